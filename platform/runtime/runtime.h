@@ -1,0 +1,221 @@
+// The language run-time: dynamic values, the base functions, files, dates, and the
+// evaluator of expression texts. Plain C++, no Qt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+// ---- Types, emptiness, comparison ---------------------------------------------------------
+
+// One-letter type: "U" NIL, "C" text, "N" number, "D" date, "L" logical, "A" array,
+// "O" object, "B" code block.
+std::string VALTYPE(const Value& v);
+
+// NIL, a text of only blanks, TABs, CRs and LFs, 0, false, an empty array, an empty date.
+bool EMPTY(const Value& v);
+bool EMPTY(std::string_view s);
+
+std::size_t LEN(const Value& v);  // characters of a text, elements of an array, else 0
+std::size_t LEN(std::string_view s);
+
+// The run-time switches set with SET(n[, value]); SET returns the switch's old value.
+enum SetSwitch { kSetExact = 1, kSetDateFormat = 4, kSetEpoch = 5, kSetCentury = 100 };
+Value SET(int which);
+Value SET(int which, const Value& newValue);
+
+// The ordinary comparison `=`: with exact-compare off, a text equals another when it begins
+// with it (an empty right-hand text equals every text). Numbers, logicals, dates and NIL
+// compare by value; arrays and objects by identity.
+bool isEqual(const Value& a, const Value& b);
+bool isEqual(std::string_view a, std::string_view b);
+// The strict comparison `==`: whole texts.
+bool isExactEqual(const Value& a, const Value& b);
+
+// ---- Numbers ------------------------------------------------------------------------------
+
+// Prefix parse: leading blanks, sign, digits, decimal point, digits; no exponent; 0 when the
+// text does not begin with a number.
+double VAL(std::string_view s);
+
+// The default number text: a whole number right-aligned in 10 characters; a fraction with
+// up to 15 significant digits, its whole part right-aligned in 10, then "." and the decimals.
+std::string STR(double n);
+// Rounded to a whole number, right-aligned in `width`; asterisks when it does not fit.
+std::string STR(double n, int width);
+// With `decimals` decimals, right-aligned in `width`; asterisks when it does not fit.
+std::string STR(double n, int width, int decimals);
+
+double INT(double n);                // toward zero
+double ROUND(double n, int decimals);  // half away from zero
+double LOG10(double n);
+double SIN(double radians);
+double COS(double radians);
+double DTOR(double degrees);
+double SQRT(double n);
+double RAND(double seed = -1);  // in [0, 1); a seed >= 0 restarts the sequence
+
+// ---- Texts --------------------------------------------------------------------------------
+
+std::string ALLTRIM(std::string_view s);
+std::string LTRIM(std::string_view s);  // blanks, and TAB, CR, LF
+std::string RTRIM(std::string_view s);
+std::string TRIM(std::string_view s);  // as RTRIM
+std::size_t AT(std::string_view needle, std::string_view hay);   // 1-based, 0 when absent
+std::size_t RAT(std::string_view needle, std::string_view hay);  // last occurrence
+// 1-based start; a start beyond the end gives ""; a negative start counts from the end.
+std::string SUBSTR(std::string_view s, long start);
+std::string SUBSTR(std::string_view s, long start, long count);
+std::string LEFT(std::string_view s, long count);
+std::string RIGHT(std::string_view s, long count);
+std::string SPACE(long count);
+std::string REPLICATE(std::string_view s, long count);
+std::string STRTRAN(std::string_view s, std::string_view search, std::string_view replace = "");
+std::string UPPER(std::string_view s);  // ASCII and the letters of code page 1250
+std::string LOWER(std::string_view s);
+int ASC(std::string_view s);  // code of the first byte, 0 for ""
+std::string CHR(int code);
+bool ISDIGIT(std::string_view s);  // the first character
+bool ISALPHA(std::string_view s);
+std::string PADR(std::string_view s, long width, char fill = ' ');
+std::string PADL(std::string_view s, long width, char fill = ' ');
+std::string PADC(std::string_view s, long width, char fill = ' ');
+// Hexadecimal digits of every byte, two per byte, upper case.
+std::string STRTOHEX(std::string_view s);
+
+// ---- Arrays -------------------------------------------------------------------------------
+
+void AADD(Array& a, Value v);
+void ASIZE(Array& a, std::size_t n);
+Array ACLONE(const Array& a);
+void AFILL(Array& a, const Value& v, std::size_t start = 1, std::size_t count = SIZE_MAX);
+// Position of the first element from `start` that equals `v` by the ordinary comparison;
+// 0 when none.
+std::size_t ASCAN(const Array& a, const Value& v, std::size_t start = 1);
+// Position of the first element for which `test` is true; 0 when none.
+std::size_t ASCAN(const Array& a, const std::function<bool(const Value&)>& test,
+                  std::size_t start = 1);
+void ADEL(Array& a, std::size_t n);  // removes n and puts NIL at the end; size unchanged
+void AINS(Array& a, std::size_t n);  // puts NIL at n, the last element falls off
+Value ATAIL(const Array& a);
+
+// ---- Dates and times ----------------------------------------------------------------------
+
+Date DATE();                       // today
+std::string DTOC(Date d);          // in the date format, "dd.mm.yyyy" by default
+Date CTOD(std::string_view s);     // empty date when not a valid date
+std::string DTOS(Date d);          // "yyyymmdd"; eight blanks for the empty date
+std::string TIME();                // "hh:mm:ss"
+double SECONDS();                  // since midnight, with hundredths
+int DAY(Date d);
+int MONTH(Date d);
+int YEAR(Date d);
+int DOW(Date d);  // 1 Sunday to 7 Saturday, 0 for the empty date
+
+// ---- Files by handle ----------------------------------------------------------------------
+
+// File error codes FERROR reports.
+enum FileErrorCode {
+    kFileOk = 0,
+    kFileNotFound = 2,
+    kPathNotFound = 3,
+    kAccessDenied = 5,
+    kInvalidHandle = 6,
+    kFileError = 29
+};
+enum FileOpenMode { kOpenRead = 0, kOpenWrite = 1, kOpenReadWrite = 2 };
+enum FileSeekOrigin { kSeekSet = 0, kSeekCur = 1, kSeekEnd = 2 };
+
+int FOPEN(std::string_view name, int mode = kOpenRead);  // negative on failure
+int FCREATE(std::string_view name, int attribute = 0);   // negative on failure
+// Reads up to `count` bytes into `buffer` (resized to what was read); returns that count.
+long FREAD(int handle, std::string& buffer, long count);
+std::string FREADSTR(int handle, long count);
+long FWRITE(int handle, std::string_view data);
+long FWRITE(int handle, std::string_view data, long count);
+long FSEEK(int handle, long offset, int origin = kSeekSet);  // the new position, -1 on failure
+bool FCLOSE(int handle);
+int FERROR();
+
+// ---- Files by name ------------------------------------------------------------------------
+
+// Existence (the run-time's FILE(), renamed as C already has a FILE); "*" and "?" in the
+// last part of the name match any file of that folder.
+bool FILEEXISTS(std::string_view name);
+int FERASE(std::string_view name);                        // 0 done, -1 failed
+int FRENAME(std::string_view from, std::string_view to);  // 0 done, -1 failed
+std::string MEMOREAD(std::string_view name);              // "" when it cannot be read
+bool MEMOWRIT(std::string_view name, std::string_view text);
+
+// Positions of a DIRECTORY() row.
+enum DirectoryField { kDirName = 1, kDirSize, kDirDate, kDirTime, kDirAttr };
+// One row {name, size, date, time, attributes} per entry matching the mask ("*" and "?");
+// attributes "D" include folders.
+Array DIRECTORY(std::string_view mask = "*", std::string_view attributes = "");
+
+// The current directory without the leading "/" (there are no drive letters here).
+std::string CURDIR();
+// Makes `path` the current directory; false when it cannot.
+bool DIRCHANGE(std::string_view path);
+std::string CURDRIVE();                // always ""
+bool CURDRIVE(std::string_view drive); // accepts "" only
+bool ISDIR(std::string_view path);
+
+// ---- Program and platform -----------------------------------------------------------------
+
+// The program file's full path (`full` true) or its name.
+std::string APPNAME(bool full = false);
+void setAppPath(std::string_view fullPath);  // set once at start from argv[0]
+// The operating-system version text, "Linux" and the kernel release; tests may set another.
+std::string OS();
+void setOsText(std::string_view text);  // "" goes back to the real one
+// The run-time's national message texts by number.
+std::string NATIONMSG(int number);
+
+// ---- The evaluator of expression texts ----------------------------------------------------
+
+// A function callable from expression texts. Missing trailing arguments arrive as NIL.
+using RtFunction = std::function<Value(std::span<const Value> args)>;
+
+// Registers a function under a name; names are case-insensitive. A later registration of
+// the same name replaces the earlier one.
+void registerFunction(std::string_view name, RtFunction fn);
+bool isFunction(std::string_view name);
+
+// Named variables. A lookup finds the innermost binding of the name first, then the global
+// variable of that name.
+bool hasVariable(std::string_view name);
+Value variable(std::string_view name);  // NIL when there is none
+// Assigns to the innermost binding of the name, or else to the global variable.
+void setVariable(std::string_view name, const Value& v);
+void setGlobal(std::string_view name, const Value& v);
+Value global(std::string_view name);  // NIL when there is none
+void clearGlobals();
+
+// Binds a variable for the lifetime of this object: the name and the value are visible to
+// every function called meanwhile (dynamic scope). Bindings nest.
+class Binding {
+public:
+    Binding(std::string_view name, Value v);
+    ~Binding();
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+};
+
+// Evaluates an expression text: calls of registered functions with arguments that are
+// variables, number and text literals, .T., .F., NIL, nested calls and + and -.
+// A text that does not parse, an unknown function or variable, or a RuntimeError raised by
+// a called function goes to the error handler; the result is then NIL.
+Value evaluate(std::string_view text);
+// As evaluate, but an error is thrown as RuntimeError instead of reaching the handler.
+Value evaluateOrThrow(std::string_view text);
+
+// The one error handler; by default it writes the message to standard error. The GUI layer
+// installs one that shows a message box.
+using ErrorHandler = std::function<void(const std::string& message)>;
+ErrorHandler setErrorHandler(ErrorHandler handler);  // returns the previous one
+void reportError(const std::string& message);

@@ -1,0 +1,284 @@
+// Dynamic values: what every variable, array element and argument of the program holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// An error of the running program (a wrong type, an index out of range, an unknown
+// function). It travels up to the one error handler; nothing catches it on the way.
+class RuntimeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Base of everything a Value holds by reference. The count is not atomic: the program
+// has one thread.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    virtual std::string className() const { return "Object"; }
+
+    void retain() noexcept { ++refs_; }
+    void release() noexcept {
+        if (--refs_ == 0) delete this;
+    }
+    std::uint32_t refCount() const noexcept { return refs_; }
+
+private:
+    std::uint32_t refs_ = 0;
+};
+
+// Intrusive shared handle to an Object.
+template <class T>
+class Ref {
+public:
+    Ref() noexcept = default;
+    Ref(std::nullptr_t) noexcept {}
+    explicit Ref(T* p) noexcept : p_(p) {
+        if (p_) p_->retain();
+    }
+    Ref(const Ref& o) noexcept : Ref(o.p_) {}
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) noexcept : Ref(o.get()) {}
+    ~Ref() {
+        if (p_) p_->release();
+    }
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    T* get() const noexcept { return p_; }
+    T* operator->() const noexcept { return p_; }
+    T& operator*() const noexcept { return *p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.p_ == b.p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+template <class T, class... A>
+Ref<T> make(A&&... args) {
+    return Ref<T>(new T(std::forward<A>(args)...));
+}
+
+// Downcast of a handle; empty when the object is of another class.
+template <class T, class U>
+Ref<T> refCast(const Ref<U>& r) {
+    return Ref<T>(dynamic_cast<T*>(r.get()));
+}
+
+// A calendar date as a day number; 0 is the empty date.
+struct Date {
+    std::int32_t day = 0;
+
+    static Date fromYmd(int year, int month, int day);  // empty date when not a valid day
+    bool empty() const { return day == 0; }
+    void ymd(int& year, int& month, int& dayOfMonth) const;
+    friend bool operator==(Date, Date) = default;
+    friend auto operator<=>(Date, Date) = default;
+};
+
+class Value;
+
+// A shared, growable array of values with 1-based element access. Copies of an Array are
+// handles to the same elements; `clone()` makes a deep copy.
+class Array {
+public:
+    Array();
+    Array(std::initializer_list<Value> items);
+    explicit Array(std::size_t n);  // n NIL elements
+    static Array of(std::vector<Value> items);
+    // No move: an Array always refers to elements, also after it was passed on.
+    Array(const Array&) noexcept;
+    Array& operator=(const Array&) noexcept;
+    ~Array();
+
+    std::size_t size() const noexcept;
+    bool empty() const noexcept { return size() == 0; }
+
+    // 1-based; an index outside 1..size() raises RuntimeError.
+    Value& operator[](std::size_t n);
+    const Value& operator[](std::size_t n) const;
+    // 1-based; NIL for an index outside 1..size().
+    const Value& get(std::size_t n) const;
+
+    void push(Value v);
+    void resize(std::size_t n);
+    void insert(std::size_t n, Value v);  // before position n (1-based); n = size()+1 appends
+    void erase(std::size_t n);            // removes position n (1-based)
+    void reserve(std::size_t n);
+    void clear();
+    Array clone() const;  // deep copy: nested arrays are copied too
+
+    std::vector<Value>& items() noexcept;  // 0-based view for loops and algorithms
+    const std::vector<Value>& items() const noexcept;
+    auto begin() noexcept { return items().begin(); }
+    auto end() noexcept { return items().end(); }
+    auto begin() const noexcept { return items().begin(); }
+    auto end() const noexcept { return items().end(); }
+
+    bool sameAs(const Array& o) const noexcept { return rep_ == o.rep_; }
+
+private:
+    struct Rep;
+    explicit Array(Ref<Rep> rep);
+    Ref<Rep> rep_;
+    friend class Value;
+};
+
+// A code block: a callable that takes its arguments as values.
+class Block {
+public:
+    using Fn = std::function<Value(std::span<const Value>)>;
+    Block() = default;
+    explicit Block(Fn fn);
+    Block(const Block&) noexcept;
+    Block(Block&&) noexcept;
+    Block& operator=(const Block&) noexcept;
+    Block& operator=(Block&&) noexcept;
+    ~Block();
+    Value operator()(std::span<const Value> args = {}) const;
+    template <class... A>
+    Value call(A&&... args) const;
+    explicit operator bool() const noexcept { return static_cast<bool>(rep_); }
+
+private:
+    struct Rep;
+    Ref<Rep> rep_;
+    friend class Value;
+};
+
+enum class Type : std::uint8_t { Nil, Number, Text, Logical, Date, Array, Object, Block };
+
+// A value of any type in 16 bytes. A number, a logical, a date or a text of up to 14 bytes
+// lives inside the value; longer texts, arrays, objects and blocks are shared references.
+// Texts are byte strings (code page 1250 as files hold them).
+class Value {
+public:
+    Value() noexcept { setTag(kNil); }
+    template <class N>
+        requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>)
+    Value(N n) noexcept {
+        store(static_cast<double>(n));
+        setTag(kNumber);
+    }
+    Value(bool b) noexcept {
+        store(b);
+        setTag(kLogical);
+    }
+    Value(const char* s) : Value(std::string_view(s)) {}
+    Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(std::string_view s);
+    Value(Date d) noexcept {
+        store(d.day);
+        setTag(kDate);
+    }
+    Value(Array a) noexcept;
+    Value(Block b) noexcept;
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    Value(Ref<T> o) noexcept : Value(Ref<Object>(o), 0) {}
+
+    Value(const Value& o) noexcept;
+    Value(Value&& o) noexcept : raw_(o.raw_) { o.setTag(kNil); }
+    Value& operator=(const Value& o) noexcept;
+    Value& operator=(Value&& o) noexcept;
+    ~Value() { drop(); }
+
+    Type type() const noexcept;
+    bool isNil() const noexcept { return tag() == kNil; }
+    bool isNumber() const noexcept { return tag() == kNumber; }
+    bool isText() const noexcept { return tag() == kShortText || tag() == kLongText; }
+    bool isLogical() const noexcept { return tag() == kLogical; }
+    bool isDate() const noexcept { return tag() == kDate; }
+    bool isArray() const noexcept { return tag() == kArray; }
+    bool isObject() const noexcept { return tag() == kObject; }
+    bool isBlock() const noexcept { return tag() == kBlock; }
+
+    // Typed access; a value of another type raises RuntimeError.
+    double num() const;
+    std::string_view text() const;  // valid while this value lives unchanged
+    std::string str() const { return std::string(text()); }
+    bool logical() const;
+    Date date() const;
+    Array array() const;  // a handle to the same elements
+    Ref<Object> object() const;
+    Block block() const;
+
+    // Typed access with a fallback for NIL and other types.
+    double numOr(double fallback) const noexcept { return isNumber() ? load<double>() : fallback; }
+    std::string strOr(std::string_view fallback) const {
+        return std::string(isText() ? text() : fallback);
+    }
+    bool logicalOr(bool fallback) const noexcept { return isLogical() ? load<bool>() : fallback; }
+
+    // The object as class T, empty when it is no object or of another class.
+    template <class T>
+    Ref<T> as() const {
+        return isObject() ? refCast<T>(object()) : Ref<T>();
+    }
+
+private:
+    enum : std::uint8_t {
+        kNil,
+        kNumber,
+        kShortText,
+        kLongText,
+        kLogical,
+        kDate,
+        kArray,
+        kObject,
+        kBlock
+    };
+    static constexpr std::size_t kShortMax = 14;
+    struct TextRep;
+
+    Value(Ref<Object> o, int);
+    void drop() noexcept;
+    void retainShared() const noexcept;
+    Object* shared() const noexcept;  // the referenced object of a shared kind, else null
+
+    // Bytes 0..13 hold the payload (a number, a logical, a day, a pointer or the bytes of a
+    // short text), byte 14 a short text's length, byte 15 the kind.
+    struct Raw {
+        alignas(8) char bytes[16];
+    } raw_;
+
+    std::uint8_t tag() const noexcept { return static_cast<std::uint8_t>(raw_.bytes[15]); }
+    void setTag(std::uint8_t t) noexcept { raw_.bytes[15] = static_cast<char>(t); }
+    template <class P>
+    P load() const noexcept {
+        P p;
+        std::memcpy(&p, raw_.bytes, sizeof(P));
+        return p;
+    }
+    template <class P>
+    void store(P p) noexcept {
+        std::memcpy(raw_.bytes, &p, sizeof(P));
+    }
+};
+static_assert(sizeof(Value) == 16);
+
+template <class... A>
+Value Block::call(A&&... args) const {
+    const Value a[] = {Value(std::forward<A>(args))..., Value()};
+    return (*this)(std::span<const Value>(a, sizeof...(A)));
+}
