@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,14 +24,20 @@ bool EMPTY(std::string_view s);
 std::size_t LEN(const Value& v);  // characters of a text, elements of an array, else 0
 std::size_t LEN(std::string_view s);
 
-// The run-time switches set with SET(n[, value]); SET returns the switch's old value.
+// The run-time switches set with SET(n[, value]); SET returns the switch's old value, NIL for
+// an unknown switch. Exact compare (logical, starts false); the date format (text, starts
+// "dd.mm.yyyy", letters d, m and y); the epoch (number, starts 1900: a two-digit year read by
+// CTOD falls in the hundred years from it); four-digit years (logical, starts true). A NIL new
+// value leaves the switch as it is; a value of another type raises RuntimeError.
 enum SetSwitch { kSetExact = 1, kSetDateFormat = 4, kSetEpoch = 5, kSetCentury = 100 };
 Value SET(int which);
 Value SET(int which, const Value& newValue);
 
 // The ordinary comparison `=`: with exact-compare off, a text equals another when it begins
-// with it (an empty right-hand text equals every text). Numbers, logicals, dates and NIL
-// compare by value; arrays and objects by identity.
+// with it (an empty right-hand text equals every text); with it on, texts equal when they are
+// the same once trailing blanks are removed from both. Numbers, logicals, dates and NIL
+// compare by value; arrays and objects by identity; code blocks and values of different types
+// never equal.
 bool isEqual(const Value& a, const Value& b);
 bool isEqual(std::string_view a, std::string_view b);
 // The strict comparison `==`: whole texts.
@@ -50,7 +57,7 @@ std::string STR(double n, int width);
 // With `decimals` decimals, right-aligned in `width`; asterisks when it does not fit.
 std::string STR(double n, int width, int decimals);
 
-double INT(double n);                // toward zero
+double INT(double n);                  // toward zero
 double ROUND(double n, int decimals);  // half away from zero
 double LOG10(double n);
 double SIN(double radians);
@@ -64,7 +71,7 @@ double RAND(double seed = -1);  // in [0, 1); a seed >= 0 restarts the sequence
 std::string ALLTRIM(std::string_view s);
 std::string LTRIM(std::string_view s);  // blanks, and TAB, CR, LF
 std::string RTRIM(std::string_view s);
-std::string TRIM(std::string_view s);  // as RTRIM
+std::string TRIM(std::string_view s);                            // as RTRIM
 std::size_t AT(std::string_view needle, std::string_view hay);   // 1-based, 0 when absent
 std::size_t RAT(std::string_view needle, std::string_view hay);  // last occurrence
 // 1-based start; a start beyond the end gives ""; a negative start counts from the end.
@@ -83,9 +90,14 @@ bool ISDIGIT(std::string_view s);  // the first character
 bool ISALPHA(std::string_view s);
 std::string PADR(std::string_view s, long width, char fill = ' ');
 std::string PADL(std::string_view s, long width, char fill = ' ');
-std::string PADC(std::string_view s, long width, char fill = ' ');
+std::string PADC(std::string_view s, long width, char fill = ' ');  // a longer text keeps its start
 // Hexadecimal digits of every byte, two per byte, upper case.
 std::string STRTOHEX(std::string_view s);
+// Line `line` (1-based) of a text shown `width` characters wide: lines end at CR LF or LF,
+// TABs advance to the next multiple of `tabSize`, a longer line wraps after its last blank
+// that fits (or is cut at `width` when it has none), and every line is padded with blanks to
+// `width`; "" beyond the last line.
+std::string MEMOLINE(std::string_view text, long width = 79, long line = 1, long tabSize = 4);
 
 // ---- Arrays -------------------------------------------------------------------------------
 
@@ -105,12 +117,12 @@ Value ATAIL(const Array& a);
 
 // ---- Dates and times ----------------------------------------------------------------------
 
-Date DATE();                       // today
-std::string DTOC(Date d);          // in the date format, "dd.mm.yyyy" by default
-Date CTOD(std::string_view s);     // empty date when not a valid date
-std::string DTOS(Date d);          // "yyyymmdd"; eight blanks for the empty date
-std::string TIME();                // "hh:mm:ss"
-double SECONDS();                  // since midnight, with hundredths
+Date DATE();                    // today
+std::string DTOC(Date d);       // in the date format, "dd.mm.yyyy" by default
+Date CTOD(std::string_view s);  // empty date when not a valid date
+std::string DTOS(Date d);       // "yyyymmdd"; eight blanks for the empty date
+std::string TIME();             // "hh:mm:ss"
+double SECONDS();               // since midnight, with hundredths
 int DAY(Date d);
 int MONTH(Date d);
 int YEAR(Date d);
@@ -124,16 +136,23 @@ enum FileErrorCode {
     kFileNotFound = 2,
     kPathNotFound = 3,
     kAccessDenied = 5,
+    kTooManyFiles = 4,
     kInvalidHandle = 6,
+    kInvalidAccess = 12,
     kFileError = 29
 };
 enum FileOpenMode { kOpenRead = 0, kOpenWrite = 1, kOpenReadWrite = 2 };
 enum FileSeekOrigin { kSeekSet = 0, kSeekCur = 1, kSeekEnd = 2 };
 
-int FOPEN(std::string_view name, int mode = kOpenRead);  // negative on failure
-int FCREATE(std::string_view name, int attribute = 0);   // negative on failure
+// Opens an existing file; the access is the mode's lowest two bits (3 is refused with
+// kInvalidAccess), higher (sharing) bits are ignored. -1 on failure.
+int FOPEN(std::string_view name, int mode = kOpenRead);
+// Creates a file, or empties an existing one, open for reading and writing; attribute 1 makes
+// a new file read-only. -1 on failure.
+int FCREATE(std::string_view name, int attribute = 0);
 // Reads up to `count` bytes into `buffer` (resized to what was read); returns that count.
 long FREAD(int handle, std::string& buffer, long count);
+// Up to `count` bytes, ending before the first NUL byte; the position moves past that NUL.
 std::string FREADSTR(int handle, long count);
 long FWRITE(int handle, std::string_view data);
 long FWRITE(int handle, std::string_view data, long count);
@@ -143,43 +162,56 @@ int FERROR();
 
 // ---- Files by name ------------------------------------------------------------------------
 
-// Existence (the run-time's FILE(), renamed as C already has a FILE); "*" and "?" in the
-// last part of the name match any file of that folder.
+// Every file function sets the code that FERROR reports, 0 on success. Names take "/" and "\"
+// alike; "*" and "?" match without regard to the case of ASCII letters.
+
+// Existence of a file, not a folder (the run-time's FILE(), renamed as C already has a FILE);
+// "*" and "?" in the last part of the name match any file of that folder.
 bool FILEEXISTS(std::string_view name);
-int FERASE(std::string_view name);                        // 0 done, -1 failed
-int FRENAME(std::string_view from, std::string_view to);  // 0 done, -1 failed
-std::string MEMOREAD(std::string_view name);              // "" when it cannot be read
+int FERASE(std::string_view name);  // 0 done, -1 failed
+// 0 done, -1 failed; an existing file of the new name is never replaced.
+int FRENAME(std::string_view from, std::string_view to);
+// Copies a file's content, replacing an existing target; false when it cannot.
+bool COPYFILE(std::string_view from, std::string_view to);
+std::string MEMOREAD(std::string_view name);  // "" when it cannot be read
 bool MEMOWRIT(std::string_view name, std::string_view text);
 
 // Positions of a DIRECTORY() row.
 enum DirectoryField { kDirName = 1, kDirSize, kDirDate, kDirTime, kDirAttr };
-// One row {name, size, date, time, attributes} per entry matching the mask ("*" and "?");
-// attributes "D" include folders.
+// One row {name, size, date, time "hh:mm:ss", attributes} per entry matching the mask ("*"
+// and "?"; "*.*" matches every name), sorted by name. The attribute text holds "R" for a file
+// without write permission, "H" for a hidden (dot) name, "D" for a folder and "A" for a file.
+// Folders are listed when `attributes` holds "D", hidden names when it holds "H"; "." and ".."
+// never.
 Array DIRECTORY(std::string_view mask = "*", std::string_view attributes = "");
 
 // The current directory without the leading "/" (there are no drive letters here).
 std::string CURDIR();
 // Makes `path` the current directory; false when it cannot.
 bool DIRCHANGE(std::string_view path);
-std::string CURDRIVE();                // always ""
-bool CURDRIVE(std::string_view drive); // accepts "" only
+std::string CURDRIVE();                 // always ""
+bool CURDRIVE(std::string_view drive);  // accepts "" only
 bool ISDIR(std::string_view path);
 
 // ---- Program and platform -----------------------------------------------------------------
 
 // The program file's full path (`full` true) or its name.
 std::string APPNAME(bool full = false);
-void setAppPath(std::string_view fullPath);  // set once at start from argv[0]
+// Sets the program file's path (a relative one is taken against the current directory);
+// without it, or after "", the running program's file as the system reports it.
+void setAppPath(std::string_view fullPath);
 // The operating-system version text, "Linux" and the kernel release; tests may set another.
 std::string OS();
 void setOsText(std::string_view text);  // "" goes back to the real one
-// The run-time's national message texts by number.
+// The run-time's national message texts by number: font names for 110 to 129, "" for others.
 std::string NATIONMSG(int number);
 
 // ---- The evaluator of expression texts ----------------------------------------------------
 
 // A function callable from expression texts. Missing trailing arguments arrive as NIL.
 using RtFunction = std::function<Value(std::span<const Value> args)>;
+// Argument n (1-based) of a call; NIL when the call passed fewer.
+const Value& argAt(std::span<const Value> args, std::size_t n);
 
 // Registers a function under a name; names are case-insensitive. A later registration of
 // the same name replaces the earlier one.
@@ -199,17 +231,23 @@ void clearGlobals();
 // Binds a variable for the lifetime of this object: the name and the value are visible to
 // every function called meanwhile (dynamic scope). Bindings nest.
 class Binding {
-public:
+  public:
     Binding(std::string_view name, Value v);
     ~Binding();
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
+
+  private:
+    std::size_t depth_;  // the number of bindings below this one
 };
 
 // Evaluates an expression text: calls of registered functions with arguments that are
-// variables, number and text literals, .T., .F., NIL, nested calls and + and -.
-// A text that does not parse, an unknown function or variable, or a RuntimeError raised by
-// a called function goes to the error handler; the result is then NIL.
+// variables, number and text literals ("..." or '...'), .T., .F., NIL, nested calls,
+// parentheses, unary minus and + and -. Numbers add and subtract; texts join with +, and with
+// - the left text's trailing blanks move to the end of the result. An argument left out
+// between commas is NIL.
+// A text that does not parse, an unknown function or variable, operands of the wrong types,
+// or an error raised by a called function goes to the error handler; the result is then NIL.
 Value evaluate(std::string_view text);
 // As evaluate, but an error is thrown as RuntimeError instead of reaching the handler.
 Value evaluateOrThrow(std::string_view text);

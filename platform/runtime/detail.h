@@ -1,0 +1,28 @@
+// State and helpers that several run-time sources share; not part of the public interface.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace detail {
+
+// The run-time switches of SET.
+bool exactCompare();
+const std::string& dateFormat();
+int epoch();
+bool century();
+
+// A name as the operating system takes it: "\" becomes "/".
+std::string osPath(std::string_view name);
+// Records the code that FERROR reports.
+void setFileError(int code);
+// The FERROR code for a failed call with `err` as errno on the file `path`.
+int fileErrorFromErrno(int err, const std::string& path);
+// Records the error of the last failed call on `path` and returns -1.
+int failWithErrno(const std::string& path);
+
+// ASCII upper case, for names that compare without regard to case.
+std::string upperAscii(std::string_view s);
+char upperAscii(char c);
+
+}  // namespace detail
