@@ -1,0 +1,300 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "platform/runtime/detail.h"
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+// "*" matches any run of characters, "?" one character; ASCII letters match in either case,
+// as the system's masks ("*.DAT", "*.JPG") are written in upper case. "*.*" matches every
+// name, also one without a dot.
+bool matchesMask(std::string_view name, std::string_view mask) {
+    if (mask == "*.*") return true;
+    std::size_t n = 0, m = 0;
+    std::size_t starMask = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] != '*' &&
+            (mask[m] == '?' || detail::upperAscii(mask[m]) == detail::upperAscii(name[n]))) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask[m] == '*') {
+            starMask = m++;
+            starName = n;
+        } else if (starMask != std::string_view::npos) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*')
+        ++m;
+    return m == mask.size();
+}
+
+bool hasWildcards(std::string_view s) {
+    return s.find_first_of("*?") != std::string_view::npos;
+}
+
+struct MaskParts {
+    std::string folder;
+    std::string pattern;
+};
+
+MaskParts splitMask(std::string_view mask) {
+    const std::string path = detail::osPath(mask);
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+struct Entry {
+    std::string name;
+    struct stat st;
+};
+
+// The entries of a folder whose names match `pattern`, sorted by name; "." and ".." never.
+// False, with FERROR set, when the folder cannot be read.
+bool listFolder(const std::string& folder, std::string_view pattern, std::vector<Entry>& out) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        detail::failWithErrno(folder + "/");
+        return false;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == ".." || !matchesMask(name, pattern)) continue;
+        Entry entry{name, {}};
+        if (::stat((folder + "/" + name).c_str(), &entry.st) == 0) out.push_back(entry);
+    }
+    ::closedir(dir);
+    std::sort(out.begin(), out.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    detail::setFileError(kFileOk);
+    return true;
+}
+
+bool readAll(int fd, std::string& text) {
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = ::write(fd, text.data(), text.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+int openPath(const std::string& path, int flags) {
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) detail::failWithErrno(path);
+    return fd;
+}
+
+// Closes `fd` and says whether everything written reached the file.
+bool closeFile(int fd, const std::string& path) {
+    if (::close(fd) == 0 || errno == EINTR) return true;
+    detail::failWithErrno(path);
+    return false;
+}
+
+std::string clockText(const std::tm& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    return text;
+}
+
+Array directoryRow(const Entry& e) {
+    std::tm t{};
+    localtime_r(&e.st.st_mtim.tv_sec, &t);
+    const bool folder = S_ISDIR(e.st.st_mode);
+    std::string attributes;
+    if ((e.st.st_mode & S_IWUSR) == 0) attributes += 'R';
+    if (e.name.front() == '.') attributes += 'H';
+    attributes += folder ? 'D' : 'A';
+    return Array{e.name, folder ? 0.0 : static_cast<double>(e.st.st_size),
+                 Date::fromYmd(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), clockText(t),
+                 attributes};
+}
+
+}  // namespace
+
+bool FILEEXISTS(std::string_view name) {
+    const std::string path = detail::osPath(name);
+    const MaskParts parts = splitMask(path);
+    if (!hasWildcards(parts.pattern)) {
+        struct stat st {};
+        if (path.empty()) {
+            detail::setFileError(kFileNotFound);
+            return false;
+        }
+        if (::stat(path.c_str(), &st) != 0) {
+            detail::failWithErrno(path);
+            return false;
+        }
+        const bool file = !S_ISDIR(st.st_mode);
+        detail::setFileError(file ? kFileOk : kFileNotFound);
+        return file;
+    }
+    std::vector<Entry> entries;
+    if (!listFolder(parts.folder, parts.pattern, entries)) return false;
+    const bool found = std::any_of(entries.begin(), entries.end(),
+                                   [](const Entry& e) { return !S_ISDIR(e.st.st_mode); });
+    detail::setFileError(found ? kFileOk : kFileNotFound);
+    return found;
+}
+
+int FERASE(std::string_view name) {
+    const std::string path = detail::osPath(name);
+    if (::unlink(path.c_str()) != 0) return detail::failWithErrno(path);
+    detail::setFileError(kFileOk);
+    return 0;
+}
+
+int FRENAME(std::string_view from, std::string_view to) {
+    const std::string source = detail::osPath(from), target = detail::osPath(to);
+    struct stat st {};
+    if (::lstat(source.c_str(), &st) != 0) return detail::failWithErrno(source);
+    if (::lstat(target.c_str(), &st) == 0) {
+        detail::setFileError(kAccessDenied);
+        return -1;
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) return detail::failWithErrno(target);
+    detail::setFileError(kFileOk);
+    return 0;
+}
+
+bool COPYFILE(std::string_view from, std::string_view to) {
+    const std::string source = detail::osPath(from), target = detail::osPath(to);
+    const int in = openPath(source, O_RDONLY);
+    if (in < 0) return false;
+    struct stat sourceStat {
+    }, targetStat{};
+    const bool sameFile =
+        ::fstat(in, &sourceStat) == 0 && ::stat(target.c_str(), &targetStat) == 0 &&
+        sourceStat.st_dev == targetStat.st_dev && sourceStat.st_ino == targetStat.st_ino;
+    if (sameFile) {  // emptying the target would destroy the source
+        ::close(in);
+        detail::setFileError(kAccessDenied);
+        return false;
+    }
+    const int out = openPath(target, O_WRONLY | O_CREAT | O_TRUNC);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (!writeAll(out, std::string_view(chunk, static_cast<std::size_t>(got)))) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) detail::failWithErrno(target);
+    ::close(in);
+    ok = closeFile(out, target) && ok;
+    if (ok) detail::setFileError(kFileOk);
+    return ok;
+}
+
+std::string MEMOREAD(std::string_view name) {
+    const std::string path = detail::osPath(name);
+    const int fd = openPath(path, O_RDONLY);
+    if (fd < 0) return {};
+    std::string text;
+    const bool ok = readAll(fd, text);
+    if (!ok) detail::failWithErrno(path);
+    ::close(fd);
+    if (!ok) return {};
+    detail::setFileError(kFileOk);
+    return text;
+}
+
+bool MEMOWRIT(std::string_view name, std::string_view text) {
+    const std::string path = detail::osPath(name);
+    const int fd = openPath(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, text);
+    if (!written) detail::failWithErrno(path);
+    const bool ok = closeFile(fd, path) && written;
+    if (ok) detail::setFileError(kFileOk);
+    return ok;
+}
+
+Array DIRECTORY(std::string_view mask, std::string_view attributes) {
+    MaskParts parts = splitMask(mask);
+    if (parts.pattern.empty()) parts.pattern.assign(1, '*');
+    const std::string wanted = detail::upperAscii(attributes);
+    const bool folders = wanted.find('D') != std::string::npos;
+    const bool hidden = wanted.find('H') != std::string::npos;
+    Array rows;
+    std::vector<Entry> entries;
+    if (!listFolder(parts.folder, parts.pattern, entries)) return rows;
+    for (const Entry& e : entries) {
+        if (S_ISDIR(e.st.st_mode) && !folders) continue;
+        if (e.name.front() == '.' && !hidden) continue;
+        rows.push(directoryRow(e));
+    }
+    return rows;
+}
+
+std::string CURDIR() {
+    std::error_code error;
+    const std::string path = std::filesystem::current_path(error).string();
+    if (error) return {};
+    return path.starts_with('/') ? path.substr(1) : path;
+}
+
+bool DIRCHANGE(std::string_view path) {
+    const std::string folder = detail::osPath(path);
+    if (folder.empty() || ::chdir(folder.c_str()) != 0) {
+        detail::setFileError(folder.empty() ? kPathNotFound
+                                            : detail::fileErrorFromErrno(errno, folder + "/"));
+        return false;
+    }
+    detail::setFileError(kFileOk);
+    return true;
+}
+
+std::string CURDRIVE() {
+    return {};
+}
+
+bool CURDRIVE(std::string_view drive) {
+    return drive.empty();
+}
+
+bool ISDIR(std::string_view path) {
+    struct stat st {};
+    return ::stat(detail::osPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/runtime/runtime.h"
+#include "tests/platform/runtime/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string backslashed(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+class FileNames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder.write("run.dat", "1 2\r\n");
+        folder.write("B.DAT", "12345");
+        folder.write("c.txt", "");
+        folder.write(".hidden.dat", "h");
+        fs::create_directory(folder / "sub.dat");
+        folder.write("sub.dat/inner.txt", "i");
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(FileNames, ExistenceWithAndWithoutMasks) {
+    struct Case {
+        std::string name;
+        bool exists;
+        int error;
+    };
+    const Case cases[] = {
+        {folder / "run.dat", true, kFileOk},
+        {backslashed(folder / "run.dat"), true, kFileOk},
+        {folder / "RUN.DAT", false, kFileNotFound},
+        {folder / "missing.dat", false, kFileNotFound},
+        {folder / "nofolder/run.dat", false, kPathNotFound},
+        {folder / "sub.dat", false, kFileNotFound},
+        {folder / "*.DAT", true, kFileOk},
+        {folder / "r?n.*", true, kFileOk},
+        {folder / "sub*", false, kFileNotFound},
+        {folder / "*.xyz", false, kFileNotFound},
+        {folder / "sub.dat/*.txt", true, kFileOk},
+        {folder / "nofolder/*", false, kPathNotFound},
+        {"", false, kFileNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FILEEXISTS(c.name), c.exists);
+        EXPECT_EQ(FERROR(), c.error);
+    }
+}
+
+TEST_F(FileNames, EraseAndRenameNeverReplaceSilently) {
+    struct Step {
+        bool rename;
+        std::string from, to;
+        int result, error;
+    };
+    const Step steps[] = {
+        {true, folder / "run.dat", folder / "moved.dat", 0, kFileOk},
+        {true, folder / "moved.dat", folder / "B.DAT", -1, kAccessDenied},
+        {true, folder / "run.dat", folder / "again.dat", -1, kFileNotFound},
+        {true, backslashed(folder / "moved.dat"), backslashed(folder / "sub.dat/m.dat"), 0,
+         kFileOk},
+        {false, folder / "B.DAT", "", 0, kFileOk},
+        {false, folder / "B.DAT", "", -1, kFileNotFound},
+        {false, folder / "sub.dat", "", -1, kAccessDenied},
+        {false, folder / "nofolder/x", "", -1, kPathNotFound},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.from + " -> " + s.to);
+        EXPECT_EQ(s.rename ? FRENAME(s.from, s.to) : FERASE(s.from), s.result);
+        EXPECT_EQ(FERROR(), s.error);
+    }
+    EXPECT_EQ(folder.read("sub.dat/m.dat"), "1 2\r\n");
+    EXPECT_FALSE(fs::exists(folder / "B.DAT"));
+    EXPECT_TRUE(fs::is_directory(folder / "sub.dat"));
+}
+
+TEST_F(FileNames, WholeFilesAreReadAndWrittenAsTheyAre) {
+    const std::string text = std::string("a\r\nb\n\x1a\0z", 8);
+    EXPECT_TRUE(MEMOWRIT(folder / "w.txt", text));
+    EXPECT_EQ(FERROR(), kFileOk);
+    EXPECT_EQ(MEMOREAD(folder / "w.txt"), text);
+    EXPECT_EQ(MEMOREAD(backslashed(folder / "w.txt")), text);
+    EXPECT_TRUE(MEMOWRIT(folder / "w.txt", ""));
+    EXPECT_EQ(folder.read("w.txt"), "");
+
+    EXPECT_EQ(MEMOREAD(folder / "missing.txt"), "");
+    EXPECT_EQ(FERROR(), kFileNotFound);
+    EXPECT_EQ(MEMOREAD(folder / "sub.dat"), "");
+    EXPECT_NE(FERROR(), kFileOk);
+    EXPECT_FALSE(MEMOWRIT(folder / "nofolder/w.txt", "x"));
+    EXPECT_EQ(FERROR(), kPathNotFound);
+    EXPECT_FALSE(MEMOWRIT(folder / "sub.dat", "x"));
+    EXPECT_EQ(FERROR(), kAccessDenied);
+}
+
+TEST_F(FileNames, CopyReplacesTheTargetButNeverEmptiesItsSource) {
+    EXPECT_TRUE(COPYFILE(folder / "B.DAT", folder / "copy.dat"));
+    EXPECT_EQ(folder.read("copy.dat"), "12345");
+    EXPECT_TRUE(COPYFILE(folder / "run.dat", folder / "copy.dat"));
+    EXPECT_EQ(folder.read("copy.dat"), "1 2\r\n");
+    EXPECT_FALSE(COPYFILE(folder / "B.DAT", backslashed(folder / "B.DAT")));
+    EXPECT_EQ(folder.read("B.DAT"), "12345");
+    EXPECT_FALSE(COPYFILE(folder / "missing", folder / "copy.dat"));
+    EXPECT_EQ(FERROR(), kFileNotFound);
+    EXPECT_EQ(folder.read("copy.dat"), "1 2\r\n");
+}
+
+TEST_F(FileNames, DirectoryListsMatchingEntriesSortedByName) {
+    struct Case {
+        std::string mask;
+        const char* attributes;
+        const char* names;
+    };
+    const Case cases[] = {
+        {folder / "*", "", "B.DAT c.txt run.dat"},
+        {folder / "*.*", "", "B.DAT c.txt run.dat"},
+        {folder / "*.dat", "", "B.DAT run.dat"},
+        {folder / "?.txt", "", "c.txt"},
+        {folder / "*.dat", "D", "B.DAT run.dat sub.dat"},
+        {folder / "*.dat", "hd", ".hidden.dat B.DAT run.dat sub.dat"},
+        {folder / "", "", "B.DAT c.txt run.dat"},
+        {backslashed(folder / "sub.dat\\*"), "", "inner.txt"},
+        {folder / "*.xyz", "", ""},
+        {folder / "nofolder/*", "D", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask + " " + c.attributes);
+        std::string names;
+        for (const Value& row : DIRECTORY(c.mask, c.attributes)) {
+            if (!names.empty()) names += ' ';
+            names += row.array()[kDirName].text();
+        }
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST_F(FileNames, DirectoryRowsDescribeTheEntry) {
+    const int h = FCREATE(folder / "ro.txt", 1);
+    ASSERT_GE(h, 0);
+    FCLOSE(h);
+    struct Case {
+        const char* name;
+        double size;
+        const char* attributes;
+    };
+    const Case cases[] = {
+        {"B.DAT", 5, "A"}, {"ro.txt", 0, "RA"}, {"sub.dat", 0, "D"}, {".hidden.dat", 1, "HA"}};
+    const Array rows = DIRECTORY(folder / "*", "DH");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t at =
+            ASCAN(rows, [&c](const Value& row) { return row.array()[kDirName].text() == c.name; });
+        ASSERT_NE(at, 0u);
+        const Array row = rows[at].array();
+        EXPECT_EQ(row.size(), 5u);
+        EXPECT_EQ(row[kDirSize].num(), c.size);
+        EXPECT_EQ(row[kDirAttr].str(), c.attributes);
+        EXPECT_LE(std::abs(row[kDirDate].date().day - DATE().day), 1);
+        EXPECT_EQ(row[kDirTime].text().size(), 8u);
+        EXPECT_EQ(row[kDirTime].text()[2], ':');
+    }
+}
+
+TEST_F(FileNames, CurrentDirectoryHasNoLeadingSlashAndNoDrive) {
+    const std::string before = CURDIR();
+    ASSERT_TRUE(DIRCHANGE(folder.path()));
+    EXPECT_EQ(CURDIR(), fs::current_path().relative_path().string());
+    EXPECT_EQ(CURDIR(), fs::canonical(folder.path()).relative_path().string());
+    EXPECT_TRUE(FILEEXISTS("run.dat"));
+    EXPECT_TRUE(DIRCHANGE("sub.dat"));
+    EXPECT_TRUE(FILEEXISTS("inner.txt"));
+    EXPECT_TRUE(DIRCHANGE("..\\sub.dat\\.."));
+    EXPECT_TRUE(FILEEXISTS("run.dat"));
+    EXPECT_FALSE(DIRCHANGE("nofolder"));
+    EXPECT_EQ(FERROR(), kPathNotFound);
+    EXPECT_FALSE(DIRCHANGE(""));
+    EXPECT_TRUE(DIRCHANGE("/" + before));
+    EXPECT_EQ(CURDIR(), before);
+
+    EXPECT_EQ(CURDRIVE(), "");
+    EXPECT_TRUE(CURDRIVE(""));
+    EXPECT_FALSE(CURDRIVE("C"));
+    EXPECT_TRUE(ISDIR(folder / "sub.dat"));
+    EXPECT_TRUE(ISDIR(backslashed(folder / "sub.dat")));
+    EXPECT_FALSE(ISDIR(folder / "run.dat"));
+    EXPECT_FALSE(ISDIR(folder / "missing"));
+}
+
+}  // namespace
