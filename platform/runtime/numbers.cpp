@@ -43,12 +43,14 @@ Significant significant(double positive) {
     return s;
 }
 
+constexpr int kMaxDecimals = 300;
+
+// Fixed notation; room for the sign, 309 whole digits, the point and the decimals.
 std::string fixedText(double n, int decimals) {
-    std::string text(std::max(32, 330 + decimals), '\0');
-    const auto r = std::to_chars(text.data(), text.data() + text.size(), withoutNegativeZero(n),
+    char text[2 + 309 + 1 + kMaxDecimals];
+    const auto r = std::to_chars(text, text + sizeof text, withoutNegativeZero(n),
                                  std::chars_format::fixed, decimals);
-    text.resize(static_cast<std::size_t>(r.ptr - text.data()));
-    return text;
+    return std::string(text, r.ptr);
 }
 
 std::string padLeft(std::string text, std::size_t width) {
@@ -77,6 +79,22 @@ std::string fractionText(double n) {
     if (n < 0 && (whole != "0" || !fraction.empty())) whole.insert(whole.begin(), '-');
     if (fraction.empty()) return padLeft(whole, kDefaultWidth);
     return padLeft(whole, kDefaultWidth) + "." + fraction;
+}
+
+// The double nearest to whole × 10^exponent. Below 10^22 the power is exact and so is the
+// whole number (at most 16 digits), so one multiplication or division rounds correctly.
+double scaledByPowerOfTen(std::int64_t whole, int exponent) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExact = static_cast<int>(std::size(kPowers)) - 1;
+    const auto w = static_cast<double>(whole);
+    if (exponent >= 0 && exponent <= kExact) return w * kPowers[exponent];
+    if (exponent < 0 && exponent >= -kExact) return w / kPowers[-exponent];
+    const std::string text = std::to_string(whole) + "e" + std::to_string(exponent);
+    double r = 0;
+    std::from_chars(text.data(), text.data() + text.size(), r);
+    return r;
 }
 
 }  // namespace
@@ -117,7 +135,7 @@ std::string STR(double n, int width) {
 std::string STR(double n, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(n)) return std::string(static_cast<std::size_t>(width), '*');
-    decimals = std::clamp(decimals, 0, 300);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     std::string text = fixedText(ROUND(n, decimals), decimals);
     if (text.size() > static_cast<std::size_t>(width)) {
         return std::string(static_cast<std::size_t>(width), '*');
@@ -143,9 +161,7 @@ double ROUND(double n, int decimals) {
         kept = kept * 10 + (s.digits[i] - '0');
     if (s.digits[keep] >= '5') ++kept;
     if (kept == 0) return 0;
-    const std::string text = std::to_string(kept) + "e" + std::to_string(-decimals);
-    double r = 0;
-    std::from_chars(text.data(), text.data() + text.size(), r);
+    const double r = scaledByPowerOfTen(kept, -decimals);
     return n < 0 ? -r : r;
 }
 
