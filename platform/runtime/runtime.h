@@ -45,20 +45,25 @@ bool isExactEqual(const Value& a, const Value& b);
 
 // ---- Numbers ------------------------------------------------------------------------------
 
-// Prefix parse: leading blanks, sign, digits, decimal point, digits; no exponent; 0 when the
-// text does not begin with a number.
+// Prefix parse: leading blanks and TABs, sign, digits, decimal point, digits; the rest is
+// ignored; no exponent; 0 when the text does not begin with a number.
 double VAL(std::string_view s);
 
-// The default number text: a whole number right-aligned in 10 characters; a fraction with
-// up to 15 significant digits, its whole part right-aligned in 10, then "." and the decimals.
+// The default number text: a whole number's digits right-aligned in 10 characters (a wider
+// one takes more); a fraction with up to 15 significant digits, trailing zeros dropped and no
+// exponent, its whole part right-aligned in 10, then "." and the decimals. Infinities and NaN
+// give 10 asterisks. VAL reads every such text back.
 std::string STR(double n);
-// Rounded to a whole number, right-aligned in `width`; asterisks when it does not fit.
+// Rounded half away from zero to a whole number, right-aligned in `width`; `width` asterisks
+// when it does not fit.
 std::string STR(double n, int width);
-// With `decimals` decimals, right-aligned in `width`; asterisks when it does not fit.
+// With `decimals` decimals, rounded as ROUND does, right-aligned in `width`; `width`
+// asterisks when it does not fit.
 std::string STR(double n, int width, int decimals);
 
-double INT(double n);                  // toward zero
-double ROUND(double n, int decimals);  // half away from zero
+double INT(double n);  // toward zero
+// Half away from zero, of the number's decimal digits (ROUND(2.675, 2) is 2.68).
+double ROUND(double n, int decimals);
 double LOG10(double n);
 double SIN(double radians);
 double COS(double radians);
@@ -74,9 +79,11 @@ std::string RTRIM(std::string_view s);
 std::string TRIM(std::string_view s);                            // as RTRIM
 std::size_t AT(std::string_view needle, std::string_view hay);   // 1-based, 0 when absent
 std::size_t RAT(std::string_view needle, std::string_view hay);  // last occurrence
-// 1-based start; a start beyond the end gives ""; a negative start counts from the end.
+// 1-based start, 0 counting as 1; a start beyond the end gives ""; a negative start counts
+// from the end; a count of 0 or less gives "".
 std::string SUBSTR(std::string_view s, long start);
 std::string SUBSTR(std::string_view s, long start, long count);
+// A count beyond the length gives the whole text, one of 0 or less "".
 std::string LEFT(std::string_view s, long count);
 std::string RIGHT(std::string_view s, long count);
 std::string SPACE(long count);
@@ -84,13 +91,15 @@ std::string REPLICATE(std::string_view s, long count);
 std::string STRTRAN(std::string_view s, std::string_view search, std::string_view replace = "");
 std::string UPPER(std::string_view s);  // ASCII and the letters of code page 1250
 std::string LOWER(std::string_view s);
-int ASC(std::string_view s);  // code of the first byte, 0 for ""
-std::string CHR(int code);
+int ASC(std::string_view s);       // code of the first byte, 0 for ""
+std::string CHR(int code);         // the byte of `code` modulo 256
 bool ISDIGIT(std::string_view s);  // the first character
 bool ISALPHA(std::string_view s);
+// Filled to `width` on the right, the left or both sides; a longer text keeps its first
+// `width` characters.
 std::string PADR(std::string_view s, long width, char fill = ' ');
 std::string PADL(std::string_view s, long width, char fill = ' ');
-std::string PADC(std::string_view s, long width, char fill = ' ');  // a longer text keeps its start
+std::string PADC(std::string_view s, long width, char fill = ' ');
 // Hexadecimal digits of every byte, two per byte, upper case.
 std::string STRTOHEX(std::string_view s);
 // Line `line` (1-based) of a text shown `width` characters wide: lines end at CR LF or LF,
@@ -111,8 +120,10 @@ std::size_t ASCAN(const Array& a, const Value& v, std::size_t start = 1);
 // Position of the first element for which `test` is true; 0 when none.
 std::size_t ASCAN(const Array& a, const std::function<bool(const Value&)>& test,
                   std::size_t start = 1);
-void ADEL(Array& a, std::size_t n);  // removes n and puts NIL at the end; size unchanged
-void AINS(Array& a, std::size_t n);  // puts NIL at n, the last element falls off
+// ADEL removes element n and puts NIL at the end; AINS puts NIL at n and the last element
+// falls off. The size stays; a position outside the array changes nothing.
+void ADEL(Array& a, std::size_t n);
+void AINS(Array& a, std::size_t n);
 Value ATAIL(const Array& a);
 
 // ---- Dates and times ----------------------------------------------------------------------
@@ -135,8 +146,8 @@ enum FileErrorCode {
     kFileOk = 0,
     kFileNotFound = 2,
     kPathNotFound = 3,
-    kAccessDenied = 5,
     kTooManyFiles = 4,
+    kAccessDenied = 5,
     kInvalidHandle = 6,
     kInvalidAccess = 12,
     kFileError = 29
@@ -162,8 +173,9 @@ int FERROR();
 
 // ---- Files by name ------------------------------------------------------------------------
 
-// Every file function sets the code that FERROR reports, 0 on success. Names take "/" and "\"
-// alike; "*" and "?" match without regard to the case of ASCII letters.
+// These functions, except CURDIR, CURDRIVE and ISDIR, set the code that FERROR reports, 0 on
+// success. Names take "/" and "\" alike; "*" and "?" match without regard to the case of
+// ASCII letters.
 
 // Existence of a file, not a folder (the run-time's FILE(), renamed as C already has a FILE);
 // "*" and "?" in the last part of the name match any file of that folder.
@@ -208,13 +220,14 @@ std::string NATIONMSG(int number);
 
 // ---- The evaluator of expression texts ----------------------------------------------------
 
-// A function callable from expression texts. Missing trailing arguments arrive as NIL.
+// A function callable from expression texts. It receives the arguments the call wrote (one
+// left out between commas as NIL); argAt gives NIL for those the call did not pass.
 using RtFunction = std::function<Value(std::span<const Value> args)>;
 // Argument n (1-based) of a call; NIL when the call passed fewer.
 const Value& argAt(std::span<const Value> args, std::size_t n);
 
 // Registers a function under a name; names are case-insensitive. A later registration of
-// the same name replaces the earlier one.
+// the same name replaces the earlier one; an empty function removes the name.
 void registerFunction(std::string_view name, RtFunction fn);
 bool isFunction(std::string_view name);
 
@@ -229,7 +242,8 @@ Value global(std::string_view name);  // NIL when there is none
 void clearGlobals();
 
 // Binds a variable for the lifetime of this object: the name and the value are visible to
-// every function called meanwhile (dynamic scope). Bindings nest.
+// every function called meanwhile (dynamic scope). Bindings nest and end in the reverse order
+// of their making, as local objects do.
 class Binding {
   public:
     Binding(std::string_view name, Value v);
