@@ -63,7 +63,9 @@ class Parser {
     }
 
   private:
-    static constexpr int kMaxDepth = 100;
+    // Nesting and operator chains are limited, so that no text can exhaust the stack while
+    // it is parsed, evaluated or freed.
+    static constexpr int kMaxDepth = 200;
 
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -101,8 +103,10 @@ class Parser {
         if (++depth_ > kMaxDepth) fail("nested too deeply");
     }
 
+    // A chain of + and - builds a tree one level deeper per operator.
     Node expression() {
         Node left = unary();
+        int operators = 0;
         for (;;) {
             Node::Kind kind;
             if (accept('+')) {
@@ -110,22 +114,24 @@ class Parser {
             } else if (accept('-')) {
                 kind = Node::kSubtract;
             } else {
+                depth_ -= operators;
                 return left;
             }
+            enter();
+            ++operators;
             Node right = unary();
             left = Node{kind, {}, {}, {std::move(left), std::move(right)}};
         }
     }
 
     Node unary() {
-        if (accept('-')) {
-            enter();
-            Node operand = unary();
-            --depth_;
-            return Node{Node::kNegate, {}, {}, {std::move(operand)}};
-        }
-        if (accept('+')) return unary();
-        return primary();
+        const bool minus = accept('-');
+        if (!minus && !accept('+')) return primary();
+        enter();
+        Node operand = unary();
+        --depth_;
+        if (!minus) return operand;
+        return Node{Node::kNegate, {}, {}, {std::move(operand)}};
     }
 
     Node primary() {
@@ -270,6 +276,14 @@ Value evaluateNode(const Node& node) {
     return {};
 }
 
+// The start of an error message about `text`; a long text is shortened to fit a message box.
+std::string naming(std::string_view text) {
+    constexpr std::size_t kShown = 200;
+    const std::string shown =
+        text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "...";
+    return "Expression \"" + shown + "\": ";
+}
+
 }  // namespace
 
 const Value& argAt(std::span<const Value> args, std::size_t n) {
@@ -336,9 +350,9 @@ Value evaluateOrThrow(std::string_view text) {
     try {
         return evaluateNode(Parser(text).parse());
     } catch (const std::exception& e) {
-        throw RuntimeError("Expression \"" + std::string(text) + "\": " + e.what());
+        throw RuntimeError(naming(text) + e.what());
     } catch (...) {
-        throw RuntimeError("Expression \"" + std::string(text) + "\": an unknown error");
+        throw RuntimeError(naming(text) + "an unknown error");
     }
 }
 

@@ -175,10 +175,26 @@ TEST_F(Evaluator, ErrorsReachTheHandlerAndGiveNil) {
 }
 
 TEST_F(Evaluator, DeepNestingIsAnErrorNotACrash) {
-    const std::string deep = std::string(5000, '(') + "1" + std::string(5000, ')');
-    EXPECT_TRUE(evaluate(deep).isNil());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("nested too deeply"), std::string::npos);
+    std::string chain = "1";
+    for (int i = 0; i < 100000; ++i)
+        chain += "+1";
+    const std::string texts[] = {
+        std::string(100000, '(') + "1" + std::string(100000, ')'),
+        std::string(100000, '-') + "1",
+        std::string(100000, '+') + "1",
+        "fTwice(" + std::string(100000, '(') + "1",
+        chain,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        errors.clear();
+        EXPECT_TRUE(evaluate(text).isNil());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("nested too deeply"), std::string::npos);
+        EXPECT_LT(errors[0].size(), 300u);
+    }
+    EXPECT_EQ(evaluate(std::string(150, '(') + "1" + std::string(150, ')')).num(), 1);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(Evaluator, ErrorsInsideACalledEvaluationStayThere) {
