@@ -206,7 +206,7 @@ class Parser {
         for (;;) {
             skipBlanks();
             if (pos_ >= text_.size()) fail("\")\" expected");
-            const bool leftOut = pos_ < text_.size() && (text_[pos_] == ',' || text_[pos_] == ')');
+            const bool leftOut = text_[pos_] == ',' || text_[pos_] == ')';
             args.push_back(leftOut ? Node{Node::kLiteral, {}, {}, {}} : expression());
             if (accept(',')) continue;
             expect(')');
