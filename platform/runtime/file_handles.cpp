@@ -40,6 +40,12 @@ int openFile(const std::string& path, int flags, mode_t permissions) {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return detail::failWithErrno(path);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens for reading here
+        ::close(fd);
+        detail::setFileError(kAccessDenied);
+        return -1;
+    }
     openHandles().insert(fd);
     detail::setFileError(kFileOk);
     return fd;

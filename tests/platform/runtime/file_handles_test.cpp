@@ -39,6 +39,7 @@ TEST_F(FileHandles, OpenReportsWhyItFailed) {
         {folder / "data.txt/x", kOpenRead, kPathNotFound},
         {folder / "locked.txt", kOpenRead, kFileOk},
         {folder / "locked.txt", kOpenReadWrite, kAccessDenied, true},
+        {folder / "sub", kOpenRead, kAccessDenied},
         {folder / "sub", kOpenReadWrite, kAccessDenied},
         {folder / "data.txt", 3, kInvalidAccess},
         {"", kOpenRead, kFileNotFound},
