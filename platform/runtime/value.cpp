@@ -65,9 +65,13 @@ Array::Array(const Array&) noexcept = default;
 Array& Array::operator=(const Array&) noexcept = default;
 Array::~Array() = default;
 
-Array::Array(std::initializer_list<Value> items) : Array() { rep_->items.assign(items); }
+Array::Array(std::initializer_list<Value> items) : Array() {
+    rep_->items.assign(items);
+}
 
-Array::Array(std::size_t n) : Array() { rep_->items.resize(n); }
+Array::Array(std::size_t n) : Array() {
+    rep_->items.resize(n);
+}
 
 Array Array::of(std::vector<Value> items) {
     Array a;
@@ -75,9 +79,15 @@ Array Array::of(std::vector<Value> items) {
     return a;
 }
 
-std::size_t Array::size() const noexcept { return rep_->items.size(); }
-std::vector<Value>& Array::items() noexcept { return rep_->items; }
-const std::vector<Value>& Array::items() const noexcept { return rep_->items; }
+std::size_t Array::size() const noexcept {
+    return rep_->items.size();
+}
+std::vector<Value>& Array::items() noexcept {
+    return rep_->items;
+}
+const std::vector<Value>& Array::items() const noexcept {
+    return rep_->items;
+}
 
 namespace {
 [[noreturn]] void badIndex(std::size_t n, std::size_t size) {
@@ -101,10 +111,18 @@ const Value& Array::get(std::size_t n) const {
     return n >= 1 && n <= size() ? rep_->items[n - 1] : nil;
 }
 
-void Array::push(Value v) { rep_->items.push_back(std::move(v)); }
-void Array::resize(std::size_t n) { rep_->items.resize(n); }
-void Array::reserve(std::size_t n) { rep_->items.reserve(n); }
-void Array::clear() { rep_->items.clear(); }
+void Array::push(Value v) {
+    rep_->items.push_back(std::move(v));
+}
+void Array::resize(std::size_t n) {
+    rep_->items.resize(n);
+}
+void Array::reserve(std::size_t n) {
+    rep_->items.reserve(n);
+}
+void Array::clear() {
+    rep_->items.clear();
+}
 
 void Array::insert(std::size_t n, Value v) {
     if (n < 1 || n > size() + 1) badIndex(n, size());
@@ -215,7 +233,9 @@ void Value::drop() noexcept {
     setTag(kNil);
 }
 
-Value::Value(const Value& o) noexcept : raw_(o.raw_) { retainShared(); }
+Value::Value(const Value& o) noexcept : raw_(o.raw_) {
+    retainShared();
+}
 
 Value& Value::operator=(const Value& o) noexcept {
     if (this != &o) {

@@ -17,14 +17,14 @@
 // An error of the running program (a wrong type, an index out of range, an unknown
 // function). It travels up to the one error handler; nothing catches it on the way.
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Base of everything a Value holds by reference. The count is not atomic: the program
 // has one thread.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -38,14 +38,14 @@ public:
     }
     std::uint32_t refCount() const noexcept { return refs_; }
 
-private:
+  private:
     std::uint32_t refs_ = 0;
 };
 
 // Intrusive shared handle to an Object.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     explicit Ref(T* p) noexcept : p_(p) {
@@ -54,8 +54,8 @@ public:
     Ref(const Ref& o) noexcept : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) noexcept : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o)
+    noexcept : Ref(o.get()) {}
     ~Ref() {
         if (p_) p_->release();
     }
@@ -70,7 +70,7 @@ public:
     explicit operator bool() const noexcept { return p_ != nullptr; }
     friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.p_ == b.p_; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
@@ -101,7 +101,7 @@ class Value;
 // A shared, growable array of values with 1-based element access. Copies of an Array are
 // handles to the same elements; `clone()` makes a deep copy.
 class Array {
-public:
+  public:
     Array();
     Array(std::initializer_list<Value> items);
     explicit Array(std::size_t n);  // n NIL elements
@@ -137,7 +137,7 @@ public:
 
     bool sameAs(const Array& o) const noexcept { return rep_ == o.rep_; }
 
-private:
+  private:
     struct Rep;
     explicit Array(Ref<Rep> rep);
     Ref<Rep> rep_;
@@ -146,7 +146,7 @@ private:
 
 // A code block: a callable that takes its arguments as values.
 class Block {
-public:
+  public:
     using Fn = std::function<Value(std::span<const Value>)>;
     Block() = default;
     explicit Block(Fn fn);
@@ -160,7 +160,7 @@ public:
     Value call(A&&... args) const;
     explicit operator bool() const noexcept { return static_cast<bool>(rep_); }
 
-private:
+  private:
     struct Rep;
     Ref<Rep> rep_;
     friend class Value;
@@ -172,11 +172,12 @@ enum class Type : std::uint8_t { Nil, Number, Text, Logical, Date, Array, Object
 // lives inside the value; longer texts, arrays, objects and blocks are shared references.
 // Texts are byte strings (code page 1250 as files hold them).
 class Value {
-public:
+  public:
     Value() noexcept { setTag(kNil); }
     template <class N>
-        requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>)
-    Value(N n) noexcept {
+    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>)
+        Value(N n)
+    noexcept {
         store(static_cast<double>(n));
         setTag(kNumber);
     }
@@ -194,8 +195,8 @@ public:
     Value(Array a) noexcept;
     Value(Block b) noexcept;
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Value(Ref<T> o) noexcept : Value(Ref<Object>(o), 0) {}
+    requires std::is_base_of_v<Object, T> Value(Ref<T> o)
+    noexcept : Value(Ref<Object>(o), 0) {}
 
     Value(const Value& o) noexcept;
     Value(Value&& o) noexcept : raw_(o.raw_) { o.setTag(kNil); }
@@ -236,7 +237,7 @@ public:
         return isObject() ? refCast<T>(object()) : Ref<T>();
     }
 
-private:
+  private:
     enum : std::uint8_t {
         kNil,
         kNumber,
