@@ -181,10 +181,16 @@ class Value {
         store(static_cast<double>(n));
         setTag(kNumber);
     }
-    Value(bool b) noexcept {
+    // Only a real bool is a logical: an enumerator is a number, and a pointer is no value.
+    template <class B>
+        requires std::is_same_v<B, bool>
+    Value(B b) noexcept {
         store(b);
         setTag(kLogical);
     }
+    template <class E>
+        requires std::is_enum_v<E>
+    Value(E e) noexcept : Value(static_cast<double>(e)) {}
     Value(const char* s) : Value(std::string_view(s)) {}
     Value(const std::string& s) : Value(std::string_view(s)) {}
     Value(std::string_view s);

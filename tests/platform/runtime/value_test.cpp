@@ -17,6 +17,15 @@ TEST(Value, HoldsEachTypeInSixteenBytes) {
     EXPECT_EQ(y * 10000 + m * 100 + d, 20051123);
 }
 
+TEST(Value, EnumeratorsAreNumbersAndOnlyBoolIsLogical) {
+    enum Colour { kRed = 3 };
+    EXPECT_EQ(Value(kRed).num(), 3);
+    EXPECT_EQ(Value(kSetExact).type(), Type::Number);
+    EXPECT_TRUE(Value(true).logical());
+    EXPECT_EQ((Array{kRed, false}[1].num()), 3);
+    EXPECT_FALSE((std::is_constructible_v<Value, int*>));
+}
+
 TEST(Value, WrongTypeAccessRaisesRuntimeError) {
     EXPECT_THROW(Value("1").num(), RuntimeError);
     EXPECT_THROW(Value(1).text(), RuntimeError);
