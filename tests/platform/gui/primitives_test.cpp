@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QPageSize>
+#include <QPrinter>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/gui/gui.h"
@@ -234,6 +239,31 @@ TEST(PresSpace, ReportsItsStateAndDevice) {
     EXPECT_FALSE(GraLine(memory, GraPoint{0, 0}, {1, 1}));
     memory.destroy();
     EXPECT_EQ(memory.status(), 0);
+}
+
+TEST(PresSpace, DrawsOnAPrinterPageInTenthMillimetres) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("vantor_page_" + std::to_string(::getpid()) + ".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    XbpPresSpace ps;
+    ps.create(&printer, {}, kGraUnitTenthMm);
+    // The printable area of A4 in 0.1 mm, whatever the printer's margins.
+    EXPECT_NEAR(ps.pageSize().width, printer.pageRect(QPrinter::Millimeter).width() * 10, 1);
+    EXPECT_NEAR(ps.pageSize().height, printer.pageRect(QPrinter::Millimeter).height() * 10, 1);
+    GraBox(ps, {100, 100}, {1500, 1000});
+    GraSetAttrMarker(ps, attrs(kMarkerAttrCount, {{kMarkerAttrBox, Array{20, 20}}}));
+    EXPECT_TRUE(GraMarker(ps, GraPoint{800, 500}));
+    EXPECT_TRUE(GraStringAt(ps, GraPoint{200, 1100}, "Printed"));
+    ps.endPaint();
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4, ' ');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    EXPECT_GT(std::filesystem::file_size(file), 500u);
+    std::filesystem::remove(file);
 }
 
 TEST(GraBitBlt, CopiesAnAreaAndStretchesIt) {
