@@ -9,71 +9,6 @@
 
 namespace {
 
-int boxPixels(double pageExtent, double scale) {
-    return std::max(1, static_cast<int>(std::lround(std::abs(pageExtent * scale))));
-}
-
-void ensureMask(XbpPresSpace::Impl& d) {
-    const int width = boxPixels(d.markerBox.width, d.pageMap.m11());
-    const int height = boxPixels(d.markerBox.height, d.pageMap.m22());
-    if (d.mask.symbol == d.markerSymbol && d.mask.width == width && d.mask.height == height) return;
-    d.mask = detail::rasteriseMarker(d.markerSymbol, width, height);
-    d.maskSprite = QImage();
-}
-
-// Sets the symbol's pixels about the pixel {x, y}, inside `limit`.
-void stamp(QImage& image, const detail::MarkerMask& mask, int x, int y, const QRect& limit,
-           QRgb rgb) {
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const QRect placed = mask.bounds.translated(x, y);
-    if (limit.contains(placed)) {
-        uchar* origin = bits + y * stride + x * 4;
-        for (const QPoint o : mask.offsets)
-            *reinterpret_cast<QRgb*>(origin + o.y() * stride + o.x() * 4) = rgb;
-        return;
-    }
-    if (!limit.intersects(placed)) return;
-    for (const QPoint o : mask.offsets) {
-        const int px = x + o.x();
-        const int py = y + o.y();
-        if (limit.contains(px, py)) *reinterpret_cast<QRgb*>(bits + py * stride + px * 4) = rgb;
-    }
-}
-
-// Under a clipping path the painter sets the pixels, so the clipping applies exactly.
-bool drawSprite(XbpPresSpace::Impl& d, int x, int y) {
-    QPainter* painter = d.activePainter();
-    if (!painter) return false;
-    if (d.mask.offsets.empty()) return true;
-    if (d.maskSprite.isNull() || d.maskSpriteRgb != d.markerRgb) {
-        d.maskSprite = QImage(d.mask.bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        d.maskSprite.fill(Qt::transparent);
-        for (const QPoint o : d.mask.offsets)
-            d.maskSprite.setPixel(o - d.mask.bounds.topLeft(), d.markerRgb | 0xff000000u);
-        d.maskSpriteRgb = d.markerRgb;
-    }
-    painter->drawImage(QPoint(x, y) + d.mask.bounds.topLeft(), d.maskSprite);
-    return true;
-}
-
-bool drawOutline(XbpPresSpace::Impl& d, QPointF at) {
-    QPainter* painter = d.activePainter();
-    if (!painter) return false;
-    bool filled = false;
-    const QPainterPath unit = detail::markerPath(d.markerSymbol, filled);
-    const double hx = std::abs(d.markerBox.width * d.pageMap.m11()) / 2;
-    const double hy = std::abs(d.markerBox.height * d.pageMap.m22()) / 2;
-    const QTransform place =
-        QTransform::fromScale(hx, hy) * QTransform::fromTranslate(at.x(), at.y() - 1);
-    const QColor color = QColor::fromRgb(d.markerRgb);
-    const double width = d.normalLineWidth();
-    painter->setPen(QPen(color, width <= 1 ? 0 : width, Qt::SolidLine, Qt::SquareCap));
-    painter->setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
-    painter->drawPath(place.map(unit));
-    return true;
-}
-
 QPainterPath polyline(std::initializer_list<QPointF> points, bool closed) {
     QPainterPath path;
     path.addPolygon(QPolygonF(points));
@@ -90,9 +25,9 @@ QPainterPath segments(std::initializer_list<std::pair<QPointF, QPointF>> lines) 
     return path;
 }
 
-}  // namespace
-
-QPainterPath detail::markerPath(int symbol, bool& filled) {
+// The symbol's shape for vector devices, in a box of half-size {1, 1} about the origin;
+// `filled` tells whether the shape is filled rather than stroked.
+QPainterPath markerPath(int symbol, bool& filled) {
     constexpr double c30 = 0.8660254037844386;
     filled = symbol == kMarkerSolidDiamond || symbol == kMarkerSolidSquare || symbol == kMarkerDot;
     const auto diamond = [] { return polyline({{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}}, true); };
@@ -128,8 +63,9 @@ QPainterPath detail::markerPath(int symbol, bool& filled) {
     }
 }
 
-detail::MarkerMask detail::rasteriseMarker(int symbol, int width, int height) {
-    MarkerMask mask;
+// The pixels of a symbol in a box of width x height pixels.
+detail::MarkerMask rasteriseMarker(int symbol, int width, int height) {
+    detail::MarkerMask mask;
     mask.symbol = symbol;
     mask.width = width;
     mask.height = height;
@@ -236,6 +172,73 @@ detail::MarkerMask detail::rasteriseMarker(int symbol, int width, int height) {
     }
     return mask;
 }
+
+int boxPixels(double pageExtent, double scale) {
+    return std::max(1, static_cast<int>(std::lround(std::abs(pageExtent * scale))));
+}
+
+void ensureMask(XbpPresSpace::Impl& d) {
+    const int width = boxPixels(d.markerBox.width, d.pageMap.m11());
+    const int height = boxPixels(d.markerBox.height, d.pageMap.m22());
+    if (d.mask.symbol == d.markerSymbol && d.mask.width == width && d.mask.height == height) return;
+    d.mask = rasteriseMarker(d.markerSymbol, width, height);
+    d.maskSprite = QImage();
+}
+
+// Sets the symbol's pixels about the pixel {x, y}, inside `limit`.
+void stamp(QImage& image, const detail::MarkerMask& mask, int x, int y, const QRect& limit,
+           QRgb rgb) {
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRect placed = mask.bounds.translated(x, y);
+    if (limit.contains(placed)) {
+        uchar* origin = bits + y * stride + x * 4;
+        for (const QPoint o : mask.offsets)
+            *reinterpret_cast<QRgb*>(origin + o.y() * stride + o.x() * 4) = rgb;
+        return;
+    }
+    if (!limit.intersects(placed)) return;
+    for (const QPoint o : mask.offsets) {
+        const int px = x + o.x();
+        const int py = y + o.y();
+        if (limit.contains(px, py)) *reinterpret_cast<QRgb*>(bits + py * stride + px * 4) = rgb;
+    }
+}
+
+// Under a clipping path the painter sets the pixels, so the clipping applies exactly.
+bool drawSprite(XbpPresSpace::Impl& d, int x, int y) {
+    QPainter* painter = d.activePainter();
+    if (!painter) return false;
+    if (d.mask.offsets.empty()) return true;
+    if (d.maskSprite.isNull() || d.maskSpriteRgb != d.markerRgb) {
+        d.maskSprite = QImage(d.mask.bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        d.maskSprite.fill(Qt::transparent);
+        for (const QPoint o : d.mask.offsets)
+            d.maskSprite.setPixel(o - d.mask.bounds.topLeft(), d.markerRgb | 0xff000000u);
+        d.maskSpriteRgb = d.markerRgb;
+    }
+    painter->drawImage(QPoint(x, y) + d.mask.bounds.topLeft(), d.maskSprite);
+    return true;
+}
+
+bool drawOutline(XbpPresSpace::Impl& d, QPointF at) {
+    QPainter* painter = d.activePainter();
+    if (!painter) return false;
+    bool filled = false;
+    const QPainterPath unit = markerPath(d.markerSymbol, filled);
+    const double hx = std::abs(d.markerBox.width * d.pageMap.m11()) / 2;
+    const double hy = std::abs(d.markerBox.height * d.pageMap.m22()) / 2;
+    const QTransform place =
+        QTransform::fromScale(hx, hy) * QTransform::fromTranslate(at.x(), at.y() - 1);
+    const QColor color = QColor::fromRgb(d.markerRgb);
+    const double width = d.normalLineWidth();
+    painter->setPen(QPen(color, width <= 1 ? 0 : width, Qt::SolidLine, Qt::SquareCap));
+    painter->setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
+    painter->drawPath(place.map(unit));
+    return true;
+}
+
+}  // namespace
 
 bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     auto& d = ps.impl();

@@ -77,7 +77,7 @@ void XbpPresSpace::Impl::bind(QPaintDevice* dev, GraSize pageSize, int pageUnits
         if (page.width <= 0 || page.height <= 0) {
             const bool pixels = units == kGraUnitPixel;
             page = {dev->width() / (pixels ? 1.0 : deviceDpiX() / 254.0),
-                    dev->height() / (pixels ? 1.0 : deviceDpi() / 254.0)};
+                    dev->height() / (pixels ? 1.0 : deviceDpiY() / 254.0)};
         }
     }
     updateMaps();
@@ -95,7 +95,7 @@ void XbpPresSpace::Impl::updateMaps() {
         bottom = viewport->bottom;
     } else if (units == kGraUnitTenthMm && device) {
         sx = deviceDpiX() / 254.0;
-        sy = deviceDpi() / 254.0;
+        sy = deviceDpiY() / 254.0;
     }
     pageMap = QTransform(sx, 0, 0, -sy, left, deviceHeight - bottom);
     worldMap = user * pageMap;
@@ -109,7 +109,7 @@ double XbpPresSpace::Impl::deviceDpiX() const {
     return device->logicalDpiX();
 }
 
-double XbpPresSpace::Impl::deviceDpi() const {
+double XbpPresSpace::Impl::deviceDpiY() const {
     if (!device) return detail::kMetricsDpi;
     if (device->devType() == QInternal::Image)
         return static_cast<const QImage*>(device)->dotsPerMeterY() * 0.0254;
@@ -118,7 +118,7 @@ double XbpPresSpace::Impl::deviceDpi() const {
 
 double XbpPresSpace::Impl::normalLineWidth() const {
     if (!device || isRasterDevice(device)) return 1;
-    return std::max(1.0, deviceDpi() / detail::kMetricsDpi);
+    return std::max(1.0, deviceDpiY() / detail::kMetricsDpi);
 }
 
 double XbpPresSpace::Impl::pageUnitsPerMetricPixel() const {

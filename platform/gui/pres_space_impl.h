@@ -46,10 +46,6 @@ struct MarkerMask {
     std::vector<QPoint> offsets;
     QRect bounds;  // of the offsets
 };
-MarkerMask rasteriseMarker(int symbol, int width, int height);
-// The symbol's shape for vector devices, in a box of half-size {1, 1} about the origin;
-// `filled` tells whether the shape is filled rather than stroked.
-QPainterPath markerPath(int symbol, bool& filled);
 
 }  // namespace detail
 
@@ -122,7 +118,7 @@ struct XbpPresSpace::Impl {
     QTransform fillMap(bool world) const;    // a pixel is filled when its point is inside
     double deviceScale() const;              // device pixels per page unit, on average
     double deviceDpiX() const;
-    double deviceDpi() const;  // vertical
+    double deviceDpiY() const;  // vertical
     // Device pixels of a line of width "normal": one pixel on screens and images, a pixel
     // at 96 dpi on printers.
     double normalLineWidth() const;
