@@ -151,8 +151,10 @@ GraTextBox GraQueryTextBox(XbpPresSpace& ps, std::string_view text);
 void GraRotate(XbpPresSpace& ps, GraMatrix& matrix, double degrees, GraPoint center,
                int mode = kGraTransformReplace);
 
-// A path collects lines, boxes and splines between GraPathBegin and GraPathEnd; filling,
-// outlining or clipping uses it up. GraPathClip(ps, false) removes the clipping.
+// A path collects lines, boxes and splines between GraPathBegin and GraPathEnd (texts and
+// markers are drawn at once); filling, outlining or clipping uses it up, and a path still
+// open counts as ended. Clipping keeps the pixels a fill of the path would set;
+// GraPathClip(ps, false) removes it.
 bool GraPathBegin(XbpPresSpace& ps);
 bool GraPathEnd(XbpPresSpace& ps);
 bool GraPathFill(XbpPresSpace& ps);
