@@ -1,0 +1,217 @@
+// Bitmaps: an image that a presentation space draws on, loaded from and saved to picture
+// files by the program's format codes.
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/gui/pres_space_impl.h"
+
+namespace {
+
+constexpr int kDotsPerMeter96 = 3780;
+
+QImage drawable(const QImage& image) {
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QImage flattened(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, image);
+    return flat;
+}
+
+QByteArray encodeWithQt(const QImage& image, const char* format, int quality) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) return {};
+    return data;
+}
+
+// Writes the file beside its final name and renames it over the old one, so a failed
+// write leaves the old file as it was.
+bool replaceFile(std::string_view name, const QByteArray& data) {
+    if (name.empty() || data.isEmpty()) return false;
+    const std::filesystem::path target{std::string(name)};
+    std::filesystem::path temporary = target;
+    temporary += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(data.constData(), data.size());
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) std::filesystem::remove(temporary, ec);
+    return !ec;
+}
+
+}  // namespace
+
+XbpBitmap::XbpBitmap() = default;
+
+XbpBitmap::~XbpBitmap() {
+    if (ps_ && ps_->paintDevice() == &image_) ps_->configure(nullptr);
+}
+
+bool XbpBitmap::create(XbpPresSpace*) {
+    return true;
+}
+
+void XbpBitmap::destroy() {
+    if (ps_ && ps_->paintDevice() == &image_) ps_->configure(nullptr);
+    ps_ = {};
+    image_ = QImage();
+}
+
+Ref<XbpPresSpace> XbpBitmap::presSpace() const {
+    return ps_;
+}
+
+bool XbpBitmap::presSpace(const Ref<XbpPresSpace>& ps) {
+    if (ps_ && ps_ != ps && ps_->paintDevice() == &image_) ps_->configure(nullptr);
+    ps_ = ps;
+    rebind();
+    return true;
+}
+
+void XbpBitmap::rebind() {
+    if (ps_) ps_->configure(image_.isNull() ? nullptr : &image_, {}, kGraUnitPixel, this);
+}
+
+bool XbpBitmap::make(int width, int height, int, int) {
+    if (width <= 0 || height <= 0) return false;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return false;
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(kDotsPerMeter96);
+    image.setDotsPerMeterY(kDotsPerMeter96);
+    return setImage(image);
+}
+
+bool XbpBitmap::loadFile(std::string_view fileName) {
+    std::ifstream in{std::filesystem::path(std::string(fileName)), std::ios::binary};
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                            static_cast<int>(bytes.size())))
+        return false;
+    return setImage(image);
+}
+
+bool XbpBitmap::saveFile(std::string_view fileName, int format, int compression) const {
+    if (image_.isNull()) return false;
+    std::optional<QRgb> transparent;
+    if (transparent_)
+        if (const auto color = colorFromNumber(*transparent_)) transparent = color->rgb();
+    QByteArray data;
+    switch (format) {
+        case kBitmapFormatDefault:
+            data = encodeWithQt(flattened(image_), "bmp", -1);
+            break;
+        case kBitmapFormatJpeg:
+            data = encodeWithQt(flattened(image_), "jpeg",
+                                compression > 0 && compression <= 100 ? compression : 90);
+            break;
+        case kBitmapFormatPng: {
+            QImage image = image_;
+            if (transparent) {
+                image = image.convertToFormat(QImage::Format_ARGB32);
+                for (int y = 0; y < image.height(); ++y) {
+                    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                    for (int x = 0; x < image.width(); ++x)
+                        if ((line[x] & 0xffffff) == (*transparent & 0xffffff)) line[x] = 0;
+                }
+            }
+            data = encodeWithQt(image, "png", -1);
+            break;
+        }
+        case kBitmapFormatGif:
+            data = detail::encodeGif(flattened(image_), transparent);
+            break;
+        default:
+            return false;
+    }
+    return replaceFile(fileName, data);
+}
+
+bool XbpBitmap::draw(XbpPresSpace& ps, const GraRect& target) const {
+    auto& d = ps.impl();
+    if (image_.isNull()) return false;
+    const QRectF area = QRectF(d.pageMap.map(QPointF(target.left, target.bottom)),
+                               d.pageMap.map(QPointF(target.right, target.top)))
+                            .normalized();
+    if (area.isEmpty()) return false;
+    QPainter* painter = d.activePainter();
+    if (!painter) return false;
+    painter->drawImage(area, d.device == &image_ ? image_.copy() : image_);
+    return true;
+}
+
+bool XbpBitmap::draw(XbpPresSpace& ps, GraPoint at) const {
+    auto& d = ps.impl();
+    if (image_.isNull()) return false;
+    QPainter* painter = d.activePainter();
+    if (!painter) return false;
+    const QPointF corner = d.pageMap.map(QPointF(at.x, at.y));
+    painter->drawImage(QPointF(corner.x(), corner.y() - image_.height()),
+                       d.device == &image_ ? image_.copy() : image_);
+    return true;
+}
+
+int XbpBitmap::xSize() const {
+    return image_.width();
+}
+
+int XbpBitmap::ySize() const {
+    return image_.height();
+}
+
+int XbpBitmap::planes() const {
+    return image_.isNull() ? 0 : 1;
+}
+
+int XbpBitmap::bits() const {
+    if (image_.isNull()) return 0;
+    return image_.hasAlphaChannel() ? 32 : 24;
+}
+
+std::optional<double> XbpBitmap::transparentClr() const {
+    return transparent_;
+}
+
+void XbpBitmap::setTransparentClr(std::optional<double> colorNumber) {
+    transparent_ = colorNumber;
+}
+
+const QImage& XbpBitmap::image() const {
+    return image_;
+}
+
+bool XbpBitmap::setImage(const QImage& image) {
+    if (image.isNull()) return false;
+    if (ps_) ps_->endPaint();
+    image_ = drawable(image);
+    rebind();
+    return true;
+}

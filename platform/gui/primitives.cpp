@@ -1,0 +1,232 @@
+// The drawing primitives: the current position, lines, boxes, splines, text and its box,
+// rotation, and block copies between presentation spaces.
+#include <QFont>
+#include <QImage>
+#include <QPolygonF>
+#include <cmath>
+#include <numbers>
+
+#include "platform/gui/pres_space_impl.h"
+
+namespace {
+
+QPointF qpoint(GraPoint p) {
+    return {p.x, p.y};
+}
+
+// Where a text lies about its reference point, in page units: the left end of its
+// baseline, its advance and the extents above and below the baseline.
+struct TextGeometry {
+    double left = 0;
+    double baseline = 0;
+    double width = 0;
+    double ascent = 0;
+    double descent = 0;
+};
+
+TextGeometry textGeometry(XbpPresSpace::Impl& d, const QString& text) {
+    const QFontMetricsF& fm = d.currentFont().metrics();
+    const double k = d.pageUnitsPerMetricPixel();
+    TextGeometry g;
+    g.width = fm.horizontalAdvance(text) * k;
+    g.ascent = fm.ascent() * k;
+    g.descent = fm.descent() * k;
+    if (d.hAlign == kGraHAlignCenter) g.left = -g.width / 2;
+    if (d.hAlign == kGraHAlignRight) g.left = -g.width;
+    if (d.vAlign == kGraVAlignTop) g.baseline = -g.ascent;
+    if (d.vAlign == kGraVAlignHalf) g.baseline = (g.descent - g.ascent) / 2;
+    if (d.vAlign == kGraVAlignBottom) g.baseline = g.descent;
+    return g;
+}
+
+GraTextBox boxOf(const TextGeometry& g) {
+    const double top = g.baseline + g.ascent;
+    const double bottom = g.baseline - g.descent;
+    const double right = g.left + g.width;
+    return {{g.left, top}, {g.left, bottom}, {right, top}, {right, bottom}};
+}
+
+// Adds a line to the path being built, starting a new figure unless it continues the last.
+void addPathLine(XbpPresSpace::Impl& d, GraPoint from, GraPoint to) {
+    const QPointF a = d.user.map(qpoint(from));
+    if (d.path.elementCount() == 0 || d.path.currentPosition() != a) d.path.moveTo(a);
+    d.path.lineTo(d.user.map(qpoint(to)));
+}
+
+QPainterPath boxPath(GraPoint a, GraPoint b) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF{QPointF(a.x, a.y), QPointF(b.x, a.y), QPointF(b.x, b.y),
+                              QPointF(a.x, b.y), QPointF(a.x, a.y)});
+    path.closeSubpath();
+    return path;
+}
+
+// The device rectangle of a page rectangle whose right and top edges lie outside it.
+QRectF deviceArea(const XbpPresSpace::Impl& d, const GraRect& r) {
+    return QRectF(d.pageMap.map(QPointF(r.left, r.bottom)), d.pageMap.map(QPointF(r.right, r.top)))
+        .normalized();
+}
+
+GraMatrix multiply(const GraMatrix& a, const GraMatrix& b) {
+    GraMatrix out;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k)
+                sum += a.m[r][k] * b.m[k][c];
+            out.m[r][c] = sum;
+        }
+    return out;
+}
+
+}  // namespace
+
+std::optional<GraPoint> graPointOf(const Value& v) {
+    if (!v.isArray()) return std::nullopt;
+    const Array a = v.array();
+    if (a.size() < 2 || !a.get(1).isNumber() || !a.get(2).isNumber()) return std::nullopt;
+    return GraPoint{a.get(1).num(), a.get(2).num()};
+}
+
+Array GraTextBox::toArray() const {
+    Array out;
+    for (const GraPoint p : {topLeft, bottomLeft, topRight, bottomRight})
+        out.push(Array{p.x, p.y});
+    return out;
+}
+
+GraPoint GraPos(XbpPresSpace& ps, std::optional<GraPoint> p) {
+    auto& d = ps.impl();
+    const GraPoint previous = d.position;
+    if (!p) return previous;
+    d.position = *p;
+    if (d.pathOpen) d.path.moveTo(d.user.map(qpoint(*p)));
+    return previous;
+}
+
+bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
+    auto& d = ps.impl();
+    const GraPoint start = from.value_or(d.position);
+    d.position = to;
+    if (d.pathOpen) {
+        addPathLine(d, start, to);
+        return true;
+    }
+    QPainter* painter = d.activePainter();
+    if (!painter) return false;
+    const QTransform map = d.strokeMap(true);
+    const QPen pen = d.linePen();
+    painter->setPen(pen);
+    QPointF a = map.map(qpoint(start));
+    QPointF b = map.map(qpoint(to));
+    if (pen.widthF() == 0) {
+        a = detail::nearestPixel(a);
+        b = detail::nearestPixel(b);
+    }
+    painter->drawLine(a, b);
+    return true;
+}
+
+bool GraBox(XbpPresSpace& ps, GraPoint a, GraPoint b, int mode) {
+    auto& d = ps.impl();
+    const QPainterPath box = boxPath(a, b);
+    if (d.pathOpen) {
+        d.path.addPath(d.user.map(box));
+        return true;
+    }
+    if (!d.activePainter()) return false;
+    if (mode == kGraBoxFill || mode == kGraBoxFillOutline)
+        d.fillDevicePath(d.fillMap(true).map(box), d.strokeMap(true).map(box), d.areaRgb);
+    if (mode != kGraBoxFill) d.strokeDevicePath(d.strokeMap(true).map(box));
+    return true;
+}
+
+bool GraSpline(XbpPresSpace& ps, std::span<const GraPoint> points, bool fromCurrentPos) {
+    auto& d = ps.impl();
+    const std::size_t n = points.size();
+    const bool valid = fromCurrentPos ? n >= 3 && n % 3 == 0 : n >= 4 && (n - 1) % 3 == 0;
+    if (!valid) return false;
+    const GraPoint start = fromCurrentPos ? d.position : points[0];
+    const std::size_t first = fromCurrentPos ? 0 : 1;
+    QPainterPath curve(qpoint(start));
+    for (std::size_t i = first; i + 2 < n; i += 3)
+        curve.cubicTo(qpoint(points[i]), qpoint(points[i + 1]), qpoint(points[i + 2]));
+    d.position = points[n - 1];
+    if (d.pathOpen) {
+        const QPointF a = d.user.map(qpoint(start));
+        if (d.path.elementCount() == 0 || d.path.currentPosition() != a) d.path.moveTo(a);
+        d.path.connectPath(d.user.map(curve));
+        return true;
+    }
+    if (!d.activePainter()) return false;
+    d.strokeDevicePath(d.strokeMap(true).map(curve));
+    return true;
+}
+
+GraTextBox GraQueryTextBox(XbpPresSpace& ps, std::string_view text) {
+    return boxOf(textGeometry(ps.impl(), detail::textToQString(text)));
+}
+
+bool GraStringAt(XbpPresSpace& ps, std::optional<GraPoint> p, std::string_view text) {
+    auto& d = ps.impl();
+    const GraPoint at = p.value_or(d.position);
+    const QString qtext = detail::textToQString(text);
+    const TextGeometry g = textGeometry(d, qtext);
+    d.position = {at.x + g.left + g.width, at.y};
+    if (qtext.isEmpty()) return d.device != nullptr;
+    QPainter* painter = d.activePainter();
+    if (!painter) return false;
+    if (d.textBackOpaque) {
+        const GraTextBox box = boxOf(g);
+        const GraPoint low{at.x + box.bottomLeft.x, at.y + box.bottomLeft.y};
+        const GraPoint high{at.x + box.topRight.x, at.y + box.topRight.y};
+        const QPainterPath back = boxPath(low, high);
+        d.fillDevicePath(d.fillMap(true).map(back), d.strokeMap(true).map(back), d.stringBackRgb);
+    }
+    // Glyphs are laid out at 96 dpi with y downward, then carried onto the page.
+    const double k = d.pageUnitsPerMetricPixel();
+    const QTransform layout(k, 0, 0, -k, at.x + g.left, at.y + g.baseline);
+    QFont font = d.currentFont().qfont();
+    font.setPointSizeF(font.pointSizeF() * detail::kMetricsDpi / d.device->logicalDpiY());
+    painter->setWorldTransform(layout * d.worldMap);
+    painter->setFont(font);
+    painter->setPen(QColor::fromRgb(d.stringRgb));
+    painter->drawText(QPointF(0, 0), qtext);
+    painter->resetTransform();
+    return true;
+}
+
+void GraRotate(XbpPresSpace&, GraMatrix& matrix, double degrees, GraPoint center, int mode) {
+    const double rad = degrees * std::numbers::pi / 180;
+    const double c = std::cos(rad);
+    const double s = std::sin(rad);
+    GraMatrix rotation;
+    rotation.m = {
+        {{c, s, 0},
+         {-s, c, 0},
+         {center.x - center.x * c + center.y * s, center.y - center.x * s - center.y * c, 1}}};
+    matrix = mode == kGraTransformAdd ? multiply(matrix, rotation) : rotation;
+}
+
+bool GraBitBlt(XbpPresSpace& target, XbpPresSpace& source, const GraRect& targetRect,
+               const GraRect& sourceRect, int scaling) {
+    auto& s = source.impl();
+    auto& t = target.impl();
+    if (!s.device || s.device->devType() != QInternal::Image) return false;
+    const QRectF from = deviceArea(s, sourceRect);
+    const QRectF to = deviceArea(t, targetRect);
+    if (from.isEmpty() || to.isEmpty()) return false;
+    QPainter* painter = t.activePainter();
+    if (!painter) return false;
+    const auto& image = *static_cast<const QImage*>(s.device);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, scaling == kGraBltSmooth);
+    if (s.device == t.device) {
+        const QRect part = from.toAlignedRect();
+        painter->drawImage(to, image.copy(part),
+                           QRectF(from.topLeft() - part.topLeft(), from.size()));
+    } else {
+        painter->drawImage(to, image, from);
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    return true;
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "platform/gui/gui.h"
+#include "tests/platform/gui/canvas.h"
+
+namespace {
+
+TEST(MapFontFace, MapsTheFacesOfTheProgramToInstalledOnes) {
+    struct Case {
+        std::string face;
+        QString family;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"Arial", "Liberation Sans", false, false},
+        {"arial", "Liberation Sans", false, false},
+        {"Arial Bold", "Liberation Sans", true, false},
+        {"Courier New", "Liberation Mono", false, false},
+        {"Courier New Bold Italic", "Liberation Mono", true, true},
+        {"Times New Roman Italic", "Liberation Serif", false, true},
+        {"Tahoma", "DejaVu Sans", false, false},
+        {"MS Sans Serif", "DejaVu Sans", false, false},
+        {std::string(kConsoleFontFace), "DejaVu Sans Mono", false, false},
+        {"DejaVu Serif", "DejaVu Serif", false, false},
+        {"No Such Face Anywhere", "Liberation Sans", false, false},
+        {"", "Liberation Sans", false, false},
+    };
+    for (const auto& c : cases) {
+        const FontFace face = mapFontFace(c.face);
+        EXPECT_EQ(face.family, c.family) << c.face;
+        EXPECT_EQ(face.bold, c.bold) << c.face;
+        EXPECT_EQ(face.italic, c.italic) << c.face;
+    }
+}
+
+TEST(XbpFont, IsMadeFromACompoundFontName) {
+    struct Case {
+        std::string name;
+        double size;
+        std::string family;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"8.Arial", 8, "Arial", false},
+        {"10.Arial Bold", 10, "Arial Bold", true},
+        {"12.Terminal Bold", 12, "Terminal Bold", true},
+        {"Arial", 0, "Arial", false},
+        {".Arial", 0, "Arial", false},
+        {"x.Arial", 0, "Arial", false},
+    };
+    for (const auto& c : cases) {
+        XbpFont font;
+        ASSERT_TRUE(font.create(c.name)) << c.name;
+        EXPECT_EQ(font.nominalPointSize, c.size) << c.name;
+        EXPECT_EQ(font.familyName, c.family) << c.name;
+        EXPECT_EQ(QFontInfo(font.qfont()).bold(), c.bold) << c.name;
+        EXPECT_TRUE(font.isCreated());
+    }
+}
+
+TEST(XbpFont, KnowsItsSizeAtNinetySixDpi) {
+    XbpFont font;
+    font.create("12.Courier New");
+    EXPECT_EQ(font.compoundName(), "12.Courier New");
+    EXPECT_EQ(QFontInfo(font.qfont()).family(), "Liberation Mono");
+    EXPECT_NEAR(font.metrics().horizontalAdvance("M"), 16 * 0.6, 0.1);  // 12 pt = 16 px
+    EXPECT_GT(font.height, 16);
+    EXPECT_NEAR(font.width, 9.6, 0.1);
+
+    XbpFont tiny;
+    tiny.create("0.Arial");
+    XbpFont one;
+    one.create("1.Arial");
+    EXPECT_EQ(tiny.metrics().height(), one.metrics().height());
+
+    XbpFont byHeight;
+    byHeight.familyName = "Courier New";
+    byHeight.height = 20;
+    byHeight.create();
+    EXPECT_DOUBLE_EQ(byHeight.nominalPointSize, 15);
+    EXPECT_EQ(byHeight.compoundName(), "15.Courier New");
+}
+
+TEST(GraSetFont, ReturnsTheFontBeforeAndFallsBackWhenTheFontIsDestroyed) {
+    Canvas canvas(10, 10);
+    auto& ps = canvas.space();
+    const double defaultWidth = GraQueryTextBox(ps, "MMMM").width();
+
+    auto big = make<XbpFont>();
+    big->create("24.Arial");
+    EXPECT_FALSE(GraSetFont(ps, big));
+    EXPECT_GT(GraQueryTextBox(ps, "MMMM").width(), 2 * defaultWidth);
+
+    auto other = make<XbpFont>();
+    other->create("9.Tahoma");
+    EXPECT_EQ(GraSetFont(ps, other), big);
+    EXPECT_EQ(GraSetFont(ps), other);
+
+    other->destroy();
+    EXPECT_EQ(GraQueryTextBox(ps, "MMMM").width(), defaultWidth);
+}
+
+}  // namespace
