@@ -1,19 +1,32 @@
 // The GUI run-time over Qt 6: what the program calls by name to draw, measure text, keep
-// pictures and use the clipboard. Texts handed to it are byte strings in code page 1250.
+// pictures and use the clipboard; its windows and controls with their callback slots, the
+// application event queue, and message boxes, file dialogs and tones behind a replaceable
+// service. Texts handed to it are byte strings in code page 1250, converted at the Qt edge.
+//
+// Everything here runs on the one GUI thread and needs a QApplication. Window geometry is in
+// the platform's terms: pixels, origin at the lower-left corner of the parent's client area,
+// y upward; only this layer converts to Qt's top-left coordinates.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "platform/runtime/value.h"
+#include "platform/runtime/runtime.h"
 
 class QPaintDevice;
 class XbpFont;
@@ -434,3 +447,723 @@ class XbpClipboard : public Object {
 enum ProgramResource { kResourceIcon = 101, kResourceAboutLogo = 201 };
 // The picture of a resource number; a null image for any other number.
 QImage resourceImage(int id);
+
+// ==== Text conversion ======================================================================
+
+// A text that is valid UTF-8 shows as UTF-8; any other byte string is read as code page 1250.
+QString toQString(std::string_view text);
+// Code page 1250 when every character has a place there, otherwise UTF-8 (nothing is lost).
+std::string fromQString(const QString& text);
+// One code page 1250 byte as Unicode; bytes without a character give U+FFFD.
+char16_t cp1250ToUnicode(unsigned char byte);
+// The code page 1250 byte of a character, or -1 when it has none.
+int unicodeToCp1250(char32_t ch);
+
+// ==== Colours and fonts of windows =======================================================
+
+// Beside the colour numbers above, windows know two codes of the platform's colour scheme:
+// nothing set (the scheme's colour for that kind of window) and the scheme's text colour.
+inline constexpr int kColorDefault = -1;
+inline constexpr int kColorSchemeText = -3;
+// The colour of a colour number; schemeDefault (or the scheme's text colour) for a number
+// that names none.
+QColor qColorOf(int colorNumber, QColor schemeDefault = QColor());
+
+// The font of a window from a `CompoundFontName`: the mapped face at the point size before the
+// first ".", sized in pixels at a fixed 96 dpi so that layouts are the same everywhere.
+QFont qFontOf(std::string_view compoundName);
+// The font a window has when nobody set one.
+inline constexpr std::string_view kDefaultWindowFont = "8.Arial";
+
+// ==== Geometry ==============================================================================
+
+struct PosXY {
+    double x = 0;
+    double y = 0;
+    Array toArray() const { return Array{x, y}; }
+    static PosXY from(const Value& pair);  // {x, y}; NIL or missing elements count as 0
+    friend bool operator==(const PosXY&, const PosXY&) = default;
+};
+
+struct SizeWH {
+    double width = 0;
+    double height = 0;
+    Array toArray() const { return Array{width, height}; }
+    static SizeWH from(const Value& pair);
+    friend bool operator==(const SizeWH&, const SizeWH&) = default;
+};
+
+// A dialog's frame around its client area: a border on every side and, with a title bar, the
+// title bar above. The outer size of a dialog is its client size plus these (plus the menu
+// bar's height when it has one); top-level windows use the same figures, whatever the window
+// manager draws.
+inline constexpr int kDialogBorder = 4;
+inline constexpr int kDialogTitleHeight = 24;
+
+// ==== Events ================================================================================
+
+// Event codes of the queue, with what mp1 and mp2 hold. Positions are {x, y} in the window,
+// from its lower-left corner.
+inline constexpr int kEventNone = 0;            // AppEvent's time-out
+inline constexpr int kEventMotion = 1048577;    // mouse moved: mp1 position
+inline constexpr int kEventLbDown = 1048578;    // left button pressed: mp1 position
+inline constexpr int kEventRbDown = 1048579;    // right button pressed: mp1 position
+inline constexpr int kEventKeyboard = 1048580;  // key: mp1 key code (below)
+inline constexpr int kEventLbUp = 1048581;      // left button released: mp1 position
+inline constexpr int kEventRbUp = 1048582;      // right button released: mp1 position
+inline constexpr int kEventLbClick = 1048583;   // left click, after the release: mp1 position
+inline constexpr int kEventRbClick = 1048584;   // right click, after the release: mp1 position
+inline constexpr int kEventActivate = 1048609;  // a push button pressed
+inline constexpr int kEventSelected = 1048610;  // check box, radio button: mp1 the new state
+// A list entry chosen (double click, Enter) or a menu entry: mp1 its number.
+inline constexpr int kEventItemSelected = 1048611;
+inline constexpr int kEventItemMarked = 1048612;        // list entry marked: mp1 its number
+inline constexpr int kEventTabActivate = 1048613;       // a tab page's tab clicked
+inline constexpr int kEventScroll = 1048614;            // scroll bar: mp1 {position, command}
+inline constexpr int kEventMove = 1048624;              // moved: mp1 old {x, y}, mp2 new
+inline constexpr int kEventResize = 1048625;            // resized: mp1 old {w, h}, mp2 new
+inline constexpr int kEventPaint = 1048626;             // repaint: mp1 {x1, y1, x2, y2}
+inline constexpr int kEventSetInputFocus = 1048627;     // the window got the input focus
+inline constexpr int kEventKillInputFocus = 1048628;    // the window lost the input focus
+inline constexpr int kEventKillDisplayFocus = 1048629;  // the dialog is no more the active one
+inline constexpr int kEventClose = 1048632;             // close request (the close box)
+
+// Key codes of keyboard events: a character as its code page 1250 byte (a character outside
+// the code page as its Unicode number), and these for the keys without a character.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyLeft = 0x110001;
+inline constexpr int kKeyRight = kKeyLeft + 1;
+inline constexpr int kKeyUp = kKeyRight + 1;
+inline constexpr int kKeyDown = kKeyUp + 1;
+inline constexpr int kKeyHome = kKeyDown + 1;
+inline constexpr int kKeyEnd = kKeyHome + 1;
+inline constexpr int kKeyPageUp = kKeyEnd + 1;
+inline constexpr int kKeyPageDown = kKeyPageUp + 1;
+inline constexpr int kKeyInsert = kKeyPageDown + 1;
+inline constexpr int kKeyDelete = kKeyInsert + 1;
+inline constexpr int kKeyBacktab = kKeyDelete + 1;
+inline constexpr int kKeyF1 = 0x110021;  // F1 to F12 follow in order
+
+// Scroll commands of kEventScroll.
+inline constexpr int kScrollPrevLine = 1;
+inline constexpr int kScrollNextLine = 2;
+inline constexpr int kScrollPrevPage = 3;
+inline constexpr int kScrollNextPage = 4;
+inline constexpr int kScrollTrack = 6;     // the slider is dragged (only with autoTrack)
+inline constexpr int kScrollPosition = 7;  // the slider was dropped or sent to an end
+
+// ==== Windows ===============================================================================
+
+class XbpWindow;
+class XbpDialog;
+class XbpDrawingArea;
+
+// A callback slot: the event's two parameters and the window it is for.
+using Slot = std::function<void(const Value& mp1, const Value& mp2, const Ref<XbpWindow>& self)>;
+
+// Base of every window. Made with make<T>(parent, owner, position, size, visible), given its
+// members, then `create()`d: only then does it appear and join its parent's child list.
+// `destroy()` removes it (with its children) from the screen and from the parent's child list
+// at once; a reference that outlives it sees a destroyed window whose methods do nothing.
+class XbpWindow : public Object {
+  public:
+    // An empty parent means the desktop.
+    explicit XbpWindow(Ref<XbpWindow> parent = {}, Ref<XbpWindow> owner = {}, PosXY pos = {},
+                       SizeWH size = {}, bool visible = true);
+    ~XbpWindow() override;
+
+    std::string className() const override { return "XbpWindow"; }
+
+    // ---- Life cycle
+    void create();
+    void create(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, SizeWH size,
+                bool visible = true);
+    // Applies members changed after `create()` (type, options, border and the like).
+    void configure();
+    virtual void destroy();
+    bool isCreated() const { return created_ && !destroyed_; }
+    bool isDestroyed() const { return destroyed_; }
+    int status() const { return isCreated() ? 1 : 0; }  // 1 created, 0 not (or no more)
+
+    // ---- The window tree
+    Ref<XbpWindow> parent() const;
+    void setParent(Ref<XbpWindow> parent);
+    Ref<XbpWindow> owner() const { return owner_; }
+    void setOwner(Ref<XbpWindow> owner) { owner_ = std::move(owner); }
+    // The direct children in the order they were created.
+    std::vector<Ref<XbpWindow>> childList() const { return children_; }
+    // Takes a child out of the child list without destroying it.
+    void delChild(const Ref<XbpWindow>& child);
+    void setName(Value name) { name_ = std::move(name); }
+    const Value& name() const { return name_; }
+    // The first direct child that carries the name (number or text); empty when none.
+    Ref<XbpWindow> childFromName(const Value& name) const;
+    Value cargo;
+
+    // ---- Texts
+    const Value& caption() const { return caption_; }
+    void setCaption(Value caption);
+
+    // ---- State
+    virtual void show();
+    void hide();
+    bool isVisible() const { return visible_; }
+    void toFront();
+    void enable();
+    void disable();
+    bool isEnabled() const { return enabled_; }
+
+    // ---- Geometry: pixels in the parent's client area, origin lower left, y up. Positions and
+    // sizes are rounded to whole pixels when they are set.
+    PosXY currentPos() const { return pos_; }
+    SizeWH currentSize() const { return size_; }
+    void setPos(PosXY pos);
+    void setSize(SizeWH size);
+    void setPosAndSize(PosXY pos, SizeWH size);
+
+    // ---- Colours (`ColorNumber`s) and font (`CompoundFontName`); each setter returns the old
+    // value, and without an argument the current one.
+    int setColorFG() const { return colorFG_; }
+    int setColorFG(int colorNumber);
+    int setColorBG() const { return colorBG_; }
+    int setColorBG(int colorNumber);
+    // The window's own font, else its parent's, else kDefaultWindowFont.
+    std::string setFontCompoundName() const;
+    std::string setFontCompoundName(std::string_view compoundName);
+
+    // ---- Data: `getData()` gives the control's value and hands it to the data link too;
+    // `setData(v)` shows v, and with NIL the value the data link gives.
+    std::function<Value(const Value&)> dataLink;
+    Value getData();
+    void setData(const Value& value);
+
+    // ---- Events: runs the callback slot of the event code, then the window's own handling.
+    // An error raised by a callback goes to the run-time's `reportError`.
+    virtual void handleEvent(int code, const Value& mp1, const Value& mp2);
+    Slot close, move, resize, paint, keyboard, motion, lbDown, lbUp, lbClick, rbDown, rbUp, rbClick,
+        activate, selected, itemSelected, itemMarked, tabActivate, scroll, setInputFocus,
+        killInputFocus, killDisplayFocus;
+
+    // ---- The drawing half: windows that the program draws on (a dialog's drawing area and
+    // XbpStatic) keep a backing image at their current size; Qt's paint only copies it to the
+    // screen. Row 0 of the image is the window's top; platform y is height - 1 - row.
+    QImage* backingImage() { return backing_.isNull() ? nullptr : &backing_; }
+    // The backing image changed (all of it, or a rectangle in image coordinates): show it.
+    void flushBacking(const QRect& imageRect = {});
+    // Asks for a repaint of a rectangle {x1, y1, x2, y2} in platform coordinates (the whole
+    // window when NIL): a paint event goes to the queue.
+    void invalidateRect(const Value& rect = {});
+
+    // The Qt widget, empty before `create()` and after `destroy()`.
+    QWidget* widget() const { return widget_; }
+
+  protected:
+    // Makes the Qt widget as a child of qtParent (null for a top-level window).
+    virtual QWidget* createWidget(QWidget* qtParent) = 0;
+    // Applies caption, type, options and the like to the made widget.
+    virtual void applyMembers() {}
+    // The widget that holds the children and the height of the area they are placed in.
+    virtual QWidget* clientWidget() const { return widget_; }
+    virtual double clientHeight() const { return size_.height; }
+    virtual void placeWidget();
+    // The size changed from `old`: moves the children that keep their distance from the bottom.
+    virtual void sizeChanged(SizeWH old);
+    // Called at the end of `create()`, when the widget stands and the window is a child.
+    virtual void afterCreate() {}
+    virtual Value currentValue() { return {}; }
+    virtual void showValue(const Value&) {}
+    // A window that keeps a backing image fills it with what it shows before the program
+    // draws (background, frame, caption).
+    virtual bool keepsBackingImage() const { return false; }
+    virtual void renderBacking(QImage& image) { image.fill(backgroundColor()); }
+    QColor backgroundColor() const;
+    QColor foregroundColor() const;
+    void renderAndFlush();
+    void setGeometryFromUser(PosXY pos, SizeWH size);
+    void placeChildren();
+
+    PosXY pos_;
+    SizeWH size_;
+    bool visible_ = true;
+
+  private:
+    friend class XbpDesktop;
+    friend struct GuiCore;
+
+    void addChild(const Ref<XbpWindow>& child);
+    void applyColors();
+    void resizeBacking();
+
+    // A parent holds its children, and a child its parent, until destroy().
+    Ref<XbpWindow> parent_;
+    Ref<XbpWindow> owner_;
+    std::vector<Ref<XbpWindow>> children_;
+    Value name_;
+    Value caption_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool destroyed_ = false;
+    int colorFG_ = kColorDefault;
+    int colorBG_ = kColorDefault;
+    std::string font_;
+    QPointer<QWidget> widget_;
+    QImage backing_;
+};
+
+// The desktop: the screen, parent of every top-level window.
+class XbpDesktop : public XbpWindow {
+  public:
+    XbpDesktop();
+    std::string className() const override { return "XbpDesktop"; }
+    void destroy() override {}
+
+  protected:
+    QWidget* createWidget(QWidget*) override { return nullptr; }
+    void placeWidget() override {}
+};
+
+// The client area of a dialog, where the program places its controls and draws.
+class XbpDrawingArea : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpDrawingArea"; }
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    bool keepsBackingImage() const override { return true; }
+};
+
+class XbpMenuBar;
+
+// Border codes of XbpDialog: 2 and 5 can be resized by the user, the others are fixed.
+inline constexpr int kBorderSizeable = 2;
+inline constexpr int kBorderFixedDialog = 4;
+inline constexpr int kBorderSizeableDialog = 5;
+inline constexpr int kBorderFixed = 9;
+// Modal states: 1 modeless, 2 application-modal (no other window of the program takes input).
+inline constexpr int kModeless = 1;
+inline constexpr int kAppModal = 2;
+
+// A dialog window: top-level when its parent is the desktop, otherwise a frame inside its
+// parent that can be moved, resized and closed. Its size is the outer size; its drawing area
+// fills the client area and keeps its distance from the client area's edges when the dialog
+// is resized.
+class XbpDialog : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpDialog"; }
+
+    // Members read at `create()` (and `configure()`).
+    int border = kBorderSizeable;
+    bool titleBar = true;
+    bool sysMenu = true;  // the close box
+    bool minButton = true;
+    bool maxButton = true;
+    SizeWH minSize;
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title);
+
+    // Child 1, made with the dialog.
+    Ref<XbpDrawingArea> drawingArea() const { return drawingArea_; }
+    // Made on the first call; the next child in the child list.
+    Ref<XbpMenuBar> menuBar();
+
+    void setModalState(int state);
+    int modalState() const { return modalState_; }
+    int getFrameState() const;  // 1 normal, 2 maximized, 3 minimized
+
+    void show() override;
+
+    bool isTopLevel() const;
+    bool isSizeable() const { return border == kBorderSizeable || border == kBorderSizeableDialog; }
+    // The height of the frame above the client area (title bar, border, menu bar).
+    int frameTop() const;
+    SizeWH clientSize() const;
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    QWidget* clientWidget() const override { return client_; }
+    double clientHeight() const override { return clientSize().height; }
+    void placeWidget() override;
+    void sizeChanged(SizeWH old) override;
+    void afterCreate() override;
+
+  private:
+    // The client area changed: the drawing area keeps its distance from the edges.
+    void clientChanged();
+    void layoutFrame();
+
+    std::string title_;
+    int modalState_ = kModeless;
+    Ref<XbpDrawingArea> drawingArea_;
+    Ref<XbpMenuBar> menuBar_;
+    QPointer<QWidget> client_;
+    SizeWH lastClient_;
+};
+
+// Static types and text options.
+inline constexpr int kStaticText = 1;
+inline constexpr int kStaticGroupBox = 2;
+inline constexpr int kStaticBitmap = 5;
+inline constexpr int kStaticBackground = 7;
+inline constexpr int kStaticRaisedBox = 12;
+inline constexpr int kStaticRecessedBox = 13;
+inline constexpr int kStaticRecessedRect = 15;
+inline constexpr int kStaticRaisedLine = 16;
+inline constexpr int kStaticRecessedLine = 17;
+inline constexpr int kTextLeft = 0;
+inline constexpr int kTextCenter = 1;
+inline constexpr int kTextRight = 2;
+inline constexpr int kTextTop = 0;
+inline constexpr int kTextVCenter = 4;
+inline constexpr int kTextBottom = 8;
+inline constexpr int kTextWordBreak = 16;
+
+// A static: text, group box, boxes, lines, a bitmap's place; also a surface to draw on and a
+// container for other controls. What its type shows is drawn into its backing image.
+class XbpStatic : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpStatic"; }
+
+    int type = kStaticText;
+    int options = kTextLeft | kTextTop;
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override { renderAndFlush(); }
+    bool keepsBackingImage() const override { return true; }
+    void renderBacking(QImage& image) override;
+};
+
+class XbpPushButton : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpPushButton"; }
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+};
+
+// A check box; its value is its state (logical).
+class XbpCheckBox : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpCheckBox"; }
+    bool selection = false;  // the state at `create()`
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override;
+};
+
+// A radio button; the radio buttons of one parent form a group in which one is selected.
+class XbpRadioButton : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpRadioButton"; }
+    bool selection = false;
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override;
+};
+
+// A one-line entry field; its value is its text. Its keyboard slot runs after the key has
+// changed the text.
+class XbpSLE : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpSLE"; }
+    int bufferLength = 32;
+    bool autoTab = false;  // the focus moves on when the buffer is full
+    bool editable = true;
+    bool unReadable = false;  // the characters are hidden
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override;
+};
+
+// A multi-line edit; its value is its text, lines ended by CR LF.
+class XbpMLE : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpMLE"; }
+    bool border = true;
+    bool horizScroll = true;
+    bool vertScroll = true;
+    bool wordWrap = true;
+    bool editable = true;
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override;
+};
+
+// A list box; its value is the array of the marked entries' numbers.
+class XbpListBox : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpListBox"; }
+    int markMode = 1;  // 1 one entry, 2 several
+
+    int addItem(std::string_view text);    // the new number of entries
+    std::string getItem(int index) const;  // 1-based; "" outside
+    int numItems() const;
+    void delItem(int index);
+    void clear();
+    // Marks (or unmarks) the entries of an array of numbers; a number marks one entry.
+    void setData(const Value& indexes, bool mark);
+    using XbpWindow::setData;
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override { setData(v, true); }
+
+  private:
+    std::vector<std::string> items_;
+};
+
+// A combo box: type 2 a drop-down list with an entry field, 3 a drop-down list to choose from.
+// Its value is the entry field's text (type 2) or the chosen entry's text.
+class XbpComboBox : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpComboBox"; }
+    int type = 3;
+    int bufferLength = 32;
+
+    int addItem(std::string_view text);
+    std::string getItem(int index) const;
+    int numItems() const;
+    void delItem(int index);
+    void clear();
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override;
+
+  private:
+    std::vector<std::string> items_;
+};
+
+// Tab pages of one parent lie on top of each other; a minimized page shows only its tab. The
+// tab sits at the top, from preOffset to 100 - postOffset percent of the width.
+class XbpTabPage : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpTabPage"; }
+    bool minimized = false;
+    int tabHeight = 0;  // 0: from the font
+    double preOffset = 0;
+    double postOffset = 80;
+
+    void maximize();
+    void minimize();
+    bool isMinimized() const { return minimized; }
+    QRect tabRect() const;  // in Qt coordinates of the page
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+};
+
+// A scroll bar: type 1 horizontal, 2 vertical; its value is the slider's position.
+class XbpScrollBar : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    std::string className() const override { return "XbpScrollBar"; }
+    int type = 1;
+    Array range{1, 100};
+    bool autoTrack = true;
+
+    void setScrollBoxSize(int size);
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+    void applyMembers() override;
+    Value currentValue() override;
+    void showValue(const Value& v) override;
+
+  private:
+    int boxSize_ = 10;
+};
+
+// ---- Menus
+// A menu line `MenuLine`: {caption or submenu (an XbpMenu), action block, style, attribute};
+// a NIL caption or style 4 is a separator, attribute 8192 a check mark, "~" marks the
+// mnemonic letter. Choosing an entry calls its block with the entry's number (separators
+// counted) and then the menu's itemSelected slot.
+inline constexpr std::size_t kMenuCaption = 1;
+inline constexpr std::size_t kMenuBlock = 2;
+inline constexpr std::size_t kMenuStyle = 3;
+inline constexpr std::size_t kMenuAttribute = 4;
+inline constexpr int kMenuStyleSeparator = 4;
+inline constexpr int kMenuAttrChecked = 8192;
+
+class XbpMenuBase : public XbpWindow {
+  public:
+    using XbpWindow::XbpWindow;
+    int addItem(const Array& menuLine);  // the new number of entries
+    void insItem(int index, const Array& menuLine);
+    void setItem(int index, const Array& menuLine);
+    Array getItem(int index) const;  // an empty array outside
+    void delItem(int index);
+    int numItems() const { return static_cast<int>(items_.size()); }
+    void handleEvent(int code, const Value& mp1, const Value& mp2) override;
+
+  protected:
+    void placeWidget() override {}
+    void applyMembers() override { rebuild(); }
+    void rebuild();
+
+  private:
+    std::vector<Array> items_;
+};
+
+class XbpMenuBar : public XbpMenuBase {
+  public:
+    using XbpMenuBase::XbpMenuBase;
+    std::string className() const override { return "XbpMenuBar"; }
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+};
+
+// A menu (a submenu of a menu bar or of another menu).
+class XbpMenu : public XbpMenuBase {
+  public:
+    // A menu shows only when its entry is opened.
+    explicit XbpMenu(Ref<XbpWindow> parent = {})
+        : XbpMenuBase(std::move(parent), {}, {}, {}, false) {}
+    std::string className() const override { return "XbpMenu"; }
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title);
+
+  protected:
+    QWidget* createWidget(QWidget* qtParent) override;
+
+  private:
+    std::string title_;
+};
+
+// ---- File dialog
+// `open` and `saveAs` show the file dialog through the interaction service and give the chosen
+// path, or NIL on cancel. Filters are {text shown, mask} pairs; NIL offers every file. Made
+// without a parent it belongs to the application window's drawing area.
+class XbpFileDialog : public XbpWindow {
+  public:
+    explicit XbpFileDialog(Ref<XbpWindow> parent = {});
+    std::string className() const override { return "XbpFileDialog"; }
+    std::string title;
+    Value fileFilters;
+
+    Value open(std::string_view proposedName = "");
+    Value saveAs(std::string_view proposedName = "");
+
+  protected:
+    QWidget* createWidget(QWidget*) override { return nullptr; }
+    void placeWidget() override {}
+
+  private:
+    Value run(bool save, std::string_view proposedName);
+};
+
+// ==== The application's event queue and windows ==============================================
+
+Ref<XbpWindow> AppDesktop();
+
+// Waits for the next event and gives its code, its parameters and its window. The time-out is
+// in hundredths of a second, 0 waits for ever; a time-out gives kEventNone and no window.
+// Qt's events are processed while waiting. Events for destroyed windows are dropped.
+int AppEvent(Value& mp1, Value& mp2, Ref<XbpWindow>& window, int timeout = 0);
+// Queues an event for after the current action.
+bool PostAppEvent(int code, const Value& mp1, const Value& mp2, const Ref<XbpWindow>& window);
+// How many events wait in the queue (after processing Qt's pending events).
+std::size_t pendingAppEvents();
+
+// The application window; the desktop until one is set. A destroyed one falls back to the
+// first window that was made the application window (the main window), then to the desktop.
+Ref<XbpWindow> SetAppWindow();
+Ref<XbpWindow> SetAppWindow(const Ref<XbpWindow>& window);  // returns the previous one
+// The window with the input focus; a destroyed one falls back to the application window.
+Ref<XbpWindow> SetAppFocus();
+Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window);  // returns the previous one
+
+// Destroys every window, empties the queue and forgets the application window and the focus;
+// the program calls it before it ends, tests between cases.
+void resetGui();
+
+// ==== Interaction service ===================================================================
+
+// Buttons and answers of ConfirmBox (the codes of `ConfirmBoxCodes`); the style adds an icon.
+inline constexpr int kButtonsOk = 0;
+inline constexpr int kButtonsOkCancel = 1;
+inline constexpr int kButtonsAbortRetryIgnore = 2;
+inline constexpr int kButtonsYesNoCancel = 3;
+inline constexpr int kButtonsYesNo = 4;
+inline constexpr int kButtonsRetryCancel = 5;
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerCancel = 2;
+inline constexpr int kAnswerAbort = 3;
+inline constexpr int kAnswerRetry = 4;
+inline constexpr int kAnswerIgnore = 5;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+inline constexpr int kIconStop = 16;
+inline constexpr int kIconQuestion = 32;
+inline constexpr int kIconWarning = 48;
+inline constexpr int kIconInfo = 64;
+
+struct FileDialogRequest {
+    enum Kind { Open, Save };
+    Kind kind = Open;
+    std::string title;
+    std::string folder;        // where the dialog starts (the current directory)
+    std::string proposedName;  // a name or a mask, possibly with a folder
+    std::vector<std::pair<std::string, std::string>> filters;  // {text shown, mask}
+};
+
+// Everything that waits for a person or the outside world. Tests replace it with a script.
+class GuiService {
+  public:
+    virtual ~GuiService() = default;
+    virtual void msgBox(const std::string& text, const std::string& title) = 0;
+    // The answer code of the button pressed.
+    virtual int confirmBox(const Ref<XbpWindow>& owner, const std::string& text,
+                           const std::string& title, int buttons, int icon) = 0;
+    // The chosen path, "" on cancel.
+    virtual std::string fileDialog(const FileDialogRequest& request) = 0;
+    virtual void tone(double frequency, double duration) = 0;
+};
+
+GuiService& guiService();
+// Installs a service (null: the default one with Qt's dialogs); returns the previous one.
+GuiService* setGuiService(GuiService* service);
+
+// A modal message box with an OK button.
+void MsgBox(std::string_view text, std::string_view title = "");
+// A modal box with the text, the title, the buttons code and the style (the icon code plus
+// modality flags, which are ignored: every box is application-modal); gives the answer code.
+int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_view title = "",
+               int buttons = kButtonsOk, int style = 0);
+void TONE(double frequency, double duration = 1);

@@ -1,0 +1,371 @@
+// The controls over Qt's widgets. A control's Qt signals only queue platform events; the
+// program's callbacks run when it dispatches them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "platform/gui/gui_internal.h"
+
+namespace {
+
+QString captionText(const Value& caption) {
+    return caption.isText() ? toQString(caption.text()) : QString();
+}
+
+QString valueText(const Value& v) {
+    return v.isText() ? toQString(v.text()) : QString();
+}
+
+// Lines end in CR LF outside, in LF inside Qt.
+QString fromCrLf(QString text) {
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+std::string toCrLf(const QString& text) {
+    QString copy = text;
+    copy.replace('\n', "\r\n");
+    return fromQString(copy);
+}
+
+int bufferLimit(int bufferLength) {
+    return bufferLength > 0 ? bufferLength : 32767;
+}
+
+// The next control that the Tab key would reach.
+void focusNext(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+QString mnemonicText(const Value& caption) {
+    QString text = captionText(caption);
+    text.replace('&', "&&");
+    text.replace('~', '&');
+    return text;
+}
+
+// ---- Push button -----------------------------------------------------------------------------
+
+QWidget* XbpPushButton::createWidget(QWidget* qtParent) {
+    auto* button = new QPushButton(qtParent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [this] { GuiCore::post(kEventActivate, {}, {}, this); });
+    return button;
+}
+
+void XbpPushButton::applyMembers() {
+    static_cast<QPushButton*>(widget())->setText(mnemonicText(caption()));
+}
+
+// ---- Check box ---------------------------------------------------------------------------------
+
+QWidget* XbpCheckBox::createWidget(QWidget* qtParent) {
+    auto* box = new QCheckBox(qtParent);
+    box->setChecked(selection);
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [this](bool checked) { GuiCore::post(kEventSelected, checked, {}, this); });
+    return box;
+}
+
+void XbpCheckBox::applyMembers() {
+    static_cast<QCheckBox*>(widget())->setText(mnemonicText(caption()));
+}
+
+Value XbpCheckBox::currentValue() {
+    return static_cast<QCheckBox*>(widget())->isChecked();
+}
+
+void XbpCheckBox::showValue(const Value& v) {
+    static_cast<QCheckBox*>(widget())->setChecked(v.logicalOr(false));
+}
+
+// ---- Radio button ------------------------------------------------------------------------------
+
+QWidget* XbpRadioButton::createWidget(QWidget* qtParent) {
+    auto* button = new QRadioButton(qtParent);
+    button->setChecked(selection);
+    QObject::connect(button, &QRadioButton::clicked, button,
+                     [this] { GuiCore::post(kEventSelected, true, {}, this); });
+    return button;
+}
+
+void XbpRadioButton::applyMembers() {
+    static_cast<QRadioButton*>(widget())->setText(mnemonicText(caption()));
+}
+
+Value XbpRadioButton::currentValue() {
+    return static_cast<QRadioButton*>(widget())->isChecked();
+}
+
+void XbpRadioButton::showValue(const Value& v) {
+    auto* button = static_cast<QRadioButton*>(widget());
+    if (v.logicalOr(false)) {
+        button->setChecked(true);
+        return;
+    }
+    // Qt keeps one button of a group checked; the platform can leave all unchecked.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+// ---- Entry field
+// ---------------------------------------------------------------------------------
+
+QWidget* XbpSLE::createWidget(QWidget* qtParent) {
+    auto* edit = new QLineEdit(qtParent);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);  // the right button belongs to the program
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
+        if (autoTab && text.size() >= edit->maxLength()) focusNext(edit);
+    });
+    return edit;
+}
+
+void XbpSLE::applyMembers() {
+    auto* edit = static_cast<QLineEdit*>(widget());
+    edit->setMaxLength(bufferLimit(bufferLength));
+    edit->setReadOnly(!editable);
+    edit->setEchoMode(unReadable ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+Value XbpSLE::currentValue() {
+    return fromQString(static_cast<QLineEdit*>(widget())->text());
+}
+
+void XbpSLE::showValue(const Value& v) {
+    static_cast<QLineEdit*>(widget())->setText(valueText(v));
+}
+
+// ---- Multi-line edit
+// -----------------------------------------------------------------------------
+
+QWidget* XbpMLE::createWidget(QWidget* qtParent) {
+    auto* edit = new QPlainTextEdit(qtParent);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    return edit;
+}
+
+void XbpMLE::applyMembers() {
+    auto* edit = static_cast<QPlainTextEdit*>(widget());
+    edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setHorizontalScrollBarPolicy(horizScroll ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(vertScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit->setReadOnly(!editable);
+}
+
+Value XbpMLE::currentValue() {
+    return toCrLf(static_cast<QPlainTextEdit*>(widget())->toPlainText());
+}
+
+void XbpMLE::showValue(const Value& v) {
+    static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(valueText(v)));
+}
+
+// ---- List box
+// ------------------------------------------------------------------------------------
+
+QWidget* XbpListBox::createWidget(QWidget* qtParent) {
+    auto* list = new QListWidget(qtParent);
+    for (const std::string& item : items_)
+        list->addItem(toQString(item));
+    QObject::connect(list, &QListWidget::itemActivated, list, [this, list](QListWidgetItem* item) {
+        GuiCore::post(kEventItemSelected, list->row(item) + 1, {}, this);
+    });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
+        GuiCore::post(kEventItemMarked, list->currentRow() + 1, {}, this);
+    });
+    return list;
+}
+
+void XbpListBox::applyMembers() {
+    static_cast<QListWidget*>(widget())->setSelectionMode(
+        markMode == 2 ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+}
+
+int XbpListBox::addItem(std::string_view text) {
+    items_.emplace_back(text);
+    if (isCreated()) static_cast<QListWidget*>(widget())->addItem(toQString(text));
+    return numItems();
+}
+
+std::string XbpListBox::getItem(int index) const {
+    return index >= 1 && index <= numItems() ? items_[index - 1] : std::string();
+}
+
+int XbpListBox::numItems() const {
+    return static_cast<int>(items_.size());
+}
+
+void XbpListBox::delItem(int index) {
+    if (index < 1 || index > numItems()) return;
+    items_.erase(items_.begin() + (index - 1));
+    if (!isCreated()) return;
+    const QSignalBlocker quiet(widget());
+    delete static_cast<QListWidget*>(widget())->takeItem(index - 1);
+}
+
+void XbpListBox::clear() {
+    items_.clear();
+    if (!isCreated()) return;
+    const QSignalBlocker quiet(widget());
+    static_cast<QListWidget*>(widget())->clear();
+}
+
+Value XbpListBox::currentValue() {
+    auto* list = static_cast<QListWidget*>(widget());
+    Array marked;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected()) marked.push(row + 1);
+    }
+    return marked;
+}
+
+void XbpListBox::setData(const Value& indexes, bool mark) {
+    if (!isCreated()) return;
+    auto* list = static_cast<QListWidget*>(widget());
+    const QSignalBlocker quiet(list);
+    const Array rows = indexes.isArray() ? indexes.array() : Array{indexes};
+    for (const Value& n : rows) {
+        const int row = static_cast<int>(n.numOr(0)) - 1;
+        if (row < 0 || row >= list->count()) continue;
+        if (mark && markMode != 2) list->setCurrentRow(row);
+        list->item(row)->setSelected(mark);
+    }
+}
+
+// ---- Combo box
+// -------------------------------------------------------------------------------------
+
+QWidget* XbpComboBox::createWidget(QWidget* qtParent) {
+    auto* combo = new QComboBox(qtParent);
+    for (const std::string& item : items_)
+        combo->addItem(toQString(item));
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [this](int index) { GuiCore::post(kEventItemSelected, index + 1, {}, this); });
+    return combo;
+}
+
+void XbpComboBox::applyMembers() {
+    auto* combo = static_cast<QComboBox*>(widget());
+    combo->setEditable(type == 2);
+    if (combo->lineEdit()) combo->lineEdit()->setMaxLength(bufferLimit(bufferLength));
+}
+
+int XbpComboBox::addItem(std::string_view text) {
+    items_.emplace_back(text);
+    if (isCreated()) static_cast<QComboBox*>(widget())->addItem(toQString(text));
+    return numItems();
+}
+
+std::string XbpComboBox::getItem(int index) const {
+    return index >= 1 && index <= numItems() ? items_[index - 1] : std::string();
+}
+
+int XbpComboBox::numItems() const {
+    return static_cast<int>(items_.size());
+}
+
+void XbpComboBox::delItem(int index) {
+    if (index < 1 || index > numItems()) return;
+    items_.erase(items_.begin() + (index - 1));
+    if (isCreated()) static_cast<QComboBox*>(widget())->removeItem(index - 1);
+}
+
+void XbpComboBox::clear() {
+    items_.clear();
+    if (isCreated()) static_cast<QComboBox*>(widget())->clear();
+}
+
+Value XbpComboBox::currentValue() {
+    return fromQString(static_cast<QComboBox*>(widget())->currentText());
+}
+
+void XbpComboBox::showValue(const Value& v) {
+    auto* combo = static_cast<QComboBox*>(widget());
+    if (combo->isEditable()) {
+        combo->setEditText(valueText(v));
+    } else {
+        combo->setCurrentIndex(combo->findText(valueText(v)));
+    }
+}
+
+// ---- Scroll bar
+// ------------------------------------------------------------------------------------
+
+QWidget* XbpScrollBar::createWidget(QWidget* qtParent) {
+    auto* bar = new QScrollBar(type == 2 ? Qt::Vertical : Qt::Horizontal, qtParent);
+    QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this, bar](int action) {
+        int command = 0;
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepSub:
+                command = kScrollPrevLine;
+                break;
+            case QAbstractSlider::SliderSingleStepAdd:
+                command = kScrollNextLine;
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                command = kScrollPrevPage;
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                command = kScrollNextPage;
+                break;
+            case QAbstractSlider::SliderMove:
+                command = autoTrack ? kScrollTrack : 0;
+                break;
+            case QAbstractSlider::SliderToMinimum:
+            case QAbstractSlider::SliderToMaximum:
+                command = kScrollPosition;
+                break;
+            default:
+                break;
+        }
+        if (command != 0) {
+            GuiCore::post(kEventScroll, Array{bar->sliderPosition(), command}, {}, this);
+        }
+    });
+    QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this, bar] {
+        const int command = kScrollPosition;
+        GuiCore::post(kEventScroll, Array{bar->sliderPosition(), command}, {}, this);
+    });
+    return bar;
+}
+
+void XbpScrollBar::applyMembers() {
+    auto* bar = static_cast<QScrollBar*>(widget());
+    const QSignalBlocker quiet(bar);
+    bar->setRange(static_cast<int>(range.get(1).numOr(1)),
+                  static_cast<int>(range.get(2).numOr(100)));
+    bar->setPageStep(boxSize_);
+}
+
+void XbpScrollBar::setScrollBoxSize(int size) {
+    boxSize_ = size;
+    if (isCreated()) static_cast<QScrollBar*>(widget())->setPageStep(size);
+}
+
+Value XbpScrollBar::currentValue() {
+    return static_cast<QScrollBar*>(widget())->value();
+}
+
+void XbpScrollBar::showValue(const Value& v) {
+    auto* bar = static_cast<QScrollBar*>(widget());
+    const QSignalBlocker quiet(bar);
+    bar->setValue(static_cast<int>(v.numOr(bar->value())));
+}

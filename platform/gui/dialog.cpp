@@ -1,0 +1,317 @@
+// XbpDialog: a top-level window on the desktop, or a frame inside another window that the
+// user can move, resize and close. Either way its size is the outer size and its drawing area
+// fills the client area inside the frame and below the menu bar.
+#include <qdrawutil.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include "platform/gui/gui_internal.h"
+
+namespace {
+
+constexpr int kGrip = kDialogBorder + 2;  // the band along a frame's edge that resizes it
+constexpr int kCorner = 14;
+
+enum Edge { kNoEdge = 0, kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kTitle = 16 };
+
+Qt::CursorShape cursorFor(int edges) {
+    if ((edges & (kLeft | kTop)) == (kLeft | kTop) ||
+        (edges & (kRight | kBottom)) == (kRight | kBottom)) {
+        return Qt::SizeFDiagCursor;
+    }
+    if ((edges & (kRight | kTop)) == (kRight | kTop) ||
+        (edges & (kLeft | kBottom)) == (kLeft | kBottom)) {
+        return Qt::SizeBDiagCursor;
+    }
+    if (edges & (kLeft | kRight)) return Qt::SizeHorCursor;
+    if (edges & (kTop | kBottom)) return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
+int titleHeight(const XbpDialog* d) {
+    return d->titleBar ? kDialogTitleHeight : 0;
+}
+
+}  // namespace
+
+// The Qt widget of a dialog. As a frame it draws its border and title bar and lets the user
+// move and resize it; as a top-level window it reports what the window manager did.
+class DialogWidget : public QWidget {
+  public:
+    DialogWidget(XbpDialog* dialog, QWidget* parent)
+        : QWidget(parent, parent ? Qt::Widget : Qt::Window), dialog_(dialog) {
+        setMouseTracking(true);
+        closeBox_ = new QToolButton(this);
+        closeBox_->setText(QString(QChar(0x00D7)));
+        closeBox_->setAutoRaise(true);
+        closeBox_->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(closeBox_, &QToolButton::clicked, closeBox_, [this] {
+            if (!GuiCore::blockedByModal(dialog_)) GuiCore::post(kEventClose, {}, {}, dialog_);
+        });
+    }
+
+    bool frameMode() const { return !isWindow(); }
+
+    void layout(QWidget* menuBar, QWidget* client) {
+        const int inset = frameMode() ? kDialogBorder : 0;
+        const int top = inset + (frameMode() ? titleHeight(dialog_) : 0);
+        const int barHeight = menuBar ? menuBar->height() : 0;
+        const int innerWidth = std::max(0, width() - 2 * inset);
+        if (menuBar) menuBar->setGeometry(inset, top, innerWidth, barHeight);
+        if (client) {
+            client->setGeometry(inset, top + barHeight, innerWidth,
+                                std::max(0, height() - top - barHeight - inset));
+        }
+        const int box = kDialogTitleHeight - 6;
+        closeBox_->setGeometry(width() - inset - box - 2, inset + 3, box, box);
+        closeBox_->setVisible(frameMode() && dialog_->titleBar && dialog_->sysMenu);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!frameMode()) return;
+        QPainter p(this);
+        const QPalette& pal = palette();
+        qDrawWinPanel(&p, rect(), pal, false, &pal.brush(QPalette::Window));
+        if (!dialog_->titleBar) return;
+        const bool active = isAncestorOf(QApplication::focusWidget());
+        const QRect bar(kDialogBorder, kDialogBorder, width() - 2 * kDialogBorder,
+                        kDialogTitleHeight);
+        p.fillRect(bar, active ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid));
+        p.setPen(active ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Window));
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        const QRect text = bar.adjusted(6, 0, -(kDialogTitleHeight + 4), 0);
+        p.drawText(
+            text, Qt::AlignLeft | Qt::AlignVCenter,
+            p.fontMetrics().elidedText(toQString(dialog_->title()), Qt::ElideRight, text.width()));
+    }
+
+    void mousePressEvent(QMouseEvent* ev) override {
+        if (!frameMode() || ev->button() != Qt::LeftButton) return;
+        edges_ = hit(ev->position().toPoint());
+        start_ = ev->globalPosition().toPoint();
+        startGeometry_ = geometry();
+        raise();
+        ev->accept();
+    }
+
+    void mouseMoveEvent(QMouseEvent* ev) override {
+        if (!frameMode()) return;
+        if (edges_ == kNoEdge) {
+            setCursor(cursorFor(hit(ev->position().toPoint())));
+            return;
+        }
+        const QPoint d = ev->globalPosition().toPoint() - start_;
+        QRect r = startGeometry_;
+        if (edges_ & kTitle) {
+            r.translate(d);
+        } else {
+            const int minW =
+                std::max(static_cast<int>(dialog_->minSize.width), 2 * kDialogBorder + 60);
+            const int minH = std::max(static_cast<int>(dialog_->minSize.height),
+                                      dialog_->frameTop() + kDialogBorder + 10);
+            if (edges_ & kLeft) r.setLeft(std::min(r.left() + d.x(), r.right() - minW + 1));
+            if (edges_ & kRight) r.setRight(std::max(r.right() + d.x(), r.left() + minW - 1));
+            if (edges_ & kTop) r.setTop(std::min(r.top() + d.y(), r.bottom() - minH + 1));
+            if (edges_ & kBottom) r.setBottom(std::max(r.bottom() + d.y(), r.top() + minH - 1));
+        }
+        const double areaHeight = parentWidget()->height();
+        dialog_->setPosAndSize({static_cast<double>(r.x()), areaHeight - r.y() - r.height()},
+                               {static_cast<double>(r.width()), static_cast<double>(r.height())});
+        ev->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* ev) override {
+        edges_ = kNoEdge;
+        ev->accept();
+    }
+
+    void resizeEvent(QResizeEvent*) override { reportGeometry(); }
+    void moveEvent(QMoveEvent*) override { reportGeometry(); }
+
+    void changeEvent(QEvent* ev) override {
+        if (ev->type() == QEvent::ActivationChange && isWindow() && !isActiveWindow()) {
+            GuiCore::post(kEventKillDisplayFocus, {}, {}, dialog_);
+        }
+        QWidget::changeEvent(ev);
+    }
+
+  private:
+    int hit(QPoint p) const {
+        int edges = kNoEdge;
+        if (dialog_->isSizeable()) {
+            const bool nearLeft = p.x() < kGrip, nearRight = p.x() >= width() - kGrip;
+            const bool nearTop = p.y() < kGrip, nearBottom = p.y() >= height() - kGrip;
+            const bool cornerX = p.x() < kCorner || p.x() >= width() - kCorner;
+            const bool cornerY = p.y() < kCorner || p.y() >= height() - kCorner;
+            if (nearLeft || (cornerY && p.x() < kCorner && (nearTop || nearBottom))) edges |= kLeft;
+            if (nearRight || (cornerY && p.x() >= width() - kCorner && (nearTop || nearBottom))) {
+                edges |= kRight;
+            }
+            if (nearTop || (cornerX && (nearLeft || nearRight) && p.y() < kCorner)) edges |= kTop;
+            if (nearBottom || (cornerX && (nearLeft || nearRight) && p.y() >= height() - kCorner)) {
+                edges |= kBottom;
+            }
+        }
+        if (edges == kNoEdge && dialog_->titleBar && p.y() < kDialogBorder + kDialogTitleHeight) {
+            edges = kTitle;
+        }
+        return edges;
+    }
+
+    // A top-level window moved or resized by the window manager (or by the program).
+    void reportGeometry() {
+        if (frameMode() || !dialog_->isCreated()) return;
+        const SizeWH outer{
+            static_cast<double>(width() + 2 * kDialogBorder),
+            static_cast<double>(height() + 2 * kDialogBorder + titleHeight(dialog_))};
+        const double screenHeight = AppDesktop()->currentSize().height;
+        const QRect frame = frameGeometry();
+        GuiCore::userGeometry(
+            dialog_, {static_cast<double>(frame.x()), screenHeight - frame.y() - outer.height},
+            outer);
+    }
+
+    XbpDialog* dialog_;
+    QToolButton* closeBox_;
+    int edges_ = kNoEdge;
+    QPoint start_;
+    QRect startGeometry_;
+};
+
+int menuBarHeight(const XbpMenuBar* bar) {
+    return bar && bar->isCreated() && bar->widget() ? bar->widget()->height() : 0;
+}
+
+// ---- XbpDialog --------------------------------------------------------------------------------
+
+void XbpDialog::setTitle(std::string title) {
+    title_ = std::move(title);
+    if (isCreated() && widget()) applyMembers();
+}
+
+bool XbpDialog::isTopLevel() const {
+    return GuiCore::isDesktop(parent().get());
+}
+
+int XbpDialog::frameTop() const {
+    return kDialogBorder + titleHeight(this) + menuBarHeight(menuBar_.get());
+}
+
+SizeWH XbpDialog::clientSize() const {
+    return {std::max(0.0, size_.width - 2 * kDialogBorder),
+            std::max(0.0, size_.height - frameTop() - kDialogBorder)};
+}
+
+QWidget* XbpDialog::createWidget(QWidget* qtParent) {
+    auto* frame = new DialogWidget(this, qtParent);
+    client_ = new QWidget(frame);
+    GuiCore::registerWidget(client_, this);
+    return frame;
+}
+
+void XbpDialog::afterCreate() {
+    lastClient_ = clientSize();
+    drawingArea_ =
+        make<XbpDrawingArea>(Ref<XbpWindow>(this), Ref<XbpWindow>(), PosXY{}, lastClient_);
+    drawingArea_->create();
+    if (modalState_ == kAppModal) GuiCore::state().modal.push_back(this);
+}
+
+void XbpDialog::applyMembers() {
+    QWidget* w = widget();
+    w->setWindowTitle(toQString(title_));
+    if (isTopLevel()) {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+        if (!titleBar) flags |= Qt::FramelessWindowHint;
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (sysMenu) flags |= Qt::WindowCloseButtonHint;
+        if (minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
+        if (w->windowFlags() != flags) {
+            const bool shown = w->isVisible();
+            w->setWindowFlags(flags);
+            if (shown) w->show();
+        }
+    }
+    w->update();
+}
+
+void XbpDialog::placeWidget() {
+    auto* frame = static_cast<DialogWidget*>(widget());
+    if (!frame) return;
+    if (isTopLevel()) {
+        const QSize inner(
+            std::max(0, static_cast<int>(size_.width) - 2 * kDialogBorder),
+            std::max(0, static_cast<int>(size_.height) - 2 * kDialogBorder - titleHeight(this)));
+        if (isSizeable()) {
+            const QSize least(std::max(0, static_cast<int>(minSize.width) - 2 * kDialogBorder),
+                              std::max(0, static_cast<int>(minSize.height) - 2 * kDialogBorder -
+                                              titleHeight(this)));
+            frame->setMinimumSize(least);
+            frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            frame->setFixedSize(inner);
+        }
+        frame->resize(inner);
+        frame->move(static_cast<int>(pos_.x),
+                    static_cast<int>(AppDesktop()->currentSize().height - pos_.y - size_.height));
+    } else {
+        XbpWindow::placeWidget();
+    }
+    layoutFrame();
+}
+
+void XbpDialog::layoutFrame() {
+    auto* frame = static_cast<DialogWidget*>(widget());
+    if (!frame) return;
+    frame->layout(menuBar_ && menuBar_->isCreated() ? menuBar_->widget() : nullptr, client_);
+}
+
+void XbpDialog::sizeChanged(SizeWH) {
+    layoutFrame();
+    clientChanged();
+}
+
+void XbpDialog::clientChanged() {
+    const SizeWH client = clientSize();
+    if (drawingArea_ && drawingArea_->isCreated()) {
+        const SizeWH da = drawingArea_->currentSize();
+        drawingArea_->setSize({da.width + client.width - lastClient_.width,
+                               da.height + client.height - lastClient_.height});
+    }
+    lastClient_ = client;
+    placeChildren();
+}
+
+Ref<XbpMenuBar> XbpDialog::menuBar() {
+    if (menuBar_ || !isCreated()) return menuBar_;
+    menuBar_ = make<XbpMenuBar>(Ref<XbpWindow>(this));
+    menuBar_->create();
+    layoutFrame();
+    clientChanged();
+    return menuBar_;
+}
+
+void XbpDialog::setModalState(int state) {
+    modalState_ = state;
+    GuiCore::forgetModal(this);
+    if (state == kAppModal && isCreated()) GuiCore::state().modal.push_back(this);
+}
+
+int XbpDialog::getFrameState() const {
+    if (!isCreated() || !widget() || !isTopLevel()) return 1;
+    if (widget()->isMaximized()) return 2;
+    return widget()->isMinimized() ? 3 : 1;
+}
+
+void XbpDialog::show() {
+    XbpWindow::show();
+    if (isCreated() && widget() && !isTopLevel()) widget()->raise();
+}

@@ -1,0 +1,378 @@
+// The application's event queue: Qt's input and window events become the platform's events,
+// which the program takes with AppEvent and hands to the window's handleEvent. No callback of
+// the program ever runs inside a Qt event handler.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <array>
+#include <optional>
+
+#include "platform/gui/gui_internal.h"
+
+namespace {
+
+constexpr const char* kWindowProperty = "vantorWindow";
+
+int keyCode(const QKeyEvent* ev) {
+    switch (ev->key()) {
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Down:
+            return kKeyDown;
+        case Qt::Key_Home:
+            return kKeyHome;
+        case Qt::Key_End:
+            return kKeyEnd;
+        case Qt::Key_PageUp:
+            return kKeyPageUp;
+        case Qt::Key_PageDown:
+            return kKeyPageDown;
+        case Qt::Key_Insert:
+            return kKeyInsert;
+        case Qt::Key_Delete:
+            return kKeyDelete;
+        case Qt::Key_Backtab:
+            return kKeyBacktab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kKeyEnter;
+        case Qt::Key_Escape:
+            return kKeyEsc;
+        default:
+            break;
+    }
+    if (ev->key() >= Qt::Key_F1 && ev->key() <= Qt::Key_F12)
+        return kKeyF1 + (ev->key() - Qt::Key_F1);
+    const QList<uint> text = ev->text().toUcs4();
+    if (text.size() != 1) return 0;
+    const int byte = unicodeToCp1250(text.front());
+    return byte >= 0 ? byte : static_cast<int>(text.front());
+}
+
+bool contains(const XbpWindow* outer, const XbpWindow* inner) {
+    for (const XbpWindow* w = inner; w; w = w->parent().get()) {
+        if (w == outer) return true;
+    }
+    return false;
+}
+
+class EventTranslator : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(object);
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+                return mouse(widget, static_cast<QMouseEvent*>(event));
+            case QEvent::Wheel:
+            case QEvent::KeyRelease:
+                return GuiCore::blockedByModal(GuiCore::windowOf(widget));
+            case QEvent::KeyPress:
+                return key(widget, static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                focus(widget, static_cast<QFocusEvent*>(event));
+                return false;
+            case QEvent::Close:
+                return closeRequest(widget, event);
+            default:
+                return false;
+        }
+    }
+
+  private:
+    // The window whose own area the widget is (not a frame around it or a part inside it).
+    static XbpWindow* ownArea(QWidget* widget) {
+        XbpWindow* own = GuiCore::registeredWindow(widget);
+        return own && GuiCore::clientOf(own) == widget ? own : nullptr;
+    }
+
+    bool mouse(QWidget* widget, QMouseEvent* ev) {
+        XbpWindow* target = GuiCore::windowOf(widget);
+        if (!target) return false;  // a box or dialog of the service
+        if (ev->type() != QEvent::MouseMove && GuiCore::blockedByModal(target)) return true;
+        const QPoint pos = ev->position().toPoint();
+        const int button = ev->button() == Qt::LeftButton    ? 0
+                           : ev->button() == Qt::RightButton ? 1
+                                                             : -1;
+        XbpWindow* own = ownArea(widget);
+        switch (ev->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                // Only where the widget is the innermost one: a press passed on to the parent
+                // is not a second press.
+                if (!own || button < 0 || widget->childAt(pos)) return false;
+                pressed_[button] = widget;
+                GuiCore::post(button == 0 ? kEventLbDown : kEventRbDown,
+                              platformPoint(pos, widget->height()), {}, own);
+                return false;
+            case QEvent::MouseButtonRelease: {
+                if (!own || button < 0 || pressed_[button] != widget) return false;
+                pressed_[button] = nullptr;
+                const Array at = platformPoint(pos, widget->height());
+                GuiCore::post(button == 0 ? kEventLbUp : kEventRbUp, at, {}, own);
+                if (widget->rect().contains(pos)) {
+                    GuiCore::post(button == 0 ? kEventLbClick : kEventRbClick, at, {}, own);
+                }
+                return false;
+            }
+            default:
+                if (own && !widget->childAt(pos)) {
+                    GuiCore::postMotion(own, platformPoint(pos, widget->height()));
+                }
+                return false;
+        }
+    }
+
+    static bool key(QWidget* widget, QKeyEvent* ev) {
+        XbpWindow* target = GuiCore::windowOf(widget);
+        if (!target) return false;
+        if (GuiCore::blockedByModal(target)) return true;
+        // A key passed on to the parent widget is the same key.
+        const QWidget* focusWidget = QApplication::focusWidget();
+        if (focusWidget ? widget != focusWidget : !widget->isWindow()) return false;
+        const int code = keyCode(ev);
+        if (code != 0) GuiCore::post(kEventKeyboard, code, {}, target);
+        return false;
+    }
+
+    static void focus(QWidget* widget, QFocusEvent* ev) {
+        XbpWindow* own = GuiCore::registeredWindow(widget);
+        if (!own || ev->reason() == Qt::PopupFocusReason) return;
+        if (ev->gotFocus()) {
+            GuiState& st = GuiCore::state();
+            // Focus inside the window that was given the focus stays that window's.
+            if (!st.focus || !st.focus->isCreated() || !contains(st.focus.get(), own)) {
+                st.focus = Ref<XbpWindow>(own);
+            }
+            GuiCore::post(kEventSetInputFocus, {}, {}, own);
+        } else {
+            GuiCore::post(kEventKillInputFocus, {}, {}, own);
+        }
+    }
+
+    static bool closeRequest(QWidget* widget, QEvent* event) {
+        XbpWindow* own = GuiCore::registeredWindow(widget);
+        if (!own || !widget->isWindow()) return false;
+        event->ignore();
+        if (!GuiCore::blockedByModal(own)) GuiCore::post(kEventClose, {}, {}, own);
+        return true;
+    }
+
+    std::array<QPointer<QWidget>, 2> pressed_;
+};
+
+// Frames inside other windows: the one that holds the focus comes to the front, and the one
+// that loses it hears of it.
+void frameFocusChanged(QWidget* old, QWidget* now) {
+    for (XbpWindow* w = GuiCore::windowOf(old); w; w = w->parent().get()) {
+        auto* dialog = dynamic_cast<XbpDialog*>(w);
+        if (!dialog || dialog->isTopLevel() || !dialog->widget()) continue;
+        if (now && dialog->widget()->isAncestorOf(now)) continue;
+        dialog->widget()->update();
+        GuiCore::post(kEventKillDisplayFocus, {}, {}, dialog);
+    }
+    for (XbpWindow* w = GuiCore::windowOf(now); w; w = w->parent().get()) {
+        auto* dialog = dynamic_cast<XbpDialog*>(w);
+        if (!dialog || dialog->isTopLevel() || !dialog->widget()) continue;
+        dialog->widget()->raise();
+        dialog->widget()->update();
+    }
+}
+
+std::optional<QueuedEvent> takeLive(std::deque<QueuedEvent>& queue) {
+    while (!queue.empty()) {
+        QueuedEvent e = std::move(queue.front());
+        queue.pop_front();
+        if (e.window && e.window->isCreated()) return e;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- Core ---------------------------------------------------------------------------------------
+
+GuiState& GuiCore::state() {
+    static GuiState* st = nullptr;
+    if (st) return *st;
+    st = new GuiState;  // lives as long as the program
+    auto* translator = new EventTranslator(qApp);
+    qApp->installEventFilter(translator);
+    QObject::connect(qApp, &QApplication::focusChanged, translator, frameFocusChanged);
+    QApplication::setFont(qFontOf(kDefaultWindowFont));
+    setErrorHandler([](const std::string& message) { guiService().msgBox(message, "Error"); });
+    st->desktop = make<XbpDesktop>();
+    return *st;
+}
+
+void GuiCore::registerWidget(QWidget* widget, XbpWindow* window) {
+    widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+XbpWindow* GuiCore::registeredWindow(const QObject* object) {
+    if (!object) return nullptr;
+    const QVariant v = object->property(kWindowProperty);
+    return v.isValid() ? reinterpret_cast<XbpWindow*>(v.value<quintptr>()) : nullptr;
+}
+
+XbpWindow* GuiCore::windowOf(const QObject* object) {
+    for (; object; object = object->parent()) {
+        if (XbpWindow* w = registeredWindow(object)) return w;
+    }
+    return nullptr;
+}
+
+bool GuiCore::isDesktop(const XbpWindow* window) {
+    return dynamic_cast<const XbpDesktop*>(window) != nullptr;
+}
+
+void GuiCore::post(int code, const Value& mp1, const Value& mp2, XbpWindow* window) {
+    state().queue.push_back({code, mp1, mp2, Ref<XbpWindow>(window)});
+}
+
+Value GuiCore::fullRect(const XbpWindow* window) {
+    const SizeWH s = window->currentSize();
+    return Array{0, 0, s.width, s.height};
+}
+
+void GuiCore::postPaint(XbpWindow* window, const Value& rect) {
+    for (QueuedEvent& e : state().queue) {
+        if (e.code == kEventPaint && e.window.get() == window) {
+            e.mp1 = fullRect(window);
+            return;
+        }
+    }
+    post(kEventPaint, rect, {}, window);
+}
+
+void GuiCore::postMotion(XbpWindow* window, const Value& pos) {
+    auto& queue = state().queue;
+    if (!queue.empty() && queue.back().code == kEventMotion &&
+        queue.back().window.get() == window) {
+        queue.back().mp1 = pos;
+        return;
+    }
+    post(kEventMotion, pos, {}, window);
+}
+
+bool GuiCore::blockedByModal(const XbpWindow* target) {
+    const auto& modal = state().modal;
+    if (modal.empty() || !target) return false;
+    return !contains(modal.back(), target);
+}
+
+void GuiCore::forgetModal(const XbpWindow* window) {
+    std::erase(state().modal, window);
+}
+
+// ---- The queue ----------------------------------------------------------------------------------
+
+int AppEvent(Value& mp1, Value& mp2, Ref<XbpWindow>& window, int timeout) {
+    GuiState& st = GuiCore::state();
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = timeout > 0 ? static_cast<qint64>(timeout) * 10 : -1;
+    QCoreApplication::processEvents();
+    for (;;) {
+        if (std::optional<QueuedEvent> e = takeLive(st.queue)) {
+            mp1 = std::move(e->mp1);
+            mp2 = std::move(e->mp2);
+            window = std::move(e->window);
+            return e->code;
+        }
+        const qint64 left = limit < 0 ? -1 : limit - clock.elapsed();
+        if (limit >= 0 && left <= 0) break;
+        QTimer wake;
+        if (left > 0) {
+            wake.setSingleShot(true);
+            wake.start(static_cast<int>(left));
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    mp1 = Value();
+    mp2 = Value();
+    window = nullptr;
+    return kEventNone;
+}
+
+bool PostAppEvent(int code, const Value& mp1, const Value& mp2, const Ref<XbpWindow>& window) {
+    if (!window || !window->isCreated()) return false;
+    GuiCore::post(code, mp1, mp2, window.get());
+    return true;
+}
+
+std::size_t pendingAppEvents() {
+    QCoreApplication::processEvents();
+    auto& queue = GuiCore::state().queue;
+    std::erase_if(queue, [](const QueuedEvent& e) { return !e.window || !e.window->isCreated(); });
+    return queue.size();
+}
+
+// ---- Application window and focus -------------------------------------------------------------
+
+Ref<XbpWindow> AppDesktop() {
+    return GuiCore::state().desktop;
+}
+
+Ref<XbpWindow> SetAppWindow() {
+    GuiState& st = GuiCore::state();
+    if (st.appWindow && st.appWindow->isCreated()) return st.appWindow;
+    if (st.mainWindow && st.mainWindow->isCreated()) return st.mainWindow;
+    return st.desktop;
+}
+
+Ref<XbpWindow> SetAppWindow(const Ref<XbpWindow>& window) {
+    Ref<XbpWindow> previous = SetAppWindow();
+    if (!window || !window->isCreated()) return previous;
+    GuiState& st = GuiCore::state();
+    st.appWindow = window;
+    if (!st.mainWindow || !st.mainWindow->isCreated()) st.mainWindow = window;
+    return previous;
+}
+
+Ref<XbpWindow> SetAppFocus() {
+    GuiState& st = GuiCore::state();
+    if (st.focus && st.focus->isCreated()) return st.focus;
+    return SetAppWindow();
+}
+
+Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window) {
+    Ref<XbpWindow> previous = SetAppFocus();
+    if (!window || !window->isCreated() || GuiCore::isDesktop(window.get())) return previous;
+    GuiCore::state().focus = window;
+    QWidget* target = window->widget();
+    if (auto* dialog = dynamic_cast<XbpDialog*>(window.get())) {
+        if (dialog->drawingArea()) target = dialog->drawingArea()->widget();
+    }
+    if (!target) return previous;
+    QWidget* top = target->window();
+    if (top->isVisible()) {
+        top->raise();
+        top->activateWindow();
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+void resetGui() {
+    GuiState& st = GuiCore::state();
+    for (const Ref<XbpWindow>& w : st.desktop->childList())
+        w->destroy();
+    st.queue.clear();
+    st.modal.clear();
+    st.appWindow = nullptr;
+    st.mainWindow = nullptr;
+    st.focus = nullptr;
+}

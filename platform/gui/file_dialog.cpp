@@ -1,0 +1,78 @@
+// XbpFileDialog and the Qt file dialog behind the default service.
+#include <QApplication>
+#include <QFileDialog>
+#include <filesystem>
+
+#include "platform/gui/gui_internal.h"
+
+namespace {
+
+// Masks are written for a system where "*.*" means every file and names ignore case.
+QString qtMask(std::string_view mask) {
+    QString m = toQString(mask);
+    if (m == "*.*") return "*";
+    return m;
+}
+
+QString nameFilter(const std::string& text, const std::string& mask) {
+    if (text == mask) return qtMask(mask);
+    return toQString(text) + " (" + qtMask(mask) + ")";
+}
+
+Ref<XbpWindow> defaultParent() {
+    Ref<XbpWindow> app = SetAppWindow();
+    if (auto dialog = refCast<XbpDialog>(app)) return dialog->drawingArea();
+    return app;
+}
+
+}  // namespace
+
+std::string qtFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), toQString(request.title),
+                       toQString(request.folder));
+    const bool save = request.kind == FileDialogRequest::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const auto& [text, mask] : request.filters)
+        filters << nameFilter(text, mask);
+    if (filters.isEmpty()) filters << "*";
+    dialog.setNameFilters(filters);
+    QString proposed = toQString(request.proposedName);
+    proposed.replace('\\', '/');
+    if (!proposed.isEmpty() && !proposed.contains('*') && !proposed.contains('?')) {
+        dialog.selectFile(proposed);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return fromQString(dialog.selectedFiles().front());
+}
+
+XbpFileDialog::XbpFileDialog(Ref<XbpWindow> parent)
+    : XbpWindow(parent ? std::move(parent) : defaultParent(), {}, {}, {}, false) {}
+
+Value XbpFileDialog::open(std::string_view proposedName) {
+    return run(false, proposedName);
+}
+
+Value XbpFileDialog::saveAs(std::string_view proposedName) {
+    return run(true, proposedName);
+}
+
+Value XbpFileDialog::run(bool save, std::string_view proposedName) {
+    FileDialogRequest request;
+    request.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+    request.title = title;
+    std::error_code ec;
+    request.folder = std::filesystem::current_path(ec).string();
+    request.proposedName = proposedName;
+    if (fileFilters.isArray()) {
+        for (const Value& filter : fileFilters.array()) {
+            if (!filter.isArray()) continue;
+            const Array pair = filter.array();
+            request.filters.emplace_back(pair.get(1).strOr(""), pair.get(2).strOr(""));
+        }
+    }
+    std::string chosen = guiService().fileDialog(request);
+    if (chosen.empty()) return {};
+    return chosen;
+}

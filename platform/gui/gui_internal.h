@@ -1,0 +1,97 @@
+// What the sources of the GUI layer share among themselves; not part of the public interface.
+#pragma once
+
+#include <QWidget>
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "platform/gui/gui.h"
+
+struct QueuedEvent {
+    int code = kEventNone;
+    Value mp1;
+    Value mp2;
+    Ref<XbpWindow> window;
+};
+
+struct GuiState {
+    Ref<XbpDesktop> desktop;
+    std::deque<QueuedEvent> queue;
+    Ref<XbpWindow> appWindow;
+    Ref<XbpWindow> mainWindow;  // the first window made the application window
+    Ref<XbpWindow> focus;
+    std::vector<XbpWindow*> modal;  // windows in modal state 2, the newest last
+    GuiService* service = nullptr;
+};
+
+// The layer's own access to the windows' insides.
+struct GuiCore {
+    // Made on first use: the desktop, the event translator, the error handler, the font.
+    static GuiState& state();
+
+    static void registerWidget(QWidget* widget, XbpWindow* window);
+    // The window a widget is registered for, itself (not an ancestor).
+    static XbpWindow* registeredWindow(const QObject* object);
+    // The window of a widget or of its nearest registered ancestor.
+    static XbpWindow* windowOf(const QObject* object);
+    static bool isDesktop(const XbpWindow* window);
+    static QWidget* clientOf(const XbpWindow* window) { return window->clientWidget(); }
+
+    static void post(int code, const Value& mp1, const Value& mp2, XbpWindow* window);
+    // One pending paint per window: a second request widens the first to the whole window.
+    static void postPaint(XbpWindow* window, const Value& rect);
+    // Mouse moves replace a move of the same window that is still the last event queued.
+    static void postMotion(XbpWindow* window, const Value& pos);
+    static Value fullRect(const XbpWindow* window);
+
+    // Input for a window outside the newest modal window is refused.
+    static bool blockedByModal(const XbpWindow* target);
+    static void forgetModal(const XbpWindow* window);
+
+    // Geometry that the user changed (window manager or a frame's edges).
+    static void userGeometry(XbpWindow* window, PosXY pos, SizeWH size) {
+        window->setGeometryFromUser(pos, size);
+    }
+    static void renderAndFlush(XbpWindow* window) { window->renderAndFlush(); }
+    static void invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w);
+};
+
+// Platform point {x, y} of a Qt point in a widget of the given height.
+inline Array platformPoint(const QPoint& p, int height) {
+    return Array{p.x(), height - 1 - p.y()};
+}
+
+// The Qt rectangle of a platform rectangle in an area of the given height.
+inline QRect qtRect(PosXY pos, SizeWH size, double areaHeight) {
+    const int w = std::max(0, static_cast<int>(size.width));
+    const int h = std::max(0, static_cast<int>(size.height));
+    return QRect(static_cast<int>(pos.x), static_cast<int>(areaHeight - pos.y - size.height), w, h);
+}
+
+// A widget that shows its window's backing image and nothing else.
+class CanvasWidget : public QWidget {
+  public:
+    CanvasWidget(XbpWindow* window, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    XbpWindow* window_;
+};
+
+// The menu bar's height in a dialog (0 without one).
+int menuBarHeight(const XbpMenuBar* bar);
+
+// The Qt file dialog of the default interaction service; "" on cancel.
+std::string qtFileDialog(const FileDialogRequest& request);
+
+// A caption for Qt: "~" marks the mnemonic letter, a literal "&" stays one.
+QString mnemonicText(const Value& caption);

@@ -1,0 +1,116 @@
+// The interaction service: boxes, file dialogs and tones, shown with Qt's dialogs unless a
+// test or another user installed a service of its own.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/gui/gui_internal.h"
+
+namespace {
+
+struct ButtonSet {
+    std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;  // Qt button, answer
+};
+
+ButtonSet buttonsOf(int code) {
+    using B = QMessageBox;
+    switch (code) {
+        case kButtonsOkCancel:
+            return {{{B::Ok, kAnswerOk}, {B::Cancel, kAnswerCancel}}};
+        case kButtonsAbortRetryIgnore:
+            return {
+                {{B::Abort, kAnswerAbort}, {B::Retry, kAnswerRetry}, {B::Ignore, kAnswerIgnore}}};
+        case kButtonsYesNoCancel:
+            return {{{B::Yes, kAnswerYes}, {B::No, kAnswerNo}, {B::Cancel, kAnswerCancel}}};
+        case kButtonsYesNo:
+            return {{{B::Yes, kAnswerYes}, {B::No, kAnswerNo}}};
+        case kButtonsRetryCancel:
+            return {{{B::Retry, kAnswerRetry}, {B::Cancel, kAnswerCancel}}};
+        default:
+            return {{{B::Ok, kAnswerOk}}};
+    }
+}
+
+QMessageBox::Icon iconOf(int icon) {
+    switch (icon) {
+        case kIconStop:
+            return QMessageBox::Critical;
+        case kIconQuestion:
+            return QMessageBox::Question;
+        case kIconWarning:
+            return QMessageBox::Warning;
+        case kIconInfo:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* boxParent(const Ref<XbpWindow>& owner) {
+    if (owner && owner->isCreated() && owner->widget()) return owner->widget()->window();
+    return QApplication::activeWindow();
+}
+
+class QtService : public GuiService {
+  public:
+    void msgBox(const std::string& text, const std::string& title) override {
+        QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+
+    int confirmBox(const Ref<XbpWindow>& owner, const std::string& text, const std::string& title,
+                   int buttons, int icon) override {
+        QMessageBox box(iconOf(icon), toQString(title), toQString(text), QMessageBox::NoButton,
+                        boxParent(owner));
+        const ButtonSet set = buttonsOf(buttons);
+        for (const auto& [button, answer] : set.buttons)
+            box.addButton(button);
+        box.setEscapeButton(set.buttons.back().first);
+        const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const auto& [button, answer] : set.buttons) {
+            if (button == pressed) return answer;
+        }
+        return set.buttons.back().second;
+    }
+
+    std::string fileDialog(const FileDialogRequest& request) override {
+        return qtFileDialog(request);
+    }
+
+    void tone(double, double) override { QApplication::beep(); }
+};
+
+GuiService*& installed() {
+    static GuiService* service = nullptr;
+    return service;
+}
+
+}  // namespace
+
+GuiService& guiService() {
+    static QtService qtService;
+    GuiService* service = installed();
+    return service ? *service : qtService;
+}
+
+GuiService* setGuiService(GuiService* service) {
+    GuiCore::state();  // with the service, the error handler that shows errors through it
+    return std::exchange(installed(), service);
+}
+
+void MsgBox(std::string_view text, std::string_view title) {
+    guiService().msgBox(std::string(text), std::string(title));
+}
+
+int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_view title,
+               int buttons, int style) {
+    // The style's lowest byte is the icon; the higher bits ask for modality, and every box
+    // here is application-modal.
+    return guiService().confirmBox(owner, std::string(text), std::string(title), buttons,
+                                   style & 0xF0);
+}
+
+void TONE(double frequency, double duration) {
+    guiService().tone(frequency, duration);
+}

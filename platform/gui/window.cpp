@@ -1,0 +1,498 @@
+// The base of every window: the window tree, names, geometry, colours, fonts, data links,
+// and the dispatch of events to the callback slots.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/gui/gui_internal.h"
+
+namespace {
+
+double roundPixel(double v) {
+    return std::isfinite(v) ? std::round(v) : 0.0;
+}
+PosXY rounded(PosXY p) {
+    return {roundPixel(p.x), roundPixel(p.y)};
+}
+SizeWH rounded(SizeWH s) {
+    return {roundPixel(s.width), roundPixel(s.height)};
+}
+
+bool sameName(const Value& a, const Value& b) {
+    if (a.isNumber() && b.isNumber()) return a.num() == b.num();
+    if (a.isText() && b.isText()) return a.text() == b.text();
+    return false;
+}
+
+double pairElement(const Value& pair, std::size_t n) {
+    return pair.isArray() ? pair.array().get(n).numOr(0) : 0.0;
+}
+
+}  // namespace
+
+PosXY PosXY::from(const Value& pair) {
+    return {pairElement(pair, 1), pairElement(pair, 2)};
+}
+SizeWH SizeWH::from(const Value& pair) {
+    return {pairElement(pair, 1), pairElement(pair, 2)};
+}
+
+// ---- Life cycle -----------------------------------------------------------------------------
+
+XbpWindow::XbpWindow(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, SizeWH size,
+                     bool visible)
+    : pos_(rounded(pos)),
+      size_(rounded(size)),
+      visible_(visible),
+      parent_(std::move(parent)),
+      owner_(std::move(owner)) {}
+
+XbpWindow::~XbpWindow() {
+    delete widget_.data();
+}
+
+void XbpWindow::create(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, SizeWH size,
+                       bool visible) {
+    if (created_) return;
+    parent_ = std::move(parent);
+    owner_ = std::move(owner);
+    pos_ = rounded(pos);
+    size_ = rounded(size);
+    visible_ = visible;
+    create();
+}
+
+void XbpWindow::create() {
+    if (created_ || destroyed_) return;
+    GuiState& st = GuiCore::state();
+    if (!parent_) parent_ = st.desktop;
+    // A parent that is not there (not made, or gone) takes no children.
+    if (!parent_->isCreated()) return;
+    QWidget* qtParent = GuiCore::isDesktop(parent_.get()) ? nullptr : parent_->clientWidget();
+    created_ = true;
+    widget_ = createWidget(qtParent);
+    parent_->addChild(Ref<XbpWindow>(this));
+    if (!widget_) return;
+    GuiCore::registerWidget(widget_, this);
+    if (!font_.empty()) widget_->setFont(qFontOf(font_));
+    if (keepsBackingImage()) resizeBacking();
+    applyMembers();
+    applyColors();
+    placeWidget();
+    widget_->setEnabled(enabled_);
+    widget_->setVisible(visible_);
+    afterCreate();
+}
+
+void XbpWindow::configure() {
+    if (!isCreated() || !widget_) return;
+    applyMembers();
+    applyColors();
+    placeWidget();
+}
+
+void XbpWindow::destroy() {
+    if (destroyed_) return;
+    Ref<XbpWindow> keep(this);
+    while (!children_.empty())
+        children_.back()->destroy();
+    if (parent_) parent_->delChild(keep);
+    parent_ = nullptr;
+    GuiCore::forgetModal(this);
+    for (Slot* slot :
+         {&close,         &move,           &resize,          &paint,      &keyboard,    &motion,
+          &lbDown,        &lbUp,           &lbClick,         &rbDown,     &rbUp,        &rbClick,
+          &activate,      &selected,       &itemSelected,    &itemMarked, &tabActivate, &scroll,
+          &setInputFocus, &killInputFocus, &killDisplayFocus}) {
+        *slot = nullptr;
+    }
+    dataLink = nullptr;
+    destroyed_ = true;
+    backing_ = QImage();
+    delete widget_.data();
+}
+
+// ---- The window tree --------------------------------------------------------------------------
+
+Ref<XbpWindow> XbpWindow::parent() const {
+    if (parent_ || destroyed_ || GuiCore::isDesktop(this)) return parent_;
+    return GuiCore::state().desktop;
+}
+
+void XbpWindow::setParent(Ref<XbpWindow> parent) {
+    if (!parent) parent = GuiCore::state().desktop;
+    if (!created_) {
+        parent_ = std::move(parent);
+        return;
+    }
+    if (destroyed_ || !parent->isCreated() || parent == parent_) return;
+    Ref<XbpWindow> keep(this);
+    parent_->delChild(keep);
+    parent_ = parent;
+    parent_->addChild(keep);
+    if (!widget_) return;
+    const bool topLevel = GuiCore::isDesktop(parent_.get());
+    widget_->setParent(topLevel ? nullptr : parent_->clientWidget(),
+                       topLevel ? Qt::Window : Qt::Widget);
+    placeWidget();
+    widget_->setVisible(visible_);
+}
+
+void XbpWindow::addChild(const Ref<XbpWindow>& child) {
+    children_.push_back(child);
+}
+
+void XbpWindow::delChild(const Ref<XbpWindow>& child) {
+    std::erase(children_, child);
+}
+
+Ref<XbpWindow> XbpWindow::childFromName(const Value& name) const {
+    for (const auto& child : children_) {
+        if (sameName(child->name_, name)) return child;
+    }
+    return {};
+}
+
+void XbpWindow::setCaption(Value caption) {
+    caption_ = std::move(caption);
+    if (isCreated() && widget_) applyMembers();
+}
+
+// ---- State ------------------------------------------------------------------------------------
+
+void XbpWindow::show() {
+    visible_ = true;
+    if (isCreated() && widget_) widget_->show();
+}
+
+void XbpWindow::hide() {
+    visible_ = false;
+    if (isCreated() && widget_) widget_->hide();
+}
+
+void XbpWindow::toFront() {
+    if (isCreated() && widget_) widget_->raise();
+}
+
+void XbpWindow::enable() {
+    enabled_ = true;
+    if (isCreated() && widget_) widget_->setEnabled(true);
+}
+
+void XbpWindow::disable() {
+    enabled_ = false;
+    if (isCreated() && widget_) widget_->setEnabled(false);
+}
+
+// ---- Geometry ---------------------------------------------------------------------------------
+
+void XbpWindow::setPos(PosXY pos) {
+    setPosAndSize(pos, size_);
+}
+
+void XbpWindow::setSize(SizeWH size) {
+    setPosAndSize(pos_, size);
+}
+
+void XbpWindow::setPosAndSize(PosXY pos, SizeWH size) {
+    pos = rounded(pos);
+    size = rounded(size);
+    const PosXY oldPos = pos_;
+    const SizeWH oldSize = size_;
+    pos_ = pos;
+    size_ = size;
+    if (!isCreated() || (pos == oldPos && size == oldSize)) return;
+    placeWidget();
+    if (!(size == oldSize)) sizeChanged(oldSize);
+    if (!(pos == oldPos)) GuiCore::post(kEventMove, oldPos.toArray(), pos.toArray(), this);
+    if (!(size == oldSize)) GuiCore::post(kEventResize, oldSize.toArray(), size.toArray(), this);
+}
+
+void XbpWindow::setGeometryFromUser(PosXY pos, SizeWH size) {
+    const PosXY oldPos = pos_;
+    const SizeWH oldSize = size_;
+    pos_ = rounded(pos);
+    size_ = rounded(size);
+    if (!(size_ == oldSize)) sizeChanged(oldSize);
+    if (!(pos_ == oldPos)) GuiCore::post(kEventMove, oldPos.toArray(), pos_.toArray(), this);
+    if (!(size_ == oldSize)) GuiCore::post(kEventResize, oldSize.toArray(), size_.toArray(), this);
+}
+
+void XbpWindow::placeWidget() {
+    if (!widget_ || !parent_) return;
+    const QRect r = qtRect(pos_, size_, parent_->clientHeight());
+    if (GuiCore::isDesktop(parent_.get())) {
+        widget_->move(r.topLeft());
+        widget_->resize(r.size());
+        return;
+    }
+    widget_->setGeometry(r);
+}
+
+void XbpWindow::sizeChanged(SizeWH) {
+    if (keepsBackingImage()) {
+        resizeBacking();
+        GuiCore::postPaint(this, GuiCore::fullRect(this));
+    }
+    placeChildren();
+}
+
+void XbpWindow::placeChildren() {
+    for (const auto& child : children_)
+        child->placeWidget();
+}
+
+// ---- Colours and fonts --------------------------------------------------------------------------
+
+int XbpWindow::setColorFG(int colorNumber) {
+    const int old = colorFG_;
+    colorFG_ = colorNumber;
+    if (isCreated()) applyColors();
+    return old;
+}
+
+int XbpWindow::setColorBG(int colorNumber) {
+    const int old = colorBG_;
+    colorBG_ = colorNumber;
+    if (isCreated()) {
+        applyColors();
+        // The background is the ground the program draws on: it draws again.
+        if (keepsBackingImage()) GuiCore::postPaint(this, GuiCore::fullRect(this));
+    }
+    return old;
+}
+
+QColor XbpWindow::backgroundColor() const {
+    return qColorOf(colorBG_, QApplication::palette().color(QPalette::Window));
+}
+
+QColor XbpWindow::foregroundColor() const {
+    return qColorOf(colorFG_, QApplication::palette().color(QPalette::WindowText));
+}
+
+void XbpWindow::applyColors() {
+    if (!widget_) return;
+    if (keepsBackingImage()) {
+        renderAndFlush();
+        return;
+    }
+    QPalette pal = QApplication::palette(widget_);
+    if (colorFG_ != kColorDefault) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            pal.setColor(role, foregroundColor());
+        }
+    }
+    if (colorBG_ != kColorDefault) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            pal.setColor(role, backgroundColor());
+        }
+    }
+    widget_->setAutoFillBackground(colorBG_ != kColorDefault);
+    widget_->setPalette(pal);
+}
+
+std::string XbpWindow::setFontCompoundName() const {
+    for (const XbpWindow* w = this; w; w = w->parent_.get()) {
+        if (!w->font_.empty()) return w->font_;
+    }
+    return std::string(kDefaultWindowFont);
+}
+
+std::string XbpWindow::setFontCompoundName(std::string_view compoundName) {
+    std::string old = setFontCompoundName();
+    font_ = compoundName;
+    if (isCreated() && widget_) widget_->setFont(qFontOf(setFontCompoundName()));
+    return old;
+}
+
+// ---- Backing image --------------------------------------------------------------------------
+
+void XbpWindow::resizeBacking() {
+    const int w = std::max(0, static_cast<int>(size_.width));
+    const int h = std::max(0, static_cast<int>(size_.height));
+    backing_ = w > 0 && h > 0 ? QImage(w, h, QImage::Format_ARGB32_Premultiplied) : QImage();
+    if (!backing_.isNull()) renderBacking(backing_);
+}
+
+void XbpWindow::renderAndFlush() {
+    if (backing_.isNull()) return;
+    renderBacking(backing_);
+    flushBacking();
+}
+
+void XbpWindow::flushBacking(const QRect& imageRect) {
+    if (!isCreated() || !widget_) return;
+    if (imageRect.isNull()) {
+        widget_->update();
+    } else {
+        widget_->update(imageRect);
+    }
+}
+
+void XbpWindow::invalidateRect(const Value& rect) {
+    if (!isCreated()) return;
+    GuiCore::postPaint(this, rect.isArray() ? rect : GuiCore::fullRect(this));
+}
+
+// ---- Data ---------------------------------------------------------------------------------------
+
+Value XbpWindow::getData() {
+    if (!isCreated()) return {};
+    Value v = currentValue();
+    if (dataLink) dataLink(v);
+    return v;
+}
+
+void XbpWindow::setData(const Value& value) {
+    if (!isCreated()) return;
+    showValue(value.isNil() && dataLink ? dataLink(Value()) : value);
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+void XbpWindow::handleEvent(int code, const Value& mp1, const Value& mp2) {
+    if (!isCreated()) return;
+    const Slot* slot = nullptr;
+    switch (code) {
+        case kEventMotion:
+            slot = &motion;
+            break;
+        case kEventLbDown:
+            slot = &lbDown;
+            break;
+        case kEventRbDown:
+            slot = &rbDown;
+            break;
+        case kEventKeyboard:
+            slot = &keyboard;
+            break;
+        case kEventLbUp:
+            slot = &lbUp;
+            break;
+        case kEventRbUp:
+            slot = &rbUp;
+            break;
+        case kEventLbClick:
+            slot = &lbClick;
+            break;
+        case kEventRbClick:
+            slot = &rbClick;
+            break;
+        case kEventActivate:
+            slot = &activate;
+            break;
+        case kEventSelected:
+            slot = &selected;
+            break;
+        case kEventItemSelected:
+            slot = &itemSelected;
+            break;
+        case kEventItemMarked:
+            slot = &itemMarked;
+            break;
+        case kEventTabActivate:
+            slot = &tabActivate;
+            break;
+        case kEventScroll:
+            slot = &scroll;
+            break;
+        case kEventMove:
+            slot = &move;
+            break;
+        case kEventResize:
+            slot = &resize;
+            break;
+        case kEventPaint:
+            slot = &paint;
+            break;
+        case kEventSetInputFocus:
+            slot = &setInputFocus;
+            break;
+        case kEventKillInputFocus:
+            slot = &killInputFocus;
+            break;
+        case kEventKillDisplayFocus:
+            slot = &killDisplayFocus;
+            break;
+        case kEventClose:
+            slot = &close;
+            break;
+        default:
+            break;
+    }
+    if (code == kEventPaint && !backing_.isNull()) {
+        // Erase what the paint is about to draw again.
+        renderBacking(backing_);
+    }
+    if (slot && *slot) GuiCore::invokeSlot(*slot, mp1, mp2, this);
+    if (code == kEventPaint) flushBacking();
+}
+
+void GuiCore::invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w) {
+    // A copy: the callback may destroy the window and with it the slot it runs in.
+    const Slot run = slot;
+    try {
+        run(mp1, mp2, Ref<XbpWindow>(w));
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    }
+}
+
+// ---- The desktop
+// ----------------------------------------------------------------------------------
+
+XbpDesktop::XbpDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    size_ = {static_cast<double>(r.width()), static_cast<double>(r.height())};
+    created_ = true;
+}
+
+// ---- Canvas
+// ---------------------------------------------------------------------------------------
+
+CanvasWidget::CanvasWidget(XbpWindow* window, QWidget* parent) : QWidget(parent), window_(window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    const QImage* image = window_->backingImage();
+    if (!image) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), *image, event->rect());
+}
+
+void CanvasWidget::showEvent(QShowEvent*) {
+    GuiCore::postPaint(window_, GuiCore::fullRect(window_));
+}
+
+void CanvasWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        GuiCore::renderAndFlush(window_);
+    }
+    QWidget::changeEvent(event);
+}
+
+// The canvas takes the mouse itself, so that a click on it never reaches the window below.
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+QWidget* XbpDrawingArea::createWidget(QWidget* qtParent) {
+    auto* canvas = new CanvasWidget(this, qtParent);
+    canvas->setFocusPolicy(Qt::ClickFocus);
+    return canvas;
+}

@@ -1,0 +1,317 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include "tests/support/gui_test.h"
+
+namespace {
+
+// Where a click hits the box of a check box or radio button.
+const QPoint kOnTheBox(8, 12);
+
+class Controls : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        dialog =
+            make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, SizeWH{500, 400});
+        dialog->create();
+        QApplication::setActiveWindow(dialog->widget());
+        area = dialog->drawingArea();
+        dispatchAll();
+    }
+
+    template <class T>
+    Ref<T> make_(PosXY pos = {10, 10}, SizeWH size = {150, 24}, Ref<XbpWindow> parent = {}) {
+        return make<T>(parent ? parent : Ref<XbpWindow>(area), Ref<XbpWindow>(), pos, size);
+    }
+
+    // A data link over one element of a shared array, as the form builders bind their fields.
+    static std::function<Value(const Value&)> linkTo(Array data, std::size_t n) {
+        return [data, n](const Value& v) mutable -> Value {
+            if (!v.isNil()) data[n] = v;
+            return data[n];
+        };
+    }
+
+    Ref<XbpDialog> dialog;
+    Ref<XbpDrawingArea> area;
+};
+
+TEST_F(Controls, BoundEntryFieldsAndCheckBoxesWriteIntoTheSharedArray) {
+    Array description{"data.dat", "12", false};
+    auto file = make_<XbpSLE>({10, 100});
+    file->bufferLength = 80;
+    file->create();
+    auto count = make_<XbpSLE>({10, 70});
+    count->bufferLength = 3;
+    count->create();
+    auto check = make_<XbpCheckBox>({10, 40});
+    check->create();
+    int field = 1;
+    for (const auto& f : {file, count}) {
+        f->dataLink = linkTo(description, field++);
+        f->keyboard = [](const Value&, const Value&, const Ref<XbpWindow>& self) {
+            self->getData();
+        };
+        f->setData(Value());
+    }
+    check->selected = [description](const Value& state, const Value&,
+                                    const Ref<XbpWindow>&) mutable { description[3] = state; };
+    check->setData(description[3]);
+    EXPECT_EQ(static_cast<QLineEdit*>(file->widget())->text(), "data.dat");
+
+    file->widget()->setFocus();
+    QTest::keyClicks(file->widget(), "x");
+    count->widget()->setFocus();
+    QTest::keyClick(count->widget(), Qt::Key_Backspace);
+    QTest::keyClicks(count->widget(), "345");  // the buffer holds three
+    QTest::mouseClick(check->widget(), Qt::LeftButton, {}, kOnTheBox);
+    dispatchAll();
+    EXPECT_EQ(description[1].str(), "data.datx");
+    EXPECT_EQ(description[2].str(), "134");
+    EXPECT_TRUE(description[3].logical());
+
+    QTest::mouseClick(check->widget(), Qt::LeftButton, {}, kOnTheBox);
+    dispatchAll();
+    EXPECT_FALSE(description[3].logical());
+}
+
+TEST_F(Controls, RadioButtonsOfOneParentFormAGroup) {
+    auto frame = make_<XbpStatic>({10, 10}, {200, 120});
+    frame->type = kStaticGroupBox;
+    frame->create();
+    auto other = make_<XbpStatic>({250, 10}, {200, 120});
+    other->create();
+    std::vector<Ref<XbpRadioButton>> group;
+    for (int k = 0; k < 3; ++k) {
+        auto b = make_<XbpRadioButton>({10, 10.0 + 30 * k}, {150, 24}, frame);
+        b->setCaption("choice " + std::to_string(k + 1));
+        b->selection = k == 2;
+        b->create();
+        group.push_back(b);
+    }
+    auto alone = make_<XbpRadioButton>({10, 10}, {150, 24}, other);
+    alone->selection = true;
+    alone->create();
+    int chosen = 0;
+    group[0]->selected = [&](const Value& on, const Value&, const Ref<XbpWindow>&) {
+        chosen = on.logical() ? 1 : -1;
+    };
+
+    QTest::mouseClick(group[0]->widget(), Qt::LeftButton, {}, kOnTheBox);
+    dispatchAll();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(group[0]->getData().logical());
+    EXPECT_FALSE(group[2]->getData().logical());
+    EXPECT_TRUE(alone->getData().logical()) << "another parent, another group";
+
+    for (const auto& b : group)
+        b->setData(false);
+    for (const auto& b : group)
+        EXPECT_FALSE(b->getData().logical()) << "no button selected";
+    group[1]->setData(true);
+    EXPECT_TRUE(group[1]->getData().logical());
+}
+
+TEST_F(Controls, ListBoxesMarkEntriesAndReportChoices) {
+    auto list = make_<XbpListBox>({10, 10}, {150, 120});
+    list->addItem("Lines");
+    list->create();
+    list->addItem("Spline");
+    list->addItem("Log10");
+    std::vector<std::string> log;
+    list->itemMarked = [&](const Value& n, const Value&, const Ref<XbpWindow>&) {
+        log.push_back("marked " + std::to_string(static_cast<int>(n.num())));
+    };
+    list->itemSelected = [&](const Value& n, const Value&, const Ref<XbpWindow>&) {
+        log.push_back("selected " + std::to_string(static_cast<int>(n.num())));
+    };
+    EXPECT_EQ(list->numItems(), 3);
+    EXPECT_EQ(list->getItem(2), "Spline");
+    EXPECT_EQ(list->getItem(4), "");
+
+    list->setData(Array{2}, true);
+    ASSERT_EQ(list->getData().array().size(), 1u);
+    EXPECT_EQ(list->getData().array()[1].num(), 2);
+    EXPECT_EQ(dispatchAll(), 0) << "marking by the program is no user's choice";
+
+    auto* widget = static_cast<QListWidget*>(list->widget());
+    const QPoint third = widget->visualItemRect(widget->item(2)).center();
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, third);
+    dispatchAll();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "marked 3");
+    EXPECT_EQ(log.back(), "selected 3");
+
+    list->delItem(1);
+    EXPECT_EQ(list->getItem(1), "Spline");
+    list->clear();
+    EXPECT_EQ(list->numItems(), 0);
+    EXPECT_TRUE(list->getData().array().empty());
+}
+
+TEST_F(Controls, ComboBoxesShowTheirValueAndReportChoices) {
+    auto editable = make_<XbpComboBox>();
+    editable->type = 2;
+    editable->bufferLength = 5;
+    editable->create();
+    editable->addItem("one");
+    editable->addItem("two");
+    editable->setData("typed text");
+    EXPECT_EQ(editable->getData().str(), "typed") << "the buffer holds five";
+
+    auto list = make_<XbpComboBox>({10, 50});
+    list->create();
+    list->addItem("one");
+    list->addItem("two");
+    list->setData("two");
+    EXPECT_EQ(list->getData().str(), "two");
+    int chosen = 0;
+    list->itemSelected = [&](const Value& n, const Value&, const Ref<XbpWindow>&) {
+        chosen = static_cast<int>(n.num());
+    };
+    emit static_cast<QComboBox*>(list->widget())->activated(0);
+    dispatchAll();
+    EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(Controls, MultiLineEditsGiveTheirLinesEndedByCrLf) {
+    auto mle = make_<XbpMLE>({10, 10}, {200, 100});
+    mle->create();
+    mle->setData("one\r\ntwo\r\n");
+    EXPECT_EQ(mle->getData().str(), "one\r\ntwo\r\n");
+    mle->setData("lone\nline feeds");
+    EXPECT_EQ(mle->getData().str(), "lone\r\nline feeds");
+}
+
+TEST_F(Controls, ScrollBarsReportPositionAndCommand) {
+    auto bar = make_<XbpScrollBar>({10, 10}, {200, 16});
+    bar->range = Array{1, 40};
+    bar->create();
+    bar->setScrollBoxSize(5);
+    bar->setData(10);
+    EXPECT_EQ(bar->getData().num(), 10);
+    Value last;
+    bar->scroll = [&](const Value& mp1, const Value&, const Ref<XbpWindow>&) { last = mp1; };
+    auto* widget = static_cast<QScrollBar*>(bar->widget());
+    const struct {
+        QAbstractSlider::SliderAction action;
+        int position;
+        int command;
+    } cases[] = {
+        {QAbstractSlider::SliderSingleStepAdd, 11, kScrollNextLine},
+        {QAbstractSlider::SliderPageStepAdd, 16, kScrollNextPage},
+        {QAbstractSlider::SliderSingleStepSub, 15, kScrollPrevLine},
+        {QAbstractSlider::SliderToMaximum, 40, kScrollPosition},
+    };
+    for (const auto& c : cases) {
+        widget->triggerAction(c.action);
+        dispatchAll();
+        ASSERT_TRUE(last.isArray());
+        EXPECT_EQ(last.array()[1].num(), c.position);
+        EXPECT_EQ(last.array()[2].num(), c.command);
+    }
+}
+
+TEST_F(Controls, MenuEntriesCallTheirBlocksWithTheirNumber) {
+    auto bar = dialog->menuBar();
+    std::vector<int> calls;
+    const Block note([&calls](std::span<const Value> args) {
+        calls.push_back(static_cast<int>(args[0].num()));
+        return Value();
+    });
+    auto samples = make<XbpMenu>(bar);
+    samples->setTitle("~Samples");
+    samples->create();
+    samples->addItem(Array{"Lines", note, 0, 0});
+    samples->addItem(Array{Value(), Value(), kMenuStyleSeparator, 0});
+    samples->addItem(Array{"Spline", note, 0, kMenuAttrChecked});
+    bar->addItem(Array{"Plot", note, 0, 0});
+    bar->addItem(Array{samples, Value(), 0, 0});
+    EXPECT_EQ(bar->numItems(), 2);
+    EXPECT_EQ(dialog->childList()[1], Ref<XbpWindow>(bar)) << "the menu bar is the second child";
+
+    auto* qtBar = static_cast<QMenuBar*>(bar->widget());
+    ASSERT_EQ(qtBar->actions().size(), 2);
+    EXPECT_EQ(qtBar->actions()[1]->text(), "&Samples");
+    const auto entries = static_cast<QMenu*>(samples->widget())->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_TRUE(entries[2]->isChecked());
+
+    entries[2]->trigger();
+    qtBar->actions()[0]->trigger();
+    dispatchAll();
+    EXPECT_EQ(calls, (std::vector<int>{3, 1})) << "separators count";
+    EXPECT_TRUE(entries[2]->isChecked()) << "the menu line keeps its check mark";
+    EXPECT_EQ(samples->getItem(3)[4].num(), kMenuAttrChecked);
+
+    samples->setItem(3, Array{"Spline", note, 0, 0});
+    EXPECT_FALSE(static_cast<QMenu*>(samples->widget())->actions()[2]->isChecked());
+}
+
+TEST_F(Controls, TabPagesShowOnlyTheirTabWhenMinimized) {
+    std::vector<Ref<XbpTabPage>> pages;
+    for (int k = 0; k < 2; ++k) {
+        auto page = make_<XbpTabPage>({10, 10}, {300, 200});
+        page->setCaption(k == 0 ? "First" : "Second");
+        page->preOffset = 50.0 * k;
+        page->postOffset = 50.0 - 50.0 * k;
+        page->minimized = k == 1;
+        page->create();
+        pages.push_back(page);
+    }
+    int activated = 0;
+    pages[1]->tabActivate = [&](const Value&, const Value&, const Ref<XbpWindow>&) { ++activated; };
+    EXPECT_EQ(pages[1]->tabRect().left(), 150);
+    EXPECT_TRUE(pages[0]->widget()->mask().isEmpty()) << "the open page is whole";
+    EXPECT_EQ(pages[1]->widget()->mask(), QRegion(pages[1]->tabRect()));
+
+    QTest::mouseClick(pages[1]->widget(), Qt::LeftButton, {}, pages[1]->tabRect().center());
+    dispatchAll();
+    EXPECT_EQ(activated, 1);
+    pages[1]->maximize();
+    pages[0]->minimize();
+    EXPECT_TRUE(pages[1]->widget()->mask().isEmpty());
+    EXPECT_TRUE(pages[0]->isMinimized());
+}
+
+TEST_F(Controls, StaticsDrawWhatTheirTypeShows) {
+    auto text = make_<XbpStatic>({0, 0}, {200, 16});
+    text->options = kTextVCenter;
+    text->create();
+    text->setColorBG(15);
+    text->setColorFG(9);
+    text->setCaption("Saved to: data.ini");
+    const QImage& image = *text->backingImage();
+    EXPECT_EQ(image.pixelColor(199, 0), QColor(192, 192, 192));
+    bool hasText = false;
+    for (int x = 0; x < 100 && !hasText; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            hasText = hasText || (c.blue() > c.red() + 60 && c.blue() > c.green() + 60);
+        }
+    }
+    EXPECT_TRUE(hasText) << "the caption is drawn in dark blue";
+
+    auto line = make_<XbpStatic>({0, 16}, {200, 2});
+    line->type = kStaticRaisedLine;
+    line->create();
+    const QImage& ridge = *line->backingImage();
+    EXPECT_GT(ridge.pixelColor(5, 0).lightness(), ridge.pixelColor(5, 1).lightness())
+        << "a raised line is light above dark";
+
+    auto vertical = make_<XbpStatic>({0, 0}, {0, 50});
+    vertical->type = kStaticRecessedLine;
+    vertical->create();
+    EXPECT_EQ(vertical->backingImage(), nullptr) << "a line 0 wide has nothing to draw on";
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+#include <QApplication>
+#include <QTest>
+
+#include "tests/support/gui_test.h"
+
+namespace {
+
+class EventQueue : public GuiTest {
+  protected:
+    Ref<XbpDialog> shownDialog(const std::string& title = "Form") {
+        auto d =
+            make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, SizeWH{400, 300});
+        d->setTitle(title);
+        d->create();
+        QApplication::setActiveWindow(d->widget());
+        dispatchAll();
+        return d;
+    }
+
+    template <class T>
+    static Ref<T> control(const Ref<XbpWindow>& parent, PosXY pos = {10, 10},
+                          SizeWH size = {120, 24}) {
+        auto c = make<T>(parent, Ref<XbpWindow>(), pos, size);
+        c->create();
+        return c;
+    }
+
+    // Records every slot call of the window as "code:mp1".
+    static void record(const Ref<XbpWindow>& w, std::vector<std::string>& log) {
+        auto note = [&log](const char* what) {
+            return [&log, what](const Value& mp1, const Value&, const Ref<XbpWindow>&) {
+                std::string text = what;
+                if (mp1.isNumber())
+                    text.append(":").append(std::to_string(static_cast<long>(mp1.num())));
+                if (mp1.isLogical()) text += mp1.logical() ? ":T" : ":F";
+                if (mp1.isArray()) {
+                    for (const Value& v : mp1.array()) {
+                        text.append(":").append(std::to_string(static_cast<long>(v.numOr(-1))));
+                    }
+                }
+                log.push_back(text);
+            };
+        };
+        w->close = note("close");
+        w->activate = note("activate");
+        w->keyboard = note("key");
+        w->lbDown = note("lbDown");
+        w->lbUp = note("lbUp");
+        w->lbClick = note("lbClick");
+        w->rbDown = note("rbDown");
+        w->rbUp = note("rbUp");
+        w->rbClick = note("rbClick");
+        w->selected = note("selected");
+        w->paint = note("paint");
+    }
+};
+
+TEST_F(EventQueue, PostedEventsReachTheirSlotsInOrderAfterTheCurrentAction) {
+    auto d = shownDialog();
+    auto button = control<XbpPushButton>(d->drawingArea());
+    std::vector<std::string> log;
+    record(d, log);
+    record(button, log);
+    dispatchAll();
+    log.clear();
+
+    EXPECT_TRUE(PostAppEvent(kEventClose, {}, {}, d));
+    EXPECT_TRUE(PostAppEvent(kEventActivate, {}, {}, button));
+    EXPECT_TRUE(log.empty()) << "nothing runs before the loop takes the events";
+    EXPECT_EQ(dispatchAll(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"close", "activate"}));
+    EXPECT_TRUE(d->isCreated()) << "a dialog without its own handling stays after a close event";
+}
+
+TEST_F(EventQueue, AWaitWithATimeOutEndsWithoutAnEvent) {
+    Value mp1 = 1, mp2 = 2;
+    Ref<XbpWindow> window = AppDesktop();
+    EXPECT_EQ(AppEvent(mp1, mp2, window, 1), kEventNone);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(mp1.isNil());
+}
+
+TEST_F(EventQueue, AWindowDestroyedFromItsOwnCallbackLosesItsLaterEvents) {
+    auto d = shownDialog();
+    auto button = control<XbpPushButton>(d->drawingArea());
+    int closes = 0;
+    button->activate = [&](const Value&, const Value&, const Ref<XbpWindow>& self) {
+        self->parent()->parent()->destroy();  // the button's dialog, with the button in it
+        self->setCaption("still harmless");
+    };
+    d->close = [&](const Value&, const Value&, const Ref<XbpWindow>&) { ++closes; };
+    dispatchAll();
+    PostAppEvent(kEventActivate, {}, {}, button);
+    PostAppEvent(kEventClose, {}, {}, d);
+    PostAppEvent(kEventActivate, {}, {}, button);
+    EXPECT_EQ(dispatchAll(), 1);
+    EXPECT_TRUE(d->isDestroyed());
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(EventQueue, ANestedWaitThatDispatchesSurvivesTheDestructionOfItsWindow) {
+    auto d = shownDialog();
+    auto button = control<XbpPushButton>(d->drawingArea());
+    d->close = [](const Value&, const Value&, const Ref<XbpWindow>& self) { self->destroy(); };
+    bool returned = false;
+    // As a wait that keeps the windows responsive does: take and hand out events until none.
+    button->activate = [&](const Value&, const Value&, const Ref<XbpWindow>& self) {
+        Value mp1, mp2;
+        Ref<XbpWindow> window;
+        while (pendingAppEvents() > 0) {
+            const int code = AppEvent(mp1, mp2, window, 1);
+            if (window) window->handleEvent(code, mp1, mp2);
+        }
+        self->setCaption("after the wait");
+        returned = true;
+    };
+    dispatchAll();
+    PostAppEvent(kEventActivate, {}, {}, button);
+    PostAppEvent(kEventClose, {}, {}, d);
+    PostAppEvent(kEventActivate, {}, {}, button);
+    dispatchAll();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(d->isDestroyed());
+    EXPECT_EQ(pendingAppEvents(), 0u);
+}
+
+TEST_F(EventQueue, AnErrorInACallbackIsShownInABoxAndTheLoopGoesOn) {
+    auto d = shownDialog();
+    int after = 0;
+    d->close = [](const Value&, const Value&, const Ref<XbpWindow>&) {
+        throw RuntimeError("Variable does not exist: nX");
+    };
+    d->activate = [&](const Value&, const Value&, const Ref<XbpWindow>&) { ++after; };
+    PostAppEvent(kEventClose, {}, {}, d);
+    PostAppEvent(kEventActivate, {}, {}, d);
+    dispatchAll();
+    ASSERT_EQ(service.count(ShownInteraction::Message), 1u);
+    EXPECT_EQ(service.shown[0].text, "Variable does not exist: nX");
+    EXPECT_EQ(service.shown[0].title, "Error");
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(EventQueue, AnEntryFieldsKeyboardSlotSeesTheTextWithTheKeyApplied) {
+    auto d = shownDialog();
+    auto field = control<XbpSLE>(d->drawingArea());
+    std::vector<std::string> seen;
+    std::vector<int> codes;
+    field->keyboard = [&](const Value& key, const Value&, const Ref<XbpWindow>& self) {
+        codes.push_back(static_cast<int>(key.num()));
+        seen.push_back(self->getData().str());
+    };
+    field->widget()->setFocus();
+    QTest::keyClick(field->widget(), 'a');
+    dispatchAll();
+    QTest::keyClick(field->widget(), 'b');
+    dispatchAll();
+    QTest::sendKeyEvent(QTest::Click, field->widget(), Qt::Key_unknown,
+                        QString::fromUtf8("\xc4\x8d"),
+                        Qt::NoModifier);  // č
+    dispatchAll();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "ab\xe8"}));
+    EXPECT_EQ(codes, (std::vector<int>{'a', 'b', 0xE8}));
+}
+
+TEST_F(EventQueue, KeysWithoutCharactersHaveTheirCodes) {
+    auto d = shownDialog();
+    auto field = control<XbpSLE>(d->drawingArea());
+    field->widget()->setFocus();
+    dispatchAll();
+    const struct {
+        Qt::Key key;
+        int code;
+    } cases[] = {
+        {Qt::Key_Return, kKeyEnter},  {Qt::Key_Escape, kKeyEsc}, {Qt::Key_Up, kKeyUp},
+        {Qt::Key_Delete, kKeyDelete}, {Qt::Key_F3, kKeyF1 + 2},  {Qt::Key_Backspace, kKeyBackspace},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(field->widget(), c.key);
+        Value mp1, mp2;
+        Ref<XbpWindow> window;
+        ASSERT_GT(pendingAppEvents(), 0u);
+        EXPECT_EQ(AppEvent(mp1, mp2, window, 1), kEventKeyboard);
+        EXPECT_EQ(mp1.num(), c.code);
+        EXPECT_EQ(window, Ref<XbpWindow>(field));
+        dispatchAll();
+    }
+}
+
+TEST_F(EventQueue, MouseButtonsGivePositionsFromTheLowerLeft) {
+    auto d = shownDialog();
+    auto area = d->drawingArea();
+    std::vector<std::string> log;
+    record(area, log);
+    const int h = area->widget()->height();
+    QTest::mouseClick(area->widget(), Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseClick(area->widget(), Qt::RightButton, {}, QPoint(0, h - 1));
+    dispatchAll();
+    const std::string top = std::to_string(h - 1 - 5);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       std::string("lbDown:10:") + top, std::string("lbUp:10:") + top,
+                       std::string("lbClick:10:") + top, "rbDown:0:0", "rbUp:0:0", "rbClick:0:0"}));
+}
+
+TEST_F(EventQueue, AClickOnAControlIsNotAlsoAClickOnTheAreaBelowIt) {
+    auto d = shownDialog();
+    auto area = d->drawingArea();
+    auto box = control<XbpStatic>(area, {0, 0}, {100, 100});
+    std::vector<std::string> areaLog, boxLog;
+    record(area, areaLog);
+    record(box, boxLog);
+    dispatchAll();
+    areaLog.clear();
+    boxLog.clear();
+    QTest::mouseClick(box->widget(), Qt::LeftButton, {}, QPoint(1, 1));
+    dispatchAll();
+    EXPECT_TRUE(areaLog.empty());
+    EXPECT_EQ(boxLog.size(), 3u);
+}
+
+TEST_F(EventQueue, PaintEventsEraseThenRunThePaintSlotOncePerRequest) {
+    auto d = shownDialog();
+    auto area = d->drawingArea();
+    area->setColorBG(0);
+    std::vector<std::string> log;
+    QColor before;
+    area->paint = [&](const Value& rect, const Value&, const Ref<XbpWindow>& self) {
+        before = self->backingImage()->pixelColor(3, 3);
+        self->backingImage()->fill(Qt::red);
+        log.push_back(std::string("paint:") +
+                      std::to_string(static_cast<long>(rect.array()[3].num())));
+    };
+    dispatchAll();
+    log.clear();
+    area->invalidateRect(Array{0, 0, 10, 10});
+    area->invalidateRect();
+    EXPECT_EQ(dispatchAll(), 1) << "two requests, one paint";
+    const long width = static_cast<long>(area->currentSize().width);
+    EXPECT_EQ(log, (std::vector<std::string>{std::string("paint:") + std::to_string(width)}));
+    EXPECT_EQ(before, QColor(Qt::white)) << "the red of the last paint was erased first";
+}
+
+TEST_F(EventQueue, AModalWindowTakesTheInputFromAllOthers) {
+    auto other = shownDialog("Other");
+    auto otherButton = control<XbpPushButton>(other->drawingArea());
+    auto modal = shownDialog("Modal");
+    auto modalButton = control<XbpPushButton>(modal->drawingArea());
+    std::vector<std::string> otherLog, modalLog;
+    record(otherButton, otherLog);
+    record(modalButton, modalLog);
+    record(other, otherLog);
+
+    modal->setModalState(kAppModal);
+    QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+    other->widget()->close();
+    QTest::mouseClick(modalButton->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_TRUE(otherLog.empty());
+    EXPECT_EQ(modalLog.back(), "activate");
+    EXPECT_TRUE(other->widget()->isVisible()) << "the close box never closes a window by itself";
+
+    modal->setModalState(kModeless);
+    QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+    other->widget()->close();
+    dispatchAll();
+    EXPECT_EQ(otherLog.back(), "close");
+    EXPECT_EQ(std::count(otherLog.begin(), otherLog.end(), "activate"), 1);
+
+    otherLog.clear();
+    modal->setModalState(kAppModal);
+    modal->destroy();
+    QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(std::count(otherLog.begin(), otherLog.end(), "activate"), 1)
+        << "a destroyed modal window blocks nothing";
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <QTest>
+
+#include "tests/support/gui_test.h"
+
+namespace {
+
+class Geometry : public GuiTest {
+  protected:
+    Ref<XbpDialog> topLevel(SizeWH size) {
+        auto d = make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{100, 50}, size);
+        d->create();
+        return d;
+    }
+
+    static Ref<XbpStatic> child(const Ref<XbpWindow>& parent, PosXY pos, SizeWH size) {
+        auto s = make<XbpStatic>(parent, Ref<XbpWindow>(), pos, size);
+        s->create();
+        return s;
+    }
+
+    // Events of one code for one window, in queue order, each as {mp1, mp2}.
+    std::vector<std::pair<Value, Value>> taken(int code, const Ref<XbpWindow>& window) {
+        std::vector<std::pair<Value, Value>> out;
+        std::vector<std::tuple<int, Value, Value, Ref<XbpWindow>>> all;
+        while (pendingAppEvents() > 0) {
+            Value mp1, mp2;
+            Ref<XbpWindow> w;
+            const int c = AppEvent(mp1, mp2, w, 1);
+            if (c == code && w == window) out.emplace_back(mp1, mp2);
+        }
+        return out;
+    }
+};
+
+TEST_F(Geometry, DialogSizesAreOuterSizesAroundTheDrawingArea) {
+    auto d = topLevel({600, 500});
+    const int frameWidth = 2 * kDialogBorder;
+    const int frameHeight = 2 * kDialogBorder + kDialogTitleHeight;
+    EXPECT_EQ(d->currentSize(), (SizeWH{600, 500}));
+    EXPECT_EQ(d->drawingArea()->currentSize(), (SizeWH{600.0 - frameWidth, 500.0 - frameHeight}));
+    EXPECT_EQ(d->drawingArea()->currentPos(), (PosXY{0, 0}));
+    // A top-level window's own area is the client area and the menu bar; the window manager
+    // adds its frame outside.
+    EXPECT_EQ(d->widget()->size(), QSize(600 - frameWidth, 500 - frameHeight));
+
+    const int before = static_cast<int>(d->drawingArea()->currentSize().height);
+    d->menuBar();
+    const int bar = d->menuBar()->widget()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(d->drawingArea()->currentSize().height, before - bar);
+    EXPECT_EQ(d->clientSize(), d->drawingArea()->currentSize());
+}
+
+TEST_F(Geometry, ChildrenArePlacedFromTheLowerLeftAndKeepTheirDistanceFromTheBottom) {
+    auto d = topLevel({400, 300});
+    auto area = d->drawingArea();
+    const double h = area->currentSize().height;
+    auto s = child(area, {10, 20}, {30, 40});
+    EXPECT_EQ(s->widget()->geometry(), QRect(10, static_cast<int>(h) - 20 - 40, 30, 40));
+
+    d->setSize({400, 400});
+    EXPECT_EQ(area->currentSize().height, h + 100);
+    EXPECT_EQ(s->currentPos(), (PosXY{10, 20}));
+    EXPECT_EQ(s->widget()->geometry(), QRect(10, static_cast<int>(h) + 100 - 60, 30, 40));
+}
+
+TEST_F(Geometry, TheDrawingAreaKeepsItsMarginsWhenTheDialogIsResized) {
+    auto d = topLevel({800, 700});
+    auto area = d->drawingArea();
+    const SizeWH first = area->currentSize();
+    area->setSize({first.width, first.height - 18});
+    area->setPos({0, 18});
+    auto strip = child(d, {0, 0}, {first.width, 16});
+
+    d->setSize({900, 650});
+    EXPECT_EQ(area->currentPos(), (PosXY{0, 18}));
+    EXPECT_EQ(area->currentSize(), (SizeWH{first.width + 100, first.height - 18 - 50}));
+    EXPECT_EQ(strip->widget()->geometry().bottom(), static_cast<int>(d->clientSize().height) - 1)
+        << "the strip stays at the bottom of the client area";
+}
+
+TEST_F(Geometry, PositionsAndSizesAreWholePixels) {
+    auto d = topLevel({300, 200});
+    auto s = child(d->drawingArea(), {10.4, 20.6}, {30.5, 0.2});
+    EXPECT_EQ(s->currentPos(), (PosXY{10, 21}));
+    EXPECT_EQ(s->currentSize(), (SizeWH{31, 0}));
+}
+
+TEST_F(Geometry, MovesAndResizesQueueEventsWithOldAndNewValues) {
+    auto d = topLevel({300, 200});
+    auto s = child(d->drawingArea(), {1, 2}, {3, 4});
+    while (pendingAppEvents() > 0)
+        dispatchOne();
+    s->setPosAndSize({5, 6}, {7, 8});
+    s->setPos({5, 6});  // no change, no event
+    const auto moves = taken(kEventMove, s);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(PosXY::from(moves[0].first), (PosXY{1, 2}));
+    EXPECT_EQ(PosXY::from(moves[0].second), (PosXY{5, 6}));
+
+    d->setSize({320, 200});
+    const auto areaResizes = taken(kEventResize, d->drawingArea());
+    ASSERT_EQ(areaResizes.size(), 1u);
+    EXPECT_EQ(SizeWH::from(areaResizes[0].second).width - SizeWH::from(areaResizes[0].first).width,
+              20);
+}
+
+TEST_F(Geometry, ADialogInsideAWindowIsAFrameInIt) {
+    auto main = topLevel({800, 600});
+    auto area = main->drawingArea();
+    const double h = area->currentSize().height;
+    auto frame = make<XbpDialog>(area, Ref<XbpWindow>(), PosXY{50, 60}, SizeWH{300, 200});
+    frame->setTitle("Plot:");
+    frame->create();
+    EXPECT_FALSE(frame->isTopLevel());
+    EXPECT_TRUE(main->isTopLevel());
+    EXPECT_EQ(frame->widget()->parentWidget(), area->widget());
+    EXPECT_FALSE(frame->widget()->isWindow());
+    EXPECT_EQ(frame->widget()->geometry(), QRect(50, static_cast<int>(h) - 60 - 200, 300, 200));
+    EXPECT_EQ(frame->drawingArea()->currentSize(),
+              (SizeWH{300.0 - 2 * kDialogBorder, 200.0 - 2 * kDialogBorder - kDialogTitleHeight}));
+    EXPECT_EQ(area->childList().size(), 1u);
+}
+
+TEST_F(Geometry, TheUserMovesAndResizesAFrameByItsTitleAndEdges) {
+    auto main = topLevel({800, 600});
+    auto frame =
+        make<XbpDialog>(main->drawingArea(), Ref<XbpWindow>(), PosXY{50, 60}, SizeWH{300, 200});
+    frame->create();
+    main->show();
+    while (pendingAppEvents() > 0)
+        dispatchOne();
+    QWidget* w = frame->widget();
+
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, kDialogBorder + 5));
+    QTest::mouseMove(w, QPoint(110, kDialogBorder + 5 - 20));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(110, kDialogBorder + 5 - 20));
+    EXPECT_EQ(frame->currentPos(), (PosXY{60, 80})) << "dragged right and up";
+
+    const QPoint corner(w->width() - 2, w->height() - 2);
+    QTest::mousePress(w, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(w, corner + QPoint(40, 30));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, corner + QPoint(40, 30));
+    EXPECT_EQ(frame->currentSize(), (SizeWH{340, 230}));
+    EXPECT_EQ(frame->currentPos(), (PosXY{60, 50})) << "the bottom edge went down";
+    EXPECT_EQ(taken(kEventResize, frame).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "tests/support/scripted_service.h"
+
+#include <algorithm>
+
+void ScriptedService::msgBox(const std::string& text, const std::string& title) {
+    ShownInteraction& s = shown.emplace_back();
+    s.text = text;
+    s.title = title;
+}
+
+int ScriptedService::confirmBox(const Ref<XbpWindow>&, const std::string& text,
+                                const std::string& title, int buttons, int icon) {
+    ShownInteraction& s = shown.emplace_back();
+    s.kind = ShownInteraction::Confirm;
+    s.text = text;
+    s.title = title;
+    s.buttons = buttons;
+    s.icon = icon;
+    if (answers.empty()) return firstButton(buttons);
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::string ScriptedService::fileDialog(const FileDialogRequest& request) {
+    ShownInteraction& s = shown.emplace_back();
+    s.kind = ShownInteraction::FileDialog;
+    s.title = request.title;
+    s.request = request;
+    if (files.empty()) return {};
+    std::string answer = files.front();
+    files.pop_front();
+    return answer;
+}
+
+void ScriptedService::tone(double frequency, double duration) {
+    ShownInteraction& s = shown.emplace_back();
+    s.kind = ShownInteraction::Tone;
+    s.frequency = frequency;
+    s.duration = duration;
+}
+
+std::size_t ScriptedService::count(ShownInteraction::Kind kind) const {
+    return static_cast<std::size_t>(std::count_if(
+        shown.begin(), shown.end(), [kind](const ShownInteraction& s) { return s.kind == kind; }));
+}
+
+int ScriptedService::firstButton(int buttons) {
+    switch (buttons) {
+        case kButtonsAbortRetryIgnore:
+            return kAnswerAbort;
+        case kButtonsYesNoCancel:
+        case kButtonsYesNo:
+            return kAnswerYes;
+        case kButtonsRetryCancel:
+            return kAnswerRetry;
+        default:
+            return kAnswerOk;
+    }
+}
