@@ -165,17 +165,20 @@ class DialogWidget : public QWidget {
         return edges;
     }
 
-    // A top-level window moved or resized by the window manager (or by the program).
+    // A top-level window moved or resized by the window manager (or by the program). Its
+    // client area is what Qt places reliably; the frame around it is the nominal one.
     void reportGeometry() {
         if (frameMode() || !dialog_->isCreated()) return;
-        const SizeWH outer{
-            static_cast<double>(width() + 2 * kDialogBorder),
-            static_cast<double>(height() + 2 * kDialogBorder + titleHeight(dialog_))};
+        const int title = titleHeight(dialog_);
+        const QRect client = geometry();
+        const SizeWH outer{static_cast<double>(client.width() + 2 * kDialogBorder),
+                           static_cast<double>(client.height() + 2 * kDialogBorder + title)};
+        const double frameTop = client.y() - kDialogBorder - title;
         const double screenHeight = AppDesktop()->currentSize().height;
-        const QRect frame = frameGeometry();
-        GuiCore::userGeometry(
-            dialog_, {static_cast<double>(frame.x()), screenHeight - frame.y() - outer.height},
-            outer);
+        GuiCore::userGeometry(dialog_,
+                              {static_cast<double>(client.x() - kDialogBorder),
+                               screenHeight - frameTop - outer.height},
+                              outer);
     }
 
     XbpDialog* dialog_;
@@ -259,9 +262,11 @@ void XbpDialog::placeWidget() {
         } else {
             frame->setFixedSize(inner);
         }
-        frame->resize(inner);
-        frame->move(static_cast<int>(pos_.x),
-                    static_cast<int>(AppDesktop()->currentSize().height - pos_.y - size_.height));
+        const double frameTop = AppDesktop()->currentSize().height - pos_.y - size_.height;
+        frame->setGeometry(
+            QRect(QPoint(static_cast<int>(pos_.x) + kDialogBorder,
+                         static_cast<int>(frameTop) + kDialogBorder + titleHeight(this)),
+                  inner));
     } else {
         XbpWindow::placeWidget();
     }
