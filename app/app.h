@@ -1,0 +1,31 @@
+// The application: start-up, the global state, the main window, the event loop and the exit.
+#pragma once
+
+#include "platform/gui/gui.h"
+
+// The program ends: thrown by fxQuit from inside a callback and caught where the program
+// started, so that windows and Qt are taken down in order.
+struct ProgramEnd {
+    int exitCode = 0;
+};
+
+// Start-up: run-time switches, the global state, the main window.
+void AppSys();
+// The event loop; it ends only when a callback ends the program (ProgramEnd).
+[[noreturn]] void Main();
+// AppSys, then Main until the program ends; gives the exit code.
+int runApplication();
+
+// Builds and shows the main window (window 1) at the size aSizWl, at aPosWl or centred on the
+// desktop when an element of aPosWl is NIL (the centred position is written into aPosWl); its
+// moves and resizes are written into the two arrays. It becomes the application window and
+// gets the focus.
+void CreateAppWindow(Array aSizWl, Array aPosWl);
+
+// The global state: creates aPosMain ({NIL, NIL}) and aSizMain ({800, 700}).
+void fxReBegin();
+void fPublicPosX();
+
+// Removes the work logs of the current directory and ends the program.
+[[noreturn]] void fxQuit();
+void fDeleteLog();

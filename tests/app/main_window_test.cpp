@@ -1,0 +1,97 @@
+#include "tests/support/main_window_test.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app.h"
+#include "ulk2win/convert/convert.h"
+
+namespace {
+
+class MainWindow : public MainWindowTest {};
+
+TEST_F(MainWindow, IsBuiltCentredWithItsDrawingAreaAboveTheStatusBar) {
+    const auto main = mainWindow();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->title(), "Vantor, Version 1.1.4, 23.11.2005");
+    EXPECT_TRUE(main->isTopLevel());
+    EXPECT_TRUE(main->isSizeable());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->currentSize(), (SizeWH{800, 700}));
+    const SizeWH screen = AppDesktop()->currentSize();
+    const PosXY centred{INT((screen.width - 800) / 2), INT((screen.height - 700) / 2)};
+    EXPECT_EQ(main->currentPos(), centred);
+    EXPECT_EQ(PosXY::from(pos), centred) << "the centred position is written into the pair";
+
+    const auto area = main->drawingArea();
+    EXPECT_EQ(area->currentPos(), (PosXY{0, 18}));
+    EXPECT_EQ(area->currentSize().height, main->clientSize().height - 18);
+    EXPECT_EQ(area->setColorBG(), 8);
+    const auto children = main->childList();
+    ASSERT_EQ(children.size(), 4u);
+    EXPECT_EQ(children[0], Ref<XbpWindow>(area));
+    EXPECT_EQ(children[1]->className(), "XbpMenuBar");
+    EXPECT_EQ(children[3], Ref<XbpWindow>(statusLine()));
+    EXPECT_EQ(SetAppWindow(), Ref<XbpWindow>(main));
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(main));
+}
+
+TEST_F(MainWindow, MovesAndResizesAreWrittenIntoThePairs) {
+    const auto main = mainWindow();
+    main->setPos({10, 20});
+    main->setSize({900, 650});
+    dispatchAll();
+    EXPECT_EQ(PosXY::from(pos), (PosXY{10, 20}));
+    EXPECT_EQ(SizeWH::from(size), (SizeWH{900, 650}));
+    EXPECT_EQ(main->drawingArea()->currentPos(), (PosXY{0, 18}));
+    EXPECT_EQ(statusLine()->currentPos(), (PosXY{0, 0}));
+}
+
+TEST_F(MainWindow, TheCloseBoxSavesNothingYetButRemovesTheWorkLogsAndEndsTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    const fs::path folder =
+        fs::temp_directory_path() / ("vantor-app-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    for (const char* name : {"MinMax.LOG", "PlotVal.LOG", "Points2.LOG"})
+        std::ofstream(name) << "x";
+
+    mainWindow()->widget()->close();
+    EXPECT_THROW(dispatchAll(), ProgramEnd);
+    EXPECT_FALSE(fs::exists("MinMax.LOG"));
+    EXPECT_FALSE(fs::exists("PlotVal.LOG"));
+    EXPECT_TRUE(fs::exists("Points2.LOG")) << "not a work log that the exit removes";
+    fs::current_path(before);
+    fs::remove_all(folder);
+}
+
+TEST_F(MainWindow, TheMainLoopRebuildsTheStatusBarAfterEveryResize) {
+    const auto main = mainWindow();
+    fxMsg("Error!", "R");
+    const Ref<XbpStatic> old = statusLine();
+    main->setSize({1000, 700});
+    PostAppEvent(kEventClose, {}, {}, main);
+    EXPECT_THROW(Main(), ProgramEnd);
+    EXPECT_TRUE(old->isDestroyed());
+    EXPECT_EQ(statusLine()->caption().str(), "Error!");
+    EXPECT_EQ(statusLine()->setColorFG(), 9) << "written back in the default colour";
+    EXPECT_EQ(statusLine()->currentSize().width, main->drawingArea()->currentSize().width);
+    EXPECT_EQ(main->childList().size(), 4u);
+}
+
+class StartUp : public GuiTest {};
+
+TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {
+    SET(kSetExact, true);
+    AppSys();
+    EXPECT_FALSE(SET(kSetExact).logical());
+    EXPECT_EQ(SET(kSetDateFormat).str(), "dd.mm.yyyy");
+    EXPECT_TRUE(SET(kSetCentury).logical());
+    EXPECT_EQ(SizeWH::from(global("aSizMain")), (SizeWH{800, 700}));
+    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1));
+    ASSERT_TRUE(main);
+    EXPECT_EQ(PosXY::from(global("aPosMain")), main->currentPos());
+}
+
+}  // namespace
