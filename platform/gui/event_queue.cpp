@@ -221,6 +221,10 @@ void GuiCore::registerWidget(QWidget* widget, XbpWindow* window) {
     widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
 }
 
+void GuiCore::unregisterWidget(QWidget* widget) {
+    widget->setProperty(kWindowProperty, QVariant());
+}
+
 XbpWindow* GuiCore::registeredWindow(const QObject* object) {
     if (!object) return nullptr;
     const QVariant v = object->property(kWindowProperty);

@@ -31,6 +31,7 @@ struct GuiCore {
     static GuiState& state();
 
     static void registerWidget(QWidget* widget, XbpWindow* window);
+    static void unregisterWidget(QWidget* widget);
     // The window a widget is registered for, itself (not an ancestor).
     static XbpWindow* registeredWindow(const QObject* object);
     // The window of a widget or of its nearest registered ancestor.

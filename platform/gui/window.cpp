@@ -112,6 +112,12 @@ void XbpWindow::destroy() {
     dataLink = nullptr;
     destroyed_ = true;
     backing_ = QImage();
+    if (!widget_) return;
+    // The widget may hold the focus: Qt reports its loss while deleting it, and the report
+    // must not lead back to this window.
+    GuiCore::unregisterWidget(widget_);
+    if (QWidget* client = clientWidget(); client && client != widget_)
+        GuiCore::unregisterWidget(client);
     delete widget_.data();
 }
 
@@ -223,13 +229,7 @@ void XbpWindow::setGeometryFromUser(PosXY pos, SizeWH size) {
 
 void XbpWindow::placeWidget() {
     if (!widget_ || !parent_) return;
-    const QRect r = qtRect(pos_, size_, parent_->clientHeight());
-    if (GuiCore::isDesktop(parent_.get())) {
-        widget_->move(r.topLeft());
-        widget_->resize(r.size());
-        return;
-    }
-    widget_->setGeometry(r);
+    widget_->setGeometry(qtRect(pos_, size_, parent_->clientHeight()));
 }
 
 void XbpWindow::sizeChanged(SizeWH) {
