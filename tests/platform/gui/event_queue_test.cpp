@@ -240,38 +240,71 @@ TEST_F(EventQueue, PaintEventsEraseThenRunThePaintSlotOncePerRequest) {
 }
 
 TEST_F(EventQueue, AModalWindowTakesTheInputFromAllOthers) {
-    auto other = shownDialog("Other");
-    auto otherButton = control<XbpPushButton>(other->drawingArea());
-    auto modal = shownDialog("Modal");
-    auto modalButton = control<XbpPushButton>(modal->drawingArea());
-    std::vector<std::string> otherLog, modalLog;
-    record(otherButton, otherLog);
-    record(modalButton, modalLog);
-    record(other, otherLog);
+    for (const bool frame : {false, true}) {
+        auto other = shownDialog("Other");
+        auto otherButton = control<XbpPushButton>(other->drawingArea());
+        auto modal =
+            make<XbpDialog>(frame ? Ref<XbpWindow>(other->drawingArea()) : Ref<XbpWindow>(),
+                            Ref<XbpWindow>(), PosXY{150, 10}, SizeWH{200, 150});
+        modal->create();
+        auto modalButton = control<XbpPushButton>(modal->drawingArea());
+        std::vector<std::string> otherLog, modalLog;
+        auto watch = [](const Ref<XbpWindow>& w, std::vector<std::string>& log) {
+            w->activate = [&log](const Value&, const Value&, const Ref<XbpWindow>&) {
+                log.push_back("activate");
+            };
+            w->close = [&log](const Value&, const Value&, const Ref<XbpWindow>&) {
+                log.push_back("close");
+            };
+        };
+        watch(otherButton, otherLog);
+        watch(modalButton, modalLog);
+        watch(other, otherLog);
+        dispatchAll();
+        otherLog.clear();
 
-    modal->setModalState(kAppModal);
-    QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
-    other->widget()->close();
-    QTest::mouseClick(modalButton->widget(), Qt::LeftButton);
-    dispatchAll();
-    EXPECT_TRUE(otherLog.empty());
-    EXPECT_EQ(modalLog.back(), "activate");
-    EXPECT_TRUE(other->widget()->isVisible()) << "the close box never closes a window by itself";
+        modal->setModalState(kAppModal);
+        QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+        other->widget()->close();
+        QTest::mouseClick(modalButton->widget(), Qt::LeftButton);
+        dispatchAll();
+        EXPECT_TRUE(otherLog.empty()) << (frame ? "frame" : "top-level");
+        EXPECT_EQ(modalLog.back(), "activate");
+        EXPECT_TRUE(other->widget()->isVisible())
+            << "the close box never closes a window by itself";
 
-    modal->setModalState(kModeless);
-    QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
-    other->widget()->close();
-    dispatchAll();
-    EXPECT_EQ(otherLog.back(), "close");
-    EXPECT_EQ(std::count(otherLog.begin(), otherLog.end(), "activate"), 1);
+        modal->setModalState(kModeless);
+        QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+        other->widget()->close();
+        dispatchAll();
+        EXPECT_EQ(otherLog, (std::vector<std::string>{"activate", "close"}));
 
-    otherLog.clear();
-    modal->setModalState(kAppModal);
-    modal->destroy();
-    QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+        otherLog.clear();
+        modal->setModalState(kAppModal);
+        modal->destroy();
+        QTest::mouseClick(otherButton->widget(), Qt::LeftButton);
+        dispatchAll();
+        EXPECT_EQ(otherLog, (std::vector<std::string>{"activate"}))
+            << "a destroyed modal window blocks nothing";
+        resetGui();
+    }
+}
+
+TEST_F(EventQueue, AFrameThatLosesTheFocusHearsOfIt) {
+    auto main = shownDialog("Main");
+    auto outside = control<XbpSLE>(main->drawingArea(), {10, 10});
+    auto frame =
+        make<XbpDialog>(main->drawingArea(), Ref<XbpWindow>(), PosXY{100, 50}, SizeWH{200, 150});
+    frame->create();
+    auto inside = control<XbpSLE>(frame->drawingArea(), {10, 10});
+    int lost = 0;
+    frame->killDisplayFocus = [&](const Value&, const Value&, const Ref<XbpWindow>&) { ++lost; };
+    inside->widget()->setFocus();
     dispatchAll();
-    EXPECT_EQ(std::count(otherLog.begin(), otherLog.end(), "activate"), 1)
-        << "a destroyed modal window blocks nothing";
+    EXPECT_EQ(lost, 0);
+    outside->widget()->setFocus();
+    dispatchAll();
+    EXPECT_EQ(lost, 1);
 }
 
 }  // namespace

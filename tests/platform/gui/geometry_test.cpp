@@ -79,6 +79,19 @@ TEST_F(Geometry, TheDrawingAreaKeepsItsMarginsWhenTheDialogIsResized) {
         << "the strip stays at the bottom of the client area";
 }
 
+TEST_F(Geometry, AWindowResizedByTheWindowManagerReportsItsNewOuterSize) {
+    auto d = topLevel({400, 300});
+    const SizeWH area = d->drawingArea()->currentSize();
+    dispatchAll();
+    d->widget()->resize(d->widget()->width() + 30, d->widget()->height() + 20);
+    EXPECT_EQ(d->currentSize(), (SizeWH{430, 320}));
+    EXPECT_EQ(d->currentPos(), (PosXY{100, 30})) << "the top edge stayed, the bottom went down";
+    EXPECT_EQ(d->drawingArea()->currentSize(), (SizeWH{area.width + 30, area.height + 20}));
+    const auto resizes = taken(kEventResize, d);
+    ASSERT_EQ(resizes.size(), 1u);
+    EXPECT_EQ(SizeWH::from(resizes[0].second), (SizeWH{430, 320}));
+}
+
 TEST_F(Geometry, PositionsAndSizesAreWholePixels) {
     auto d = topLevel({300, 200});
     auto s = child(d->drawingArea(), {10.4, 20.6}, {30.5, 0.2});
