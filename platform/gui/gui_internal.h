@@ -22,7 +22,6 @@ struct GuiState {
     Ref<XbpWindow> mainWindow;  // the first window made the application window
     Ref<XbpWindow> focus;
     std::vector<XbpWindow*> modal;  // windows in modal state 2, the newest last
-    GuiService* service = nullptr;
 };
 
 // The layer's own access to the windows' insides.
