@@ -12,6 +12,7 @@ void CreateAppWindow(Array aSizWl, Array aPosWl) {
                                   SizeWH::from(aSizWl), false);
     dialog->setTitle("Vantor, Version 1.1.4, 23.11.2005");
     dialog->border = kBorderSizeable;
+    dialog->icon = kResourceIcon;
     dialog->setName(1);
     dialog->close = [](const Value&, const Value&, const Ref<XbpWindow>&) { fxQuit(); };
     dialog->resize = [aSizWl](const Value&, const Value& size, const Ref<XbpWindow>&) mutable {

@@ -4,9 +4,11 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 #include "platform/gui/gui_internal.h"
@@ -230,6 +232,9 @@ void XbpDialog::afterCreate() {
 void XbpDialog::applyMembers() {
     QWidget* w = widget();
     w->setWindowTitle(toQString(title_));
+    if (const QImage picture = resourceImage(icon); !picture.isNull()) {
+        w->setWindowIcon(QIcon(QPixmap::fromImage(picture)));
+    }
     if (isTopLevel()) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
         if (!titleBar) flags |= Qt::FramelessWindowHint;

@@ -763,6 +763,7 @@ class XbpDialog : public XbpWindow {
     bool minButton = true;
     bool maxButton = true;
     SizeWH minSize;
+    int icon = 0;  // a program resource (ProgramResource), 0 for none
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
@@ -824,8 +825,9 @@ inline constexpr int kTextVCenter = 4;
 inline constexpr int kTextBottom = 8;
 inline constexpr int kTextWordBreak = 16;
 
-// A static: text, group box, boxes, lines, a bitmap's place; also a surface to draw on and a
-// container for other controls. What its type shows is drawn into its backing image.
+// A static: text, group box, boxes, lines, a program resource's picture (type 5, the caption
+// is the resource number); also a surface to draw on and a container for other controls.
+// What its type shows is drawn into its backing image.
 class XbpStatic : public XbpWindow {
   public:
     using XbpWindow::XbpWindow;

@@ -94,6 +94,14 @@ void XbpStatic::renderBacking(QImage& image) {
         case kStaticRecessedLine:
             drawLine(p, r, pal, false);
             break;
+        case kStaticBitmap: {
+            const QImage picture = resourceImage(static_cast<int>(caption().numOr(0)));
+            if (picture.isNull()) break;
+            p.drawImage(
+                QPoint((r.width() - picture.width()) / 2, (r.height() - picture.height()) / 2),
+                picture);
+            break;
+        }
         default:
             break;
     }

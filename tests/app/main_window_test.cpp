@@ -17,6 +17,8 @@ TEST_F(MainWindow, IsBuiltCentredWithItsDrawingAreaAboveTheStatusBar) {
     EXPECT_TRUE(main->isTopLevel());
     EXPECT_TRUE(main->isSizeable());
     EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->icon, kResourceIcon);
+    EXPECT_FALSE(main->widget()->windowIcon().isNull());
     EXPECT_EQ(main->currentSize(), (SizeWH{800, 700}));
     const SizeWH screen = AppDesktop()->currentSize();
     const PosXY centred{INT((screen.width - 800) / 2), INT((screen.height - 700) / 2)};

@@ -308,6 +308,15 @@ TEST_F(Controls, StaticsDrawWhatTheirTypeShows) {
     EXPECT_GT(ridge.pixelColor(5, 0).lightness(), ridge.pixelColor(5, 1).lightness())
         << "a raised line is light above dark";
 
+    auto logo = make_<XbpStatic>({0, 0}, {36, 36});
+    logo->type = kStaticBitmap;
+    logo->setCaption(kResourceAboutLogo);
+    logo->create();
+    const QImage expected = resourceImage(kResourceAboutLogo);
+    EXPECT_EQ(logo->backingImage()->copy(2, 2, 32, 31).convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32))
+        << "the resource's picture in the middle of the static";
+
     auto vertical = make_<XbpStatic>({0, 0}, {0, 50});
     vertical->type = kStaticRecessedLine;
     vertical->create();
