@@ -3,12 +3,6 @@
 
 #include "platform/gui/gui.h"
 
-// The program ends: thrown by fxQuit from inside a callback and caught where the program
-// started, so that windows and Qt are taken down in order.
-struct ProgramEnd {
-    int exitCode = 0;
-};
-
 // Start-up: run-time switches, the global state, the main window.
 void AppSys();
 // The event loop; it ends only when a callback ends the program (ProgramEnd).

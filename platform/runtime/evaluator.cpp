@@ -349,6 +349,8 @@ Binding::~Binding() {
 Value evaluateOrThrow(std::string_view text) {
     try {
         return evaluateNode(Parser(text).parse());
+    } catch (const ProgramEnd&) {
+        throw;
     } catch (const std::exception& e) {
         throw RuntimeError(naming(text) + e.what());
     } catch (...) {

@@ -218,6 +218,13 @@ void setOsText(std::string_view text);  // "" goes back to the real one
 // The run-time's national message texts by number: font names for 110 to 129, "" for others.
 std::string NATIONMSG(int number);
 
+// The program ends (the run-time's QUIT): thrown from inside any callback or evaluation and
+// let through by every handler up to where the program started, so that windows are taken
+// down in order.
+struct ProgramEnd {
+    int exitCode = 0;
+};
+
 // ---- The evaluator of expression texts ----------------------------------------------------
 
 // A function callable from expression texts. It receives the arguments the call wrote (one

@@ -22,6 +22,7 @@ class Evaluator : public ::testing::Test {
         registerFunction("fStd", [](std::span<const Value>) -> Value {
             throw std::out_of_range("vector index");
         });
+        registerFunction("fQuit", [](std::span<const Value>) -> Value { throw ProgramEnd{3}; });
     }
     void TearDown() override {
         setErrorHandler(previous_);
@@ -172,6 +173,16 @@ TEST_F(Evaluator, ErrorsReachTheHandlerAndGiveNil) {
     }
     // A text with a fault calls nothing, not even the calls before the fault.
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Evaluator, TheProgramsEndPassesThrough) {
+    try {
+        evaluate("fQuit()");
+        ADD_FAILURE() << "the end of the program was caught";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 3);
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Evaluator, DeepNestingIsAnErrorNotACrash) {
