@@ -55,3 +55,37 @@ std::string fDirBackSlash(std::string_view cWrkDirP);
 // The first of the names made of characters 1 to 3 of `cInpName`, a number 001 to 999 and
 // characters 7 to 10, for which no file exists; "" when all 999 exist.
 std::string fCreFilN(std::string_view cInpName);
+
+// ==== Line reader over open files, and line counting =======================================
+//
+// The functions that take a handle never open or close it; they only move its position. A
+// line is the bytes before its line end (CR LF or LF), nothing converted or trimmed.
+
+// The next line from the handle's position, and the position moved past it and its line end;
+// empty at the end of the file or for a handle that is not open. `line_len` is the size of the
+// first read; a longer line is read whole.
+std::optional<std::string> FREADLINE(int handle, int line_len = 512);
+// Reads past `nSkip` lines, or to the end of the file (a negative count reads one line; 0
+// none); returns `nSkip`.
+long fSkipNoOfLinesFile(int nInp, long nSkip);
+// The number of lines from the position to the end; the position is then the file's start.
+long fNoOfLinesFile(int nInp);
+// The number of reads of the file's lines, the one that meets the end included; `cFirst`
+// receives the first line ("" for none), `cLast` the last one when there is a second.
+long fFileFirstLastLine(std::string_view cFile, std::string& cFirst, std::string& cLast);
+// The file's lines; {} when it cannot be opened.
+Array ARREAD(std::string_view text_file);
+// From the file's start, the first line that begins with `cStr` or, before it, the first
+// empty line (blanks only count as empty); empty at the end of the file; "" for an empty
+// `cStr`, with nothing read.
+std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr);
+
+// The number of lines of a text (the LFs before its last character, plus one; 0 for a text
+// of blanks and line ends); `nLiLe` receives the longest line's length, line end included.
+long fNoOfLines(std::string_view cString, long& nLiLe);
+// 1 plus the number of line ends (LF) in the text.
+long fNoOfLinesS(std::string_view cString);
+// " No.of lines=n,Max.line lenght=m,Total characters=t".
+std::string fNoOfLinesC(std::string_view cString, const Value& unused = Value());
+// The text's lines; {} for a text of blanks and line ends.
+Array fNoOfLinesAr(std::string_view cString);

@@ -1,6 +1,7 @@
 // Helpers shared by the tests of the file and array utilities.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -23,3 +24,42 @@ class CurrentDirGuard {
   private:
     std::filesystem::path old_;
 };
+
+// A value written out whole, for comparing arrays in tests: {"a", 12, {.T., NIL}}. Control
+// characters in texts show as \xNN.
+inline std::string show(const Value& v) {
+    switch (v.type()) {
+        case Type::Nil:
+            return "NIL";
+        case Type::Logical:
+            return v.logical() ? ".T." : ".F.";
+        case Type::Number: {
+            char digits[32];
+            std::snprintf(digits, sizeof digits, "%.15g", v.num());
+            return digits;
+        }
+        case Type::Text: {
+            std::string out = "\"";
+            for (char c : v.text()) {
+                if (static_cast<unsigned char>(c) >= 32) {
+                    out += c;
+                    continue;
+                }
+                char code[8];
+                std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
+                out += code;
+            }
+            return out + "\"";
+        }
+        case Type::Array: {
+            std::string out = "{";
+            for (const Value& item : v.array()) {
+                if (out.size() > 1) out += ", ";
+                out += show(item);
+            }
+            return out + "}";
+        }
+        default:
+            return VALTYPE(v);
+    }
+}

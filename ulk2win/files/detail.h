@@ -1,0 +1,68 @@
+// Helpers that several sources of the file utilities share; not part of the public interface.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/runtime.h"
+
+namespace detail {
+
+// Where the line at the start of a text ends. A line ends at LF, and a CR just before that LF
+// belongs to the line end. When nothing follows the text, its last line needs no line end;
+// such a line stops at an end-of-file mark (CHR(26), else CHR(0)), and a mark with nothing
+// before it is no line.
+struct LineSplit {
+    std::size_t length = 0;   // the line's text, without its line end
+    std::size_t advance = 0;  // where the next line starts
+    bool isLine = false;      // false: the text held no further line
+};
+// Empty when `final` is false and the text holds no LF yet: more of the file is needed.
+std::optional<LineSplit> splitLine(std::string_view text, bool final);
+
+// The lines of an open file from its current position, read in blocks of at least `blockSize`
+// bytes; a line longer than a block is read whole.
+class LineReader {
+  public:
+    LineReader(int handle, std::size_t blockSize);
+    // The next line without its line end, valid until the next call; empty at the end.
+    std::optional<std::string_view> next();
+    // Bytes from the start position through the last line read, its line end included.
+    long consumed() const { return consumed_; }
+
+  private:
+    bool fill();
+
+    int handle_;
+    std::size_t blockSize_;
+    std::string buffer_, chunk_;
+    std::size_t pos_ = 0;  // where the unread part of buffer_ starts
+    long consumed_ = 0;
+    bool atEnd_ = false;
+};
+
+// The lines of a text in memory, by the same rules.
+class TextLines {
+  public:
+    explicit TextLines(std::string_view text) : rest_(text) {}
+    std::optional<std::string_view> next();
+
+  private:
+    std::string_view rest_;
+};
+
+// The read window of the line reader when the caller names none.
+inline constexpr int kDefaultWindow = 512;
+
+// Reads past header lines: none for 0, otherwise lines until `count` are read or the file ends;
+// the count is tested after each line, so a negative count reads one line.
+void skipLines(LineReader& reader, long count);
+
+// Splits a line into fields at the delimiter and appends them to `row`, as texts, or as
+// numbers read with VAL when `convert` is true.
+void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
+                 Array& row);
+
+}  // namespace detail

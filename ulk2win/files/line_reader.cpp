@@ -1,0 +1,187 @@
+// Reading text files line by line, and counting the lines of files and texts.
+#include <algorithm>
+#include <cstring>
+
+#include "ulk2win/files/detail.h"
+#include "ulk2win/files/files.h"
+
+namespace detail {
+
+std::optional<LineSplit> splitLine(std::string_view text, bool final) {
+    const void* lf = std::memchr(text.data(), '\n', text.size());
+    if (lf != nullptr) {
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
+        const std::size_t length = at > 0 && text[at - 1] == '\r' ? at - 1 : at;
+        return LineSplit{length, at + 1, true};
+    }
+    if (!final) return std::nullopt;
+    std::size_t mark = text.find('\x1a');
+    if (mark == std::string_view::npos) mark = text.find('\0');
+    if (mark == std::string_view::npos) return LineSplit{text.size(), text.size(), !text.empty()};
+    return LineSplit{mark, text.size(), mark > 0};
+}
+
+LineReader::LineReader(int handle, std::size_t blockSize)
+    : handle_(handle), blockSize_(std::max<std::size_t>(blockSize, 1)) {}
+
+std::optional<std::string_view> LineReader::next() {
+    for (;;) {
+        const std::string_view unread = std::string_view(buffer_).substr(pos_);
+        if (const std::optional<LineSplit> split = splitLine(unread, atEnd_)) {
+            pos_ += split->advance;
+            consumed_ += static_cast<long>(split->advance);
+            if (!split->isLine) return std::nullopt;
+            return unread.substr(0, split->length);
+        }
+        if (!fill()) atEnd_ = true;
+    }
+}
+
+bool LineReader::fill() {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    // A line longer than a block doubles the read, so that it is searched a bounded number
+    // of times.
+    const long want = static_cast<long>(std::max(blockSize_, buffer_.size()));
+    if (FREAD(handle_, chunk_, want) <= 0) return false;
+    buffer_ += chunk_;
+    return true;
+}
+
+std::optional<std::string_view> TextLines::next() {
+    const std::optional<LineSplit> split = splitLine(rest_, true);
+    const std::string_view line = rest_.substr(0, split->length);
+    rest_.remove_prefix(split->advance);
+    if (!split->isLine) return std::nullopt;
+    return line;
+}
+
+void skipLines(LineReader& reader, long count) {
+    if (count == 0) return;
+    long read = 0;
+    while (reader.next() && ++read < count) {
+    }
+}
+
+}  // namespace detail
+
+namespace {
+
+// The header skip, counting and search read in blocks of this size; the position is set
+// after the last line they used.
+constexpr std::size_t kScanBlock = 1 << 16;
+
+// Runs `use` on a reader over the handle, then sets the handle's position after the last line
+// the reader gave.
+template <class Use>
+auto withReader(int handle, std::size_t blockSize, Use use) {
+    const long start = FSEEK(handle, 0, kSeekCur);
+    detail::LineReader reader(start < 0 ? -1 : handle, blockSize);
+    auto result = use(reader);
+    if (start >= 0) FSEEK(handle, start + reader.consumed(), kSeekSet);
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::string> FREADLINE(int handle, int line_len) {
+    const std::size_t window = line_len > 0 ? static_cast<std::size_t>(line_len)
+                                            : static_cast<std::size_t>(detail::kDefaultWindow);
+    return withReader(handle, window, [](detail::LineReader& reader) {
+        const std::optional<std::string_view> line = reader.next();
+        return line ? std::optional<std::string>(*line) : std::nullopt;
+    });
+}
+
+long fSkipNoOfLinesFile(int nInp, long nSkip) {
+    withReader(nInp, kScanBlock, [nSkip](detail::LineReader& reader) {
+        detail::skipLines(reader, nSkip);
+        return 0;
+    });
+    return nSkip;
+}
+
+long fNoOfLinesFile(int nInp) {
+    detail::LineReader reader(nInp, kScanBlock);
+    long count = 0;
+    while (reader.next()) {
+        ++count;
+    }
+    FSEEK(nInp, 0, kSeekSet);
+    return count;
+}
+
+long fFileFirstLastLine(std::string_view cFile, std::string& cFirst, std::string& cLast) {
+    const int handle = FOPEN(cFile, kOpenRead);
+    detail::LineReader reader(handle, kScanBlock);
+    long reads = 1;
+    std::optional<std::string_view> line = reader.next();
+    cFirst = line ? std::string(*line) : std::string();
+    while (line) {
+        ++reads;
+        line = reader.next();
+        if (line) cLast = *line;
+    }
+    FCLOSE(handle);
+    return reads;
+}
+
+Array ARREAD(std::string_view text_file) {
+    Array lines;
+    const int handle = FOPEN(text_file, kOpenRead);
+    if (handle < 0) return lines;
+    detail::LineReader reader(handle, kScanBlock);
+    while (const std::optional<std::string_view> line = reader.next()) {
+        lines.push(*line);
+    }
+    FCLOSE(handle);
+    return lines;
+}
+
+std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr) {
+    if (EMPTY(cStr)) return std::string();
+    FSEEK(nFil, 0, kSeekSet);
+    return withReader(nFil, kScanBlock, [cStr](detail::LineReader& reader) {
+        while (const std::optional<std::string_view> line = reader.next()) {
+            if (line->starts_with(cStr) || EMPTY(*line)) return std::optional<std::string>(*line);
+        }
+        return std::optional<std::string>();
+    });
+}
+
+long fNoOfLines(std::string_view cString, long& nLiLe) {
+    nLiLe = 0;
+    if (EMPTY(cString)) return 0;
+    long lines = 0;
+    std::size_t lastLf = 0;  // 1-based position of the last LF seen
+    for (std::size_t i = 1; i <= cString.size(); ++i) {
+        const bool last = i == cString.size();
+        if (!last && cString[i - 1] != '\n') continue;
+        nLiLe = std::max(nLiLe, static_cast<long>(i - lastLf));
+        lastLf = i;
+        ++lines;
+    }
+    return lines;
+}
+
+long fNoOfLinesS(std::string_view cString) {
+    if (EMPTY(cString)) return 1;
+    return 1 + static_cast<long>(std::count(cString.begin(), cString.end(), '\n'));
+}
+
+std::string fNoOfLinesC(std::string_view cString, const Value&) {
+    long longest = 0;
+    const long lines = fNoOfLines(cString, longest);
+    return " No.of lines=" + ALLTRIM(STR(lines)) + ",Max.line lenght=" + ALLTRIM(STR(longest)) +
+           ",Total characters=" + ALLTRIM(STR(static_cast<double>(cString.size())));
+}
+
+Array fNoOfLinesAr(std::string_view cString) {
+    Array lines;
+    if (EMPTY(cString)) return lines;
+    detail::TextLines text(cString);
+    while (const std::optional<std::string_view> line = text.next()) {
+        lines.push(*line);
+    }
+    return lines;
+}
