@@ -89,3 +89,49 @@ long fNoOfLinesS(std::string_view cString);
 std::string fNoOfLinesC(std::string_view cString, const Value& unused = Value());
 // The text's lines; {} for a text of blanks and line ends.
 Array fNoOfLinesAr(std::string_view cString);
+
+// ==== Column data files and line lists =====================================================
+//
+// A column data file: header lines (the caller's count), then data lines up to the end of the
+// file or the first line of blanks, each split into fields at one delimiter character (TAB,
+// ":", ";", "," or blank). A row table holds one array of field texts per data line that gives
+// at least one field, in file order; rows may differ in length.
+
+// The fields of a line. Leading blanks are removed from the line and from every field (TABs
+// too, unless TAB is the delimiter); a field keeps its trailing blanks. With the blank as
+// delimiter, runs of blanks act as one. `lPoln` true drops empty fields; false keeps them,
+// except a last one of blanks only. Only the first character of a longer delimiter is
+// stepped over.
+Array fLine2Array(std::string_view cLine, std::string_view cChk = " ", bool lPoln = true);
+
+// The row table of a column data file after `nSkip` header lines; with `lConvert` every field
+// is the number VAL reads from it. A missing or unreadable file gives {} after a box.
+Array fReadFile2ArrayM(std::string_view cFile, long nSkip = 0, std::string_view cChk = " ",
+                       bool lConvert = false, bool lPoln = true);
+// As fReadFile2ArrayM, the file read whole at once.
+Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip = 0, std::string_view cChk = " ",
+                          bool lConvert = false, bool lPoln = true);
+// As fReadFile2ArrayM, from the position of a handle the caller opened: no check, no open and
+// no close; the handle is left after the line that ended the data.
+Array fReadFile2ArrayM_Open(int nOpen, long nSkip = 0, std::string_view cChk = " ",
+                            bool lConvert = false, bool lPoln = true);
+// Appends a deep copy of the row `aPom` to the table when the row is not empty.
+Array faAd8(Array aAraVal, const Array& aPom);
+
+// The file's lines, at most `nMaxLin` of them (at least one); a line that is CHR(26) alone
+// ends the list. With `lNumLines`, each line is a count and the entry is the next that many
+// lines joined with CR LF. {} without a message when the file cannot be read.
+Array fReadArray1(std::string_view cFile, std::optional<long> nMaxLin = std::nullopt,
+                  bool lNumLines = false);
+// Every element of `aAra` receives the file's next line, " " for a missing or empty one;
+// `aAra` unchanged when the file cannot be read.
+Array fReadArray(std::string_view cFile, Array aAra);
+// Writes the texts of `aAra`, each followed by CR LF, as the whole file; true when written.
+bool fSaveArray(std::string_view cFile, const Array& aAra);
+// Reads lines from the handle's position until one holds `cString` at the column after
+// `nSkip`; `cLineOut` then receives it and the handle stays after it.
+bool fSearchFileString(int nOpen, std::string_view cString, long nSkip, std::string& cLineOut);
+// `nLen` sections of two fixed-width columns of `nSir` characters, each a title line (added
+// to `aCom1`), `nSkip` - 1 skipped lines and data lines up to an empty line; a section
+// without data stays NIL. Writes the work log "ReadArr.LOG" into the current directory.
+Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLen, Array aCom1);

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "tests/ulk2win/files/files_test_support.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+TEST(LineToFields, SplittingRules) {
+    struct Case {
+        std::string line, delimiter;
+        bool dropEmpty;
+        Array fields;
+    };
+    const Case cases[] = {
+        {"1  2   3", " ", true, {"1", "2", "3"}},
+        {"1  2   3", " ", false, {"1", "2", "3"}},
+        {"  1 2  ", " ", false, {"1", "2"}},
+        {"1, 2,,3 ", ",", true, {"1", "2", "3 "}},
+        {"1, 2,,3 ", ",", false, {"1", "2", "", "3 "}},
+        {"1,2,", ",", false, {"1", "2"}},
+        {"1,2,,", ",", false, {"1", "2", ""}},
+        {"1,2,  ", ",", false, {"1", "2"}},
+        {" ,1", ",", false, {"", "1"}},
+        {" ,1", ",", true, {"1"}},
+        {"1 ,2", ",", false, {"1 ", "2"}},
+        {"1, \t2", ",", false, {"1", "2"}},
+        {"a;b:c", ";", false, {"a", "b:c"}},
+        {"1\t\t3", "\t", false, {"1", "", "3"}},
+        {"1\t\t3", "\t", true, {"1", "3"}},
+        {"\t1\t2", "\t", false, {"", "1", "2"}},
+        {"1\t 2", "\t", false, {"1", "2"}},
+        {"1<>2<>3", "<>", false, {"1", ">2", ">3"}},
+        {",", ",", true, {}},
+        {"    ", " ", false, {}},
+        {"", ",", false, {}},
+        {"abc", "", false, {"abc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(c.line) + " at " + show(c.delimiter) + (c.dropEmpty ? " drop" : " keep"));
+        EXPECT_EQ(show(fLine2Array(c.line, c.delimiter, c.dropEmpty)), show(c.fields));
+    }
+    EXPECT_EQ(show(fLine2Array("x  y")), show(Array{"x", "y"}));
+}
+
+class ColumnData : public ::testing::Test {
+  protected:
+    TempFolder folder;
+
+    // Reads a file of these bytes through an open handle; `position` receives where the
+    // handle stands afterwards.
+    Array readOpen(const std::string& bytes, long skip, const std::string& delimiter, bool convert,
+                   bool dropEmpty, long* position = nullptr) {
+        folder.write("data.txt", bytes);
+        const int h = FOPEN(folder / "data.txt");
+        Array table = fReadFile2ArrayM_Open(h, skip, delimiter, convert, dropEmpty);
+        if (position) *position = FSEEK(h, 0, kSeekCur);
+        FCLOSE(h);
+        return table;
+    }
+};
+
+TEST_F(ColumnData, RowTablesFromFiles) {
+    const std::string wide(2000, '7');
+    struct Case {
+        std::string name, bytes;
+        long skip;
+        std::string delimiter;
+        bool convert, dropEmpty;
+        Array table;
+    };
+    const Case cases[] = {
+        {"CR LF", "1 2\r\n3 4\r\n", 0, " ", false, true, {Array{"1", "2"}, Array{"3", "4"}}},
+        {"LF", "1 2\n3 4\n", 0, " ", false, true, {Array{"1", "2"}, Array{"3", "4"}}},
+        {"unterminated", "1 2\r\n3 4", 0, " ", false, true, {Array{"1", "2"}, Array{"3", "4"}}},
+        {"header skipped", "title\r\nx y\r\n1 2\r\n", 2, " ", false, true, {Array{"1", "2"}}},
+        {"first blank line ends the data",
+         "1\r\n2\r\n\r\n3\r\n",
+         0,
+         ",",
+         false,
+         false,
+         {Array{"1"}, Array{"2"}}},
+        {"a line of blanks ends the data", "1\r\n   \r\n3\r\n", 0, ",", false, false, {Array{"1"}}},
+        {"a line of TABs ends the data", "1\r\n\t\r\n3\r\n", 0, "\t", false, false, {Array{"1"}}},
+        {"a line without fields is passed over",
+         "1\r\n,\r\n3\r\n",
+         0,
+         ",",
+         false,
+         true,
+         {Array{"1"}, Array{"3"}}},
+        {"rows keep their lengths",
+         "1\r\n1,2\r\n1,2,3\r\n1,2,3,4,5\r\n",
+         0,
+         ",",
+         false,
+         true,
+         {Array{"1"}, Array{"1", "2"}, Array{"1", "2", "3"}, Array{"1", "2", "3", "4", "5"}}},
+        {"empty fields kept",
+         "1,,3\r\n,5,6\r\n",
+         0,
+         ",",
+         false,
+         false,
+         {Array{"1", "", "3"}, Array{"", "5", "6"}}},
+        {"converted", "2.5;x;-3\r\n", 0, ";", true, false, {Array{2.5, 0, -3}}},
+        {"long line read whole",
+         "1 " + wide + "\r\n2 3\r\n",
+         0,
+         " ",
+         false,
+         true,
+         {Array{"1", wide}, Array{"2", "3"}}},
+        {"lone CR is no line end", "1 2\r3 4\r\n", 0, " ", false, true, {Array{"1", "2\r3", "4"}}},
+        {"header only", "a\r\nb\r\n", 5, " ", false, true, {}},
+        {"empty file", "", 0, " ", false, true, {}},
+        {"blank first data line", "\r\n1 2\r\n", 0, " ", false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(show(readOpen(c.bytes, c.skip, c.delimiter, c.convert, c.dropEmpty)),
+                  show(c.table));
+    }
+}
+
+TEST_F(ColumnData, RowsAreArraysOfTheirOwn) {
+    const Array table = readOpen("1 2\r\n3 4\r\n", 0, " ", false, true);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_FALSE(table[1].array().sameAs(table[2].array()));
+}
+
+TEST_F(ColumnData, OpenHandleIsLeftAfterTheLineThatEndedTheData) {
+    long position = -1;
+    const Array table = readOpen("h\r\n1\r\n2\r\n\r\n9\r\n", 1, " ", false, true, &position);
+    EXPECT_EQ(show(table), show(Array{Array{"1"}, Array{"2"}}));
+    EXPECT_EQ(position, 11);
+    EXPECT_EQ(show(fReadFile2ArrayM_Open(-1, 0, " ", false, true)), "{}");
+}
+
+TEST_F(ColumnData, ManyRowsAcrossReadBlocks) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) {
+        bytes += std::to_string(i) + "\t" + std::to_string(i * 2) + "\t" + std::to_string(-i) +
+                 (i % 2 ? "\r\n" : "\n");
+    }
+    const Array table = readOpen(bytes, 0, "\t", false, false);
+    ASSERT_EQ(table.size(), 100000u);
+    EXPECT_EQ(show(table[1]), show(Array{"0", "0", "0"}));
+    EXPECT_EQ(show(table[54321]), show(Array{"54320", "108640", "-54320"}));
+    EXPECT_EQ(show(table[100000]), show(Array{"99999", "199998", "-99999"}));
+}
+
+TEST_F(ColumnData, AppendCopiedRows) {
+    Array table;
+    Array row{"1", Array{"2"}};
+    EXPECT_TRUE(faAd8(table, row).sameAs(table));
+    faAd8(table, Array{});
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_FALSE(table[1].array().sameAs(row));
+    EXPECT_FALSE(table[1].array()[2].array().sameAs(row[2].array()));
+    EXPECT_EQ(show(table), show(Array{Array{"1", Array{"2"}}}));
+}
+
+TEST_F(ColumnData, LineLists) {
+    folder.write("ten.txt", "1\r\n2\r\n\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    folder.write("two.txt", "a\r\nb");
+    folder.write("eof.txt", "a\r\n\x1a\r\nb\r\n");
+    folder.write("counted.txt", "2\r\na\r\nb\r\n0\r\n1\r\nc\r\n");
+    folder.write("cut.txt", "3\r\na\nb");
+    struct Case {
+        std::string file;
+        std::optional<long> most;
+        bool counted;
+        Array entries;
+    };
+    const Case cases[] = {
+        {"two.txt", 3, false, {"a", "b"}},
+        {"ten.txt", 3, false, {"1", "2", ""}},
+        {"ten.txt", 0, false, {"1"}},
+        {"eof.txt", std::nullopt, false, {"a"}},
+        {"counted.txt", std::nullopt, true, {"a\r\nb", "", "c"}},
+        {"cut.txt", std::nullopt, true, {"a\r\nb"}},
+        {"missing.txt", std::nullopt, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(show(fReadArray1(folder / c.file, c.most, c.counted)), show(c.entries));
+    }
+    EXPECT_EQ(fReadArray1(folder / "ten.txt").size(), 10u);
+}
+
+TEST_F(ColumnData, FillAnArrayWithLines) {
+    folder.write("f.txt", "first\r\n   \r\n");
+    Array lines(4);
+    EXPECT_TRUE(fReadArray(folder / "f.txt", lines).sameAs(lines));
+    EXPECT_EQ(show(lines), show(Array{"first", " ", " ", " "}));
+    Array kept{"x"};
+    fReadArray(folder / "missing.txt", kept);
+    EXPECT_EQ(show(kept), show(Array{"x"}));
+}
+
+TEST_F(ColumnData, SaveLines) {
+    EXPECT_TRUE(fSaveArray(folder / "out.txt", Array{"a", "", "b c"}));
+    EXPECT_EQ(folder.read("out.txt"), "a\r\n\r\nb c\r\n");
+    EXPECT_FALSE(fSaveArray(folder / "nofolder/out.txt", Array{"a"}));
+}
+
+TEST_F(ColumnData, SearchLineByColumnText) {
+    folder.write("f.txt", "01 alpha\r\n02 beta\r\n03 beta\r\n");
+    const int h = FOPEN(folder / "f.txt");
+    std::string line = "none";
+    EXPECT_TRUE(fSearchFileString(h, "beta", 3, line));
+    EXPECT_EQ(line, "02 beta");
+    EXPECT_EQ(FREADLINE(h), "03 beta");
+    FSEEK(h, 0, kSeekSet);
+    EXPECT_FALSE(fSearchFileString(h, "beta", 0, line));
+    EXPECT_EQ(line, "02 beta");
+    FCLOSE(h);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Column data files read into row tables, lines split into fields, and line lists.
+#include <algorithm>
+
+#include "ulk2win/files/detail.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+// Data files are read in blocks of this size.
+constexpr std::size_t kDataBlock = 1 << 20;
+// Line lists are read with this first read size.
+constexpr std::size_t kListWindow = 1024;
+// Rows read before the table is sized from the bytes they took.
+constexpr std::size_t kSampleRows = 256;
+
+std::string_view trimStart(std::string_view s, bool keepTabs) {
+    std::size_t i = 0;
+    while (i < s.size() &&
+           (s[i] == ' ' || s[i] == '\r' || s[i] == '\n' || (s[i] == '\t' && !keepTabs))) {
+        ++i;
+    }
+    return s.substr(i);
+}
+
+std::size_t findDelimiter(std::string_view s, std::string_view delimiter) {
+    if (delimiter.empty()) return std::string_view::npos;
+    return delimiter.size() == 1 ? s.find(delimiter.front()) : s.find(delimiter);
+}
+
+// Gives the table room for the rows still to come, judged by the bytes the first rows took.
+void reserveRows(Array& table, long bytesUsed, long bytesLeft) {
+    if (bytesUsed <= 0 || bytesLeft <= 0) return;
+    const double perRow = static_cast<double>(bytesUsed) / static_cast<double>(table.size());
+    const auto expected =
+        table.size() + static_cast<std::size_t>(static_cast<double>(bytesLeft) / perRow * 1.02);
+    table.reserve(expected + 16);
+}
+
+// The data lines of a column data file from the reader's position, after the header lines.
+// `bytesLeft` (from the reader's start to the end of the file) sizes the table.
+Array readRowTable(detail::LineReader& reader, long nSkip, std::string_view delimiter, bool convert,
+                   bool dropEmpty, long bytesLeft) {
+    detail::skipLines(reader, nSkip);
+    const long headerBytes = reader.consumed();
+    Array table;
+    std::size_t width = 4;  // the fields of the row before, which the next row likely has too
+    while (const std::optional<std::string_view> line = reader.next()) {
+        if (EMPTY(*line)) break;
+        Array row;
+        row.reserve(width);
+        detail::splitFields(*line, delimiter, dropEmpty, convert, row);
+        if (row.empty()) continue;
+        width = row.size();
+        table.push(row);
+        if (table.size() == kSampleRows) {
+            const long used = reader.consumed() - headerBytes;
+            reserveRows(table, used, bytesLeft - reader.consumed());
+        }
+    }
+    return table;
+}
+
+// The bytes from the handle's position to the end of the file.
+long bytesToEnd(int handle) {
+    const long here = FSEEK(handle, 0, kSeekCur);
+    const long end = FSEEK(handle, 0, kSeekEnd);
+    FSEEK(handle, here, kSeekSet);
+    return here < 0 || end < here ? 0 : end - here;
+}
+
+}  // namespace
+
+namespace detail {
+
+void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
+                 Array& row) {
+    const bool keepTabs = !delimiter.empty() && delimiter.front() == '\t';
+    const auto add = [&](std::string_view field) {
+        row.push(convert ? Value(VAL(field)) : Value(field));
+    };
+    std::string_view rest = trimStart(line, keepTabs);
+    for (;;) {
+        const std::size_t at = findDelimiter(rest, delimiter);
+        if (at == 0) {
+            if (!dropEmpty) add({});
+        } else if (at != std::string_view::npos) {
+            add(rest.substr(0, at));
+        }
+        if (at != std::string_view::npos) rest = trimStart(rest.substr(at + 1), keepTabs);
+        if (EMPTY(rest)) return;
+        if (at == std::string_view::npos) {
+            add(rest);
+            return;
+        }
+    }
+}
+
+}  // namespace detail
+
+Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
+    Array fields;
+    detail::splitFields(cLine, cChk, lPoln, false, fields);
+    return fields;
+}
+
+Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool lConvert,
+                            bool lPoln) {
+    const long start = FSEEK(nOpen, 0, kSeekCur);
+    if (start < 0) return {};
+    const long size = bytesToEnd(nOpen);
+    detail::LineReader reader(nOpen, kDataBlock);
+    Array table = readRowTable(reader, nSkip, cChk, lConvert, lPoln, size);
+    FSEEK(nOpen, start + reader.consumed(), kSeekSet);
+    return table;
+}
+
+Array faAd8(Array aAraVal, const Array& aPom) {
+    if (!aPom.empty()) aAraVal.push(aPom.clone());
+    return aAraVal;
+}
+
+Array fReadArray1(std::string_view cFile, std::optional<long> nMaxLin, bool lNumLines) {
+    Array entries;
+    const int handle = FOPEN(cFile, kOpenRead);
+    if (handle < 0) return entries;
+    detail::LineReader reader(handle, kListWindow);
+    while (const std::optional<std::string_view> line = reader.next()) {
+        if (*line == "\x1a") break;
+        if (!lNumLines) {
+            entries.push(*line);
+        } else {
+            const long count = static_cast<long>(VAL(*line));
+            std::string entry;
+            bool complete = true;
+            for (long i = 0; i < count; ++i) {
+                const std::optional<std::string_view> part = reader.next();
+                if (!part) {
+                    complete = false;
+                    break;
+                }
+                if (i > 0) entry += "\r\n";
+                entry += *part;
+            }
+            entries.push(entry);
+            if (!complete) break;
+        }
+        if (nMaxLin && static_cast<long>(entries.size()) >= *nMaxLin) break;
+    }
+    FCLOSE(handle);
+    return entries;
+}
+
+Array fReadArray(std::string_view cFile, Array aAra) {
+    const int handle = FOPEN(cFile, kOpenRead);
+    if (handle < 0) return aAra;
+    detail::LineReader reader(handle, kListWindow);
+    for (Value& element : aAra) {
+        const std::optional<std::string_view> line = reader.next();
+        element = !line || EMPTY(*line) ? Value(" ") : Value(*line);
+    }
+    FCLOSE(handle);
+    return aAra;
+}
+
+bool fSaveArray(std::string_view cFile, const Array& aAra) {
+    std::string text;
+    for (const Value& element : aAra) {
+        text.append(element.text()).append("\r\n");
+    }
+    return MEMOWRIT(cFile, text);
+}
+
+bool fSearchFileString(int nOpen, std::string_view cString, long nSkip, std::string& cLineOut) {
+    const long start = FSEEK(nOpen, 0, kSeekCur);
+    detail::LineReader reader(start < 0 ? -1 : nOpen, kDataBlock);
+    bool found = false;
+    while (const std::optional<std::string_view> line = reader.next()) {
+        if (SUBSTR(*line, nSkip + 1, static_cast<long>(cString.size())) == cString) {
+            cLineOut = *line;
+            found = true;
+            break;
+        }
+    }
+    if (start >= 0) FSEEK(nOpen, start + reader.consumed(), kSeekSet);
+    return found;
+}
