@@ -135,3 +135,55 @@ bool fSearchFileString(int nOpen, std::string_view cString, long nSkip, std::str
 // to `aCom1`), `nSkip` - 1 skipped lines and data lines up to an empty line; a section
 // without data stays NIL. Writes the work log "ReadArr.LOG" into the current directory.
 Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLen, Array aCom1);
+
+// ==== Array functions ======================================================================
+//
+// A list is an array of values, a table an array of rows (arrays of cells). A new array holds
+// the argument's element values, so nested arrays are shared with the argument unless a
+// function says it copies them.
+
+// A deep copy of `aAra1` followed by the elements of `aAra2`.
+Array fAraConcatenate(const Array& aAra1, const Array& aAra2);
+// For each element of `aAra2`, the element of `aAra1` at the same position (its last one when
+// it is shorter) and then that element.
+Array fAraConcatePare(const Array& aAra1, const Array& aAra2);
+// True when `aAra` is an array of at least `nLen` elements.
+bool fIsArray(const Value& aAra, long nLen = 0);
+// True for an odd whole number.
+bool fLiha(double nNum);
+// The position of the first text with the most characters once trimmed; the last position
+// when every text trims to "", 0 for an empty list.
+std::size_t fAraMaxLen(const Array& aAra);
+// The element-wise sums of `aAra1` and the first elements of `aAra2`.
+Array fAraAddInt(const Array& aAra1, const Array& aAra2);
+// The position of the first element that equals `cPartA` by the ordinary comparison with the
+// exact-compare switch set to `lExactIn` for the search; 0 when none does.
+std::size_t fArrayPart(const Value& cPartA, const Array& aArray, bool lExactIn = true);
+// The largest and the smallest value of a non-empty list.
+Value fAraMaxVal(const Array& aAra);
+Value fAraMinVal(const Array& aAra);
+// The bounds of column `indA` of a table, moved out to multiples of `nFak`.
+void fMinMax(const Array& aVal, double nFak, double& nMin, double& nMax, std::size_t indA = 2);
+// Positions, 0 when none: of the first element strictly equal to `nXpos`; of the point
+// {x, y} in a list of points; of the first row whose cell `ind` is strictly equal to `cStr`.
+std::size_t fArrayPart1(const Value& nXpos, const Array& aXpos);
+std::size_t fArrayPart2(const Array& aAxy, const Array& aWhere);
+std::size_t fArrayPart3(const Value& cStr, const Array& aAra, std::size_t ind);
+// Element `iPart` itself when it is an array, otherwise a new empty array.
+Array fArrayAssign(const Array& aAxy, long iPart);
+// In every row, the number in cell `ind` replaced by its default number text, or multiplied by
+// `nFak`; the same table is returned.
+Array fConvAraNum2Str(Array aPom, std::size_t ind);
+Array fMultiAra(Array aPom, std::size_t ind, double nFak);
+// The elements that are not empty, in their order.
+Array fClearArrayBlank(const Array& aAra);
+// A copy of one level.
+Array fAra2New(const Array& aOld);
+// `nLen` empty texts.
+Array fIniAra(long nLen);
+// Moves the elements after `iWhat` one place forward; the length stays.
+void fShiftArray2(Array aSimInpV2, std::size_t iWhat);
+// Removes element `iWhat` (the last one when `iWhat` is beyond it); the same array.
+Array fDeleteArrayItem(Array aAra, std::size_t iWhat);
+// A size {width, height} whose height is above 25 gets the height 25; the same array.
+Array fMaxButtonV(Array aButSiz);
