@@ -187,6 +187,21 @@ int FRENAME(std::string_view from, std::string_view to) {
     return 0;
 }
 
+bool replaceFile(std::string_view from, std::string_view to) {
+    const std::string source = detail::osPath(from), target = detail::osPath(to);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        detail::setFileError(kAccessDenied);
+        return false;
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        detail::failWithErrno(source);
+        return false;
+    }
+    detail::setFileError(kFileOk);
+    return true;
+}
+
 bool COPYFILE(std::string_view from, std::string_view to) {
     const std::string source = detail::osPath(from), target = detail::osPath(to);
     const int in = openPath(source, O_RDONLY);

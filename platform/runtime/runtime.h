@@ -183,6 +183,10 @@ bool FILEEXISTS(std::string_view name);
 int FERASE(std::string_view name);  // 0 done, -1 failed
 // 0 done, -1 failed; an existing file of the new name is never replaced.
 int FRENAME(std::string_view from, std::string_view to);
+// Renames a file, replacing a file of the new name in one step, so that the name always
+// holds either the old or the new file; false when it cannot (a folder of the new name, or
+// another file system).
+bool replaceFile(std::string_view from, std::string_view to);
 // Copies a file's content, replacing an existing target; false when it cannot.
 bool COPYFILE(std::string_view from, std::string_view to);
 std::string MEMOREAD(std::string_view name);  // "" when it cannot be read

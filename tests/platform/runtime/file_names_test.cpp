@@ -84,6 +84,23 @@ TEST_F(FileNames, EraseAndRenameNeverReplaceSilently) {
     EXPECT_TRUE(fs::is_directory(folder / "sub.dat"));
 }
 
+TEST_F(FileNames, ReplaceRenamesOverAnExistingFile) {
+    folder.write("new.dat", "new");
+    EXPECT_TRUE(replaceFile(folder / "new.dat", backslashed(folder / "run.dat")));
+    EXPECT_EQ(FERROR(), kFileOk);
+    EXPECT_EQ(folder.read("run.dat"), "new");
+    EXPECT_FALSE(fs::exists(folder / "new.dat"));
+    EXPECT_TRUE(replaceFile(folder / "run.dat", folder / "fresh.dat"));
+    EXPECT_EQ(folder.read("fresh.dat"), "new");
+
+    EXPECT_FALSE(replaceFile(folder / "missing.dat", folder / "B.DAT"));
+    EXPECT_EQ(FERROR(), kFileNotFound);
+    EXPECT_EQ(folder.read("B.DAT"), "12345");
+    EXPECT_FALSE(replaceFile(folder / "B.DAT", folder / "sub.dat"));
+    EXPECT_EQ(FERROR(), kAccessDenied);
+    EXPECT_EQ(folder.read("B.DAT"), "12345");
+}
+
 TEST_F(FileNames, WholeFilesAreReadAndWrittenAsTheyAre) {
     const std::string text = std::string("a\r\nb\n\x1a\0z", 8);
     EXPECT_TRUE(MEMOWRIT(folder / "w.txt", text));
