@@ -187,3 +187,49 @@ void fShiftArray2(Array aSimInpV2, std::size_t iWhat);
 Array fDeleteArrayItem(Array aAra, std::size_t iWhat);
 // A size {width, height} whose height is above 25 gets the height 25; the same array.
 Array fMaxButtonV(Array aButSiz);
+
+// ==== Settings-array file ==================================================================
+//
+// A nested array stored as its leaves (the non-array values, depth-first), one value cell per
+// line ending in CR LF, and read back by position into an array of the same shape. A cell is
+// "NIL", ".T." or ".F." padded with blanks to 10 characters, a number right-aligned in 10, or
+// a text as it is (its CRs and LFs written as blanks).
+
+// Reads the file `cPomFile` into the leaves of `aPolje` (`lBeri` true) or writes them to it
+// (false). Returns `cPomFile`, or `cFilSave` when `cPomFile` is NIL or blank and nothing is
+// done. A missing or unreadable file leaves the array as it is. The file is written to a
+// temporary file that then replaces it; a failed write is reported in red in the status line.
+// `lNumLines` selects the counted form; `lMess` reports success in the status line.
+Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array aPolje, bool lBeri,
+                            bool lNumLines = false, bool lMess = false);
+// The file text of the array's leaves. `lTrim` removes the blanks around every cell;
+// `lNumLines` writes the counted form, every cell preceded by its number of lines, in which a
+// text keeps its line ends.
+std::string fArray2StrN(const Array& aArra, bool lTrim = false, bool lNumLines = false);
+// The value cell of `xVal` for the width `nMest`; NIL for a date, an object or a code block.
+// A number that is not whole, or wider than the width, keeps all its digits.
+Value fNumOrNil(const Value& xVal, int nMest);
+// Reads the cell texts `aAr1`, from the one after the first `nInd`, into the leaves of `aArra`
+// by each leaf's type: a text takes the entry, a number its VAL, a logical whether it holds
+// ".T."; other leaves use an entry up without change. Leaves beyond the last entry keep their
+// values. With `lReplace` the entries lose their CRs and LFs (in `aAr1` too).
+Array fEno2ArrayVec(Array aAr1, Array aArra, std::size_t nInd = 0, bool lReplace = true);
+// The pieces of `cString` between occurrences of `cCR`; a text ending in `cCR` gives a last
+// empty piece; {} for NIL or a text of blanks and line ends.
+Array fCrLfStr2Array(const Value& cString, std::string_view cCR);
+// Every leaf set to `cVal`; the same array.
+Array fSetArray(Array aArra, const Value& cVal);
+// The texts of all leaves, each followed by CR LF; every leaf must be a text.
+std::string fArray2Str(const Array& aArra);
+// The entries of `aAr1` after the first `nInd` put unchanged into the leaves of `aArra`.
+Array fStr2Array(const Array& aAr1, Array aArra, std::size_t nInd = 0);
+// The number of leaves.
+std::size_t fArrayTotLen(const Array& aArra);
+// The leaves of `aPri` filled with the file's lines in order; unchanged, after the file
+// check's box, when the file cannot be read.
+Array fReadArrayM(std::string_view cFile, Array aPri);
+// As fNumOrNil, a text trimmed and between double quotes.
+Value fNumOrNilOrStr(const Value& xVal, int nMest);
+// The value a cell text stands for: NIL when it holds "NIL", a logical when it holds ".T." or
+// ".F.", otherwise its VAL.
+Value fNumOrNilI(std::string_view cStr);

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "tests/ulk2win/files/files_test_support.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+// The worked example: a text, a number, an array of a logical and NIL, and an empty text.
+Array example() {
+    return Array{"a", 12, Array{true, Value()}, ""};
+}
+const std::string kExampleFile =
+    "a\r\n"
+    "        12\r\n"
+    ".T.       \r\n"
+    "NIL       \r\n"
+    "\r\n";
+
+TEST(SettingsFormat, WorkedExampleByteForByte) {
+    const std::string text = fArray2StrN(example());
+    EXPECT_EQ(text, kExampleFile);
+    EXPECT_EQ(text.size(), 41u);
+}
+
+TEST(SettingsFormat, ValueCells) {
+    struct Case {
+        std::string name;
+        Value value;
+        int width;
+        Value cell;
+    };
+    const Case cases[] = {
+        {"NIL", Value(), 10, "NIL       "},
+        {"true", true, 10, ".T.       "},
+        {"false", false, 10, ".F.       "},
+        {"zero", 0, 10, "         0"},
+        {"negative", -42, 10, "       -42"},
+        {"colour", 16777216 + 255, 10, "  16777471"},
+        {"fraction keeps its digits", 2.5, 10, "       2.5"},
+        {"wide number keeps its digits", 123456789012.0, 10, "123456789012"},
+        {"narrow width", true, 2, ".T"},
+        {"text unchanged", " a b ", 10, " a b "},
+        {"long text unchanged", std::string(30, 'x'), 10, std::string(30, 'x')},
+        {"date has no cell", Date::fromYmd(2005, 11, 23), 10, Value()},
+        {"array has no cell", Array{}, 10, Value()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(show(fNumOrNil(c.value, c.width)), show(c.cell));
+    }
+    EXPECT_EQ(show(fNumOrNilOrStr("  ab  ", 10)), show("\"ab\""));
+    EXPECT_EQ(show(fNumOrNilOrStr(7, 4)), show("   7"));
+}
+
+TEST(SettingsFormat, WriterForms) {
+    struct Case {
+        std::string name;
+        Array array;
+        bool trim, counted;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"line ends in a text become blanks",
+         {"a\r\nb", "c\rd\ne"},
+         false,
+         false,
+         "a  b\r\nc d e\r\n"},
+        {"trimmed cells", {Value(), 12, " x ", false}, true, false, "NIL\r\n12\r\nx\r\n.F.\r\n"},
+        {"counted form", example(), false, true,
+         "1\r\na\r\n1\r\n        12\r\n1\r\n.T.       \r\n1\r\nNIL       \r\n1\r\n\r\n"},
+        {"counted form keeps line ends",
+         {"a\r\nb", "c\nd\r\n"},
+         false,
+         true,
+         "2\r\na\r\nb\r\n3\r\nc\nd\r\n\r\n"},
+        {"a date keeps its line", {1, Date::fromYmd(2005, 1, 2), 3}, true, false, "1\r\n\r\n3\r\n"},
+        {"empty nested arrays have no leaves",
+         {Array{}, Array{Array{}}, "x"},
+         false,
+         false,
+         "x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fArray2StrN(c.array, c.trim, c.counted), c.text);
+    }
+}
+
+TEST(SettingsFormat, CellsReadIntoLeavesByTheirType) {
+    Array entries{"a", "        12", ".T.       ", "NIL       ", "", ""};
+    Array target{"x", 0, Array{false, Value()}, "y", true};
+    EXPECT_TRUE(fEno2ArrayVec(entries, target).sameAs(target));
+    EXPECT_EQ(show(target), show(Array{"a", 12, Array{true, Value()}, "", false}));
+
+    Array typed{"text", 0, false, false};
+    fEno2ArrayVec(Array{"        12", "  -3.5xyz", "x .T. y", ".F."}, typed);
+    EXPECT_EQ(show(typed), show(Array{"        12", -3.5, true, false}));
+
+    Array withEnds{"a\r\n", "\nb\r", "c"};
+    Array leaves{"", ""};
+    fEno2ArrayVec(withEnds, leaves);
+    EXPECT_EQ(show(leaves), show(Array{"a", "b"}));
+    EXPECT_EQ(show(withEnds), show(Array{"a", "b", "c"}));  // the used entries lose them too
+
+    Array kept{"", ""};
+    fEno2ArrayVec(Array{"a\r\n", "b"}, kept, 0, false);
+    EXPECT_EQ(show(kept), show(Array{"a\r\n", "b"}));
+
+    Array offset{"", "", "keep"};
+    fEno2ArrayVec(Array{"1", "2", "3"}, offset, 1);
+    EXPECT_EQ(show(offset), show(Array{"2", "3", "keep"}));
+}
+
+TEST(SettingsFormat, SplitAtSeparator) {
+    struct Case {
+        Value text;
+        std::string separator;
+        Array pieces;
+    };
+    const Case cases[] = {
+        {"a\rb", "\r", {"a", "b"}},
+        {"a\rb\r", "\r", {"a", "b", ""}},
+        {"a\r\nb\r\n", "\r\n", {"a", "b", ""}},
+        {"a,,b", ",", {"a", "", "b"}},
+        {"abc", "", {"abc"}},
+        {"   ", "\r", {}},
+        {"\r\n", "\r\n", {}},
+        {Value(), "\r", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(c.text));
+        EXPECT_EQ(show(fCrLfStr2Array(c.text, c.separator)), show(c.pieces));
+    }
+}
+
+TEST(SettingsFormat, LeafWalkers) {
+    const Array nested{"x", Array{}, Array{1, 2}};
+    EXPECT_EQ(fArrayTotLen(nested), 3u);
+    EXPECT_EQ(fArrayTotLen(Array{}), 0u);
+
+    Array filled{1, Array{2, Array{3}}};
+    EXPECT_TRUE(fSetArray(filled, 0).sameAs(filled));
+    EXPECT_EQ(show(filled), "{0, {0, {0}}}");
+
+    EXPECT_EQ(fArray2Str(Array{"a", Array{"b", ""}}), "a\r\nb\r\n\r\n");
+
+    Array three{"x", Array{1, true}};
+    EXPECT_TRUE(fStr2Array(Array{"p", "q"}, three).sameAs(three));
+    EXPECT_EQ(show(three), show(Array{"p", Array{"q", true}}));
+}
+
+TEST(SettingsFormat, CellTextsToValues) {
+    struct Case {
+        std::string cell;
+        Value value;
+    };
+    const Case cases[] = {
+        {"NIL       ", Value()},
+        {".T.       ", true},
+        {".F.", false},
+        {"        12", 12},
+        {"abc", 0},
+        {"x.T.", true},
+        {"nil", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(show(fNumOrNilI(c.cell)), show(c.value)) << c.cell;
+    }
+}
+
+}  // namespace

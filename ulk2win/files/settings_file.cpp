@@ -1,0 +1,167 @@
+// The settings-array file: a nested array's leaves stored one value cell per line.
+#include <algorithm>
+
+#include "ulk2win/files/detail.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+constexpr int kCellWidth = 10;
+
+std::string rightAligned(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string withoutLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c != '\r' && c != '\n') out += c;
+    }
+    return out;
+}
+
+void appendCells(const Array& aArra, bool lTrim, bool lNumLines, std::string& out) {
+    for (const Value& v : aArra) {
+        if (v.isArray()) {
+            appendCells(v.array(), lTrim, lNumLines, out);
+            continue;
+        }
+        // A leaf without a cell still takes its line, so the leaves after it keep their places.
+        const Value cell = fNumOrNil(v, kCellWidth);
+        std::string text = cell.isText() ? cell.str() : std::string();
+        // A line end inside a text would split it over two leaves when read back.
+        if (!lNumLines)
+            std::replace_if(
+                text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        if (lTrim) text = ALLTRIM(text);
+        if (lNumLines) out.append(ALLTRIM(STR(fNoOfLinesS(text)))).append("\r\n");
+        out.append(text).append("\r\n");
+    }
+}
+
+void readCells(Array& entries, Array& aArra, std::size_t& position, bool lReplace) {
+    for (Value& leaf : aArra) {
+        if (leaf.isArray()) {
+            Array nested = leaf.array();
+            readCells(entries, nested, position, lReplace);
+            continue;
+        }
+        if (++position > entries.size()) continue;
+        Value& entry = entries[position];
+        if (lReplace && entry.isText()) entry = withoutLineEnds(entry.text());
+        const std::string_view text = entry.isText() ? entry.text() : std::string_view();
+        if (leaf.isText()) {
+            leaf = text;
+        } else if (leaf.isNumber()) {
+            leaf = VAL(text);
+        } else if (leaf.isLogical()) {
+            leaf = text.find(".T.") != std::string_view::npos;
+        }
+    }
+}
+
+void putEntries(const Array& entries, Array& aArra, std::size_t& position) {
+    for (Value& leaf : aArra) {
+        if (leaf.isArray()) {
+            Array nested = leaf.array();
+            putEntries(entries, nested, position);
+        } else if (++position <= entries.size()) {
+            leaf = entries[position];
+        }
+    }
+}
+
+}  // namespace
+
+std::string fArray2StrN(const Array& aArra, bool lTrim, bool lNumLines) {
+    std::string out;
+    appendCells(aArra, lTrim, lNumLines, out);
+    return out;
+}
+
+Value fNumOrNil(const Value& xVal, int nMest) {
+    switch (xVal.type()) {
+        case Type::Nil:
+            return PADR("NIL", nMest);
+        case Type::Logical:
+            return PADR(xVal.logical() ? ".T." : ".F.", nMest);
+        case Type::Number:
+            return rightAligned(ALLTRIM(STR(xVal.num())), nMest);
+        case Type::Text:
+            return xVal;
+        default:
+            return {};
+    }
+}
+
+Array fEno2ArrayVec(Array aAr1, Array aArra, std::size_t nInd, bool lReplace) {
+    readCells(aAr1, aArra, nInd, lReplace);
+    return aArra;
+}
+
+Array fCrLfStr2Array(const Value& cString, std::string_view cCR) {
+    Array pieces;
+    if (EMPTY(cString)) return pieces;
+    std::string_view rest = cString.text();
+    for (;;) {
+        const std::size_t at = cCR.empty() ? std::string_view::npos : rest.find(cCR);
+        if (at == std::string_view::npos) {
+            pieces.push(rest);
+            return pieces;
+        }
+        pieces.push(rest.substr(0, at));
+        rest.remove_prefix(at + cCR.size());
+    }
+}
+
+Array fSetArray(Array aArra, const Value& cVal) {
+    for (Value& v : aArra) {
+        if (v.isArray()) {
+            fSetArray(v.array(), cVal);
+        } else {
+            v = cVal;
+        }
+    }
+    return aArra;
+}
+
+std::string fArray2Str(const Array& aArra) {
+    std::string out;
+    for (const Value& v : aArra) {
+        if (v.isArray()) {
+            out += fArray2Str(v.array());
+        } else {
+            out.append(v.text()).append("\r\n");
+        }
+    }
+    return out;
+}
+
+Array fStr2Array(const Array& aAr1, Array aArra, std::size_t nInd) {
+    putEntries(aAr1, aArra, nInd);
+    return aArra;
+}
+
+std::size_t fArrayTotLen(const Array& aArra) {
+    std::size_t leaves = 0;
+    for (const Value& v : aArra) {
+        leaves += v.isArray() ? fArrayTotLen(v.array()) : 1;
+    }
+    return leaves;
+}
+
+Value fNumOrNilOrStr(const Value& xVal, int nMest) {
+    if (xVal.isText()) return ALLTRIM(xVal.text()).insert(0, 1, '"') + '"';
+    return fNumOrNil(xVal, nMest);
+}
+
+Value fNumOrNilI(std::string_view cStr) {
+    const auto holds = [cStr](std::string_view part) {
+        return cStr.find(part) != std::string_view::npos;
+    };
+    if (holds("NIL")) return {};
+    if (holds(".T.") || holds(".F.")) return holds(".T.");
+    return VAL(cStr);
+}
