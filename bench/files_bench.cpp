@@ -1,0 +1,94 @@
+// The column data reader on a large file: 1,000,000 rows of three TAB-separated columns
+// (about 28 MB), read into a row table as the plot engine reads it. Reports the time of the
+// read alone and, from the first read, the process's peak resident memory and the memory the
+// table holds.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/runtime/runtime.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+// Writes the data file in pieces, so that making it leaves no large buffer behind.
+std::string makeDataFile() {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "vantor-bench-columns.dat").string();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string chunk;
+    char line[96];
+    for (int i = 0; i < kRows; ++i) {
+        const double x = i * 0.001;
+        const int n = std::snprintf(line, sizeof line, "%.4f\t%.6f\t%.3f\r\n", x, std::sin(x),
+                                    1000 * std::cos(x / 7) + i % 100);
+        chunk.append(line, static_cast<std::size_t>(n));
+        if (chunk.size() > (1 << 20)) {
+            out << chunk;
+            chunk.clear();
+        }
+    }
+    out << chunk;
+    return path;
+}
+
+// A figure of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double statusMiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == std::string(field) + ":") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// Starts the peak resident memory again from the current one.
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void BM_ReadColumnFile(benchmark::State& state) {
+    static const std::string path = makeDataFile();
+    const double fileMiB = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    bool first = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        resetPeakMemory();
+        const double before = statusMiB("VmRSS");
+        state.ResumeTiming();
+
+        const int h = FOPEN(path);
+        Array table = fReadFile2ArrayM_Open(h, 0, "\t", false, false);
+        FCLOSE(h);
+
+        state.PauseTiming();
+        if (first) {
+            state.counters["rows"] = static_cast<double>(table.size());
+            state.counters["file_MiB"] = fileMiB;
+            state.counters["table_MiB"] = statusMiB("VmRSS") - before;
+            state.counters["peak_rss_MiB"] = statusMiB("VmHWM");
+            first = false;
+        }
+        table = Array();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadColumnFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
