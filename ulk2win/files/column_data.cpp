@@ -36,9 +36,10 @@ void reserveRows(Array& table, long bytesUsed, long bytesLeft) {
     table.reserve(expected + 16);
 }
 
-// The data lines of a column data file from the reader's position, after the header lines.
-// `bytesLeft` (from the reader's start to the end of the file) sizes the table.
-Array readRowTable(detail::LineReader& reader, long nSkip, std::string_view delimiter, bool convert,
+// The data lines of a column data file after the header lines. `bytesLeft` (from the start of
+// the lines to the end of the file) sizes the table.
+template <class Lines>
+Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool convert,
                    bool dropEmpty, long bytesLeft) {
     detail::skipLines(reader, nSkip);
     const long headerBytes = reader.consumed();

@@ -48,17 +48,25 @@ class TextLines {
   public:
     explicit TextLines(std::string_view text) : rest_(text) {}
     std::optional<std::string_view> next();
+    long consumed() const { return consumed_; }
 
   private:
     std::string_view rest_;
+    long consumed_ = 0;
 };
 
 // The read window of the line reader when the caller names none.
 inline constexpr int kDefaultWindow = 512;
 
-// Reads past header lines: none for 0, otherwise lines until `count` are read or the file ends;
-// the count is tested after each line, so a negative count reads one line.
-void skipLines(LineReader& reader, long count);
+// Reads past header lines: none for 0, otherwise lines until `count` are read or the lines
+// end; the count is tested after each line, so a negative count reads one line.
+template <class Lines>
+void skipLines(Lines& lines, long count) {
+    if (count == 0) return;
+    long read = 0;
+    while (lines.next() && ++read < count) {
+    }
+}
 
 // Splits a line into fields at the delimiter and appends them to `row`, as texts, or as
 // numbers read with VAL when `convert` is true.

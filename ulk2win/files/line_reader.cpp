@@ -52,15 +52,9 @@ std::optional<std::string_view> TextLines::next() {
     const std::optional<LineSplit> split = splitLine(rest_, true);
     const std::string_view line = rest_.substr(0, split->length);
     rest_.remove_prefix(split->advance);
+    consumed_ += static_cast<long>(split->advance);
     if (!split->isLine) return std::nullopt;
     return line;
-}
-
-void skipLines(LineReader& reader, long count) {
-    if (count == 0) return;
-    long read = 0;
-    while (reader.next() && ++read < count) {
-    }
 }
 
 }  // namespace detail
