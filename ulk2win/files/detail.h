@@ -73,4 +73,15 @@ void skipLines(Lines& lines, long count) {
 void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
                  Array& row);
 
+// The end of a wait of `seconds` that began at `startSeconds` (seconds since midnight) on the
+// day numbered `startDay` (yyyymmdd read as a number); it keeps counting across midnight.
+class WaitClock {
+  public:
+    WaitClock(double seconds, double startSeconds, double startDay);
+    bool passed(double nowSeconds, double today);
+
+  private:
+    double seconds_, start_, day_;
+};
+
 }  // namespace detail

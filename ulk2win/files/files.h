@@ -1,6 +1,7 @@
 // File and array utilities: the line reader over open files, the column data reader and line
-// lists, the settings-array file, the current directory, paths and file names, and the array
-// functions.
+// lists, the settings-array file, the current directory, paths and file names, the array
+// functions, the file checks and the confirmation box, tones and the wait, and the file
+// dialogs.
 //
 // Text files end their lines in CR LF or LF alike; a last line without a line end is read, and
 // a line is read whole whatever its length. Files are written with CR LF.
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
 
 // ==== Current directory, paths and file names ==============================================
@@ -233,3 +235,46 @@ Value fNumOrNilOrStr(const Value& xVal, int nMest);
 // The value a cell text stands for: NIL when it holds "NIL", a logical when it holds ".T." or
 // ".F.", otherwise its VAL.
 Value fNumOrNilI(std::string_view cStr);
+
+// ==== File checks and the confirmation box =================================================
+//
+// The box codes: icon 16 stop, 32 question; buttons 0 OK, 4 Yes and No; only the answer Yes
+// confirms.
+
+// Shows the box and gives true only when the user answers Yes.
+bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int cZnakYesNo);
+// True when the file exists and can be read; otherwise false, after the tone (`lBeep`) and the
+// box " File doesnt exist! " or " File may be busy! " (`lMess`). NIL or blank names give false
+// without either.
+bool fFileExist(const Value& cFile, bool lBeep = false, bool lMess = true);
+// True when the file exists; otherwise the tone (`lBeep`) and the box.
+bool fFileExistE(const Value& cFile, bool lBeep = false);
+// True when the file exists and cannot be opened for writing, after the box (`lMess`, with the
+// tone when `lBeep`).
+bool fFileBusy(std::string_view cFile, bool lBeep = false, bool lMess = true);
+// True when the file may be written: no name, no file, or the user's Yes to destroying it; a
+// file that cannot be written gives false after the busy box.
+bool fFileFree(const Value& cFile, const Value& unused = Value());
+// True when the file may be written: a name, not busy (else the box), and either no file or
+// the user's Yes to overwriting it.
+bool fFileOver(const Value& cFile, bool lBeep = false);
+
+// ==== Tones, waits and key handling ========================================================
+
+// Waits `nTimeWait` seconds while every event (but mouse motion, which is dropped) goes to its
+// window; returns at once for 0 or less.
+void fWaitSec(double nTimeWait = 0);
+// The message tone, the error tones and the done tones.
+bool MessBeep();
+bool ErrorBeep();
+bool ErrorBeep1();
+void DoneBeep();
+// Shows `string` in a message box titled "Warning"; true when it is closed.
+bool fxMMesxyW(std::string_view string, const Value& xv = Value(), const Value& yv = Value(),
+               const Value& colosc = Value(), const Value& lWait = Value(),
+               const Value& lBris = Value());
+// True when `nTimBreak` seconds have passed since the gate last opened (one gate for the whole
+// run); `nTimIn` is the caller's current time in seconds since midnight.
+bool fBreak(double nTimIn, double nTimBreak);
+// False for Esc (`lOk` false) and Enter (`lOk` true), which end a key loop; true otherwise.
+bool fKeyHandler(int nKey, const Value& oSLE, bool& lOk);

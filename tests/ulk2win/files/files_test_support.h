@@ -1,6 +1,8 @@
 // Helpers shared by the tests of the file and array utilities.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,6 +25,28 @@ class CurrentDirGuard {
 
   private:
     std::filesystem::path old_;
+};
+
+// Runs the test with an ordinary user's rights while it lives, when the process is the
+// superuser, so that file permissions hold; `folder` is opened to that user. The files the
+// test then makes belong to that user.
+class OrdinaryUser {
+  public:
+    explicit OrdinaryUser(const TempFolder& folder) {
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+        if (::geteuid() != 0) return;
+        switched_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~OrdinaryUser() {
+        if (!switched_) return;
+        if (::seteuid(0) != 0 || ::setegid(0) != 0) std::perror("seteuid");
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_ = false;
 };
 
 // A value written out whole, for comparing arrays in tests: {"a", 12, {.T., NIL}}. Control

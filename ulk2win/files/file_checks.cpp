@@ -1,0 +1,79 @@
+// The confirmation box and the checks of files before they are read or written.
+#include "ulk2win/files/files.h"
+
+namespace {
+
+constexpr int kStyleFlags = 65536 + 65536;
+
+const char* const kWarningTitle = " Warning! ";
+const char* const kDestroyTitle = " Warning, file will be destroyed!";
+
+void tellMissing(const std::string& name, bool lBeep, bool lMess) {
+    if (lBeep) MessBeep();
+    if (lMess) fConfirm(" File doesnt exist! " + name, kWarningTitle, kIconStop, kButtonsOk);
+}
+
+void tellBusy(const std::string& name) {
+    fConfirm(" File may be busy! " + name, kWarningTitle, kIconStop, kButtonsOk);
+}
+
+// Whether the file opens in this mode; it is closed again at once.
+bool opens(std::string_view name, int mode) {
+    const int handle = FOPEN(name, mode);
+    FCLOSE(handle);
+    return handle >= 0;
+}
+
+}  // namespace
+
+bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int cZnakYesNo) {
+    return ConfirmBox(Ref<XbpWindow>(), cContent, cTitle, cZnakYesNo, cZnak + kStyleFlags) ==
+           kAnswerYes;
+}
+
+bool fFileExist(const Value& cFile, bool lBeep, bool lMess) {
+    if (EMPTY(cFile) || !cFile.isText()) return false;
+    const std::string name = cFile.str();
+    if (!FILEEXISTS(name)) {
+        tellMissing(name, lBeep, lMess);
+        return false;
+    }
+    // The file is only to be read: read access is enough.
+    if (opens(name, kOpenRead)) return true;
+    if (lBeep) MessBeep();
+    if (lMess) tellBusy(name);
+    return false;
+}
+
+bool fFileExistE(const Value& cFile, bool lBeep) {
+    if (EMPTY(cFile) || !cFile.isText()) return false;
+    if (FILEEXISTS(cFile.text())) return true;
+    tellMissing(cFile.str(), lBeep, true);
+    return false;
+}
+
+bool fFileBusy(std::string_view cFile, bool lBeep, bool lMess) {
+    if (!FILEEXISTS(cFile) || opens(cFile, kOpenReadWrite)) return false;
+    if (lMess) {
+        if (lBeep) MessBeep();
+        tellBusy(std::string(cFile));
+    }
+    return true;
+}
+
+bool fFileFree(const Value& cFile, const Value&) {
+    if (EMPTY(cFile) || !cFile.isText() || !FILEEXISTS(cFile.text())) return true;
+    const std::string name = cFile.str();
+    // A file that cannot be written is not free, whatever the answer would be.
+    if (fFileBusy(name)) return false;
+    return fConfirm(name + " Continue?", kDestroyTitle, kIconQuestion, kButtonsYesNo);
+}
+
+bool fFileOver(const Value& cFile, bool lBeep) {
+    if (EMPTY(cFile) || !cFile.isText()) return false;
+    const std::string name = cFile.str();
+    if (fFileBusy(name, lBeep, true)) return false;
+    if (!FILEEXISTS(name)) return true;
+    return fConfirm(name + ", file exist! Overwrite? (Y/N): ", kDestroyTitle, kIconQuestion,
+                    kButtonsYesNo);
+}
