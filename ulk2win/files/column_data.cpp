@@ -104,6 +104,23 @@ Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
     return fields;
 }
 
+Array fReadFile2ArrayM(std::string_view cFile, long nSkip, std::string_view cChk, bool lConvert,
+                       bool lPoln) {
+    if (!fFileExist(cFile)) return {};
+    const int handle = FOPEN(cFile, kOpenRead);
+    Array table = fReadFile2ArrayM_Open(handle, nSkip, cChk, lConvert, lPoln);
+    FCLOSE(handle);
+    return table;
+}
+
+Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip, std::string_view cChk, bool lConvert,
+                          bool lPoln) {
+    if (!fFileExist(cFile)) return {};
+    const std::string text = MEMOREAD(cFile);
+    detail::TextLines lines(text);
+    return readRowTable(lines, nSkip, cChk, lConvert, lPoln, static_cast<long>(text.size()));
+}
+
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool lConvert,
                             bool lPoln) {
     const long start = FSEEK(nOpen, 0, kSeekCur);
@@ -184,4 +201,33 @@ bool fSearchFileString(int nOpen, std::string_view cString, long nSkip, std::str
     }
     if (start >= 0) FSEEK(nOpen, start + reader.consumed(), kSeekSet);
     return found;
+}
+
+Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLen, Array aCom1) {
+    Array sections(static_cast<std::size_t>(std::max(nLen, 0L)));
+    const int log = FCREATE("ReadArr.LOG");
+    if (!fFileExist(cFile)) {
+        FCLOSE(log);
+        return sections;
+    }
+    const int handle = FOPEN(cFile, kOpenRead);
+    detail::LineReader reader(handle, kListWindow);
+    for (Value& section : sections) {
+        if (const std::optional<std::string_view> title = reader.next()) {
+            aCom1.push(ALLTRIM(*title));
+        }
+        detail::skipLines(reader, nSkip - 1);
+        Array pairs;
+        while (const std::optional<std::string_view> line = reader.next()) {
+            if (EMPTY(*line)) break;
+            const std::string first = SUBSTR(*line, 1, nSir),
+                              second = SUBSTR(*line, nSir + 1, nSir);
+            pairs.push(Array{first, second});
+            FWRITE(log, first + " , " + second + "\r\n");
+        }
+        if (!pairs.empty()) section = pairs;
+    }
+    FCLOSE(handle);
+    FCLOSE(log);
+    return sections;
 }

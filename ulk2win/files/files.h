@@ -82,6 +82,11 @@ Array ARREAD(std::string_view text_file);
 // `cStr`, with nothing read.
 std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr);
 
+// The file's text, or, when it is larger than `nAlo` bytes, its first `nAlo` bytes, a line
+// "...", and its last 300 bytes from their first line end on, after a warning in the status
+// line. "" for a missing file, and after a box for one that cannot be opened.
+std::string fReadBigFile(std::string_view cFile, long nAlo);
+
 // The number of lines of a text (the LFs before its last character, plus one; 0 for a text
 // of blanks and line ends); `nLiLe` receives the longest line's length, line end included.
 long fNoOfLines(std::string_view cString, long& nLiLe);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
 
@@ -64,6 +65,8 @@ namespace {
 // The header skip, counting and search read in blocks of this size; the position is set
 // after the last line they used.
 constexpr std::size_t kScanBlock = 1 << 16;
+// The bytes of its end that a file cut for viewing keeps.
+constexpr long kBigFileTail = 300;
 
 // Runs `use` on a reader over the handle, then sets the handle's position after the last line
 // the reader gave.
@@ -141,6 +144,31 @@ std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr) {
         }
         return std::optional<std::string>();
     });
+}
+
+std::string fReadBigFile(std::string_view cFile, long nAlo) {
+    if (!FILEEXISTS(cFile)) return {};
+    const int handle = FOPEN(cFile, kOpenRead);
+    if (handle < 0) {
+        fConfirm(" Error, not possible to open file! ", cFile, kIconStop, kButtonsOk);
+        return {};
+    }
+    const long size = FSEEK(handle, 0, kSeekEnd);
+    FSEEK(handle, 0, kSeekSet);
+    if (size <= nAlo) {
+        FCLOSE(handle);
+        return MEMOREAD(cFile);
+    }
+    fxMsg(" Warning, file to big! " + std::string(cFile) + STR(size) + " > " + STR(nAlo));
+    std::string head, tail;
+    FREAD(handle, head, nAlo);
+    FSEEK(handle, std::max(size - kBigFileTail, 0L), kSeekSet);
+    FREAD(handle, tail, kBigFileTail);
+    FCLOSE(handle);
+    // The tail starts at a line end, so that it shows whole lines.
+    const std::size_t lineEnd = tail.find_first_of("\r\n");
+    if (lineEnd != std::string::npos) tail.erase(0, lineEnd);
+    return head + "\r\n...\r\n" + tail;
 }
 
 long fNoOfLines(std::string_view cString, long& nLiLe) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/gui_test.h"
 #include "tests/ulk2win/files/files_test_support.h"
 #include "ulk2win/files/files.h"
 
@@ -120,6 +121,11 @@ TEST_F(ColumnData, RowTablesFromFiles) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(show(readOpen(c.bytes, c.skip, c.delimiter, c.convert, c.dropEmpty)),
                   show(c.table));
+        const std::string name = folder / "data.txt";
+        EXPECT_EQ(show(fReadFile2ArrayM(name, c.skip, c.delimiter, c.convert, c.dropEmpty)),
+                  show(c.table));
+        EXPECT_EQ(show(fReadFile2ArrayMemo(name, c.skip, c.delimiter, c.convert, c.dropEmpty)),
+                  show(c.table));
     }
 }
 
@@ -148,6 +154,62 @@ TEST_F(ColumnData, ManyRowsAcrossReadBlocks) {
     EXPECT_EQ(show(table[1]), show(Array{"0", "0", "0"}));
     EXPECT_EQ(show(table[54321]), show(Array{"54320", "108640", "-54320"}));
     EXPECT_EQ(show(table[100000]), show(Array{"99999", "199998", "-99999"}));
+}
+
+class DataFileChecks : public GuiTest {
+  protected:
+    TempFolder folder;
+    OrdinaryUser user{folder};
+};
+
+TEST_F(DataFileChecks, MissingFileGivesAnEmptyTableAfterTheBox) {
+    const std::string missing = folder / "missing.dat";
+    EXPECT_EQ(show(fReadFile2ArrayM(missing, 0, ",")), "{}");
+    EXPECT_EQ(show(fReadFile2ArrayMemo(missing, 0, ",")), "{}");
+    ASSERT_EQ(service.shown.size(), 2u);
+    for (const ShownInteraction& box : service.shown) {
+        EXPECT_EQ(box.kind, ShownInteraction::Confirm);
+        EXPECT_EQ(box.text, " File doesnt exist! " + missing);
+        EXPECT_EQ(box.title, " Warning! ");
+        EXPECT_EQ(box.icon, kIconStop);
+        EXPECT_EQ(box.buttons, kButtonsOk);
+    }
+}
+
+TEST_F(DataFileChecks, ReadOnlyFileIsRead) {
+    folder.write("ro.dat", "1,2\r\n3,4");
+    std::filesystem::permissions(folder / "ro.dat", std::filesystem::perms::owner_read);
+    const std::string expected = show(Array{Array{"1", "2"}, Array{"3", "4"}});
+    EXPECT_EQ(show(fReadFile2ArrayM(folder / "ro.dat", 0, ",")), expected);
+    EXPECT_EQ(show(fReadFile2ArrayMemo(folder / "ro.dat", 0, ",")), expected);
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(DataFileChecks, UnreadableFileGivesAnEmptyTableAfterTheBox) {
+    folder.write("none.dat", "1,2\r\n");
+    std::filesystem::permissions(folder / "none.dat", std::filesystem::perms::none);
+    EXPECT_EQ(show(fReadFile2ArrayM(folder / "none.dat", 0, ",")), "{}");
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(service.shown[0].text, " File may be busy! " + folder / "none.dat");
+}
+
+TEST_F(DataFileChecks, SectionsOfTwoFixedWidthColumns) {
+    CurrentDirGuard here(folder.path());
+    folder.write("two.dat",
+                 "  First  \r\nskip\r\n  1.0  2.0\r\n  3.0  4.0\r\n\r\n"
+                 "Second\r\nskip\r\n\r\n"
+                 "Third\r\nskip\r\n  5.0  6.0");
+    Array titles;
+    const Array sections = fReadFile2ArrayM2S(folder / "two.dat", 2, 5, 4, titles);
+    EXPECT_EQ(show(sections), show(Array{Array{Array{"  1.0", "  2.0"}, Array{"  3.0", "  4.0"}},
+                                         Value(), Array{Array{"  5.0", "  6.0"}}, Value()}));
+    EXPECT_EQ(show(titles), show(Array{"First", "Second", "Third"}));
+    EXPECT_EQ(folder.read("ReadArr.LOG"), "  1.0 ,   2.0\r\n  3.0 ,   4.0\r\n  5.0 ,   6.0\r\n");
+
+    Array none;
+    EXPECT_EQ(show(fReadFile2ArrayM2S(folder / "missing.dat", 2, 5, 2, none)), "{NIL, NIL}");
+    EXPECT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(folder.read("ReadArr.LOG"), "");
 }
 
 TEST_F(ColumnData, AppendCopiedRows) {

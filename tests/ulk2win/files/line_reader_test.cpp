@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/main_window_test.h"
 #include "tests/ulk2win/files/files_test_support.h"
 #include "ulk2win/files/files.h"
 
@@ -168,6 +169,58 @@ TEST_F(LineReader, FindLineByItsBeginning) {
     EXPECT_EQ(FSEEK(h, 0, kSeekCur), 5);
     FCLOSE(h);
     FCLOSE(gap);
+}
+
+class BigFile : public MainWindowTest {
+  protected:
+    TempFolder folder;
+    std::string status() const { return statusLine()->caption().strOr(""); }
+};
+
+TEST_F(BigFile, WholeTextUpToTheLimit) {
+    const std::string text = "line 1\r\nline 2\r\n";
+    folder.write("f.txt", text);
+    EXPECT_EQ(fReadBigFile(folder / "f.txt", 1000), text);
+    EXPECT_EQ(fReadBigFile(folder / "f.txt", static_cast<long>(text.size())), text);
+    EXPECT_EQ(fReadBigFile(folder / "missing.txt", 1000), "");
+    EXPECT_EQ(status(), "");
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(BigFile, LargerFileGivesHeadAndTailWithAWarning) {
+    struct Case {
+        std::string name, lineEnd;
+    };
+    for (const Case& c : {Case{"CR LF", "\r\n"}, Case{"LF", "\n"}}) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (int i = 0; i < 100; ++i) {
+            text += "line " + std::to_string(1000 + i) + c.lineEnd;  // 9 characters and the end
+        }
+        folder.write("big.txt", text);
+        const std::string name = folder / "big.txt";
+        const std::string cut = fReadBigFile(name, 400);
+        const std::string tail = text.substr(text.size() - 300);
+        const std::string fromLineEnd = tail.substr(tail.find_first_of("\r\n"));
+        EXPECT_EQ(cut, text.substr(0, 400) + "\r\n...\r\n" + fromLineEnd);
+        EXPECT_EQ(status(), " Warning, file to big! " + name + STR(text.size()) + " >        400");
+        EXPECT_EQ(statusLine()->setColorFG(), 9);
+    }
+}
+
+TEST_F(BigFile, UnreadableFileGivesABox) {
+    folder.write("none.txt", "x");
+    std::filesystem::permissions(folder / "none.txt", std::filesystem::perms::none);
+    std::string text = "unset";
+    {
+        const OrdinaryUser user(folder);
+        text = fReadBigFile(folder / "none.txt", 1000);
+    }
+    EXPECT_EQ(text, "");
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(service.shown[0].text, " Error, not possible to open file! ");
+    EXPECT_EQ(service.shown[0].title, folder / "none.txt");
+    EXPECT_EQ(service.shown[0].icon, kIconStop);
 }
 
 TEST(LineCounting, LinesOfTexts) {
