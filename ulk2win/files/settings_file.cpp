@@ -1,6 +1,7 @@
 // The settings-array file: a nested array's leaves stored one value cell per line.
 #include <algorithm>
 
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
 
@@ -73,7 +74,54 @@ void putEntries(const Array& entries, Array& aArra, std::size_t& position) {
     }
 }
 
+// Writes the file whole through a temporary file that then takes its name, so that a failed
+// write leaves the old file as it was. A file that cannot be written is not replaced.
+bool writeFileSafely(const std::string& name, std::string_view text) {
+    if (FILEEXISTS(name)) {
+        const int handle = FOPEN(name, kOpenReadWrite);
+        if (handle < 0) return false;
+        FCLOSE(handle);
+    }
+    const std::string temporary = name + ".tmp";
+    if (MEMOWRIT(temporary, text) && replaceFile(temporary, name)) return true;
+    FERASE(temporary);
+    return false;
+}
+
+// The file's lines, each line end (CR LF or LF) ending one; a last line end adds no line.
+Array fileLines(const std::string& name) {
+    const std::string text = MEMOREAD(name);
+    Array lines;
+    detail::TextLines split(text);
+    while (const std::optional<std::string_view> line = split.next()) {
+        lines.push(*line);
+    }
+    return lines;
+}
+
 }  // namespace
+
+Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array aPolje, bool lBeri,
+                            bool lNumLines, bool lMess) {
+    if (!cPomFile.isText() || EMPTY(cPomFile)) return cFilSave;
+    const std::string name = cPomFile.str();
+    if (lBeri) {
+        if (!fFileExist(name, false, false)) return cPomFile;
+        if (lNumLines) {
+            fEno2ArrayVec(fReadArray1(name, std::nullopt, true), aPolje, 0, false);
+        } else {
+            fEno2ArrayVec(fileLines(name), aPolje);
+        }
+        if (lMess) fxMsg("Branje podatkov iz datoteke, narejeno! " + name);
+        return cPomFile;
+    }
+    if (!writeFileSafely(name, fArray2StrN(aPolje, false, lNumLines))) {
+        fxMsg(" Error, not possible to write file! " + name, "R");
+    } else if (lMess) {
+        fxMsg("Shranjevanje podatkov v datoteke, narejeno! " + name);
+    }
+    return cPomFile;
+}
 
 std::string fArray2StrN(const Array& aArra, bool lTrim, bool lNumLines) {
     std::string out;
@@ -150,6 +198,11 @@ std::size_t fArrayTotLen(const Array& aArra) {
         leaves += v.isArray() ? fArrayTotLen(v.array()) : 1;
     }
     return leaves;
+}
+
+Array fReadArrayM(std::string_view cFile, Array aPri) {
+    if (!fFileExist(cFile)) return aPri;
+    return fStr2Array(fReadArray(cFile, Array(fArrayTotLen(aPri))), aPri);
 }
 
 Value fNumOrNilOrStr(const Value& xVal, int nMest) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/main_window_test.h"
 #include "tests/ulk2win/files/files_test_support.h"
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 
 namespace {
@@ -166,6 +168,176 @@ TEST(SettingsFormat, CellTextsToValues) {
     for (const Case& c : cases) {
         EXPECT_EQ(show(fNumOrNilI(c.cell)), show(c.value)) << c.cell;
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDarkBlue = 9;
+constexpr int kDarkRed = 10;
+
+class SettingsFile : public MainWindowTest {
+  protected:
+    TempFolder folder;
+    std::string file = folder / "VantorWin.INI";
+
+    std::string status() const { return statusLine()->caption().strOr(""); }
+    int statusColour() const { return statusLine()->setColorFG(); }
+};
+
+// A description-like nested array and another of its shape with other values.
+Array nestedSettings() {
+    return Array{"C:\\data\\run 1.dat",
+                 Array{"1", "2;3"},
+                 true,
+                 Value(),
+                 16777471,
+                 Array{Array{}, Array{"x", false}},
+                 "",
+                 " trailing  ",
+                 -7};
+}
+Array otherOfTheSameShape() {
+    return Array{"", Array{"", ""}, false, Value(), 0, Array{Array{}, Array{"", true}}, "?", "", 0};
+}
+
+TEST_F(SettingsFile, NestedArrayRoundTrip) {
+    EXPECT_EQ(show(fSuperGumbBeriShraniA(file, "last.ini", nestedSettings(), false)), show(file));
+    EXPECT_EQ(folder.read("VantorWin.INI"),
+              "C:\\data\\run 1.dat\r\n1\r\n2;3\r\n.T.       \r\nNIL       \r\n  16777471\r\n"
+              "x\r\n.F.       \r\n\r\n trailing  \r\n        -7\r\n");
+    Array read = otherOfTheSameShape();
+    EXPECT_EQ(show(fSuperGumbBeriShraniA(file, "last.ini", read, true)), show(file));
+    EXPECT_EQ(show(read), show(nestedSettings()));
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(SettingsFile, ReadIntoLeavesByPosition) {
+    struct Case {
+        std::string name, bytes;
+        Array before, after;
+    };
+    const Case cases[] = {
+        {"worked example",
+         "a\r\n        12\r\n.T.       \r\nNIL       \r\n\r\n",
+         {"x", 0, Array{false, Value()}, "y", true},
+         {"a", 12, Array{true, Value()}, "", true}},
+        {"LF line ends", "a\n12\n.T.\n", {"x", 0, false}, {"a", 12, true}},
+        {"last line unterminated", "a\r\nb", {"x", "y", "z"}, {"a", "b", "z"}},
+        {"shorter file changes no leaf beyond its lines",
+         "a\r\n",
+         {"x", 5, true, Array{"y"}},
+         {"a", 5, true, Array{"y"}}},
+        {"longer file fills what there is", "a\r\nb\r\nc\r\n", {"x"}, {"a"}},
+        {"lone CR inside a line is dropped", "a\rb\r\n", {"x"}, {"ab"}},
+        {"empty file changes nothing", "", {"x", 1}, {"x", 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("VantorWin.INI", c.bytes);
+        Array leaves = c.before;
+        fSuperGumbBeriShraniA(file, Value(), leaves, true);
+        EXPECT_EQ(show(leaves), show(c.after));
+    }
+}
+
+TEST_F(SettingsFile, NothingToDoWithoutAName) {
+    Array leaves{"x"};
+    EXPECT_EQ(show(fSuperGumbBeriShraniA("   ", "kept.ini", leaves, true)), show("kept.ini"));
+    EXPECT_EQ(show(fSuperGumbBeriShraniA(Value(), Value(), leaves, false)), "NIL");
+    EXPECT_EQ(show(leaves), show(Array{"x"}));
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(SettingsFile, MissingOrUnreadableFileLeavesTheArray) {
+    Array leaves{"x", 1};
+    EXPECT_EQ(show(fSuperGumbBeriShraniA(file, Value(), leaves, true, false, true)), show(file));
+    folder.write("VantorWin.INI", "a\r\n2\r\n");
+    fs::permissions(file, fs::perms::none);
+    {
+        const OrdinaryUser user(folder);
+        fSuperGumbBeriShraniA(file, Value(), leaves, true, false, true);
+    }
+    EXPECT_EQ(show(leaves), show(Array{"x", 1}));
+    EXPECT_TRUE(service.shown.empty());
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(SettingsFile, ReadOnlyFileIsRead) {
+    folder.write("VantorWin.INI", "a\r\n2\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    Array leaves{"x", 1};
+    {
+        const OrdinaryUser user(folder);
+        fSuperGumbBeriShraniA(file, Value(), leaves, true);
+    }
+    EXPECT_EQ(show(leaves), show(Array{"a", 2}));
+}
+
+TEST_F(SettingsFile, ReportsInTheStatusLineWhenAsked) {
+    fSuperGumbBeriShraniA(file, Value(), Array{"a"}, false, false, true);
+    EXPECT_EQ(status(), "Shranjevanje podatkov v datoteke, narejeno! " + file);
+    EXPECT_EQ(statusColour(), kDarkBlue);
+    fSuperGumbBeriShraniA(file, Value(), Array{"b"}, true, false, true);
+    EXPECT_EQ(status(), "Branje podatkov iz datoteke, narejeno! " + file);
+}
+
+TEST_F(SettingsFile, WrittenWholeThroughATemporaryFile) {
+    folder.write("VantorWin.INI", "old settings that are longer than the new ones\r\n");
+    fSuperGumbBeriShraniA(file, Value(), Array{"new"}, false);
+    EXPECT_EQ(folder.read("VantorWin.INI"), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, FailedWriteIsReportedInRedAndKeepsTheOldFile) {
+    const std::string nowhere = folder / "missing/VantorWin.INI";
+    fSuperGumbBeriShraniA(nowhere, Value(), Array{"new"}, false, false, true);
+    EXPECT_EQ(status(), " Error, not possible to write file! " + nowhere);
+    EXPECT_EQ(statusColour(), kDarkRed);
+
+    folder.write("VantorWin.INI", "old\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    fxMsg("");
+    {
+        const OrdinaryUser user(folder);
+        fSuperGumbBeriShraniA(file, Value(), Array{"new"}, false, false, true);
+    }
+    EXPECT_EQ(status(), " Error, not possible to write file! " + file);
+    EXPECT_EQ(statusColour(), kDarkRed);
+    EXPECT_EQ(folder.read("VantorWin.INI"), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, LineEndsInTextsAreWrittenAsBlanks) {
+    fSuperGumbBeriShraniA(file, Value(), Array{"a\r\nb", "c"}, false);
+    Array read{"", ""};
+    fSuperGumbBeriShraniA(file, Value(), read, true);
+    EXPECT_EQ(show(read), show(Array{"a  b", "c"}));
+}
+
+TEST_F(SettingsFile, CountedFormKeepsLineEndsInTexts) {
+    const Array written{"a\r\nb", 12, Array{true, "", "x\r\ny\r\nz"}};
+    fSuperGumbBeriShraniA(file, Value(), written, false, true);
+    Array read{"", 0, Array{false, "?", ""}};
+    fSuperGumbBeriShraniA(file, Value(), read, true, true);
+    EXPECT_EQ(show(read), show(written));
+}
+
+TEST_F(SettingsFile, LeavesFilledWithLines) {
+    folder.write("list.txt", "a\r\n\r\nb\r\n");
+    Array leaves{"x", Array{"y", "z"}, "w"};
+    EXPECT_TRUE(fReadArrayM(folder / "list.txt", leaves).sameAs(leaves));
+    EXPECT_EQ(show(leaves), show(Array{"a", Array{" ", "b"}, " "}));
+    EXPECT_TRUE(service.shown.empty());
+
+    Array kept{"x"};
+    fReadArrayM(folder / "missing.txt", kept);
+    EXPECT_EQ(show(kept), show(Array{"x"}));
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(service.shown[0].text, " File doesnt exist! " + folder / "missing.txt");
 }
 
 }  // namespace
