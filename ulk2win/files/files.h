@@ -283,3 +283,26 @@ bool fxMMesxyW(std::string_view string, const Value& xv = Value(), const Value& 
 bool fBreak(double nTimIn, double nTimBreak);
 // False for Esc (`lOk` false) and Enter (`lOk` true), which end a key loop; true otherwise.
 bool fKeyHandler(int nKey, const Value& oSLE, bool& lOk);
+
+// ==== File dialogs =========================================================================
+//
+// The dialogs start in the folder of the proposed file (or the program's folder) and leave the
+// current directory as it was before, whether the user chose a file or cancelled.
+
+// The file chosen to open, "" on cancel. The filters are `cExt` and all files; with
+// `lReadFile` and an array `aRead`, the array is filled with the file's lines.
+std::string fxSuperOpen(const Value& aRead, const Value& cFileO, std::string_view cExt,
+                        std::string_view cOpenComm = "Project, Open file", bool lReadFile = true);
+// The name chosen to save under, NIL on cancel or when `cSave` is not a text with characters
+// (then no dialog is shown). With `lSaveFile`, `cSave` is written to that file and the status
+// line tells where, or, in red, that the write failed.
+Value fxSuperSave(const Value& cSave, const Value& cFileW, std::string_view cExt,
+                  std::string_view cSaveComm = "Project, Save file", bool lSaveFile = true);
+// The platform's file dialog for opening (the name, "" on cancel) and for saving (the name,
+// NIL on cancel), taken out of `oPare`'s children when closed.
+std::string GetFilename(const Ref<XbpWindow>& oPare, std::string_view cTitle,
+                        std::string_view cOpenF, const Value& nLogoC, const Value& aFileFil);
+Value SaveFilename(const Ref<XbpWindow>& oPare, std::string_view cTitle, std::string_view cOpenF,
+                   const Value& nLogoC, const Value& aFileFil);
+// `cFileIn` when it is a text with characters, else `cFileOut`.
+Value fFileName(const Value& cFileIn, const Value& cFileOut);
