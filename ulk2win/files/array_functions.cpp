@@ -35,6 +35,30 @@ class ExactCompare {
 
 }  // namespace
 
+Array fAraHistogram(const Array& aXYval, const Array& aXYstol) {
+    const std::size_t columns = aXYstol.size();
+    Array steps;
+    steps.reserve(2 * aXYval.size());
+    for (const Value& v : aXYval) {
+        const Array row = v.array();
+        if (row.size() < columns) {
+            fConfirm("Histogram, napacne vrednosti stolpcev!", "Napaka, podatki!", kIconStop,
+                     kButtonsOk);
+            return Array();
+        }
+        Array from(columns - 1), to(columns - 1);
+        from[1] = row[1];
+        to[1] = row[2];
+        for (std::size_t c = 3; c <= columns; ++c) {
+            from[c - 1] = row[c];
+            to[c - 1] = row[c];
+        }
+        steps.push(from);
+        steps.push(to);
+    }
+    return steps;
+}
+
 Array fAraConcatenate(const Array& aAra1, const Array& aAra2) {
     Array joined = aAra1.clone();
     joined.reserve(aAra1.size() + aAra2.size());
@@ -68,6 +92,22 @@ std::size_t fAraMaxLen(const Array& aAra) {
         const std::size_t length = ALLTRIM(aAra[i].text()).size();
         if (length > longest) {
             longest = length;
+            found = i;
+        }
+    }
+    return found;
+}
+
+std::size_t fAraMaxLenGra(XbpPresSpace& oPs, const Array& aAra, double& nLenX, double& nLenY) {
+    nLenX = 0;
+    nLenY = 0;
+    std::size_t found = 0;
+    for (std::size_t i = 1; i <= aAra.size(); ++i) {
+        const std::string text = aAra[i].isNil() ? std::string() : ALLTRIM(aAra[i].text());
+        const GraTextBox box = GraQueryTextBox(oPs, text);
+        if (box.width() > nLenX) {
+            nLenX = box.width();
+            nLenY = box.height();
             found = i;
         }
     }

@@ -149,6 +149,14 @@ Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLe
 // the argument's element values, so nested arrays are shared with the argument unless a
 // function says it copies them.
 
+// The histogram staircase of a table of rows {xFrom, xTo, y1, ...}: the rows {xFrom, y1, ...}
+// and {xTo, y1, ...} for each. `aXYstol` is the column list that gave the rows (only its
+// length counts). A row shorter than the column list gives {} after a data-error box.
+Array fAraHistogram(const Array& aXYval, const Array& aXYstol);
+// The position of the first widest text (trimmed; NIL counts as "") in the current font of
+// `oPs`, 0 when none is wider than 0; `nLenX` and `nLenY` receive its width and height.
+std::size_t fAraMaxLenGra(XbpPresSpace& oPs, const Array& aAra, double& nLenX, double& nLenY);
+
 // A deep copy of `aAra1` followed by the elements of `aAra2`.
 Array fAraConcatenate(const Array& aAra1, const Array& aAra2);
 // For each element of `aAra2`, the element of `aAra1` at the same position (its last one when

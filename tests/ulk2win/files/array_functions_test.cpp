@@ -1,9 +1,70 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/gui_test.h"
 #include "tests/ulk2win/files/files_test_support.h"
 #include "ulk2win/files/files.h"
 
 namespace {
+
+class Histogram : public GuiTest {};
+
+TEST_F(Histogram, TwoRowsPerBar) {
+    struct Case {
+        std::string name;
+        Array table, columns, steps;
+    };
+    const Case cases[] = {
+        {"one curve",
+         {Array{"0", "1", "5"}, Array{"1", "2", "7"}},
+         {1, 2, 3},
+         {Array{"0", "5"}, Array{"1", "5"}, Array{"1", "7"}, Array{"2", "7"}}},
+        {"two curves, longer rows",
+         {Array{"0", "1", "5", "6", "extra"}},
+         {1, 2, 3, 4},
+         {Array{"0", "5", "6"}, Array{"1", "5", "6"}}},
+        {"edges only", {Array{"0", "1"}}, {1, 2}, {Array{"0"}, Array{"1"}}},
+        {"empty table", {}, {1, 2, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(show(fAraHistogram(c.table, c.columns)), show(c.steps));
+    }
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(Histogram, ShortRowGivesOneBoxAndNothing) {
+    const Array table{Array{"0", "1", "5"}, Array{"1", "2"}, Array{"2"}};
+    EXPECT_EQ(show(fAraHistogram(table, Array{1, 2, 3})), "{}");
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(service.shown[0].text, "Histogram, napacne vrednosti stolpcev!");
+    EXPECT_EQ(service.shown[0].title, "Napaka, podatki!");
+    EXPECT_EQ(service.shown[0].icon, kIconStop);
+    EXPECT_EQ(service.shown[0].buttons, kButtonsOk);
+}
+
+TEST(WidestText, MeasuredInTheCurrentFont) {
+    const Ref<XbpPresSpace> ps = make<XbpPresSpace>();
+    const Ref<XbpBitmap> bitmap = make<XbpBitmap>();
+    ps->create();
+    bitmap->make(100, 50);
+    bitmap->presSpace(ps);
+    const Ref<XbpFont> font = make<XbpFont>();
+    font->create("12.Arial");
+    GraSetFont(*ps, font);
+
+    double width = -1, height = -1;
+    EXPECT_EQ(fAraMaxLenGra(*ps, Array{Value(), ""}, width, height), 0u);
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+    EXPECT_EQ(fAraMaxLenGra(*ps, Array{}, width, height), 0u);
+
+    EXPECT_EQ(fAraMaxLenGra(*ps, Array{"ab", "ab"}, width, height), 1u);
+    EXPECT_EQ(fAraMaxLenGra(*ps, Array{"iiii", "  WW  ", Value(), "WW"}, width, height), 2u);
+    const GraTextBox box = GraQueryTextBox(*ps, "WW");
+    EXPECT_EQ(width, box.width());
+    EXPECT_EQ(height, box.height());
+    EXPECT_GT(width, GraQueryTextBox(*ps, "iiii").width());
+}
 
 TEST(ArrayFunctions, JoinAndInterleave) {
     const Array nested{1};
