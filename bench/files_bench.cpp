@@ -70,9 +70,7 @@ void BM_ReadColumnFile(benchmark::State& state) {
         const double before = statusMiB("VmRSS");
         state.ResumeTiming();
 
-        const int h = FOPEN(path);
-        Array table = fReadFile2ArrayM_Open(h, 0, "\t", false, false);
-        FCLOSE(h);
+        Array table = fReadFile2ArrayM(path, 0, "\t", false, false);
 
         state.PauseTiming();
         if (first) {
