@@ -118,7 +118,12 @@ double VAL(std::string_view s) {
     if (!anyDigit) return 0;
     double n = 0;
     const auto r = std::from_chars(s.data() + start, s.data() + i, n, std::chars_format::fixed);
-    if (r.ec == std::errc::result_out_of_range) n = HUGE_VAL;
+    // Out of a double's range: a whole part of a digit other than 0 is too big to hold, any
+    // other number too small.
+    if (r.ec == std::errc::result_out_of_range) {
+        const auto digits = s.substr(start, i - start);
+        n = digits.find_first_not_of("0.") < digits.find('.') ? HUGE_VAL : 0;
+    }
     return withoutNegativeZero(negative ? -n : n);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "platform/runtime/runtime.h"
 
@@ -27,6 +28,14 @@ TEST(Val, ReadsTheNumberATextBeginsWith) {
         EXPECT_EQ(VAL(c.text), c.value);
     }
     EXPECT_FALSE(std::signbit(VAL("-0")));
+}
+
+TEST(Val, ReadsNumbersBeyondTheRangeAsInfiniteOrZero) {
+    const std::string zeros(400, '0');
+    EXPECT_EQ(VAL("1" + zeros), HUGE_VAL);
+    EXPECT_EQ(VAL("-1" + zeros + ".5"), -HUGE_VAL);
+    EXPECT_EQ(VAL("0." + zeros + "1"), 0);
+    EXPECT_EQ(VAL("-000." + zeros + "1"), 0);
 }
 
 TEST(Str, DefaultTextRightAlignsTheWholePartInTen) {
