@@ -1,10 +1,15 @@
-// Conversion and message utilities: the status-line writer and its colour letters.
+// Conversion and message utilities: the status-line writer and its colour letters, the
+// readable text of any value and its reading back, the debug trace, numeric data cells and the
+// delimiter guess, fixed-width texts and string cleaners.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/gui/gui.h"
+
+// ---- Status line --------------------------------------------------------------------------
 
 // Shows a text in the status line (the last child of the main window, window 1) in the colour
 // of `ColorLetters` (NIL: "B", dark blue), and gives the text it replaced. With cMessage NIL the
@@ -24,3 +29,24 @@ Array fCli2XbaC(const Value& cCliC);
 // Sets the caption of oParent's child named nName to cMessage and gives the caption it had;
 // "" when cMessage is NIL or no child has the name.
 std::string fxMsg1(const Ref<XbpWindow>& oParent, const Value& nName, const Value& cMessage);
+
+// ---- Value text and reading back ----------------------------------------------------------
+
+// The readable text of any value, ending in one blank: NIL "NIL", a text itself, a number
+// its trimmed default text, a date in the date format, a logical ".T." or ".F.", an object
+// or a code block nothing, an array the texts of its elements one after another. `cIn` is
+// not used. `cCom`, when given, receives the type description ("Type=N:12"); a code block
+// leaves it as it was. `nMest` pads with blanks or cuts to that many characters.
+std::string fType2Char(const Value& xIn, const Value& cIn = Value(), std::string* cCom = nullptr,
+                       std::optional<int> nMest = std::nullopt);
+// As fType2Char without the closing blank; an array gives its first element's text and an
+// empty array an empty text.
+std::string fType2Char0(const Value& xIn, const Value& cIn = Value(), std::string* cCom = nullptr,
+                        std::optional<int> nMest = std::nullopt);
+// As fType2Char0, with a number right-aligned in `nMest` characters with `nDec` decimals
+// (the trimmed default text when no width is given) and a date as "yyyymmdd".
+std::string fType2CharL(const Value& xIn, std::string* cCom = nullptr,
+                        std::optional<int> nMest = std::nullopt,
+                        std::optional<int> nDec = std::nullopt);
+// The value that `cIn` stands for, read as the type of the template `xIn`.
+Value fChar2Type(const Value& xIn, std::string_view cIn);
