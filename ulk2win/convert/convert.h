@@ -50,3 +50,17 @@ std::string fType2CharL(const Value& xIn, std::string* cCom = nullptr,
                         std::optional<int> nDec = std::nullopt);
 // The value that `cIn` stands for, read as the type of the template `xIn`.
 Value fChar2Type(const Value& xIn, std::string_view cIn);
+
+// ---- Numeric data cells and delimiter guess -----------------------------------------------
+
+// A data cell read as a number: a decimal mantissa, optionally an exponent after the marker
+// d, D, e or E (chosen by letter in that order, not by position). Without `lLog` a text that
+// is no number reads as 0; with `lLog` the result is the signed base-10 logarithm and NIL
+// (nullopt) stands for every cell whose value is zero. `nRound` rounds to that many decimals.
+std::optional<double> fNumStrExp2ValA(std::string_view cStr,
+                                      std::optional<int> nRound = std::nullopt, bool lLog = false);
+// A fixed-width cell of `nSir` characters whose last `nExpLen` characters hold the exponent.
+double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen,
+                      std::optional<int> nRound = std::nullopt);
+// The field delimiter of a data line: TAB over ":" over ";" over "," over the blank.
+std::string fDelimiter(std::string_view cLine);

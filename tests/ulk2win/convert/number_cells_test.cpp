@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/runtime.h"
+#include "ulk2win/convert/convert.h"
+
+namespace {
+
+struct Cell {
+    std::string text;
+    double value;
+};
+
+TEST(NumStrExp2ValA, ReadsCellsWithEveryExponentMarker) {
+    const Cell cells[] = {
+        {"1.5E3", 1500},
+        {" -2.5e-2 ", -0.025},
+        {"3d2", 300},
+        {"7", 7},
+        {"4D-1", 0.4},
+        {"+6.25E+02", 625},
+        {"1e2E3", 100},
+        {"1E2e3", 1000},
+        {"2d3D1e1E1", 2000},
+        {"1E2D1", 10},
+        {"5E", 5},
+        {"E3", 0},
+        {"abc", 0},
+        {"", 0},
+        {"   ", 0},
+        {"\t12.5\r\n", 12.5},
+        {"0E5", 0},
+        {"0e400", 0},
+        {"12 34", 12},
+        {"1.5E 2", 150},
+        {"2E0.5", 2 * std::sqrt(10.0)},
+        {"1" + std::string(400, '0'), HUGE_VAL},
+        {"-1" + std::string(400, '0') + ".5", -HUGE_VAL},
+        {"0." + std::string(400, '0') + "1", 0},
+        {"1e-" + std::string(400, '0') + "3", 0.001},
+        {"-0.5", -0.5},
+        {"1,5", 1},
+    };
+    for (const Cell& cell : cells) {
+        const std::optional<double> value = fNumStrExp2ValA(cell.text);
+        ASSERT_TRUE(value.has_value()) << cell.text;
+        EXPECT_DOUBLE_EQ(*value, cell.value) << '"' << cell.text << '"';
+    }
+}
+
+TEST(NumStrExp2ValA, TakesTheSignedLogarithmAndNilForZero) {
+    const Cell cells[] = {
+        {"100", 2},
+        {"-100", -2},
+        {"1E2", 2},
+        {"-1E2", -2},
+        {"0.01", -2},
+        {"-1e-2", 2},
+        {"2.5d3", std::log10(2500.0)},
+        {"1e400", 400},
+        {"-1e400", -400},
+        {"1e-400", -400},
+    };
+    for (const Cell& cell : cells) {
+        const std::optional<double> value = fNumStrExp2ValA(cell.text, std::nullopt, true);
+        ASSERT_TRUE(value.has_value()) << cell.text;
+        EXPECT_DOUBLE_EQ(*value, cell.value) << '"' << cell.text << '"';
+    }
+    for (const char* zero : {"0", "0E5", "-0", "abc", "", "e7", "0.000"}) {
+        EXPECT_FALSE(fNumStrExp2ValA(zero, std::nullopt, true).has_value()) << zero;
+        EXPECT_EQ(fNumStrExp2ValA(zero, 2, true), std::nullopt) << zero;
+    }
+}
+
+TEST(NumStrExp2ValA, RoundsWhenAskedTo) {
+    EXPECT_EQ(fNumStrExp2ValA("3.14159", 2), 3.14);
+    EXPECT_EQ(fNumStrExp2ValA("2.5", 0), 3);
+    EXPECT_EQ(fNumStrExp2ValA("-2.5", 0), -3);
+    EXPECT_EQ(fNumStrExp2ValA("1234.5e-2", 1), 12.3);
+    EXPECT_EQ(fNumStrExp2ValA("1000", 3, true), 3);
+}
+
+// The cell reader and VAL must give the very same double, or a graph would differ from the
+// value the rest of the program reads from the same text.
+TEST(NumStrExp2ValA, ReadsMantissasExactlyAsVal) {
+    const std::string texts[] = {
+        "0.1",
+        "0.3",
+        "-1.7",
+        "123456789.123456789",
+        "9007199254740993",
+        "12345678901234567890",
+        "0.000000000000000000000000123",
+        "1.00000000000000000000001",
+        "3.",
+        ".5",
+        "  .25",
+        "+.75",
+        "-0",
+        "+",
+        "-",
+        ".",
+        "1..2",
+        "1.2.3",
+        "007",
+        "179769313486231570000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000",
+        "0.9999999999999999999",
+        "-0.00000000000000000000000000000000000000000000000001",
+        "1.7976931348623157",
+        "4503599627370496.5",
+        "\t-7.5",
+        "1" + std::string(400, '0'),
+        "-0." + std::string(400, '0') + "1",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(fNumStrExp2ValA(text).value(), VAL(text)) << text;
+}
+
+TEST(NumStrExp2Val, ReadsAFixedWidthCell) {
+    EXPECT_DOUBLE_EQ(fNumStrExp2Val("1.2345E+03", 10, 4), 1234.5);
+    EXPECT_DOUBLE_EQ(fNumStrExp2Val("1.2345D+03", 10, 4), 1.2345);
+    EXPECT_DOUBLE_EQ(fNumStrExp2Val(" -2.50E-01", 10, 4), -0.25);
+    EXPECT_DOUBLE_EQ(fNumStrExp2Val("1.2345E+03", 10, 4, 0), 1235);
+    EXPECT_DOUBLE_EQ(fNumStrExp2Val("  42", 4, 0), 42);
+    EXPECT_DOUBLE_EQ(fNumStrExp2Val("E+03", 2, 4), 0);
+}
+
+TEST(Delimiter, PrefersTabThenColonSemicolonCommaBlank) {
+    const struct {
+        std::string line;
+        std::string delimiter;
+    } lines[] = {
+        {"1\t2;3", "\t"}, {"1;2,3", ";"}, {"1 2 3", " "},   {"", " "},  {"a:b;c,d", ":"},
+        {"1,2,3", ","},   {"1;2;3", ";"}, {"12:30 4", ":"}, {"x", " "},
+    };
+    for (const auto& [line, delimiter] : lines)
+        EXPECT_EQ(fDelimiter(line), delimiter) << line;
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Every data cell of every graph passes through fNumStrExp2ValA, so it reads the text in
+// place: no copies, no allocation, one pass to find the exponent marker and one to read each
+// number. The numbers are read by the same rule as VAL (leading blanks, sign, digits, decimal
+// point, digits) and come out as the same doubles.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/runtime/runtime.h"
+#include "ulk2win/convert/convert.h"
+
+namespace {
+
+// The characters ALLTRIM takes off a text's ends.
+constexpr bool isTrimmed(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Powers of ten that a double holds exactly; dividing an exact whole number of at most 53
+// bits by one of them rounds once, so the quotient is the correctly rounded decimal.
+constexpr std::array<double, 23> kExactPow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 53;
+constexpr int kMaxMantissaDigits = 19;
+
+struct Reading {
+    double value;
+    const char* stop;  // just after the number's last character
+};
+
+// VAL of the text [p, end) without making a string of it.
+Reading readVal(const char* p, const char* end) {
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    const char* digits = p;
+
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool anyDigit = false;
+    auto take = [&](char c) {
+        anyDigit = true;
+        if (mantissa == 0 && c == '0') return;
+        if (significant < kMaxMantissaDigits) mantissa = mantissa * 10 + (c - '0');
+        ++significant;
+    };
+    while (p < end && isDigit(*p))
+        take(*p++);
+    const bool wholePart = significant > 0;
+    if (p < end && *p == '.') {
+        ++p;
+        for (; p < end && isDigit(*p); ++p, ++decimals)
+            take(*p);
+    }
+    if (!anyDigit) return {0.0, p};
+
+    double value = 0.0;
+    if (significant <= kMaxMantissaDigits && mantissa <= kMaxExactMantissa &&
+        decimals < static_cast<int>(kExactPow10.size())) {
+        value = static_cast<double>(mantissa) / kExactPow10[decimals];
+    } else if (std::from_chars(digits, p, value, std::chars_format::fixed).ec ==
+               std::errc::result_out_of_range) {
+        // Long or precise numbers take the library's correctly rounded reading of the same
+        // digits; beyond the range of a double they become infinite, below it zero.
+        value = wholePart ? HUGE_VAL : 0.0;
+    }
+    return {negative ? -value : value, p};
+}
+
+// The powers 10^k for whole k in [-308, 308], each the double nearest to it.
+class Pow10Table {
+  public:
+    static constexpr int kLimit = 308;
+    Pow10Table() {
+        for (int k = -kLimit; k <= kLimit; ++k) {
+            const std::string text = "1e" + std::to_string(k);
+            std::from_chars(text.data(), text.data() + text.size(), values_[k + kLimit]);
+        }
+    }
+    double operator()(double x) const {
+        if (x >= -kLimit && x <= kLimit && x == std::trunc(x))
+            return values_[static_cast<int>(x) + kLimit];
+        return std::pow(10.0, x);
+    }
+
+  private:
+    std::array<double, 2 * kLimit + 1> values_{};
+};
+
+double pow10(double x) {
+    static const Pow10Table table;
+    return table(x);
+}
+
+// The exponent marker by letter: the first d, else the first D, else the first e, else the
+// first E; null when there is none.
+const char* findMarker(const char* p, const char* end) {
+    const char* upperD = nullptr;
+    const char* lowerE = nullptr;
+    const char* upperE = nullptr;
+    for (; p < end; ++p) {
+        switch (*p) {
+            case 'd':
+                return p;
+            case 'D':
+                if (!upperD) upperD = p;
+                break;
+            case 'e':
+                if (!lowerE) lowerE = p;
+                break;
+            case 'E':
+                if (!upperE) upperE = p;
+                break;
+            default:
+                break;
+        }
+    }
+    if (upperD) return upperD;
+    return lowerE ? lowerE : upperE;
+}
+
+}  // namespace
+
+std::optional<double> fNumStrExp2ValA(std::string_view cStr, std::optional<int> nRound, bool lLog) {
+    const char* begin = cStr.data();
+    const char* end = begin + cStr.size();
+    while (begin < end && isTrimmed(*begin))
+        ++begin;
+
+    // A marker is a letter, which ends VAL's number: the mantissa is VAL of the whole text,
+    // and the marker is looked for only after it.
+    const Reading mantissaRead = readVal(begin, end);
+    const double mantissa = mantissaRead.value;
+    const char* marker = findMarker(mantissaRead.stop, end);
+    const double exponent = marker ? readVal(marker + 1, end).value : 0.0;
+
+    double result;
+    if (mantissa == 0.0) {
+        if (lLog) return std::nullopt;
+        result = 0.0;
+    } else if (!lLog) {
+        result = marker ? mantissa * pow10(exponent) : mantissa;
+    } else if (mantissa > 0.0) {
+        result = LOG10(mantissa) + exponent;
+    } else {
+        // The same number as -log10(-m * 10^x), without the overflow of 10^x.
+        result = -(LOG10(-mantissa) + exponent);
+    }
+    return nRound ? ROUND(result, *nRound) : result;
+}
+
+double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen, std::optional<int> nRound) {
+    const long mantissaLength = std::max(nSir - nExpLen, 0);
+    const std::string exponentText =
+        STRTRAN(SUBSTR(cStr, mantissaLength + 1, std::max(nExpLen, 0)), "E");
+    const double mantissa = VAL(LEFT(cStr, mantissaLength));
+    const double result = mantissa == 0.0 ? 0.0 : mantissa * pow10(VAL(exponentText));
+    return nRound ? ROUND(result, *nRound) : result;
+}
+
+std::string fDelimiter(std::string_view cLine) {
+    for (const char delimiter : {'\t', ':', ';', ','}) {
+        if (cLine.find(delimiter) != std::string_view::npos) return std::string(1, delimiter);
+    }
+    return " ";
+}
