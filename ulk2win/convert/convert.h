@@ -64,3 +64,42 @@ double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen,
                       std::optional<int> nRound = std::nullopt);
 // The field delimiter of a data line: TAB over ":" over ";" over "," over the blank.
 std::string fDelimiter(std::string_view cLine);
+
+// ---- Fixed-width text ---------------------------------------------------------------------
+
+// Trimmed, then padded with blanks on the right or cut to its first `nCar` characters.
+std::string fLeft(std::string_view cNamIn, int nCar);
+// Trimmed, then padded with blanks on the left or cut to its last `nCar` characters.
+std::string fRight(std::string_view cNamIn, int nCar);
+// Not trimmed; padded with blanks on the right or cut to its first `nLen` characters.
+std::string fArranLength(std::string_view cIn, int nLen);
+// The first `nLen` characters blanked (a shorter text becomes `nLen` blanks).
+std::string fLeftEmptyString(std::string_view cString, int nLen);
+// Cut before its first digit and padded with blanks to its own length.
+std::string fOklestN(std::string_view xSifrant);
+// The fields of a fixed-width line whose flag in `aCheck` is true, joined in order; the
+// widths are in `aFieldL`. An empty `aCheck` gives the whole line.
+std::string fSubStr(std::string_view cLine, const Array& aCheck, const Array& aFieldL);
+
+// ---- String cleaners ----------------------------------------------------------------------
+
+std::string fxStrTrTild(std::string_view cIn);   // removes "~" and blanks
+std::string fxStrTrTildA(std::string_view cIn);  // removes "~"
+std::string fOklS(std::string_view cIn);         // removes the digits 1 to 9 and "."
+// These return a value that is not a text unchanged.
+Value fClearStringCD(const Value& xValue);       // removes "," and "."
+Value fClearCrLf(const Value& xValue);           // removes codes 10, 13, 236
+Value fClearMemoString(const Value& xValue);     // removes codes 26, 141, 143, 236
+Value fClearMemoStringA13(const Value& xValue);  // removes codes 26, 141, 143, 236
+Value fClearMemoStringA(const Value& xValue);    // removes codes 10, 13, 26, 141, 143, 236
+
+// `cStrIn` with `cDodaj` appended when it does not already end with it.
+std::string fDodajSlash(std::string_view cStrIn, std::string_view cDodaj);
+
+// ---- Array fillers ------------------------------------------------------------------------
+
+// Sets every element to `cSpace`; returns the same array.
+Array fInitArr1(Array aNameLoc, const Value& cSpace);
+// Sets every NIL element of a two-dimensional array to `cSpace`, over the columns of the
+// first row; returns the same array.
+Array fInitArr2(Array NameLoc, const Value& cSpace);
