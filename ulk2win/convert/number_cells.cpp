@@ -42,23 +42,31 @@ Reading readVal(const char* p, const char* end) {
     if (p < end && (*p == '-' || *p == '+')) ++p;
     const char* digits = p;
 
+    // The digits gather into one whole number; beyond 19 significant digits it wraps, but
+    // such numbers take the slow road below.
     std::uint64_t mantissa = 0;
-    int significant = 0;
-    int decimals = 0;
-    bool anyDigit = false;
-    auto take = [&](char c) {
-        anyDigit = true;
-        if (mantissa == 0 && c == '0') return;
-        if (significant < kMaxMantissaDigits) mantissa = mantissa * 10 + (c - '0');
-        ++significant;
+    auto gather = [&](const char* from) {
+        for (; p < end && isDigit(*p); ++p)
+            mantissa = mantissa * 10 + (*p - '0');
+        return static_cast<int>(p - from);
     };
-    while (p < end && isDigit(*p))
-        take(*p++);
-    const bool wholePart = significant > 0;
+    auto skipZeros = [&] {
+        const char* from = p;
+        while (p < end && *p == '0')
+            ++p;
+        return p > from;
+    };
+    bool anyDigit = skipZeros();
+    const int wholeDigits = gather(p);
+    anyDigit = anyDigit || wholeDigits > 0;
+    int significant = wholeDigits;
+    int decimals = 0;
     if (p < end && *p == '.') {
-        ++p;
-        for (; p < end && isDigit(*p); ++p, ++decimals)
-            take(*p);
+        const char* fraction = ++p;
+        if (wholeDigits == 0) skipZeros();
+        significant += gather(p);
+        decimals = static_cast<int>(p - fraction);
+        anyDigit = anyDigit || decimals > 0;
     }
     if (!anyDigit) return {0.0, p};
 
@@ -70,7 +78,7 @@ Reading readVal(const char* p, const char* end) {
                std::errc::result_out_of_range) {
         // Long or precise numbers take the library's correctly rounded reading of the same
         // digits; beyond the range of a double they become infinite, below it zero.
-        value = wholePart ? HUGE_VAL : 0.0;
+        value = wholeDigits > 0 ? HUGE_VAL : 0.0;
     }
     return {negative ? -value : value, p};
 }

@@ -122,6 +122,25 @@ TEST(NumStrExp2ValA, ReadsMantissasExactlyAsVal) {
         EXPECT_EQ(fNumStrExp2ValA(text).value(), VAL(text)) << text;
 }
 
+// Every split of a digit string into whole and fraction digits, around the lengths where the
+// reader changes its way of reading.
+TEST(NumStrExp2ValA, ReadsEveryDigitCountAsVal) {
+    const std::string digits = "9071992547409937182";
+    for (const std::string_view lead : {"", "0", "-00"}) {
+        for (std::size_t whole = 0; whole <= 24; ++whole) {
+            for (std::size_t fraction = 0; fraction <= 26; ++fraction) {
+                std::string text(lead);
+                for (std::size_t i = 0; i < whole; ++i)
+                    text += digits[i % digits.size()];
+                text += '.';
+                for (std::size_t i = 0; i < fraction; ++i)
+                    text += digits[(i * 7) % digits.size()];
+                EXPECT_EQ(fNumStrExp2ValA(text).value(), VAL(text)) << text;
+            }
+        }
+    }
+}
+
 TEST(NumStrExp2Val, ReadsAFixedWidthCell) {
     EXPECT_DOUBLE_EQ(fNumStrExp2Val("1.2345E+03", 10, 4), 1234.5);
     EXPECT_DOUBLE_EQ(fNumStrExp2Val("1.2345D+03", 10, 4), 1.2345);
