@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,43 @@ std::string fType2CharL(const Value& xIn, std::string* cCom = nullptr,
                         std::optional<int> nDec = std::nullopt);
 // The value that `cIn` stands for, read as the type of the template `xIn`.
 Value fChar2Type(const Value& xIn, std::string_view cIn);
+
+// ---- Debug trace --------------------------------------------------------------------------
+
+namespace detail {
+inline bool traceOn(const Value& nFlag) {
+    return nFlag.isNumber() && nFlag.num() != 0;
+}
+std::string showTrace(const Value& cStr, std::span<const Value> pairs);
+void showShortTrace(const Value& cStr);
+}  // namespace detail
+
+// Shows the label and up to twenty name-value pairs in a message box when `nFlag` is a
+// number other than 0 and returns the pairs' text (",name=value ..."); with the flag NIL or
+// 0 it returns "" at once, looking at nothing else. A pair whose name is NIL is left out.
+template <class... P>
+std::string fxMsgA(const Value& nFlag = Value(), const Value& cStr = Value(), const P&... pairs) {
+    static_assert(sizeof...(P) <= 40, "a trace shows at most twenty name-value pairs");
+    if (!detail::traceOn(nFlag)) return {};
+    const Value values[] = {Value(pairs)..., Value()};
+    return detail::showTrace(cStr, std::span<const Value>(values, sizeof...(P)));
+}
+
+// The short trace: shows its own name and then the label alone; the values are not used.
+// Returns "".
+template <class... P>
+std::string fxMsgB(const Value& nFlag = Value(), const Value& cStr = Value(), const P&...) {
+    static_assert(sizeof...(P) <= 20, "the short trace takes at most twenty values");
+    if (detail::traceOn(nFlag)) detail::showShortTrace(cStr);
+    return {};
+}
+
+// The readable texts of the array's elements joined in order.
+std::string fAra2Str(const Array& aAra);
+
+// Zero, read from a text built from the position of the decimal point in the default number
+// text of `xValue`; shows that text in a message box on every call.
+double fVal2ValZero(double xValue);
 
 // ---- Numeric data cells and delimiter guess -----------------------------------------------
 
