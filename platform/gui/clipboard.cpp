@@ -1,36 +1,6 @@
-// The clipboard. Writes go through one replaceable service; by default the system's
+// The clipboard. Writes go through the interaction service; by default to the system's
 // clipboard through QClipboard.
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "platform/gui/gui.h"
-
-namespace {
-
-class SystemClipboard : public ClipboardService {
-  public:
-    void clear() override {
-        if (qGuiApp) QGuiApplication::clipboard()->clear();
-    }
-    bool setImage(const QImage& image) override {
-        if (!qGuiApp) return false;
-        QGuiApplication::clipboard()->setImage(image);
-        return true;
-    }
-};
-
-SystemClipboard systemClipboard;
-ClipboardService* installed = nullptr;
-
-ClipboardService& service() {
-    return installed ? *installed : systemClipboard;
-}
-
-}  // namespace
-
-ClipboardService* setClipboardService(ClipboardService* replacement) {
-    return std::exchange(installed, replacement);
-}
 
 bool XbpClipboard::create() {
     created_ = true;
@@ -56,11 +26,10 @@ bool XbpClipboard::close() {
 
 bool XbpClipboard::clear() {
     if (!open_) return false;
-    service().clear();
-    return true;
+    return guiService().setClipboard(QImage());
 }
 
 bool XbpClipboard::setBuffer(const XbpBitmap& bitmap) {
     if (!open_ || bitmap.image().isNull()) return false;
-    return service().setImage(bitmap.image());
+    return guiService().setClipboard(bitmap.image());
 }

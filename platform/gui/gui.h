@@ -411,18 +411,8 @@ class XbpBitmap : public Object {
 
 // ==== Clipboard =============================================================================
 //
-// Every write to the clipboard goes through one replaceable service, so that tests record
-// it instead of touching the system's clipboard.
-
-class ClipboardService {
-  public:
-    virtual ~ClipboardService() = default;
-    virtual void clear() = 0;
-    virtual bool setImage(const QImage& image) = 0;
-};
-// Installs a service (nullptr: the system's clipboard through QClipboard); returns the one
-// before.
-ClipboardService* setClipboardService(ClipboardService* service);
+// Every write to the clipboard goes through the interaction service (GuiService below), so
+// that tests record it instead of touching the system's clipboard.
 
 class XbpClipboard : public Object {
   public:
@@ -1156,6 +1146,9 @@ class GuiService {
     // The chosen path, "" on cancel.
     virtual std::string fileDialog(const FileDialogRequest& request) = 0;
     virtual void tone(double frequency, double duration) = 0;
+    // Puts a copy of the picture on the clipboard, or empties the clipboard when `image` is
+    // null; false when the clipboard cannot take it.
+    virtual bool setClipboard(const QImage& image) = 0;
 };
 
 GuiService& guiService();

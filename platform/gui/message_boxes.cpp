@@ -1,6 +1,7 @@
-// The interaction service: boxes, file dialogs and tones, shown with Qt's dialogs unless a
+// The interaction service: boxes, file dialogs, tones and the clipboard, through Qt unless a
 // test or another user installed a service of its own.
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -79,6 +80,16 @@ class QtService : public GuiService {
     }
 
     void tone(double, double) override { QApplication::beep(); }
+
+    bool setClipboard(const QImage& image) override {
+        if (!qGuiApp) return false;
+        if (image.isNull()) {
+            QGuiApplication::clipboard()->clear();
+        } else {
+            QGuiApplication::clipboard()->setImage(image);
+        }
+        return true;
+    }
 };
 
 GuiService*& installed() {

@@ -40,6 +40,13 @@ void ScriptedService::tone(double frequency, double duration) {
     s.duration = duration;
 }
 
+bool ScriptedService::setClipboard(const QImage& image) {
+    ShownInteraction& s = shown.emplace_back();
+    s.kind = ShownInteraction::Clipboard;
+    s.image = image.copy();
+    return true;
+}
+
 std::size_t ScriptedService::count(ShownInteraction::Kind kind) const {
     return static_cast<std::size_t>(std::count_if(
         shown.begin(), shown.end(), [kind](const ShownInteraction& s) { return s.kind == kind; }));

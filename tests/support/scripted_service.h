@@ -1,5 +1,5 @@
-// An interaction service for tests: records every box, file dialog and tone, and answers from
-// queues that the test fills.
+// An interaction service for tests: records every box, file dialog, tone and clipboard write,
+// and answers from queues that the test fills.
 #pragma once
 
 #include <deque>
@@ -9,7 +9,7 @@
 #include "platform/gui/gui.h"
 
 struct ShownInteraction {
-    enum Kind { Message, Confirm, FileDialog, Tone };
+    enum Kind { Message, Confirm, FileDialog, Tone, Clipboard };
     Kind kind = Message;
     std::string text;
     std::string title;
@@ -18,6 +18,7 @@ struct ShownInteraction {
     FileDialogRequest request;
     double frequency = 0;
     double duration = 0;
+    QImage image;  // what went to the clipboard; null when it was emptied
 };
 
 class ScriptedService : public GuiService {
@@ -34,6 +35,7 @@ class ScriptedService : public GuiService {
                    int buttons, int icon) override;
     std::string fileDialog(const FileDialogRequest& request) override;
     void tone(double frequency, double duration) override;
+    bool setClipboard(const QImage& image) override;
 
     std::size_t count(ShownInteraction::Kind kind) const;
     static int firstButton(int buttons);

@@ -5,30 +5,11 @@
 
 #include "platform/gui/gui.h"
 #include "tests/platform/gui/canvas.h"
+#include "tests/support/gui_test.h"
 
 namespace {
 
-class RecordingClipboard : public ClipboardService {
-  public:
-    void clear() override { events.push_back("clear"); }
-    bool setImage(const QImage& image) override {
-        events.push_back("image");
-        images.push_back(image);
-        return true;
-    }
-    std::vector<std::string> events;
-    std::vector<QImage> images;
-};
-
-class Clipboard : public testing::Test {
-  protected:
-    void SetUp() override { previous_ = setClipboardService(&recorder); }
-    void TearDown() override { setClipboardService(previous_); }
-    RecordingClipboard recorder;
-
-  private:
-    ClipboardService* previous_ = nullptr;
-};
+using Clipboard = GuiTest;
 
 TEST_F(Clipboard, TakesABitmapThroughTheService) {
     Canvas picture(6, 4);
@@ -41,13 +22,13 @@ TEST_F(Clipboard, TakesABitmapThroughTheService) {
     EXPECT_TRUE(clipboard.clear());
     EXPECT_TRUE(clipboard.setBuffer(*picture.bitmap));
     EXPECT_TRUE(clipboard.close());
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"clear", "image"}));
-    ASSERT_EQ(recorder.images.size(), 1u);
-    EXPECT_EQ(recorder.images[0], picture.image());
+    ASSERT_EQ(service.count(ShownInteraction::Clipboard), 2u);
+    EXPECT_TRUE(service.shown[0].image.isNull()) << "cleared first";
+    EXPECT_EQ(service.shown[1].image, picture.image());
 
     // Drawing on afterwards does not change what was handed over.
     GraLine(picture.space(), GraPoint{0, 3}, {5, 3});
-    EXPECT_NE(recorder.images[0], picture.image());
+    EXPECT_NE(service.shown[1].image, picture.image());
 }
 
 TEST_F(Clipboard, RefusesWritesWhileClosed) {
@@ -59,10 +40,20 @@ TEST_F(Clipboard, RefusesWritesWhileClosed) {
     EXPECT_FALSE(clipboard.setBuffer(*picture.bitmap));
     clipboard.open();
     EXPECT_FALSE(clipboard.setBuffer(XbpBitmap()));
-    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(service.shown.empty());
 }
 
-TEST(SystemClipboard, ReceivesTheImageByDefault) {
+// The default service, which a test installs only here, hands the picture to the system.
+class SystemClipboard : public testing::Test {
+  protected:
+    void SetUp() override { previous_ = setGuiService(nullptr); }
+    void TearDown() override { setGuiService(previous_); }
+
+  private:
+    GuiService* previous_ = nullptr;
+};
+
+TEST_F(SystemClipboard, ReceivesTheImageByDefault) {
     Canvas picture(5, 3);
     GraSetColor(picture.space(), kColorBlue);
     GraLine(picture.space(), GraPoint{0, 1}, {4, 1});
