@@ -321,6 +321,17 @@ int XbpDialog::getFrameState() const {
     return widget()->isMinimized() ? 3 : 1;
 }
 
+QImage XbpDialog::snapshot() {
+    if (!isCreated() || !widget() || !isTopLevel()) return XbpWindow::snapshot();
+    const QImage client = XbpWindow::snapshot();
+    QImage picture(static_cast<int>(size_.width), static_cast<int>(size_.height),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(widget()->palette().color(QPalette::Window));
+    QPainter p(&picture);
+    p.drawImage(QPoint(kDialogBorder, kDialogBorder + titleHeight(this)), client);
+    return picture;
+}
+
 void XbpDialog::show() {
     XbpWindow::show();
     if (isCreated() && widget() && !isTopLevel()) widget()->raise();

@@ -640,9 +640,21 @@ class XbpWindow : public Object {
     // ---- The drawing half: windows that the program draws on (a dialog's drawing area and
     // XbpStatic) keep a backing image at their current size; Qt's paint only copies it to the
     // screen. Row 0 of the image is the window's top; platform y is height - 1 - row.
-    QImage* backingImage() { return backing_.isNull() ? nullptr : &backing_; }
-    // The backing image changed (all of it, or a rectangle in image coordinates): show it.
+    QImage* backingImage() { return backing_.get(); }
+    // The backing image changed (all of it, or a rectangle in image coordinates): painting on
+    // it ends and it shows.
     void flushBacking(const QRect& imageRect = {});
+    // The window's one presentation space, made on the first call and kept until the window
+    // goes, so that attributes, font and transform last from one lock to the next. It draws
+    // on the backing image in pixels and follows it when the window is resized; on a window
+    // without one it has no device (texts measure, drawing does nothing). Its font starts as
+    // the window's font and follows setFontCompoundName. After destroy it has no device.
+    Ref<XbpPresSpace> lockPS();
+    // Ends the painting of a lock and shows what it drew; a space not the window's is ignored.
+    void unlockPS(const Ref<XbpPresSpace>& ps);
+    // What the window shows, rendered from its own content and its children's (never from the
+    // screen), at its size; row 0 is its top. A null image when it is not shown anywhere.
+    virtual QImage snapshot();
     // Asks for a repaint of a rectangle {x1, y1, x2, y2} in platform coordinates (the whole
     // window when NIL): a paint event goes to the queue.
     void invalidateRect(const Value& rect = {});
@@ -686,6 +698,8 @@ class XbpWindow : public Object {
     void addChild(const Ref<XbpWindow>& child);
     void applyColors();
     void resizeBacking();
+    void endPainting();
+    void releaseBacking();
 
     // A parent holds its children, and a child its parent, until destroy().
     Ref<XbpWindow> parent_;
@@ -700,7 +714,10 @@ class XbpWindow : public Object {
     int colorBG_ = kColorDefault;
     std::string font_;
     QPointer<QWidget> widget_;
-    QImage backing_;
+    // The presentation space is bound to the image, so a new image takes it over before the
+    // old one goes.
+    std::unique_ptr<QImage> backing_;
+    Ref<XbpPresSpace> ps_;
 };
 
 // The desktop: the screen, parent of every top-level window.
@@ -709,6 +726,8 @@ class XbpDesktop : public XbpWindow {
     XbpDesktop();
     std::string className() const override { return "XbpDesktop"; }
     void destroy() override {}
+    // The top-level windows at their places, in the order they were made; transparent between.
+    QImage snapshot() override;
 
   protected:
     QWidget* createWidget(QWidget*) override { return nullptr; }
@@ -768,6 +787,9 @@ class XbpDialog : public XbpWindow {
     int getFrameState() const;  // 1 normal, 2 maximized, 3 minimized
 
     void show() override;
+    // At the outer size also for a top-level dialog, whose frame the window manager draws:
+    // a plain border and title bar in the window colour around the client area.
+    QImage snapshot() override;
 
     bool isTopLevel() const;
     bool isSizeable() const { return border == kBorderSizeable || border == kBorderSizeableDialog; }

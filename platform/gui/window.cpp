@@ -31,6 +31,12 @@ double pairElement(const Value& pair, std::size_t n) {
     return pair.isArray() ? pair.array().get(n).numOr(0) : 0.0;
 }
 
+Ref<XbpFont> windowFont(const std::string& compoundName) {
+    auto font = make<XbpFont>();
+    font->create(compoundName);
+    return font;
+}
+
 }  // namespace
 
 PosXY PosXY::from(const Value& pair) {
@@ -51,6 +57,7 @@ XbpWindow::XbpWindow(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, Siz
       owner_(std::move(owner)) {}
 
 XbpWindow::~XbpWindow() {
+    releaseBacking();
     delete widget_.data();
 }
 
@@ -111,7 +118,7 @@ void XbpWindow::destroy() {
     }
     dataLink = nullptr;
     destroyed_ = true;
-    backing_ = QImage();
+    releaseBacking();
     if (!widget_) return;
     // The widget may hold the focus: Qt reports its loss while deleting it, and the report
     // must not lead back to this window.
@@ -305,6 +312,7 @@ std::string XbpWindow::setFontCompoundName(std::string_view compoundName) {
     std::string old = setFontCompoundName();
     font_ = compoundName;
     if (isCreated() && widget_) widget_->setFont(qFontOf(setFontCompoundName()));
+    if (ps_) GraSetFont(*ps_, windowFont(setFontCompoundName()));
     return old;
 }
 
@@ -313,17 +321,55 @@ std::string XbpWindow::setFontCompoundName(std::string_view compoundName) {
 void XbpWindow::resizeBacking() {
     const int w = std::max(0, static_cast<int>(size_.width));
     const int h = std::max(0, static_cast<int>(size_.height));
-    backing_ = w > 0 && h > 0 ? QImage(w, h, QImage::Format_ARGB32_Premultiplied) : QImage();
-    if (!backing_.isNull()) renderBacking(backing_);
+    std::unique_ptr<QImage> fresh;
+    if (w > 0 && h > 0) {
+        fresh = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
+        renderBacking(*fresh);
+    }
+    if (ps_) ps_->configure(fresh.get(), {}, kGraUnitPixel, this);
+    backing_ = std::move(fresh);
+}
+
+void XbpWindow::releaseBacking() {
+    if (ps_) ps_->configure(nullptr);
+    backing_.reset();
+}
+
+void XbpWindow::endPainting() {
+    if (ps_) ps_->endPaint();
 }
 
 void XbpWindow::renderAndFlush() {
-    if (backing_.isNull()) return;
-    renderBacking(backing_);
+    if (!backing_) return;
+    endPainting();
+    renderBacking(*backing_);
     flushBacking();
 }
 
+Ref<XbpPresSpace> XbpWindow::lockPS() {
+    if (!ps_) {
+        ps_ = make<XbpPresSpace>();
+        ps_->create(backing_.get(), {}, kGraUnitPixel, this);
+        GraSetFont(*ps_, windowFont(setFontCompoundName()));
+    }
+    return ps_;
+}
+
+void XbpWindow::unlockPS(const Ref<XbpPresSpace>& ps) {
+    if (ps && ps == ps_) flushBacking();
+}
+
+QImage XbpWindow::snapshot() {
+    if (!isCreated() || !widget_) return {};
+    endPainting();
+    QImage picture(widget_->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    widget_->render(&picture, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
+}
+
 void XbpWindow::flushBacking(const QRect& imageRect) {
+    endPainting();
     if (!isCreated() || !widget_) return;
     if (imageRect.isNull()) {
         widget_->update();
@@ -423,9 +469,10 @@ void XbpWindow::handleEvent(int code, const Value& mp1, const Value& mp2) {
         default:
             break;
     }
-    if (code == kEventPaint && !backing_.isNull()) {
+    if (code == kEventPaint && backing_) {
         // Erase what the paint is about to draw again.
-        renderBacking(backing_);
+        endPainting();
+        renderBacking(*backing_);
     }
     if (slot && *slot) GuiCore::invokeSlot(*slot, mp1, mp2, this);
     if (code == kEventPaint) flushBacking();
@@ -449,6 +496,21 @@ XbpDesktop::XbpDesktop() {
     const QRect r = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     size_ = {static_cast<double>(r.width()), static_cast<double>(r.height())};
     created_ = true;
+}
+
+QImage XbpDesktop::snapshot() {
+    QImage screen(static_cast<int>(size_.width), static_cast<int>(size_.height),
+                  QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::transparent);
+    QPainter p(&screen);
+    for (const auto& window : children_) {
+        if (!window->isVisible()) continue;
+        const QImage picture = window->snapshot();
+        if (picture.isNull()) continue;
+        const QRect place = qtRect(window->pos_, window->size_, size_.height);
+        p.drawImage(place.topLeft(), picture);
+    }
+    return screen;
 }
 
 // ---- Canvas
