@@ -74,3 +74,32 @@ void fGraAttribut(XbpPresSpace& oPs, std::optional<double> nAAcolor = std::nullo
 // aSubScript is an array, to the points it numbers in its order. Positions that name no
 // point are passed over.
 void DrawPolyLine(XbpPresSpace& oPS, const Array& aPoints, const Value& aSubScript = {});
+
+// ==== Plane geometry =========================================================================
+//
+// Points are arrays {x, y}; a coordinate that is not a number is missing, and a formula that
+// needs it gives no result. Numbers compare exactly.
+
+// The y of the line through A1 and A2 at nX; none when the line is vertical.
+std::optional<double> fPremica(const Array& A1, const Array& A2, double nX);
+// The x of the line through A1 and A2 at nY; none when the line is horizontal.
+std::optional<double> fPremicaY(const Array& A1, const Array& A2, double nY);
+// The distance of two points.
+std::optional<double> fDistance(const Array& aA1, const Array& aA2);
+// 1 when aTocka lies left of the directed line aA1 to aA2 or on it, -1 when right of it, 0
+// when a coordinate is missing or the two points are one.
+int fOrientTocke(const Array& aA1, const Array& aA2, const Array& aTocka);
+// Where the line through aA1 and aA2 meets the line through aB1 and aB2; none for parallel
+// lines (and for two points that make no line).
+std::optional<GraPoint> fPresecisce(const Array& aA1, const Array& aA2, const Array& aB1,
+                                    const Array& aB2);
+// The foot of the perpendicular from aB1 onto the line through aA1 and aA2; none when the two
+// points make no line.
+std::optional<GraPoint> fPresekOrto(const Array& aA1, const Array& aA2, const Array& aB1);
+// Whether the x of aB1 lies between the x values of aA1 and aA2, ends included.
+bool fTockaNaDaljici(const Array& aA1, const Array& aA2, const Array& aB1);
+// Copies of the two points of the polyline aPom (x ascending) whose segment serves nX into
+// aP1 and aP2; they stay as they were when none does or aPom has fewer than two points.
+void fPremicaK(const Array& aPom, double nX, Array& aP1, Array& aP2);
+// The polynomial of the coefficients aCoef (constant first) at nX.
+double fPolinom(const Array& aCoef, double nX);
