@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ulk2win/graphics/graphics.h"
+#include "ulk2win/graphics/graphics_internal.h"
 
 namespace {
 
@@ -123,4 +123,16 @@ int fFontHight(std::string_view cFont) {
     if (cFont == "8.Terminal" || cFont == "8.Terminal Bold") return 8;
     if (cFont == "9.Terminal") return 12;
     return 16;
+}
+
+double fFontAttrib(std::string_view cFont, double* nWidth, double* nHeight,
+                   std::string* cFontComp) {
+    const detail::FontName name = detail::splitFontName(cFont);
+    detail::WindowLock lock(SetAppWindow());
+    const Ref<XbpFont> font = detail::makeFont(name);
+    if (nWidth) *nWidth = font->width;
+    if (nHeight) *nHeight = font->height;
+    if (cFontComp) *cFontComp = font->compoundName();
+    font->destroy();
+    return name.size;
 }

@@ -25,6 +25,69 @@ double fBuiLogo(double nBui);
 // The character height of a console font: 8 for "8.Terminal" (also Bold), 12 for
 // "9.Terminal", 16 for every other name.
 int fFontHight(std::string_view cFont);
+// The point size of cFont. The font is made on the application window's presentation space;
+// its average character width, line height (pixels at 96 dpi) and compound name come back
+// through the pointers that are given.
+double fFontAttrib(std::string_view cFont, double* nWidth = nullptr, double* nHeight = nullptr,
+                   std::string* cFontComp = nullptr);
+
+// ==== Fonts fitted to a size, text measured and drawn ========================================
+//
+// A `CompoundFontName` splits at its first ".": the number before it is the point size (0 when
+// there is none), all text after it the face name, style words included ("10.Arial Bold").
+// Sizes go in steps of one point and never above kMaxFitPointSize.
+
+inline constexpr double kMaxFitPointSize = 1000;
+
+// A created font of cFont, at nFontSize points when given, in code page nCoPa when given and
+// not 0; not made current. nWid and nHig are accepted and not used.
+Ref<XbpFont> fSetFontS(XbpPresSpace& oPS, std::string_view cFont,
+                       std::optional<double> nFontSize = std::nullopt, const Value& nWid = {},
+                       const Value& nHig = {}, std::optional<double> nCoPa = std::nullopt);
+// {width, height} of a text's box in the current font; with cFont, a font made of it becomes
+// the current font first and stays so.
+SizeWH fGraStrLenPS(XbpPresSpace& oPS, std::string_view cString,
+                    std::optional<std::string_view> cFont = std::nullopt);
+// {width, height} of a text's box in the window's font, through a lock of its space.
+SizeWH fGraStrLen(const Ref<XbpWindow>& dA, std::string_view cString);
+// Draws a text (not an empty or blank one) at {nPosX, nPosY}. With nAngle the space's
+// transform becomes a rotation by nAngle degrees about that point and stays so: a call with
+// angle 0 and an empty text ends it.
+void fGraString(XbpPresSpace& oPs, double nPosX, double nPosY, std::string_view cString,
+                std::optional<double> nAngle = std::nullopt);
+// The lines of aString inside the static oSta, line 1 on top and the last with its baseline 2
+// above the bottom, in the font cFont shrunk until the line with the most characters fits the
+// width (lines at 0 or 180 degrees) or the height (90 or 270); aligned left ("L"), right ("R")
+// or centred, rotated by nAngle, in the text colour nColor when given.
+void fGraStringlockPS(const Ref<XbpWindow>& oSta, const Array& aString, std::string_view cFont,
+                      std::string_view cLCR = "", double nAngle = 0,
+                      std::optional<double> nColor = std::nullopt, bool lBold = false,
+                      double nCoPa = 238);
+// The font of cFontIn (20 points when it names none), made smaller a point at a time until
+// cText is at most nDim wide, or it has reached size 0; it is the current font of oPS.
+Ref<XbpFont> fGetSetFont(XbpPresSpace& oPS, double nDim, std::string_view cText,
+                         std::string_view cFontIn, std::optional<double> nCoPa = std::nullopt,
+                         bool lBold = false, bool lItalic = false);
+// The largest size, reached a point at a time from the size of cFont, at which the width
+// (lH true) or the height of cText does not exceed nDim; 1 point when even that is too
+// large, kMaxFitPointSize when the text never reaches nDim. A size 0 name, and lStop, give
+// the first font unfitted. The font is the current font of oPS.
+Ref<XbpFont> fGetSetFontFit(XbpPresSpace& oPS, double nDim, std::string_view cText,
+                            std::string_view cFont, bool lH = true,
+                            std::optional<double> nCoPa = std::nullopt, bool lBold = false,
+                            bool lItalic = false, bool lStop = false);
+// How many leading characters of cText are at most nWidthP wide in the font cFontIn on the
+// window obj (0 when not even one is).
+int fFontWidthC(const Ref<XbpWindow>& obj, std::string_view cFontIn, std::string_view cText,
+                double nWidthP);
+// The number of "M"s in the shortest run of "M" wider than nWidthP in the font cFontIn on the
+// window obj; the length of cText when one "M" is already wider.
+int fFontWidthCA(const Ref<XbpWindow>& obj, std::string_view cFontIn, std::string_view cText,
+                 double nWidthP);
+// A created, not current, "Courier New" font 20 pixels high; nBui is accepted and not used.
+Ref<XbpFont> fSetFont(XbpPresSpace& oPS, const Value& nBui = {});
+// The `CompoundFontName` of the window's current font ("8.Arial").
+std::string fGetFontName(const Ref<XbpWindow>& dA);
 
 // ==== Drawing attributes and plot style lists ================================================
 
