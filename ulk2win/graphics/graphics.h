@@ -166,3 +166,44 @@ bool fTockaNaDaljici(const Array& aA1, const Array& aA2, const Array& aB1);
 void fPremicaK(const Array& aPom, double nX, Array& aP1, Array& aP2);
 // The polynomial of the coefficients aCoef (constant first) at nX.
 double fPolinom(const Array& aCoef, double nX);
+
+// ==== Pictures of windows, picture files and the clipboard ===================================
+
+// The area aPos, aSize (pixels from the lower-left corner) of the space's image, magnified
+// nPM times, as a new bitmap; nTransC marks its transparent colour. nBits is accepted and not
+// used. Null when the space has no image or the area is empty.
+Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, double nPM = 1,
+                             const Value& nBits = {}, std::optional<double> nTransC = std::nullopt);
+// The picture of the area aPosBmp, aSizBmp ({x, y} and {width, height}, pixels from the
+// lower-left corner) of the window oPareI (none: the main window's drawing area), taken from
+// the window's own content, never from the screen; unless both are arrays, the area {-6, -22},
+// {W, H - 2} by the main window's size W, H. Written to cNamBmp (NIL: the first free of
+// zap001.bmp, zap002.bmp...), JPEG when the upper-cased name holds "JPG" anywhere, else GIF for
+// "GIF", else PNG for "PNG" when nBits is 1, else BMP; an old file is replaced only once the new
+// one is written. nTransC marks a transparent colour; the first four arguments (an event
+// handler's) are accepted and not used. False, told in red in the status line, when no picture
+// was written.
+bool fSaveScr2Bmp(const Value& nEvent = {}, const Value& mp1 = {}, const Value& mp2 = {},
+                  const Value& oXbp = {}, const Value& aPosBmp = {}, const Value& aSizBmp = {},
+                  const Value& cNamBmp = {}, const Ref<XbpWindow>& oPareI = {},
+                  const Value& nBits = {}, std::optional<double> nTransC = std::nullopt);
+// Draws the bitmap at aPos.
+bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap);
+// Puts the picture of the file on the clipboard; false when there is no such picture.
+bool fBmp2Clipboard(std::string_view cFileName);
+// The whole of the space's image saved in a picture file; false, told in red in the status
+// line, when it was not written.
+bool fSave2FileMorle(XbpPresSpace& oPS, std::string_view cFilename, int nFormat,
+                     int nCompression = 0);
+bool fSaveBmp2FileQV(XbpPresSpace& oPS, std::string_view cFilename, int nFormat,
+                     int nCompression = 0);
+// A JPEG copy of a picture file scaled to aSize ({width, height}; NIL: its own size) under
+// the file's name with "_tn.jpg" in place of its extension; gives that name, at once when
+// the thumbnail exists already, and "" when it could not be made.
+std::string ThumbNail_2(std::string_view cFileName, const Value& aSize = {}, int nCompr = 0);
+// Writes every "*.JPG" file of the current directory again as JPEG of quality 80 under its
+// name followed by ".NEW", showing each in the dialog's drawing area; false when one could
+// not be read or written.
+bool fCONV80(const Ref<XbpDialog>& oDlg);
+// Gives true; for a dialog placed inside the main window, its position goes to nXof, nYof.
+bool fOknoOffsset(double& nXof, double& nYof, const Ref<XbpWindow>& oXbp);

@@ -1,0 +1,169 @@
+// Pictures of windows taken from their own content (never from the screen) into picture
+// files, picture files onto the clipboard, thumbnails and re-encoded copies.
+#include <cmath>
+
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
+#include "ulk2win/graphics/graphics.h"
+
+namespace {
+
+// The format code by the upper-cased name: JPEG for "JPG" anywhere in it (folders too), then
+// GIF, then PNG when nBits allows it, else the bitmap's default.
+int formatOf(std::string_view name, const Value& nBits) {
+    const std::string upper = UPPER(name);
+    if (AT("JPG", upper) > 0) return kBitmapFormatJpeg;
+    if (AT("GIF", upper) > 0) return kBitmapFormatGif;
+    if (AT("PNG", upper) > 0 && nBits.numOr(0) == 1) return kBitmapFormatPng;
+    return kBitmapFormatDefault;
+}
+
+Ref<XbpDialog> mainWindow() {
+    return refCast<XbpDialog>(AppDesktop()->childFromName(1));
+}
+
+// A bitmap with a memory presentation space attached to it.
+Ref<XbpBitmap> bitmapWithSpace() {
+    auto bitmap = make<XbpBitmap>();
+    bitmap->create();
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    bitmap->presSpace(ps);
+    return bitmap;
+}
+
+bool notWritten(std::string_view name) {
+    fxMsg(" Error, not possible to write file! " + std::string(name), "R");
+    return false;
+}
+
+// The name under a file's folder with its extension replaced by `ending`.
+std::string besideWith(std::string_view fileName, std::string_view ending) {
+    return fOkleFilP(Value(fileName)).str() + std::string(ending);
+}
+
+}  // namespace
+
+Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, double nPM,
+                             const Value&, std::optional<double> nTransC) {
+    const int width = static_cast<int>(std::round(aSize.width * nPM));
+    const int height = static_cast<int>(std::round(aSize.height * nPM));
+    if (width <= 0 || height <= 0) return {};
+    Ref<XbpBitmap> bitmap = bitmapWithSpace();
+    if (nTransC) bitmap->setTransparentClr(nTransC);
+    if (!bitmap->make(width, height)) return {};
+    const GraRect source{aPos.x, aPos.y, aPos.x + aSize.width, aPos.y + aSize.height};
+    const GraRect target{0, 0, aSize.width * nPM, aSize.height * nPM};
+    if (!GraBitBlt(*bitmap->presSpace(), oSourcePS, target, source)) return {};
+    bitmap->presSpace()->endPaint();
+    return bitmap;
+}
+
+bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap) {
+    return oBitmap.draw(oTargetPS, GraPoint{aPos.x, aPos.y});
+}
+
+bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const Value& aPosBmp,
+                  const Value& aSizBmp, const Value& cNamBmp, const Ref<XbpWindow>& oPareI,
+                  const Value& nBits, std::optional<double> nTransC) {
+    const Ref<XbpDialog> main = mainWindow();
+    Ref<XbpWindow> source = oPareI;
+    if (!source && main) source = main->drawingArea();
+    std::string name;
+    if (cNamBmp.isNil()) {
+        name = fCreFilN("zap000.bmp");
+    } else if (cNamBmp.isText()) {
+        name = cNamBmp.str();
+    }
+    if (!source || name.empty()) return notWritten(name);
+
+    QImage shown = source->snapshot();
+    XbpPresSpace screen;
+    screen.create(shown.isNull() ? nullptr : &shown, {}, kGraUnitPixel, source.get());
+    PosXY pos{-6, -22};
+    SizeWH size = main ? main->currentSize() : source->currentSize();
+    size.height -= 2;
+    if (aPosBmp.isArray() && aSizBmp.isArray()) {
+        pos = PosXY::from(aPosBmp);
+        size = SizeWH::from(aSizBmp);
+    }
+    const Ref<XbpBitmap> bitmap = GraSaveScreen(screen, pos, size, 1, nBits, nTransC);
+    if (!bitmap || !bitmap->saveFile(name, formatOf(name, nBits), 0)) return notWritten(name);
+    return true;
+}
+
+bool fBmp2Clipboard(std::string_view cFileName) {
+    if (!FILEEXISTS(cFileName)) return false;
+    const Ref<XbpBitmap> bitmap = bitmapWithSpace();
+    if (!bitmap->loadFile(cFileName)) return false;
+    XbpClipboard clipboard;
+    clipboard.create();
+    clipboard.open();
+    clipboard.clear();
+    const bool taken = clipboard.setBuffer(*bitmap);
+    clipboard.close();
+    return taken;
+}
+
+bool fSave2FileMorle(XbpPresSpace& oPS, std::string_view cFilename, int nFormat, int nCompression) {
+    const GraSize page = oPS.pageSize();
+    const Ref<XbpBitmap> bitmap = GraSaveScreen(oPS, {}, {page.width, page.height});
+    if (!bitmap || !bitmap->saveFile(cFilename, nFormat, nCompression))
+        return notWritten(cFilename);
+    return true;
+}
+
+bool fSaveBmp2FileQV(XbpPresSpace& oPS, std::string_view cFilename, int nFormat, int nCompression) {
+    return fSave2FileMorle(oPS, cFilename, nFormat, nCompression);
+}
+
+std::string ThumbNail_2(std::string_view cFileName, const Value& aSize, int nCompr) {
+    const std::string thumbnail = besideWith(cFileName, "_tn.jpg");
+    if (FILEEXISTS(thumbnail)) return thumbnail;
+    const Ref<XbpBitmap> picture = bitmapWithSpace();
+    if (!FILEEXISTS(cFileName) || !picture->loadFile(cFileName)) return {};
+    const SizeWH size = aSize.isArray() ? SizeWH::from(aSize)
+                                        : SizeWH{static_cast<double>(picture->xSize()),
+                                                 static_cast<double>(picture->ySize())};
+    const Ref<XbpBitmap> small = bitmapWithSpace();
+    if (!small->make(static_cast<int>(size.width), static_cast<int>(size.height), picture->planes(),
+                     picture->bits()))
+        return {};
+    const GraRect whole{0, 0, static_cast<double>(picture->xSize()),
+                        static_cast<double>(picture->ySize())};
+    if (!GraBitBlt(*small->presSpace(), *picture->presSpace(), {0, 0, size.width, size.height},
+                   whole, kGraBltSmooth))
+        return {};
+    small->presSpace()->endPaint();
+    return small->saveFile(thumbnail, kBitmapFormatJpeg, nCompr) ? thumbnail : std::string();
+}
+
+bool fCONV80(const Ref<XbpDialog>& oDlg) {
+    const Ref<XbpWindow> area = oDlg ? Ref<XbpWindow>(oDlg->drawingArea()) : Ref<XbpWindow>();
+    const Ref<XbpPresSpace> ps = area ? area->lockPS() : Ref<XbpPresSpace>();
+    const Ref<XbpBitmap> bitmap = bitmapWithSpace();
+    bool all = true;
+    for (const Value& entry : DIRECTORY("*.JPG")) {
+        const std::string name = entry.array()[kDirName].str();
+        if (!bitmap->loadFile(name)) {
+            all = false;
+            continue;
+        }
+        if (ps) bitmap->draw(*ps);
+        all = bitmap->saveFile(name + ".NEW", kBitmapFormatJpeg, 80) && all;
+    }
+    if (area) area->unlockPS(ps);
+    return all;
+}
+
+bool fOknoOffsset(double& nXof, double& nYof, const Ref<XbpWindow>& oXbp) {
+    const Ref<XbpDialog> main = mainWindow();
+    if (!oXbp || oXbp->className() != "XbpDialog" || !oXbp->parent() || !main) return true;
+    const Ref<XbpDialog> holder = refCast<XbpDialog>(oXbp->parent()->parent());
+    if (!holder || holder->className() != "XbpDialog" || holder->title() != main->title())
+        return true;
+    const PosXY pos = oXbp->currentPos();
+    nXof = pos.x;
+    nYof = pos.y;
+    return true;
+}
