@@ -46,7 +46,8 @@ int fOrientTocke(const Array& aA1, const Array& aA2, const Array& aTocka) {
     const auto b = pointOf(aA2);
     const auto p = pointOf(aTocka);
     if (!a || !b || !p) return 0;
-    // The sign of the cross product is the side, for slanted and axis-parallel lines alike.
+    // A horizontal or vertical side excludes nothing: the same-side polygon test counts on it.
+    if (a->x == b->x || a->y == b->y) return 1;
     const double cross = (b->x - a->x) * (p->y - a->y) - (b->y - a->y) * (p->x - a->x);
     return cross < 0 ? -1 : 1;
 }
