@@ -141,3 +141,32 @@ Array fInitArr1(Array aNameLoc, const Value& cSpace);
 // Sets every NIL element of a two-dimensional array to `cSpace`, over the columns of the
 // first row; returns the same array.
 Array fInitArr2(Array NameLoc, const Value& cSpace);
+
+// ---- Hexadecimal digits and character scramble --------------------------------------------
+
+// The value 0 to 15 of the hexadecimal digit that begins cHex ("0" to "9", "A" to "F", upper
+// case only); any other character gives 0.
+int fcHex2Dec1(std::string_view cHex);
+// The whole number whose bytes, lowest first, are the character codes of cHex; 0 for "".
+double fcHex2Dec(std::string_view cHex);
+// The trimmed text's letters (A to Z, a to z), digits, "." and "_", in reverse order, each
+// as the character of code (code + 4) * 2; every other character is dropped. "" for NIL.
+std::string ENCODE(const Value& in_string);
+// The text that ENCODE scrambled into the trimmed in_string; a character that ENCODE cannot
+// have made is dropped. "" for NIL.
+std::string DECODE(const Value& in_string);
+
+// ---- Code-page letter tables --------------------------------------------------------------
+//
+// The ten national letters (Z, S, C with caron, C with acute, D with stroke, capital and
+// small) between code page 1250 and the 7-bit national code, in which @ [ ^ ] \ ` { ~ } |
+// stand for them.
+
+// A text with the national letters of code page 1250 replaced by their 7-bit characters; an
+// array converted in place at every depth and returned; any other value unchanged.
+Value f1250Cp2Cp7Bit(const Value& cIn);
+// The same in the other direction.
+Value f7Bit2Cp1250(const Value& cIn);
+// A 7-bit text with each national letter written as its base letter and a mark code: 250
+// (caron, stroke) or 251 (acute).
+std::string Nasi_not3(std::string_view kaj);
