@@ -314,3 +314,77 @@ Value SaveFilename(const Ref<XbpWindow>& oPare, std::string_view cTitle, std::st
                    const Value& nLogoC, const Value& aFileFil);
 // `cFileIn` when it is a text with characters, else `cFileOut`.
 Value fFileName(const Value& cFileIn, const Value& cFileOut);
+
+// ==== File copy, merge, paging and report utilities ========================================
+//
+// A function that writes a file by name writes the new content beside it and gives it the
+// name only once it is complete: a failed write leaves the old file as it was, an output may
+// be one of the inputs, and a file that exists but cannot be written is not replaced. A source
+// is looked at before its target is touched. The functions on handles (fCopyFileLines,
+// fSumAraFil) neither open nor close them.
+
+// `cFrom` takes the name `cTo`, replacing a file of that name; true when done. Nothing happens
+// when `cFrom` does not exist or `cTo` cannot be written.
+bool fRenaFile(std::string_view cFrom, std::string_view cTo);
+// Copies `cFrom` to `cTo` when both are names with characters; true when done.
+bool fCopyFile(const Value& cFrom, const Value& cTo);
+// Copies `cFrom` to `cTo`; true when done.
+bool fCopyFileNe(std::string_view cFrom, std::string_view cTo);
+// As fCopyFile, only when `cFrom` can be read (else the file check's box) and `cTo` may be
+// written (asking before it is overwritten).
+bool fCopyFileCo(const Value& cFrom, const Value& cTo);
+// Erases the file when it exists; true when erased.
+bool fFErase(std::string_view cFile);
+// True when `cFile` is in the current directory, after copying it there from the folder
+// `cExeDir` (a folder text ending in a separator) when it is only there; false after a box
+// when it is in neither place or the copy failed.
+bool fChCoFile(std::string_view cExeDir, std::string_view cFile);
+// True when `cFile` does not exist or opens for reading and writing; false after the box
+// "ERROR, file not free. Release or delete file!" with the error code.
+bool fCheckPrintFile(std::string_view cFile);
+
+// Copies the lines from the position of `nInp` to `nOut`, each ending in CR LF; the number
+// of lines written, stopping at the first write that fails.
+long fCopyFileLines(int nInp, int nOut);
+// Replaces the content of the existing file `cOut` by the lines of `cInp` that are not empty
+// (blanks count as empty); the number of lines written, 0 when `cOut` does not exist or
+// nothing could be written.
+long fCopyFileLinesNE(std::string_view cInp, std::string_view cOut);
+// Writes the last `nFromEnd` lines of `cFrom` (all of them when it has fewer, none for a
+// negative count) as `cTo`, and returns their number; with 0 copies the file whole and returns
+// 0. When `cFrom` cannot be read, or the write fails, `cTo` stays as it was and 0 is returned.
+long fCopyFileLiOdZad(std::string_view cFrom, std::string_view cTo, long nFromEnd);
+// Joins two files whose lines begin with a key of `nDupl` characters that sorts in file
+// order: file 1 whole, then, when file 2's first key is not above the key of file 1's last
+// line, the lines of file 2 from that key on without file 1's last line again, otherwise file
+// 2 whole. A NIL or unreadable source adds nothing. Returns 0, or the file error code of the
+// failure, in which case `cTargetFile` stays as it was.
+int FCopyA(const Value& cSourceFile1, const Value& cSourceFile2, std::string_view cTargetFile,
+           long nDupl);
+
+// The content of every existing file of a name or an array of names, in order, joined.
+std::string fReadFiles(const Value& aFiles);
+// The folder of each path, each folder once (names compared exactly), in order of appearance.
+Array fGetDirAra(const Array& aDirFil);
+// Writes every text of `aCombo` followed by CR LF, then `cFilter`, as the whole file; false
+// when `cFile` is not a name with characters or the write failed.
+bool fSaveFile(const Value& cFile, const Array& aCombo, std::string_view cFilter);
+// The file's lines in pages of INT(nLiPp) lines; {} for no name, and after a box for a file
+// that does not exist.
+Array fReadFilePage(const Value& cFile, double nLiPp);
+// The elements in pages of INT(nLipp), the last page holding the rest; one page for an
+// INT(nLipp) below 1; {} for no elements.
+Array fArr2Pages(const Array& aArr, double nLipp);
+// The elements of each array element, one level flattened; an element that is no array is
+// kept as it is.
+Array fArr2OneDim(const Array& aArr);
+// The sums of the columns `aCol` (1-based fields split at blanks, each read with VAL) over the
+// lines from the position of `nFilI`; a column a line lacks adds nothing. With `nLog` every
+// line, a line of 34 "-", "Sestevek po zahtevanih stolpcih" and one line "column sum" per
+// column are written to that handle.
+Array fSumAraFil(int nFilI, std::optional<int> nLog, const Array& aCol);
+// Writes `cFileTo` with, for each line of `cFile1`, its first `nSir` characters (a number, or
+// a text read with VAL), a blank and the first `nSir` characters of the same line of
+// `cFile2`, or `cDod2` (NIL: "") when `cFile2` has no such line; true when written.
+bool fZdruziFiles2(std::string_view cFile1, std::string_view cFile2, std::string_view cFileTo,
+                   const Value& nSir, const Value& cDod2 = Value());
