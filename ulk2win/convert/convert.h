@@ -170,3 +170,51 @@ Value f7Bit2Cp1250(const Value& cIn);
 // A 7-bit text with each national letter written as its base letter and a mark code: 250
 // (caron, stroke) or 251 (acute).
 std::string Nasi_not3(std::string_view kaj);
+
+// ---- Date and time texts ------------------------------------------------------------------
+//
+// A compact date text is "yyyymmdd" (DTOS); the functions that take one read its parts by
+// position and check nothing else. The time text is TIME's "hh:mm:ss".
+
+// True when the number read from cDate lies from 0 to 21000000.
+bool fIsDate(std::string_view cDate);
+// True when the trimmed text holds only digits and "." (also when it is empty).
+bool fIsNumer(std::string_view cNumeri);
+// True for a "dd.mm.yyyy" text with day 1 to 31, month 1 to 12 and year 1901 to 2050.
+// Otherwise "Error, date not correct!Date:" and the text go red to the status line, after the
+// error tone when the variable `lpbeep` holds true (a missing one counts as false).
+bool fIsDateX(std::string_view cDate);
+// The month's name: "JAN" to "DEC", "ja" to "de" (two letters), "jan" to "dec" (Slovenian);
+// blanks of the same width for a number outside 1 to 12.
+std::string fMonthN2C(double nMo);
+std::string fMonthN2C2(double nMo);
+std::string fMonthN2C3(double nMo);
+// "01" to "12" for the first Slovenian month name that begins with cMon ("" gives "01"),
+// "00" when none does.
+std::string fMonth2NC(std::string_view cMon);
+// "yymmdd" from "dd/mm/yy": characters 7-8, 4-5 and 1-2.
+std::string fDateSlash2YMD(std::string_view cDateIn);
+// From month (characters 1-2), day (3-4) and a rest: day "." Slovenian month name " " rest.
+std::string fDatumX(std::string_view cDatumIn);
+// A compact date text as "24.nov.2005", or as "24.11.2005"; 12 blanks for NIL or an empty text.
+std::string fDatumAnsi2Slo(const Value& cDatumIn);
+std::string fDatumAnsi2SloMeN(const Value& cDatumIn);
+// The days of month nMes (1 to 12) of year nLet; February has 29 in every year divisible by
+// 4. 0 for a month outside 1 to 12.
+int fDniNaMes(double nLet, double nMes);
+// The compact date text nDni days after cDate; a count of 0 or less rebuilds cDate.
+std::string fPristejDate(std::string_view cDate, double nDni);
+// Day nDan of year nLeto as the two-digit day of the month and the Slovenian month name.
+std::string fNum2Datum(double nDan, double nLeto);
+// Now: " 5-NOV-2005 14:03:22".
+std::string fDate2Sim();
+// Now: the date in the date format, a blank and the time text.
+std::string fDateAndTime();
+std::string fDateAndTimeN();
+// Now: a blank, the compact date text, a blank and the time text.
+std::string fDateAndTimeA();
+// Writes a log file's header through the open handle: " LOG file   :" cLog, " Date &Time :"
+// and the time stamp, each line ending in CR LF, then cKom as it is. Returns nLog.
+int fGlavaLog(int nLog, std::string_view cLog, std::string_view cKom);
+// A file name of today's compact date text, four random capital letters A to Y and ".TXT".
+std::string fSlucajIme();
