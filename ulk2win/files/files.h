@@ -388,3 +388,25 @@ Array fSumAraFil(int nFilI, std::optional<int> nLog, const Array& aCol);
 // `cFile2`, or `cDod2` (NIL: "") when `cFile2` has no such line; true when written.
 bool fZdruziFiles2(std::string_view cFile1, std::string_view cFile2, std::string_view cFileTo,
                    const Value& nSir, const Value& cDod2 = Value());
+
+// ==== Name-value settings file =============================================================
+//
+// For each name of a list, in order, the name on a line and then the text of the named
+// variable's value (fType2Char0: an array as its first element), each line ending in CR LF; a
+// value text may span lines and ends where the line of a name listed after it begins. The
+// names are those of the program's named variables (setGlobal, Binding): a name that no
+// variable holds is neither written nor read, and no name is evaluated.
+
+// Reads (`lBeri` true) or writes the file `cPomFile` for the names of `aPolje`, and reports in
+// the status line: success only with `lMess`, failure always, in red. Returns `cPomFile`, or
+// `cFilSave` when `cPomFile` is NIL or blank and nothing is done.
+Value fSuperGumbBeriShrani(const Value& cPomFile, const Value& cFilSave, const Array& aPolje,
+                           bool lBeri, bool lMess = true);
+// Writes the file for the names of `aAra`; false when it could not be written, in which case
+// the old file stays as it was.
+bool fSuperShraniPolje(std::string_view cFile, const Array& aAra);
+// Assigns to each named variable the value text found after its name, read by the type the
+// variable holds; a variable that holds no text, number, date or logical keeps its value.
+// Returns `aAra`, or NIL when nothing was found: the file is missing (after the file check's
+// box), empty, or holds none of the names.
+Value fSuperBeriPolje(std::string_view cFile, const Array& aAra);
