@@ -207,3 +207,56 @@ std::string ThumbNail_2(std::string_view cFileName, const Value& aSize = {}, int
 bool fCONV80(const Ref<XbpDialog>& oDlg);
 // Gives true; for a dialog placed inside the main window, its position goes to nXof, nYof.
 bool fOknoOffsset(double& nXof, double& nYof, const Ref<XbpWindow>& oXbp);
+
+// ==== Drawing primitives and colour mapping ==================================================
+//
+// Points are arrays {x, y} in the units of the presentation space; a point that is not two
+// numbers is not drawn. The functions that take a window lock its presentation space around
+// their drawing; attributes they set stay set.
+
+// Lines through the points of aPoint in turn, after fGraAttribut with the line type nALtype
+// and the colour nFGcol.
+void fxGraLine(const Ref<XbpWindow>& dA, const Array& aPoint,
+               std::optional<double> nALtype = std::nullopt,
+               std::optional<double> nFGcol = std::nullopt);
+// The outline of the box with the opposite corners aPoint[1] and aPoint[2], in black of line
+// type nALtype.
+void fxGraBox(const Ref<XbpWindow>& dA, const Array& aPoint,
+              std::optional<double> nALtype = std::nullopt);
+// A line from aPos to aSiz, in the line colour nColor when given.
+void fGralineLockPS(const Ref<XbpWindow>& oSta, const Array& aPos, const Array& aSiz,
+                    std::optional<double> nColor = std::nullopt);
+// nNum evenly spaced lines across the box with the opposite corners aFrom and aTo, the first
+// one step from aFrom's edge and the last on aTo's: horizontal for nType 1, vertical for 2.
+XbpPresSpace& fxGraLineFrTo(XbpPresSpace& oPS, const Array& aFrom, const Array& aTo, int nType,
+                            double nNum);
+// The outline of a band of half-width nDeb around the segment aFrom to aTo, its sides offset
+// across the direction of nKot degrees (from +y towards +x), hatched every nPix units across the
+// band (nTyp 1) or along it (nTyp 2). Where a side of the band gives no point for a hatch line,
+// that line is left out.
+void fGraLineBox(XbpPresSpace& oPS, const Array& aFrom, const Array& aTo, double nKot, double nDeb,
+                 int nTyp = 0, double nPix = 0);
+// Every number of aPom rounded to nR decimals, in place; the same array.
+Array fRound(Array aPom, int nR = 0);
+// A plus sign with arms of 2 in the current line attributes.
+void fDrawCross(XbpPresSpace& oPS, double nPosX, double nPosY);
+// The current marker at the point.
+void fDrawDot(XbpPresSpace& oPS, double nPosX, double nPosY);
+// An upward arrow of length 8 from the point, in solid black lines, which stay set.
+void fDrawArrow(XbpPresSpace& oPS, double nPosX, double nPosY);
+// A black filled upward arrow whose base centre is the point: a shaft nDeb wide and nVis
+// high, a head 3 nDeb wide and 2 nDeb high. Areas, lines and texts stay black.
+XbpPresSpace& fDrawPuscica(XbpPresSpace& oPS, double nPosX, double nPosY, double nVis, double nDeb);
+// The bitmap stretched over the whole window, painted only inside aClip {x1, y1, x2, y2}
+// grown by 1 on every side.
+void PaintBMP(const Ref<XbpWindow>& oXbp, const XbpBitmap& oBmp, const Array& aClip);
+// Makes the colour of aRGB the foreground colour of oPS: an RGB colour number on a space
+// without a colour table, else the table's index for it, else index 16 redefined as it. With
+// lBac it is the back colour too (white otherwise) and a text cS gets an outlined box. The text
+// is drawn at aPos when given. Returns the colour.
+double fxRGB(XbpPresSpace& oPS, const Array& aPos, const std::array<int, 3>& aRGB,
+             const Value& cS = {}, bool lBac = false);
+// The colour fxRGB would use for aRGB on the window's space, without extending the colour
+// table: none when the table holds no entry for it. Sets no colour; nColor is not used.
+std::optional<double> fxRGBdA(const Ref<XbpWindow>& dA, const std::array<int, 3>& aRGB,
+                              const Value& nColor = {});
