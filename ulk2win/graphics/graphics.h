@@ -260,3 +260,23 @@ double fxRGB(XbpPresSpace& oPS, const Array& aPos, const std::array<int, 3>& aRG
 // table: none when the table holds no entry for it. Sets no colour; nColor is not used.
 std::optional<double> fxRGBdA(const Ref<XbpWindow>& dA, const std::array<int, 3>& aRGB,
                               const Value& nColor = {});
+
+// ==== Caron marks and boxed strings ==========================================================
+//
+// Carons are drawn as a V of two strokes over the letters c, s and z (small or capital) at the
+// positions of aKlju (1-based), placed from the measured boxes of the text: the mark of a small
+// letter has its tip a quarter of the letter's height below its top and arms of 1 (2 above a
+// height of 20), a capital's one arm below its top and arms of 2 (3). Other letters and
+// positions outside the text get no mark.
+
+// The text in the static, in the font cFont shrunk until the text fits the width aSiz[1],
+// over the middle of the box at aOrig of that width, with its carons.
+void fDrawString(const Ref<XbpWindow>& oSta, const Array& aSiz, const Array& aOrig,
+                 std::string_view cString, const Array& aKlju, std::string_view cFont);
+// Sets solid areas, black solid lines and black text on the dialog background, and draws the
+// text in the current font 5 above the bottom of the box at {nPosX, nPosY} and over the middle
+// of its width nDimX, with its carons. nDimY is not used.
+void fGraBoxString(XbpPresSpace& oPS, double nPosX, double nPosY, double nDimX, const Value& nDimY,
+                   std::string_view cString, const Array& aKlju);
+// The carons of the positions aKlju of cString, drawn at aOff in the current font.
+void fKljuka(XbpPresSpace& oPS, const Array& aOff, std::string_view cString, const Array& aKlju);
