@@ -1,0 +1,47 @@
+// Where a point lies relative to the plot rectangle, and the piece of a segment inside it.
+#include "ulk2win/render/render.h"
+
+namespace {
+
+struct Edges {
+    double left, right, bottom, top;
+};
+
+Edges edgesOf(const PlotCorners& r) {
+    return {r[kCornerBottomLeft].x, r[kCornerBottomRight].x, r[kCornerBottomLeft].y,
+            r[kCornerTopRight].y};
+}
+
+}  // namespace
+
+// "Below" compares y itself: a point just above a bottom edge that lies between two whole
+// device units is inside, as it looks.
+int fKamPade(const PlotCorners& aVogali, GraPoint aTocka) {
+    const Edges e = edgesOf(aVogali);
+    const double x = aTocka.x;
+    const double y = aTocka.y;
+    const bool besideY = e.bottom <= y && y <= e.top;
+    if (x < e.left && besideY) return kRegionLeft;
+    if (x > e.right && besideY) return kRegionRight;
+    if (y > e.top) {
+        if (x < e.left) return kRegionAboveLeft;
+        return x > e.right ? kRegionAboveRight : kRegionAbove;
+    }
+    if (y < e.bottom) {
+        if (x < e.left) return kRegionBelowLeft;
+        return x > e.right ? kRegionBelowRight : kRegionBelow;
+    }
+    return kRegionInside;
+}
+
+bool fMedTockama(double nY, double nY1, double nY2) {
+    return nY1 <= nY && nY <= nY2;
+}
+
+bool fMedTockamaObe(std::optional<GraPoint> aTocka, GraPoint aTocka1, GraPoint aTocka2) {
+    if (!aTocka) return false;
+    const auto between = [](double v, double a, double b) {
+        return a <= b ? fMedTockama(v, a, b) : fMedTockama(v, b, a);
+    };
+    return between(aTocka->x, aTocka1.x, aTocka2.x) && between(aTocka->y, aTocka1.y, aTocka2.y);
+}

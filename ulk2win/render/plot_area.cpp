@@ -1,0 +1,34 @@
+// The plot rectangle: margins for the title and the right edge, then whole device units per
+// axis step, so that the ticks fall on whole units apart.
+#include "ulk2win/render/render.h"
+
+namespace {
+
+double number(const Array& record, std::size_t pos) {
+    return record.get(pos).numOr(0);
+}
+
+// Device units per step, whole, and the extent they give over the axis range.
+double fittedExtent(double rawExtent, const Array& axis) {
+    const double steps =
+        (number(axis, kAxisMax) - number(axis, kAxisMin)) / number(axis, kAxisStep);
+    const double unitsPerStep = INT(rawExtent / steps);
+    return unitsPerStep * steps;
+}
+
+}  // namespace
+
+Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, const Array& aXos,
+                          const Array& aYos, GraPoint aOff00, GraSize aFontSiz, double& nPaSiX4N,
+                          double& nPaSiY4N) {
+    const double left = number(aPaperSizeN, kPaperLeft);
+    const double bottom = number(aPaperSizeN, kPaperBottom);
+    const double topMargin = aFontSiz.height * 5 / 4;
+    const double roomX = number(aPaperSizeN, kPaperRight) - left - aOff00.x / 2;
+    const double roomY = number(aPaperSizeN, kPaperTop) - bottom - topMargin;
+    nPaSiX4N = fittedExtent(roomX - nIzhodX, aXos);
+    nPaSiY4N = fittedExtent(roomY - nIzhodY, aYos);
+    aPaperSizeN[kPaperRight] = nPaSiX4N + nIzhodX + left;
+    aPaperSizeN[kPaperTop] = nPaSiY4N + nIzhodY + bottom;
+    return aPaperSizeN;
+}
