@@ -99,6 +99,7 @@ void XbpPresSpace::Impl::updateMaps() {
     }
     pageMap = QTransform(sx, 0, 0, -sy, left, deviceHeight - bottom);
     worldMap = user * pageMap;
+    strokeWorldMap = worldMap * QTransform::fromTranslate(0, -1);
     mask.width = 0;
 }
 
@@ -130,7 +131,7 @@ double XbpPresSpace::Impl::deviceScale() const {
 }
 
 QTransform XbpPresSpace::Impl::strokeMap(bool world) const {
-    return (world ? worldMap : pageMap) * QTransform::fromTranslate(0, -1);
+    return world ? strokeWorldMap : pageMap * QTransform::fromTranslate(0, -1);
 }
 
 QTransform XbpPresSpace::Impl::fillMap(bool world) const {
@@ -199,11 +200,14 @@ void XbpPresSpace::Impl::setClip(const QPainterPath& pagePath) {
     clipRegion = QRegion(QBitmap::fromImage(mask.createAlphaMask()));
 }
 
-QPen XbpPresSpace::Impl::linePen() const {
-    const QColor color = QColor::fromRgb(lineRgb);
+const QPen& XbpPresSpace::Impl::linePen() const {
     const double normal = normalLineWidth();
-    const double width = lineWidth > 1 ? lineWidth * deviceScale() : normal;
-    QPen pen(color, width <= 1 ? 0 : width);
+    const LinePenKey key{lineRgb, lineWidth > 1 ? lineWidth * deviceScale() : normal, normal,
+                         lineType};
+    if (key == linePenKey) return linePenCache;
+    linePenKey = key;
+    const double width = key.width;
+    QPen pen(QColor::fromRgb(lineRgb), width <= 1 ? 0 : width);
     pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     static const std::array<QList<qreal>, 5> patterns{{
@@ -220,7 +224,8 @@ QPen XbpPresSpace::Impl::linePen() const {
             d *= factor;
         pen.setDashPattern(dashes);
     }
-    return pen;
+    linePenCache = pen;
+    return linePenCache;
 }
 
 void XbpPresSpace::Impl::strokeDevicePath(const QPainterPath& devicePath) {

@@ -59,9 +59,10 @@ struct XbpPresSpace::Impl {
     GraSize page;
     std::optional<GraRect> viewport;
     int deviceHeight = 0;
-    QTransform pageMap;   // page to device area coordinates (Qt's, y downward)
-    QTransform user;      // the transform set with setGraTransform
-    QTransform worldMap;  // user, then pageMap
+    QTransform pageMap;         // page to device area coordinates (Qt's, y downward)
+    QTransform user;            // the transform set with setGraTransform
+    QTransform worldMap;        // user, then pageMap
+    QTransform strokeWorldMap;  // worldMap for aliased strokes (strokeMap(true))
     std::unique_ptr<QPainter> painter;
     bool painterFailed = false;
 
@@ -99,6 +100,17 @@ struct XbpPresSpace::Impl {
 
     std::array<QRgb, 256> colorTable{};
 
+    // The line pen as last made, and what it was made from.
+    struct LinePenKey {
+        QRgb rgb = 0;
+        double width = -1;
+        double normal = -1;
+        int type = -1;
+        bool operator==(const LinePenKey&) const = default;
+    };
+    mutable LinePenKey linePenKey;
+    mutable QPen linePenCache;
+
     // The marker symbol as last rasterised, and its pixel sprite for clipped drawing.
     detail::MarkerMask mask;
     QImage maskSprite;
@@ -127,7 +139,9 @@ struct XbpPresSpace::Impl {
 
     std::optional<QRgb> resolveColor(double colorNumber) const;
     void refreshColors();
-    QPen linePen() const;
+    // The pen of lines, made again only when the colour, width, type or scale changed: a
+    // graph of a large data file draws a line per point.
+    const QPen& linePen() const;
     XbpFont& currentFont();  // the space's font, or its default font
 
     void strokeDevicePath(const QPainterPath& devicePath);

@@ -114,8 +114,8 @@ bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
     }
     QPainter* painter = d.activePainter();
     if (!painter) return false;
-    const QTransform map = d.strokeMap(true);
-    const QPen pen = d.linePen();
+    const QTransform& map = d.strokeWorldMap;
+    const QPen& pen = d.linePen();
     painter->setPen(pen);
     QPointF a = map.map(qpoint(start));
     QPointF b = map.map(qpoint(to));
