@@ -65,6 +65,13 @@ bool fMedTockamaObe(std::optional<GraPoint> aTocka, GraPoint aTocka1, GraPoint a
 
 // ==== Legend ================================================================================
 
+// The legend box {W, H} for nLenY entries, measured in the current font: the widest label
+// (trimmed) plus the label gap and the line sample, or plus the larger gap after a marker
+// when there are markers; H is nLenY label heights. aLabels is a list or one non-empty text,
+// aMarker a list or one non-zero MarkerCode; aLines is not read.
+GraSize fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
+                   const Value& aMarker, double nLenY, bool l2Printer);
+
 // Counts a point for every corner whose area (the box plus the 8-unit gap, measured from the
 // corner and open toward the outside) holds it. aX0Y0 is the plot's lower-left corner, aSizGra
 // its upper-right corner, aSizVog the legend box. Updates aVogal and returns it.

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/gui/canvas.h"
 #include "ulk2win/render/render.h"
 
 namespace {
+
+GraSize textSize(XbpPresSpace& ps, std::string_view text) {
+    const GraTextBox box = GraQueryTextBox(ps, text);
+    return {box.width(), box.height()};
+}
 
 struct CornerCase {
     LegendCounts counts;
@@ -46,6 +52,46 @@ TEST(Legend, APointCountsForEveryCornerWhoseAreaHoldsIt) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(counts[i], 1 + c.counted[i])
                 << "corner " << i + 1 << " of " << c.point.x << ", " << c.point.y;
+    }
+}
+
+struct BoxCase {
+    const char* what;
+    Value labels;
+    Value markers;
+    double entries;
+    bool printer;
+    std::string widest;  // "" for no label at all
+    double gapAndSample;
+    double rows;
+};
+
+// The widest label (trimmed) plus 5 and a 22-unit sample (80 on paper), or plus 17.5 with
+// markers; one label height per entry.
+TEST(Legend, BoxSizes) {
+    const BoxCase cases[] = {
+        {"two labels and line samples", Array{"ab", "a wider one"}, Array(), 2, false,
+         "a wider one", 5 + 22, 2},
+        {"markers need no sample", Array{"ab", "a wider one"}, Array{2, 3}, 2, false, "a wider one",
+         17.5, 2},
+        {"paper takes a longer sample", Array{"ab", "a wider one"}, Array(), 2, true, "a wider one",
+         5 + 80, 2},
+        {"blanks are trimmed", Array{"  wide  ", "wid"}, Array(), 2, false, "wide", 27, 2},
+        {"one label text alone", Value("alone"), Value(), 1, false, "alone", 27, 1},
+        {"one marker number alone", Array{"x"}, Value(7), 1, false, "x", 17.5, 1},
+        {"a zero marker alone is no marker", Array{"x"}, Value(0), 1, false, "x", 27, 1},
+        {"empty labels keep their rows", Array{"one", "", "three"}, Array(), 3, false, "three", 27,
+         3},
+        {"no labels", Array(), Array(), 2, false, "", 27, 0},
+    };
+    Canvas canvas(100, 100);
+    XbpPresSpace& ps = canvas.space();
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GraSize label = c.widest.empty() ? GraSize{} : textSize(ps, c.widest);
+        const GraSize box = fBoxSizLeg(ps, c.labels, Array{0, 1}, c.markers, c.entries, c.printer);
+        EXPECT_DOUBLE_EQ(box.width, label.width + c.gapAndSample);
+        EXPECT_DOUBLE_EQ(box.height, label.height * c.rows);
     }
 }
 
