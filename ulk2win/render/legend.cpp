@@ -28,8 +28,8 @@ double sampleLength(bool printer) {
 
 // The box counts a row for every entry, those without a label too; its width depends only
 // on whether there are markers.
-GraSize fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
-                   const Value& aMarker, double nLenY, bool l2Printer) {
+SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
+                  const Value& aMarker, double nLenY, bool l2Printer) {
     double width = 0;
     double height = 0;
     fAraMaxLenGra(oPS, asList(aLabels), width, height);
@@ -40,7 +40,7 @@ GraSize fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
 }
 
 LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
-                           GraSize aSizVog) {
+                           SizeWH aSizVog) {
     const bool nearLeft = aPoint.x <= aX0Y0.x + aSizVog.width + kLegendGap;
     const bool nearRight = aPoint.x >= aSizGra.x - aSizVog.width - kLegendGap;
     const bool nearBottom = aPoint.y <= aX0Y0.y + aSizVog.height + kLegendGap;

@@ -19,7 +19,7 @@ double fittedExtent(double rawExtent, const Array& axis) {
 }  // namespace
 
 Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, const Array& aXos,
-                          const Array& aYos, GraPoint aOff00, GraSize aFontSiz, double& nPaSiX4N,
+                          const Array& aYos, GraPoint aOff00, SizeWH aFontSiz, double& nPaSiX4N,
                           double& nPaSiY4N) {
     const double left = number(aPaperSizeN, kPaperLeft);
     const double bottom = number(aPaperSizeN, kPaperBottom);

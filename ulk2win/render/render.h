@@ -50,7 +50,7 @@ using LegendCounts = std::array<int, 4>;
 // {nIzhodX, nIzhodY}. aOff00 is the offset from the graph's origin to that corner; aFontSiz
 // the title's size ({16, 16} without a titles font).
 Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, const Array& aXos,
-                          const Array& aYos, GraPoint aOff00, GraSize aFontSiz, double& nPaSiX4N,
+                          const Array& aYos, GraPoint aOff00, SizeWH aFontSiz, double& nPaSiX4N,
                           double& nPaSiY4N);
 
 // ==== Line clipping =========================================================================
@@ -69,14 +69,14 @@ bool fMedTockamaObe(std::optional<GraPoint> aTocka, GraPoint aTocka1, GraPoint a
 // (trimmed) plus the label gap and the line sample, or plus the larger gap after a marker
 // when there are markers; H is nLenY label heights. aLabels is a list or one non-empty text,
 // aMarker a list or one non-zero MarkerCode; aLines is not read.
-GraSize fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
-                   const Value& aMarker, double nLenY, bool l2Printer);
+SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
+                  const Value& aMarker, double nLenY, bool l2Printer);
 
 // Counts a point for every corner whose area (the box plus the 8-unit gap, measured from the
 // corner and open toward the outside) holds it. aX0Y0 is the plot's lower-left corner, aSizGra
 // its upper-right corner, aSizVog the legend box. Updates aVogal and returns it.
 LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
-                           GraSize aSizVog);
+                           SizeWH aSizVog);
 // With nToc 1: aTocka1 lies at or right of and at or above aTocka2; with 2 the other way
 // round; false for any other nToc.
 bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc);

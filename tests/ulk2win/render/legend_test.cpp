@@ -5,7 +5,7 @@
 
 namespace {
 
-GraSize textSize(XbpPresSpace& ps, std::string_view text) {
+SizeWH textSize(XbpPresSpace& ps, std::string_view text) {
     const GraTextBox box = GraQueryTextBox(ps, text);
     return {box.width(), box.height()};
 }
@@ -31,7 +31,7 @@ TEST(Legend, TheCornerWithTheFewestPointsTiesInTheOrder3241) {
 
 struct CountCase {
     GraPoint point;
-    GraSize box;
+    SizeWH box;
     LegendCounts counted;
 };
 
@@ -88,8 +88,8 @@ TEST(Legend, BoxSizes) {
     XbpPresSpace& ps = canvas.space();
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const GraSize label = c.widest.empty() ? GraSize{} : textSize(ps, c.widest);
-        const GraSize box = fBoxSizLeg(ps, c.labels, Array{0, 1}, c.markers, c.entries, c.printer);
+        const SizeWH label = c.widest.empty() ? SizeWH{} : textSize(ps, c.widest);
+        const SizeWH box = fBoxSizLeg(ps, c.labels, Array{0, 1}, c.markers, c.entries, c.printer);
         EXPECT_DOUBLE_EQ(box.width, label.width + c.gapAndSample);
         EXPECT_DOUBLE_EQ(box.height, label.height * c.rows);
     }

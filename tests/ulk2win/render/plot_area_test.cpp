@@ -13,7 +13,7 @@ struct FitCase {
     Array paper;
     GraPoint corner;  // the axes corner: origin plus offset
     GraPoint offset;
-    GraSize title;
+    SizeWH title;
     Array xAxis;
     Array yAxis;
     double extentX;
