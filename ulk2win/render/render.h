@@ -92,6 +92,13 @@ std::vector<GraPoint>& fResizaSpline(bool lPenPos, std::vector<GraPoint>& aSplin
 // Whether a curve may be drawn through the list: at least 3 points, of the length above.
 bool fCanDrawSpline(bool lPenPos, const std::vector<GraPoint>& aPoints);
 
+// ==== Value-table dump ======================================================================
+
+// Writes a value to the open file nLog at its current position: an array as its elements by
+// these rules followed by CR LF, NIL as " ,", a text or number as its value text and ",",
+// anything else as nothing. A handle that cannot be written receives nothing.
+void fZapisiLogC(int nLog, const Value& aAra);
+
 namespace detail {
 
 // The legend corner of the counts: the fewest points, ties to the first of 3, 2, 4, 1.
