@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 
 #include "platform/gui/gui.h"
@@ -40,6 +41,29 @@ TEST(GraLine, HitsThePixelsOfItsPointsFromTheBottomLeft) {
         Canvas canvas(10, 10);
         EXPECT_TRUE(GraLine(canvas.space(), c.from, c.to));
         EXPECT_EQ(inkedPixels(canvas), c.expected) << c.from.x << "," << c.from.y;
+    }
+}
+
+// Thin solid lines on a bitmap are set straight into its pixels; under a clipping path that
+// keeps every pixel the painter draws them. Both must give the same pixels, also for ends
+// beyond the bitmap's edges.
+TEST(GraLine, ThinLinesSetTheSamePixelsAsThePainter) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-4, 68);
+    for (int i = 0; i < 4000; ++i) {
+        const GraPoint from{coordinate(random), coordinate(random)};
+        GraPoint to{coordinate(random), coordinate(random)};
+        if (i % 3 == 0) to = {from.x + coordinate(random) / 16, from.y + coordinate(random) / 16};
+        Canvas direct(64, 64);
+        GraLine(direct.space(), from, to);
+        Canvas painted(64, 64);
+        GraPathBegin(painted.space());
+        GraBox(painted.space(), {-10, -10}, {80, 80});
+        GraPathEnd(painted.space());
+        GraPathClip(painted.space(), true);
+        GraLine(painted.space(), from, to);
+        ASSERT_EQ(direct.art(0, 0, 64, 64), painted.art(0, 0, 64, 64))
+            << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
     }
 }
 
