@@ -100,6 +100,7 @@ void XbpPresSpace::Impl::updateMaps() {
     pageMap = QTransform(sx, 0, 0, -sy, left, deviceHeight - bottom);
     worldMap = user * pageMap;
     strokeWorldMap = worldMap * QTransform::fromTranslate(0, -1);
+    viewportRect = deviceRectOfViewport();
     mask.width = 0;
 }
 
@@ -159,7 +160,7 @@ void XbpPresSpace::Impl::endPainter() {
     painter.reset();
 }
 
-QRect XbpPresSpace::Impl::viewportDeviceRect() const {
+QRect XbpPresSpace::Impl::deviceRectOfViewport() const {
     if (!device) return {};
     const QRect whole(0, 0, device->width(), device->height());
     if (!viewport) return whole;

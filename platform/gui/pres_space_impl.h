@@ -63,6 +63,7 @@ struct XbpPresSpace::Impl {
     QTransform user;            // the transform set with setGraTransform
     QTransform worldMap;        // user, then pageMap
     QTransform strokeWorldMap;  // worldMap for aliased strokes (strokeMap(true))
+    QRect viewportRect;
     std::unique_ptr<QPainter> painter;
     bool painterFailed = false;
 
@@ -134,7 +135,10 @@ struct XbpPresSpace::Impl {
     // Device pixels of a line of width "normal": one pixel on screens and images, a pixel
     // at 96 dpi on printers.
     double normalLineWidth() const;
-    QRect viewportDeviceRect() const;        // the device, or the part the viewport shows
+    // The device, or the part the viewport shows; kept by updateMaps, since every marker and
+    // line asks for it.
+    QRect viewportDeviceRect() const { return viewportRect; }
+    QRect deviceRectOfViewport() const;
     double pageUnitsPerMetricPixel() const;  // page units per pixel at 96 dpi
 
     std::optional<QRgb> resolveColor(double colorNumber) const;

@@ -116,8 +116,13 @@ bool rasterThinLine(QImage& image, QPointF a, QPointF b, const QRect& limit, QRg
     if (!within(a) || !within(b) || limit.right() >= 16384 || limit.bottom() >= 16384) return false;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const int left = limit.left();
+    const int top = limit.top();
+    const auto width = static_cast<unsigned>(limit.width());
+    const auto height = static_cast<unsigned>(limit.height());
     strokeThinLine(int(a.x()), int(a.y()), int(b.x()), int(b.y()), [&](int x, int y) {
-        if (limit.contains(x, y)) *reinterpret_cast<QRgb*>(bits + y * stride + x * 4) = rgb;
+        if (static_cast<unsigned>(x - left) < width && static_cast<unsigned>(y - top) < height)
+            *reinterpret_cast<QRgb*>(bits + y * stride + x * 4) = rgb;
     });
     return true;
 }
