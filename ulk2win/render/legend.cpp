@@ -1,6 +1,7 @@
 // The legend: counting points near the corners, the corner with the fewest, the box size and
 // the entries.
 #include "ulk2win/files/files.h"
+#include "ulk2win/graphics/graphics.h"
 #include "ulk2win/render/render.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr double kLabelGap = 5;
 constexpr double kLabelGapAfterMarker = 17.5;
 constexpr double kSampleLength = 22;
 constexpr double kPrinterSampleLength = 80;
+constexpr double kPrinterLineWidth = 2;
 
 // A single non-empty label text or a single non-zero marker number counts as a list of one.
 Array asList(const Value& v) {
@@ -26,8 +28,6 @@ double sampleLength(bool printer) {
 
 }  // namespace
 
-// The box counts a row for every entry, those without a label too; its width depends only
-// on whether there are markers.
 SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
                   const Value& aMarker, double nLenY, bool l2Printer) {
     double width = 0;
@@ -50,6 +50,58 @@ LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0
     aVogal[kLegendTopRight - 1] += nearRight && nearTop;
     aVogal[kLegendTopLeft - 1] += nearLeft && nearTop;
     return aVogal;
+}
+
+void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSizLeg,
+              const LegendCounts& aVogal, const Value& aLabels, const Value& aColors,
+              const Value& aMarkers, const Value& aLines, std::optional<SizeWH> aFontS,
+              bool l2printer, double nLen, std::optional<double> nLineT3,
+              std::optional<double> nLineWidth, bool lLineT, std::optional<double> nOffLabel) {
+    const int corner = detail::fewestPointsCorner(aVogal);
+    const bool leftCorner = corner == kLegendBottomLeft || corner == kLegendTopLeft;
+    const bool bottomCorner = corner == kLegendBottomLeft || corner == kLegendBottomRight;
+    const double lineWidth =
+        l2printer ? kPrinterLineWidth : nLineWidth.value_or(nLineT3.value_or(0));
+    const Array labels = aLabels.isArray() ? aLabels.array() : Array();
+    const Array colors = aColors.isArray() ? aColors.array() : Array();
+    const Array markers = aMarkers.isArray() ? aMarkers.array() : Array();
+    const Array lines = aLines.isArray() ? aLines.array() : Array();
+    if (!aFontS) {
+        SizeWH measured;
+        fAraMaxLenGra(oPS, labels, measured.width, measured.height);
+        aFontS = measured;
+    }
+    const double raise = aFontS->height;
+
+    Value label;
+    Value marker;
+    for (std::size_t i = 1; double(i) <= nLen; ++i) {
+        if (i <= colors.size())
+            GraSetColor(oPS, colors[i].isNumber() ? colors[i].num() : std::optional<double>());
+        if (i <= labels.size()) label = labels[i];
+        if (i <= markers.size()) marker = markers[i];
+        const bool hasMarker = marker.isNumber();
+        const bool hasSample = i <= lines.size();
+        const double gap = hasMarker ? kLabelGapAfterMarker : kLabelGap;
+        const double sample = hasSample ? sampleLength(l2printer) : 0;
+        if (hasSample) {
+            fSetAttrLine(oPS, Array{Value(), Value(), lineWidth, lLineT ? Value(0) : lines[i]});
+        }
+        if (hasMarker) fxSetAttrMarker(oPS, int(marker.num()));
+        if (EMPTY(label)) continue;
+
+        const std::string text = label.strOr("");
+        const double height = fGraStrLenPS(oPS, text).height;
+        const double x0 =
+            leftCorner ? aX0Y0.x + kLegendGap : aSizGra.x - aBoxSizLeg.width - kLegendGap - gap;
+        const double y0 =
+            bottomCorner ? aX0Y0.y + kLegendGap : aSizGra.y - aBoxSizLeg.height - kLegendGap;
+        double y = y0 + double(i - 1) * height;
+        if (nOffLabel) y += (bottomCorner ? 1 : -1) * *nOffLabel * height;
+        if (hasSample) GraLine(oPS, GraPoint{x0, y + raise / 4}, {x0 + sample, y + raise / 4});
+        if (hasMarker) GraMarker(oPS, GraPoint{x0 + sample, y + raise / 3});
+        fGraString(oPS, x0 + sample + gap, y, text);
+    }
 }
 
 bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc) {

@@ -1,4 +1,5 @@
 // Where a point lies relative to the plot rectangle, and the piece of a segment inside it.
+#include "ulk2win/graphics/graphics.h"
 #include "ulk2win/render/render.h"
 
 namespace {
@@ -44,4 +45,38 @@ bool fMedTockamaObe(std::optional<GraPoint> aTocka, GraPoint aTocka1, GraPoint a
         return a <= b ? fMedTockama(v, a, b) : fMedTockama(v, b, a);
     };
     return between(aTocka->x, aTocka1.x, aTocka2.x) && between(aTocka->y, aTocka1.y, aTocka2.y);
+}
+
+// Tries the edges next to the end's region in turn; a later accepted crossing wins.
+std::optional<GraPoint> fZnotrajRobov(const PlotCorners& aVogali, GraPoint aTocka1,
+                                      GraPoint aTocka2) {
+    const int r1 = fKamPade(aVogali, aTocka1);
+    if (r1 == kRegionInside) return aTocka1;
+    const int r2 = fKamPade(aVogali, aTocka2);
+    if (r2 == r1) return std::nullopt;
+
+    const Edges e = edgesOf(aVogali);
+    const Array a{aTocka1.x, aTocka1.y};
+    const Array b{aTocka2.x, aTocka2.y};
+    std::optional<GraPoint> result;
+    const auto accept = [&](GraPoint crossing) {
+        if (fMedTockamaObe(crossing, aTocka1, aTocka2)) result = crossing;
+    };
+    const auto side = [&](double x) {
+        const std::optional<double> y = fPremica(a, b, x);
+        if (y && fMedTockama(*y, e.bottom, e.top)) accept({x, *y});
+    };
+    const auto bottomOrTop = [&](double y) {
+        const std::optional<double> x = fPremicaY(a, b, y);
+        if (x && fMedTockama(*x, e.left, e.right)) accept({*x, y});
+    };
+    if (r1 == kRegionBelowLeft || r1 == kRegionAboveLeft || r1 == kRegionLeft) side(e.left);
+    if (r1 == kRegionBelowRight || r1 == kRegionAboveRight || r1 == kRegionRight) side(e.right);
+    if (r1 == kRegionBelowLeft || r1 == kRegionBelow || r1 == kRegionBelowRight) {
+        bottomOrTop(e.bottom);
+    }
+    if (r1 == kRegionAboveRight || r1 == kRegionAbove || r1 == kRegionAboveLeft) {
+        bottomOrTop(e.top);
+    }
+    return result;
 }

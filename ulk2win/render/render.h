@@ -41,6 +41,52 @@ enum LegendCorner {
 };
 using LegendCounts = std::array<int, 4>;
 
+// The device positions of the points a graph placed: one list per series pass (per Y column,
+// or per (X, Y) pair; error-bound columns have lists of their own), holding in row order the
+// position of every row with both its X value and that column's value, also outside the plot
+// rectangle. Rows with a gap add nothing.
+using DrawnPoints = std::vector<std::vector<GraPoint>>;
+
+// One draw request of a caller: one graph from the moment it is built until it is closed
+// (its window repaints it again and again), or one print job. A data error that stops the
+// drawing is shown once per request; the caller keeps the request for as long as it draws.
+struct DrawRequest {
+    bool errorShown = false;
+};
+
+// ==== The renderer ==========================================================================
+
+// Draws one graph into oPS and returns the positions of its points; {} after a data error.
+//   aPaperSize  PaperRect, the drawable area (a copy is fitted)
+//   aOrigin     lower-left origin of the graph; aOff00 from there to the axes corner
+//   aPoints1    PlotValueTable
+//   aXos, aYos  AxisDescription of X and Y
+//   aColors, aLabels, aMarker, aLines
+//               SeriesStyle lists by series number; a non-zero colour or MarkerCode, or a
+//               non-empty label, alone counts as a list of one; a short list carries its last
+//               entry over to the later series
+//   lLine       join consecutive points (NIL: true); cTitle the graph title
+//   aFont2      FontPair {tick-label font, titles font}; NIL: the main window's font for the
+//               tick labels and a 16-unit title height
+//   lMreza      grid; nOffLabel legend entries shifted by that many label heights
+//   lSpline     a spline through each series; l2Printer printer sizes
+//   aLogXY      {lLogX, lLogY}: minor ticks of logarithmic axes
+//   lHisto      histogram; lNapaka uncertainty triples; lThick lines 2 wide on the screen;
+//   lLineT      line type 0 for every series; lXYpara columns in (X, Y) pairs
+//   request     the caller's draw request; without one every call is a request of its own
+// The flags take NIL as false unless said otherwise.
+DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin,
+                        GraPoint aOff00, const Value& aPoints1, const Array& aXos,
+                        const Array& aYos, const Value& aColors = {}, const Value& aLabels = {},
+                        const Value& aMarker = {}, const Value& lLine = {},
+                        std::string_view cTitle = "", const Value& aFont2 = {},
+                        const Value& lMreza = {}, const Value& nOffLabel = {},
+                        const Value& aLines = {}, const Value& lSpline = {},
+                        const Value& l2Printer = {}, const Value& aLogXY = {},
+                        const Value& lHisto = {}, const Value& lNapaka = {},
+                        const Value& lThick = {}, const Value& lLineT = {},
+                        const Value& lXYpara = {}, DrawRequest* request = nullptr);
+
 // ==== Plot-area fitting =====================================================================
 
 // Fits the plot rectangle into aPaperSizeN (a PaperRect, changed in place and returned):
@@ -53,6 +99,29 @@ Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, con
                           const Array& aYos, GraPoint aOff00, SizeWH aFontSiz, double& nPaSiX4N,
                           double& nPaSiY4N);
 
+// ==== Axes and title ========================================================================
+
+// Draws the plot frame, the ticks and labels of both axes (minor ticks on logarithmic ones),
+// the grid and the axis titles, and returns the frame's corners. aPaperSize is the fitted
+// PaperRect: the plot's right edge is at [5] - [3], its top at [6] - [4]. The numbers font
+// is aFont2[1] when aFont2 is given, else cFont fitted to half the height of aOff00 (or, without
+// it, the X title to half of nOriginY); the titles font aFont2[2] when there is one. aXoznake
+// holds the X category texts (none: numeric X labels). lYright starts the Y labels at the axis
+// instead of ending them there. aColor is {frame and grid, ticks, labels and titles}.
+PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
+                      const Array& aXos, const Array& aYos, bool lYright = false,
+                      std::string_view cFont = "10.Tahoma",
+                      std::optional<GraPoint> aOff00 = std::nullopt, const Value& aFont2 = {},
+                      const std::vector<std::string>& aXoznake = {}, bool lMreza = false,
+                      std::array<bool, 2> aLogXY = {}, bool lHisto = false,
+                      std::array<int, 2> aColor = {kColorPaleGray, kColorBlack});
+
+// Writes cTitle centred above the plot, its baseline a quarter of its height above the top
+// edge, in aFont2[2] when there is one (made active also without a title), else in the font
+// in force. Returns the text's point; none when cTitle is NIL.
+std::optional<GraPoint> fDrawTitle(XbpPresSpace& oPS, const Value& cTitle, const Value& aFont2,
+                                   double nIzhodX, double nIzhodY, double nPaSiX4, double nPaSiY4);
+
 // ==== Line clipping =========================================================================
 
 // The RegionCode of a point. The closed rectangle is inside.
@@ -62,6 +131,11 @@ bool fMedTockama(double nY, double nY1, double nY2);
 // Whether the point lies in the bounding box of aTocka1 and aTocka2 (closed); false for a
 // point that is not there (a crossing that was not found).
 bool fMedTockamaObe(std::optional<GraPoint> aTocka, GraPoint aTocka1, GraPoint aTocka2);
+// The end aTocka1 of the segment to aTocka2, clipped to the rectangle: itself when inside,
+// else the segment's crossing with an edge next to its region; none when there is no such
+// crossing. The renderer draws a segment only when both of its ends give a point.
+std::optional<GraPoint> fZnotrajRobov(const PlotCorners& aVogali, GraPoint aTocka1,
+                                      GraPoint aTocka2);
 
 // ==== Legend ================================================================================
 
@@ -80,6 +154,20 @@ LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0
 // With nToc 1: aTocka1 lies at or right of and at or above aTocka2; with 2 the other way
 // round; false for any other nToc.
 bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc);
+// Draws the legend entries 1 to nLen in the corner with the fewest counted points (ties to
+// the first of top-right, bottom-right, top-left, bottom-left): per entry its colour, a line
+// sample when aLines holds its line type, its marker and its label, entry 1 lowest. Short
+// label and marker lists carry their last entry over; an entry with an empty label keeps its
+// row empty. aX0Y0 and aSizGra are the plot's lower-left and upper-right corners, aFontS a
+// text size whose height raises the samples and markers (none: measured from the labels).
+// The sample width is 2 on the printer, else nLineWidth, else nLineT3, else 0; lLineT draws
+// every sample in line type 0.
+void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSizLeg,
+              const LegendCounts& aVogal, const Value& aLabels, const Value& aColors,
+              const Value& aMarkers, const Value& aLines, std::optional<SizeWH> aFontS,
+              bool l2printer, double nLen, std::optional<double> nLineT3 = std::nullopt,
+              std::optional<double> nLineWidth = std::nullopt, bool lLineT = false,
+              std::optional<double> nOffLabel = std::nullopt);
 
 // ==== Error-bar glyphs and splines ==========================================================
 
@@ -98,6 +186,18 @@ bool fCanDrawSpline(bool lPenPos, const std::vector<GraPoint>& aPoints);
 // these rules followed by CR LF, NIL as " ,", a text or number as its value text and ",",
 // anything else as nothing. A handle that cannot be written receives nothing.
 void fZapisiLogC(int nLog, const Value& aAra);
+
+// ==== Capture ===============================================================================
+
+// Saves what the drawing area of oDlg shows into the picture file cNameJpg, taken from the own
+// content of oParent (the window oDlg's position refers to: its parent, the desktop for a
+// top-level dialog), never from the screen, after 2 seconds in which the windows repaint. The
+// format follows the upper-cased name: JPEG for "JPG", GIF for "GIF", PNG for "PNG", else the
+// default bitmap format; NIL takes the first free numbered name "zap001.bmp" and on. The old
+// file is replaced only once the new one is written. False, told in red in the status line,
+// when no picture was written.
+bool fSaveScr2BmpSuper(const Ref<XbpWindow>& oParent, const Ref<XbpDialog>& oDlg,
+                       const Value& cNameJpg);
 
 namespace detail {
 

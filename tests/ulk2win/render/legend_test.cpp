@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/gui/canvas.h"
-#include "ulk2win/render/render.h"
+#include "tests/ulk2win/render/graph_canvas.h"
 
 namespace {
 
@@ -93,6 +92,76 @@ TEST(Legend, BoxSizes) {
         EXPECT_DOUBLE_EQ(box.width, label.width + c.gapAndSample);
         EXPECT_DOUBLE_EQ(box.height, label.height * c.rows);
     }
+}
+
+// Plot rectangle 100, 100 to 500, 400; entries on their labels' baselines (text size {0, 0}),
+// as the renderer draws them.
+class LegendDrawing : public GraphTest {
+  protected:
+    // The red pixels of row y from x0 on, as a run {first, last}; {-1, -1} for none.
+    std::pair<int, int> redRun(int y, int x0 = 0) const {
+        std::pair<int, int> run{-1, -1};
+        for (int x = x0; x < canvas.width; ++x) {
+            if (canvas.at(x, y) != rgbOf(kColorRed)) continue;
+            if (run.first < 0) run.first = x;
+            run.second = x;
+        }
+        return run;
+    }
+    void draw(SizeWH box, LegendCounts counts, const Value& markers, const Value& lines,
+              SizeWH text = {0, 0}, bool printer = false, std::optional<double> shift = {}) {
+        fLegenda(ps(), {100, 100}, {500, 400}, box, counts, Array{"a label", "b"},
+                 Array{kColorRed, kColorBlue}, markers, lines, text, printer, 2, std::nullopt, 0,
+                 false, shift);
+    }
+};
+
+TEST_F(LegendDrawing, LineSamplesInTheTopRightCorner) {
+    draw({47, 28}, {0, 0, 0, 0}, Array(), Array{0, 1});
+    EXPECT_EQ(redRun(364), (std::pair<int, int>{440, 462}));
+    // The label starts 5 further right; entry 2 is one label height higher, in its colour.
+    const double rowHeight = fGraStrLenPS(ps(), "b").height;
+    const int row2 = int(std::floor(364 + rowHeight + 0.5));
+    EXPECT_EQ(countInside(0xffffff, 440, 365, 466, row2 - 1), 27 * (row2 - 365));
+    EXPECT_LT(countInside(0xffffff, 467, 362, 500, 375), 34 * 14);
+    EXPECT_GT(countInside(rgbOf(kColorBlue), 440, row2, 462, row2), 0);
+    EXPECT_LT(countInside(rgbOf(kColorBlue), 440, row2, 462, row2), 23);  // dotted
+}
+
+TEST_F(LegendDrawing, MarkersInTheTopRightCorner) {
+    draw({37.5, 28}, {0, 0, 0, 0}, Array{2, 3}, Value());
+    // The 5-unit cross of entry 1 centred at x 437, the label from 454.5 on; no sample.
+    std::pair<int, int> columns{600, -1};
+    for (int y = 360; y <= 368; ++y) {
+        const auto run = redRun(y, 420);
+        if (run.first < 0 || run.first > 450) continue;
+        columns = {std::min(columns.first, run.first), std::max(columns.second, run.second)};
+    }
+    EXPECT_EQ(columns, (std::pair<int, int>{435, 439}));
+    EXPECT_EQ(countInside(0xffffff, 440, 360, 453, 368), 14 * 9);
+    EXPECT_LT(countInside(0xffffff, 454, 362, 490, 375), 37 * 14);
+}
+
+TEST_F(LegendDrawing, TheSlopeToolsLegendStandsBottomLeftAboveTheBaseline) {
+    draw({47, 28}, {0, 1, 3, 2}, Array(), Array{0, 1}, {30, 11});
+    // Sample raised by 11 / 4 from the baseline 108.
+    EXPECT_EQ(redRun(int(std::floor(108 + 2.75 + 0.5))), (std::pair<int, int>{108, 130}));
+}
+
+TEST_F(LegendDrawing, APrinterSampleIs80LongAnd2Wide) {
+    draw({105, 28}, {0, 0, 0, 0}, Array(), Array{0, 1}, {0, 0}, true);
+    // x0 = 500 - 105 - 8 - 5.
+    int rows = 0;
+    for (int y = 358; y <= 370; ++y)
+        rows += redRun(y).first >= 0;
+    EXPECT_EQ(rows, 2);
+    EXPECT_NEAR(redRun(364).second - redRun(364).first, 80, 2);
+}
+
+TEST_F(LegendDrawing, AShiftMovesTheEntriesDownInTheTopCorners) {
+    draw({47, 28}, {0, 0, 0, 0}, Array(), Array{0, 1}, {0, 0}, false, 1);
+    const double rowHeight = fGraStrLenPS(ps(), "a label").height;
+    EXPECT_EQ(redRun(int(std::floor(364 - rowHeight + 0.5))), (std::pair<int, int>{440, 462}));
 }
 
 TEST(Legend, PointOrder) {

@@ -43,6 +43,72 @@ TEST(LineClipping, AFractionalBottomEdgeComparesPlainCoordinates) {
         EXPECT_EQ(fKamPade(plot, c.point), c.region) << c.point.x << ", " << c.point.y;
 }
 
+struct SegmentCase {
+    const char* what;
+    GraPoint p;
+    GraPoint q;
+    std::optional<GraPoint> p1;  // p clipped toward q
+    std::optional<GraPoint> q1;  // q clipped toward p
+};
+
+TEST(LineClipping, EachEndMovesOntoTheEdgeNextToItsRegion) {
+    const PlotCorners plot = rectangle(100, 100, 500, 400);
+    const std::nullopt_t none = std::nullopt;
+    const SegmentCase cases[] = {
+        {"from the left into the plot",
+         {50, 200},
+         {300, 200},
+         GraPoint{100, 200},
+         GraPoint{300, 200}},
+        {"from below left through the corner",
+         {50, 50},
+         {300, 300},
+         GraPoint{100, 100},
+         GraPoint{300, 300}},
+        {"across the plot", {50, 200}, {600, 200}, GraPoint{100, 200}, GraPoint{500, 200}},
+        {"from above left to right, through the top and the right edge",
+         {50, 450},
+         {600, 50},
+         GraPoint{118.75, 400},
+         GraPoint{500, 50 + 400 * 100.0 / 550}},
+        {"past the lower left corner", {50, 120}, {130, 50}, none, none},
+        {"vertical, left of the plot", {50, 50}, {50, 300}, none, none},
+        {"horizontal, below the plot", {50, 50}, {300, 50}, none, none},
+        {"vertical, out through the top",
+         {300, 200},
+         {300, 600},
+         GraPoint{300, 200},
+         GraPoint{300, 400}},
+        {"both ends in one region", {600, 200}, {700, 300}, none, none},
+        {"touching the corner only", {50, 150}, {150, 50}, GraPoint{100, 100}, GraPoint{100, 100}},
+        {"zero length inside", {200, 300}, {200, 300}, GraPoint{200, 300}, GraPoint{200, 300}},
+        {"zero length outside", {50, 50}, {50, 50}, none, none},
+    };
+    for (const SegmentCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<GraPoint> p1 = fZnotrajRobov(plot, c.p, c.q);
+        const std::optional<GraPoint> q1 = fZnotrajRobov(plot, c.q, c.p);
+        ASSERT_EQ(p1.has_value(), c.p1.has_value());
+        ASSERT_EQ(q1.has_value(), c.q1.has_value());
+        if (p1) {
+            EXPECT_DOUBLE_EQ(p1->x, c.p1->x);
+            EXPECT_DOUBLE_EQ(p1->y, c.p1->y);
+        }
+        if (q1) {
+            EXPECT_DOUBLE_EQ(q1->x, c.q1->x);
+            EXPECT_DOUBLE_EQ(q1->y, c.q1->y);
+        }
+    }
+}
+
+// Just above a bottom edge between two whole units a segment is inside and drawn whole.
+TEST(LineClipping, ASegmentJustAboveAFractionalBottomEdgeIsKept) {
+    const PlotCorners plot = rectangle(100, 100.5, 500, 400);
+    EXPECT_EQ(fZnotrajRobov(plot, {300, 100.7}, {300, 300}), (GraPoint{300, 100.7}));
+    EXPECT_EQ(fZnotrajRobov(plot, {300, 300}, {300, 100.7}), (GraPoint{300, 300}));
+    EXPECT_EQ(fZnotrajRobov(plot, {300, 50}, {300, 300}), (GraPoint{300, 100.5}));
+}
+
 TEST(LineClipping, IntervalTestsAreClosed) {
     EXPECT_TRUE(fMedTockama(1, 1, 2));
     EXPECT_TRUE(fMedTockama(2, 1, 2));
