@@ -1,0 +1,344 @@
+// The graph renderer: checks, plot area, axes, title, the series point by point, legend.
+#include <cmath>
+
+#include "ulk2win/files/files.h"
+#include "ulk2win/graphics/graphics.h"
+#include "ulk2win/render/render.h"
+
+namespace {
+
+constexpr double kScreenMarkerBox = 5;
+constexpr double kPrinterMarkerBox = 20;
+constexpr double kThickLineWidth = 2;
+constexpr double kPrinterLineWidth = 2;
+constexpr double kPrinterGlyphFactor = 4;
+constexpr double kDefaultTitleHeight = 16;
+// The marker symbol set for the error-bound columns.
+constexpr int kBoundMarker = 5;
+
+struct AxisRange {
+    double minimum = 0;
+    double maximum = 0;
+    double step = 0;
+};
+
+// The range of an axis whose minimum, maximum and step are finite numbers, and whose range
+// and step are not 0.
+std::optional<AxisRange> drawableRange(const Array& axis) {
+    const Value& minimum = axis.get(kAxisMin);
+    const Value& maximum = axis.get(kAxisMax);
+    const Value& step = axis.get(kAxisStep);
+    if (!minimum.isNumber() || !maximum.isNumber() || !step.isNumber()) return std::nullopt;
+    const AxisRange r{minimum.num(), maximum.num(), step.num()};
+    if (!std::isfinite(r.minimum) || !std::isfinite(r.maximum) || !std::isfinite(r.step)) {
+        return std::nullopt;
+    }
+    if (r.minimum == r.maximum || r.step == 0) return std::nullopt;
+    return r;
+}
+
+void reportDataError(std::string_view text, std::string_view title, DrawRequest* request) {
+    if (request && request->errorShown) return;
+    if (request) request->errorShown = true;
+    fConfirm(text, title, kIconStop, kButtonsOk);
+}
+
+bool flag(const Value& v, bool whenNil) {
+    return v.isNil() ? whenNil : v.logicalOr(false);
+}
+
+// A style argument as a list: a list stays, a single non-empty text (labels) or non-zero
+// number (colours, markers) becomes a list of one, anything else an empty list.
+Array labelList(const Value& v) {
+    if (v.isArray()) return v.array();
+    if (v.isText() && !EMPTY(v)) return Array{v};
+    return Array();
+}
+
+Array numberList(const Value& v) {
+    if (v.isArray()) return v.array();
+    if (v.isNumber() && v.num() != 0) return Array{v};
+    return Array();
+}
+
+// The main window's font, the tick labels' font without a font pair.
+std::string mainWindowFont() {
+    const Ref<XbpWindow> main = AppDesktop()->childFromName(1);
+    return main ? main->setFontCompoundName() : std::string(kDefaultWindowFont);
+}
+
+// The rows of the table as plain cell lists, read once per graph; a row that is no array has
+// no cells.
+using Cells = const std::vector<Value>*;
+
+std::vector<Cells> rowsOf(const Array& table) {
+    static const std::vector<Value> kNoCells;
+    std::vector<Cells> rows;
+    rows.reserve(table.size());
+    for (const Value& row : table)
+        rows.push_back(row.isArray() ? &row.array().items() : &kNoCells);
+    return rows;
+}
+
+const Value* cellAt(Cells row, std::size_t column) {
+    return column <= row->size() ? &(*row)[column - 1] : nullptr;
+}
+
+std::vector<std::string> categoriesOf(const std::vector<Cells>& rows) {
+    std::vector<std::string> texts;
+    for (Cells row : rows) {
+        const Value* x = cellAt(row, kTableX);
+        if (x && x->isText()) texts.push_back(x->str());
+    }
+    return texts;
+}
+
+// What every series pass of one graph shares.
+struct Graph {
+    XbpPresSpace& ps;
+    PlotCorners corners;
+    GraPoint axesCorner;  // nIzhodX, nIzhodY
+    GraPoint topRight;    // nPaSiX, nPaSiY
+    double scaleX = 0;    // device units per X unit
+    double scaleY = 0;
+    double offsetX = 0;  // the device position of the X minimum from the axes corner
+    double offsetY = 0;
+    bool histogramCategories = false;  // text X values take histogram category positions
+    double categoryScale = 0;
+    bool lines = true;
+    bool spline = false;
+    double glyphFactor = 1;
+    SizeWH legendBox;
+    LegendCounts counts{};
+};
+
+// One series pass: its columns and what it draws.
+struct Pass {
+    std::size_t xColumn = kTableX;
+    std::size_t yColumn = 2;
+    bool bound = false;  // an error-bound column: glyphs only
+    bool markers = false;
+    bool labelled = false;  // its points count for the legend corner
+};
+
+void drawSegment(const Graph& g, GraPoint from, GraPoint to) {
+    const std::optional<GraPoint> a = fZnotrajRobov(g.corners, from, to);
+    if (!a) return;
+    const std::optional<GraPoint> b = fZnotrajRobov(g.corners, to, from);
+    if (b) GraLine(g.ps, *a, *b);
+}
+
+// The X position of a row, from the axes corner; none for a gap. A text X stands for the
+// row number, or for a histogram category that advances on every even row.
+std::optional<double> xPosition(const Graph& g, const Value* x, std::size_t ite, double& category) {
+    if (!x) return std::nullopt;
+    if (x->isNumber()) return x->num() * g.scaleX;
+    if (!x->isText()) return std::nullopt;
+    if (!g.histogramCategories) return double(ite) * g.scaleX;
+    if (!fLiha(double(ite))) category += 1;
+    return category * g.categoryScale;
+}
+
+// The points of one pass, drawn and returned in row order. Everything in this loop runs once
+// per row of a table that may hold millions.
+std::vector<GraPoint> drawPass(Graph& g, const std::vector<Cells>& rows, const Pass& pass) {
+    std::vector<GraPoint> points;
+    points.reserve(rows.size());
+    std::vector<GraPoint> spline;
+    std::optional<GraPoint> previous;
+    double category = 1;
+    for (std::size_t ite = 1; ite <= rows.size(); ++ite) {
+        const Cells row = rows[ite - 1];
+        const std::optional<double> dx = xPosition(g, cellAt(row, pass.xColumn), ite, category);
+        const Value* y = dx ? cellAt(row, pass.yColumn) : nullptr;
+        if (!y || !y->isNumber()) {
+            previous.reset();
+            continue;
+        }
+        const GraPoint p{g.axesCorner.x + *dx - g.offsetX,
+                         g.axesCorner.y + y->num() * g.scaleY - g.offsetY};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            previous.reset();
+            continue;
+        }
+        if (pass.bound) {
+            fGraZnakNapaka(g.ps, p, g.glyphFactor, int(pass.yColumn));
+        } else if (pass.markers && fKamPade(g.corners, p) == kRegionInside) {
+            GraMarker(g.ps, p);
+        }
+        if (pass.labelled) fKateriVogal(g.counts, p, g.axesCorner, g.topRight, g.legendBox);
+        if (ite == 1) GraPos(g.ps, p);
+        if (previous && g.lines && !pass.bound) drawSegment(g, *previous, p);
+        if (g.spline) spline.push_back(p);
+        previous = p;
+        points.push_back(p);
+    }
+    if (g.spline) {
+        fResizaSpline(false, spline);
+        if (fCanDrawSpline(false, spline)) GraSpline(g.ps, spline, false);
+    }
+    return points;
+}
+
+// The style of the series passes, carried from one pass to the next: a series without an
+// entry of its own keeps the colour, label, marker and line attributes of the one before.
+struct SeriesStyles {
+    Array colors;
+    Array labels;
+    Array markers;
+    Value lines;  // an array of line types, or NIL
+    bool printer;
+    double lineWidth;
+    bool lineTypeZero;
+    Array lineAttr{Value(), Value(), lineWidth, kLineSolid};
+    Value label{};
+    Value marker{};
+
+    // Sets the colour, line and marker attributes of series iKri and says what its pass draws.
+    void apply(XbpPresSpace& ps, std::size_t iKri, Pass& pass) {
+        if (iKri <= colors.size()) {
+            const Value& color = colors[iKri];
+            GraSetColor(ps, color.isNumber() ? std::optional<double>(color.num()) : std::nullopt);
+        }
+        if (iKri <= labels.size()) label = labels[iKri];
+        if (iKri <= markers.size()) marker = markers[iKri];
+        if (printer) lineAttr = Array{Value(), Value(), kPrinterLineWidth, kLineSolid};
+        fSetAttrLine(ps, lineAttr);
+        if (fIsArray(lines, long(iKri))) {
+            const Value type = lineTypeZero ? Value(kLineSolid) : lines.array()[iKri];
+            lineAttr = Array{Value(), Value(), printer ? kPrinterLineWidth : lineWidth, type};
+            fSetAttrLine(ps, lineAttr);
+        }
+        if (marker.isNumber()) fxSetAttrMarker(ps, int(marker.num()));
+        if (pass.bound) fxSetAttrMarker(ps, kBoundMarker);
+        pass.markers = marker.isNumber();
+        pass.labelled = !EMPTY(label);
+    }
+};
+
+// With uncertainty triples from column 2 on, the columns after each value are its bounds.
+bool isErrorBound(std::size_t column) {
+    return column % 3 == 0 || (column - 1) % 3 == 0;
+}
+
+// The plot rectangle of one graph: the fitted PaperRect and the places read from it.
+struct PlotArea {
+    Array fitted;
+    GraPoint axesCorner;  // nIzhodX, nIzhodY
+    GraPoint topRight;    // nPaSiX, nPaSiY
+    double extentX = 0;   // nPaSiX4, nPaSiY4
+    double extentY = 0;
+};
+
+// Keeps room for the title: its height in the titles font, or 16 without one (that font
+// stays active).
+PlotArea fitPlotArea(XbpPresSpace& ps, const Array& paper, GraPoint origin, GraPoint offset,
+                     const Array& xAxis, const Array& yAxis, std::string_view title,
+                     const Value& fonts) {
+    SizeWH titleSize{kDefaultTitleHeight, kDefaultTitleHeight};
+    if (fIsArray(fonts, 2)) titleSize = fGraStrLenPS(ps, title, fonts.array()[2].strOr(""));
+    PlotArea area;
+    area.axesCorner = {origin.x + offset.x, origin.y + offset.y};
+    area.fitted = fKorekcijaKvadranta(paper.clone(), area.axesCorner.x, area.axesCorner.y, xAxis,
+                                      yAxis, offset, titleSize, area.extentX, area.extentY);
+    const auto at = [&area](std::size_t pos) { return area.fitted.get(pos).numOr(0); };
+    area.topRight = {at(kPaperRight) - at(kPaperLeft), at(kPaperTop) - at(kPaperBottom)};
+    return area;
+}
+
+std::array<bool, 2> logarithmicAxes(const Value& aLogXY) {
+    if (!aLogXY.isArray()) return {};
+    const Array log = aLogXY.array();
+    return {log.get(1).logicalOr(false), log.get(2).logicalOr(false)};
+}
+
+}  // namespace
+
+DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin,
+                        GraPoint aOff00, const Value& aPoints1, const Array& aXos,
+                        const Array& aYos, const Value& aColors, const Value& aLabels,
+                        const Value& aMarker, const Value& lLine, std::string_view cTitle,
+                        const Value& aFont2, const Value& lMreza, const Value& nOffLabel,
+                        const Value& aLines, const Value& lSpline, const Value& l2Printer,
+                        const Value& aLogXY, const Value& lHisto, const Value& lNapaka,
+                        const Value& lThick, const Value& lLineT, const Value& lXYpara,
+                        DrawRequest* request) {
+    fSetAttrLine(oPS, Array{Value(), Value(), 0, kLineSolid});
+    const std::optional<AxisRange> x = drawableRange(aXos);
+    const std::optional<AxisRange> y = drawableRange(aYos);
+    if (!x || !y) {
+        reportDataError("xMin=xMax OR yMin=yMax!", "Warning, data error!(DrawPoints.1)", request);
+        return {};
+    }
+    if (!fIsArray(aPoints1, 1) || !fIsArray(aPoints1.array()[1], 2)) {
+        reportDataError("Column values, one data!", "Warning, data error!(DrawPoints.2)", request);
+        return {};
+    }
+    const Array table = aPoints1.array();
+    const std::vector<Cells> rows = rowsOf(table);
+    const std::vector<std::string> categories = categoriesOf(rows);
+    const bool printer = flag(l2Printer, false);
+    const bool napaka = flag(lNapaka, false);
+    const bool pairs = flag(lXYpara, false);
+    const bool histogram = flag(lHisto, false);
+
+    const std::string numbersFont =
+        aFont2.isArray() ? aFont2.array().get(1).strOr("") : mainWindowFont();
+    const PlotArea area = fitPlotArea(oPS, aPaperSize, aOrigin, aOff00, aXos, aYos, cTitle, aFont2);
+    const PlotCorners corners =
+        fDrawAxis(oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00,
+                  aFont2, categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram);
+    fDrawTitle(oPS, Value(cTitle), aFont2, area.axesCorner.x, area.axesCorner.y, area.extentX,
+               area.extentY);
+
+    const double lineWidth = flag(lThick, false) ? kThickLineWidth : 0;
+    SeriesStyles styles{.colors = numberList(aColors),
+                        .labels = labelList(aLabels),
+                        .markers = numberList(aMarker),
+                        .lines = aLines.isArray() ? aLines : Value(),
+                        .printer = printer,
+                        .lineWidth = lineWidth,
+                        .lineTypeZero = flag(lLineT, false)};
+    const double markerBox = printer ? kPrinterMarkerBox : kScreenMarkerBox;
+    GraSetColor(oPS, kColorBlack);
+    fSetAttrLine(oPS, styles.lineAttr);
+    Array markerAttr(kMarkerAttrCount);
+    markerAttr[kMarkerAttrBox] = Array{markerBox, markerBox};
+    fSetAttrMarker(oPS, markerAttr);
+
+    const std::size_t columns = table[1].array().size();
+    const double series = pairs ? double(columns) / 2 : double(columns - 1);
+    const auto measureLegend = [&] {
+        return fBoxSizLeg(oPS, styles.labels, styles.lines, styles.markers, series, printer);
+    };
+    Graph g{.ps = oPS,
+            .corners = corners,
+            .axesCorner = area.axesCorner,
+            .topRight = area.topRight,
+            .scaleX = area.extentX / (x->maximum - x->minimum),
+            .scaleY = area.extentY / (y->maximum - y->minimum),
+            .histogramCategories = histogram && !categories.empty(),
+            .categoryScale = area.extentX / (x->maximum / 2 + 1 - x->minimum),
+            .lines = flag(lLine, true),
+            .spline = flag(lSpline, false) && !napaka,
+            .glyphFactor = printer ? kPrinterGlyphFactor : 1,
+            .legendBox = measureLegend()};
+    g.offsetX = x->minimum * (g.histogramCategories ? g.categoryScale : g.scaleX);
+    g.offsetY = y->minimum * g.scaleY;
+
+    DrawnPoints drawn;
+    for (std::size_t iPl = 2; iPl <= columns; iPl += pairs ? 2 : 1) {
+        Pass pass{.xColumn = pairs ? iPl - 1 : kTableX,
+                  .yColumn = iPl,
+                  .bound = napaka && isErrorBound(iPl)};
+        styles.apply(oPS, pairs ? iPl / 2 : iPl - 1, pass);
+        drawn.push_back(drawPass(g, rows, pass));
+    }
+
+    const std::optional<double> shift =
+        nOffLabel.isNumber() ? std::optional<double>(nOffLabel.num()) : std::nullopt;
+    fLegenda(oPS, area.axesCorner, area.topRight, measureLegend(), g.counts, styles.labels,
+             styles.colors, styles.markers, styles.lines, SizeWH{0, 0}, printer, series,
+             std::nullopt, lineWidth, styles.lineTypeZero, shift);
+    return drawn;
+}
