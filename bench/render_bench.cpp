@@ -1,0 +1,62 @@
+// The renderer's data road: one graph of a large data file, drawn as the graph window draws it
+// on every repaint. Each iteration renders a value table of 2 series x 1,000,000 points with
+// markers and connecting lines into an 800 x 600 bitmap.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+
+#include "ulk2win/render/render.h"
+
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+// X from 0 to 1000; a slow wave and a noisy ramp, a few points outside the Y range.
+Array valueTable() {
+    Array table;
+    table.reserve(kRows);
+    unsigned state = 12345;
+    for (int i = 0; i < kRows; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double x = i * 1000.0 / kRows;
+        const double noise = double((state >> 8) % 1000) / 100;
+        table.push(Array{x, 50 + 55 * std::sin(x / 40), x / 10 + noise});
+    }
+    return table;
+}
+
+void BM_RenderTwoMillionPoints(benchmark::State& state) {
+    const Array table = valueTable();
+    auto bitmap = make<XbpBitmap>();
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    bitmap->make(800, 600);
+    bitmap->presSpace(ps);
+    const Array paper{800, 600, 0, 0, 800, 600, 800, 600};
+    const Array xAxis{"X", 0, 1000, 100};
+    const Array yAxis{"Y", 0, 100, 10};
+    std::size_t points = 0;
+    for (auto _ : state) {
+        const DrawnPoints drawn =
+            fDrawPoints(*ps, paper, {0, 0}, {48, 40}, table, xAxis, yAxis,
+                        Array{kColorDarkBlue, kColorDarkRed}, Array{"wave", "ramp"}, Array{2, 3},
+                        true, "Two series of a million points", Array{"8.Arial", "10.Arial"});
+        points = drawn[0].size() + drawn[1].size();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(points));
+}
+BENCHMARK(BM_RenderTwoMillionPoints)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
