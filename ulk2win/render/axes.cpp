@@ -27,13 +27,16 @@ std::string categoryText(const std::vector<std::string>& categories, double inde
 // What one call of the axes painter works with.
 struct Axes {
     XbpPresSpace& ps;
-    double originX, originY;  // the graph's lower-left origin
-    double left, bottom;      // the axes' crossing
-    double right, top;        // the plot's right and top edges
-    std::array<int, 2> colors;
-    bool grid;
-    Ref<XbpFont> numbersFont;
-    Ref<XbpFont> titlesFont;  // empty without a titles font
+    double originX = 0;  // the graph's lower-left origin
+    double originY = 0;
+    double left = 0;  // the axes' crossing
+    double bottom = 0;
+    double right = 0;  // the plot's right and top edges
+    double top = 0;
+    std::array<int, 2> colors{};  // frame and grid, the rest
+    bool grid = false;
+    Ref<XbpFont> numbersFont{};
+    Ref<XbpFont> titlesFont{};  // empty without a titles font
     double width() const { return right - left; }
     double height() const { return top - bottom; }
 };
@@ -73,7 +76,7 @@ void activate(XbpPresSpace& ps, const Ref<XbpFont>& font) {
 
 Ref<XbpFont> numbersFontOf(XbpPresSpace& ps, std::string_view cFont, std::optional<GraPoint> aOff00,
                            const Value& aFont2, const Array& aXos, double originY) {
-    if (!aFont2.isNil()) {
+    if (aFont2.isArray()) {
         Ref<XbpFont> font = fSetFontS(ps, aFont2.array().get(1).strOr(""));
         GraSetFont(ps, font);
         return font;
@@ -214,24 +217,23 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
                       const std::vector<std::string>& aXoznake, bool lMreza,
                       std::array<bool, 2> aLogXY, bool lHisto, std::array<int, 2> aColor) {
     const GraPoint offset = aOff00.value_or(GraPoint{});
-    Axes a{oPS,
-           nOriginX,
-           nOriginY,
-           nOriginX + offset.x,
-           nOriginY + offset.y,
-           aPaperSize.get(kPaperRight).numOr(0) - aPaperSize.get(kPaperLeft).numOr(0),
-           aPaperSize.get(kPaperTop).numOr(0) - aPaperSize.get(kPaperBottom).numOr(0),
-           aColor,
-           lMreza,
-           {},
-           {}};
+    const auto paper = [&aPaperSize](std::size_t pos) { return aPaperSize.get(pos).numOr(0); };
+    Axes a{.ps = oPS,
+           .originX = nOriginX,
+           .originY = nOriginY,
+           .left = nOriginX + offset.x,
+           .bottom = nOriginY + offset.y,
+           .right = paper(kPaperRight) - paper(kPaperLeft),
+           .top = paper(kPaperTop) - paper(kPaperBottom),
+           .colors = aColor,
+           .grid = lMreza};
     drawFrame(a);
     a.numbersFont = numbersFontOf(oPS, cFont, aOff00, aFont2, aXos, nOriginY);
     if (fIsArray(aFont2, 2)) a.titlesFont = fSetFontS(oPS, aFont2.array()[2].strOr(""));
 
     const XLabels xLabels = drawXTicks(a, aXos, aXoznake, aLogXY[0], lHisto);
     drawXTitle(a, aXos, xLabels);
-    activate(oPS, a.titlesFont ? a.numbersFont : Ref<XbpFont>());
+    if (a.titlesFont) GraSetFont(oPS, a.numbersFont);
     const std::string endingText = drawYTicks(a, aYos, aLogXY[1], lYright);
     drawYTitle(a, aYos, endingText);
     return {GraPoint{a.left, a.bottom}, {a.right, a.bottom}, {a.right, a.top}, {a.left, a.top}};

@@ -1,5 +1,7 @@
 // The legend: counting points near the corners, the corner with the fewest, the box size and
 // the entries.
+#include <algorithm>
+
 #include "ulk2win/files/files.h"
 #include "ulk2win/graphics/graphics.h"
 #include "ulk2win/render/render.h"
@@ -24,6 +26,20 @@ Array asList(const Value& v) {
 
 double sampleLength(bool printer) {
     return printer ? kPrinterSampleLength : kSampleLength;
+}
+
+// A MarkerCode as the symbol setter takes it; codes outside the table select nothing.
+int markerCode(const Value& marker) {
+    return static_cast<int>(std::clamp(marker.num(), -1.0, 1000.0));
+}
+
+// Where the rows of the entries start and the box's lower edge, 8 in from the corner's edges;
+// in a right-hand corner a row starts its label gap further left.
+GraPoint rowStart(int corner, GraPoint lowerLeft, GraPoint upperRight, SizeWH box, double gap) {
+    const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
+    const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
+    return {left ? lowerLeft.x + kLegendGap : upperRight.x - box.width - kLegendGap - gap,
+            bottom ? lowerLeft.y + kLegendGap : upperRight.y - box.height - kLegendGap};
 }
 
 }  // namespace
@@ -58,7 +74,6 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
               bool l2printer, double nLen, std::optional<double> nLineT3,
               std::optional<double> nLineWidth, bool lLineT, std::optional<double> nOffLabel) {
     const int corner = detail::fewestPointsCorner(aVogal);
-    const bool leftCorner = corner == kLegendBottomLeft || corner == kLegendTopLeft;
     const bool bottomCorner = corner == kLegendBottomLeft || corner == kLegendBottomRight;
     const double lineWidth =
         l2printer ? kPrinterLineWidth : nLineWidth.value_or(nLineT3.value_or(0));
@@ -82,25 +97,23 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         if (i <= markers.size()) marker = markers[i];
         const bool hasMarker = marker.isNumber();
         const bool hasSample = i <= lines.size();
-        const double gap = hasMarker ? kLabelGapAfterMarker : kLabelGap;
-        const double sample = hasSample ? sampleLength(l2printer) : 0;
         if (hasSample) {
             fSetAttrLine(oPS, Array{Value(), Value(), lineWidth, lLineT ? Value(0) : lines[i]});
         }
-        if (hasMarker) fxSetAttrMarker(oPS, int(marker.num()));
+        if (hasMarker) fxSetAttrMarker(oPS, markerCode(marker));
         if (EMPTY(label)) continue;
 
         const std::string text = label.strOr("");
         const double height = fGraStrLenPS(oPS, text).height;
-        const double x0 =
-            leftCorner ? aX0Y0.x + kLegendGap : aSizGra.x - aBoxSizLeg.width - kLegendGap - gap;
-        const double y0 =
-            bottomCorner ? aX0Y0.y + kLegendGap : aSizGra.y - aBoxSizLeg.height - kLegendGap;
-        double y = y0 + double(i - 1) * height;
+        const double gap = hasMarker ? kLabelGapAfterMarker : kLabelGap;
+        const double sample = hasSample ? sampleLength(l2printer) : 0;
+        const GraPoint start = rowStart(corner, aX0Y0, aSizGra, aBoxSizLeg, gap);
+        double y = start.y + double(i - 1) * height;
         if (nOffLabel) y += (bottomCorner ? 1 : -1) * *nOffLabel * height;
-        if (hasSample) GraLine(oPS, GraPoint{x0, y + raise / 4}, {x0 + sample, y + raise / 4});
-        if (hasMarker) GraMarker(oPS, GraPoint{x0 + sample, y + raise / 3});
-        fGraString(oPS, x0 + sample + gap, y, text);
+        if (hasSample)
+            GraLine(oPS, GraPoint{start.x, y + raise / 4}, {start.x + sample, y + raise / 4});
+        if (hasMarker) GraMarker(oPS, GraPoint{start.x + sample, y + raise / 3});
+        fGraString(oPS, start.x + sample + gap, y, text);
     }
 }
 

@@ -15,8 +15,8 @@ Edges edgesOf(const PlotCorners& r) {
 
 }  // namespace
 
-// "Below" compares y itself: a point just above a bottom edge that lies between two whole
-// device units is inside, as it looks.
+// "Below" compares y itself, like every other test: a point on or just above a bottom edge
+// that lies between two whole device units is inside.
 int fKamPade(const PlotCorners& aVogali, GraPoint aTocka) {
     const Edges e = edgesOf(aVogali);
     const double x = aTocka.x;

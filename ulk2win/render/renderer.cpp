@@ -1,4 +1,5 @@
 // The graph renderer: checks, plot area, axes, title, the series point by point, legend.
+#include <algorithm>
 #include <cmath>
 
 #include "ulk2win/files/files.h"
@@ -41,6 +42,11 @@ void reportDataError(std::string_view text, std::string_view title, DrawRequest*
     if (request && request->errorShown) return;
     if (request) request->errorShown = true;
     fConfirm(text, title, kIconStop, kButtonsOk);
+}
+
+// A MarkerCode as the symbol setter takes it; codes outside the table select nothing.
+int markerCode(const Value& marker) {
+    return static_cast<int>(std::clamp(marker.num(), -1.0, 1000.0));
 }
 
 bool flag(const Value& v, bool whenNil) {
@@ -187,9 +193,9 @@ struct SeriesStyles {
     Array labels;
     Array markers;
     Value lines;  // an array of line types, or NIL
-    bool printer;
-    double lineWidth;
-    bool lineTypeZero;
+    bool printer = false;
+    double lineWidth = 0;
+    bool lineTypeZero = false;
     Array lineAttr{Value(), Value(), lineWidth, kLineSolid};
     Value label{};
     Value marker{};
@@ -209,7 +215,7 @@ struct SeriesStyles {
             lineAttr = Array{Value(), Value(), printer ? kPrinterLineWidth : lineWidth, type};
             fSetAttrLine(ps, lineAttr);
         }
-        if (marker.isNumber()) fxSetAttrMarker(ps, int(marker.num()));
+        if (marker.isNumber()) fxSetAttrMarker(ps, markerCode(marker));
         if (pass.bound) fxSetAttrMarker(ps, kBoundMarker);
         pass.markers = marker.isNumber();
         pass.labelled = !EMPTY(label);
