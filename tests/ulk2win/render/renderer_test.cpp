@@ -331,6 +331,39 @@ TEST_F(GraphTest, PrinterSizes) {
     EXPECT_EQ(wide, 2);
 }
 
+TEST_F(GraphTest, ThickLinesOnTheScreen) {
+    const Array table{Array{20, 50}, Array{80, 50}};
+    fDrawPoints(ps(), paper, {0, 0}, {24, 24}, table, xAxis, yAxis, kColorRed, {}, {}, true, "", {},
+                {}, {}, {}, {}, {}, {}, {}, {}, true);
+    EXPECT_EQ(countInside(rgbOf(kColorRed), 300, 240, 300, 260), 2);
+}
+
+// A printer or preview page in 0.1 mm: every distance is the same number of page units as on
+// the screen, and the positions come back in page units.
+TEST_F(GraphTest, APageInTenthsOfAMillimetre) {
+    QImage page(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(3780);  // 96 dpi: 0.378 pixels per unit
+    page.setDotsPerMeterY(3780);
+    auto tenths = make<XbpPresSpace>();
+    tenths->create(&page, {}, kGraUnitTenthMm);
+    const GraSize size = tenths->pageSize();
+    const DrawnPoints drawn =
+        fDrawPoints(*tenths, paperRect(size.width, size.height), {0, 0}, {240, 240},
+                    Array{Array{100, 100}}, xAxis, yAxis, kColorRed, "series", 9, true, "On paper",
+                    Array{"8.Arial", "10.Arial"}, {}, {}, {}, {}, true);
+    tenths->endPaint();
+    // The extents are whole units per step: INT((width - 120 - 240) / 10) x 10.
+    const double extentX = std::trunc((size.width - 120 - 240) / 10) * 10;
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawn[0][0].x, 240 + extentX);
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            red += (page.pixel(x, y) & 0xffffff) == rgbOf(kColorRed);
+    EXPECT_GT(red, 20);
+}
+
 TEST_F(GraphTest, ErrorBoundsDrawGlyphsOnly) {
     // Value 50 with bounds 60 above and 40 below; markers, lines and a spline asked for.
     const Array table{Array{20, 50, 60, 40}, Array{80, 50, 60, 40}};
