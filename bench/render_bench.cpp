@@ -3,7 +3,6 @@
 // markers and connecting lines into an 800 x 600 bitmap.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 
 #include "ulk2win/render/render.h"
@@ -50,13 +49,3 @@ void BM_RenderTwoMillionPoints(benchmark::State& state) {
 BENCHMARK(BM_RenderTwoMillionPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
