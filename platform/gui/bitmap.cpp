@@ -1,6 +1,5 @@
 // Bitmaps: an image that a presentation space draws on, loaded from and saved to picture
 // files by the program's format codes.
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -39,30 +38,6 @@ QByteArray encodeWithQt(const QImage& image, const char* format, int quality) {
     writer.setQuality(quality);
     if (!writer.write(image)) return {};
     return data;
-}
-
-// Writes the file beside its final name and renames it over the old one, so a failed
-// write leaves the old file as it was.
-bool replaceFile(std::string_view name, const QByteArray& data) {
-    if (name.empty() || data.isEmpty()) return false;
-    const std::filesystem::path target{std::string(name)};
-    std::filesystem::path temporary = target;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(data.constData(), data.size());
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
 }
 
 }  // namespace
@@ -152,7 +127,10 @@ bool XbpBitmap::saveFile(std::string_view fileName, int format, int compression)
         default:
             return false;
     }
-    return replaceFile(fileName, data);
+    if (fileName.empty() || data.isEmpty()) return false;
+    ReplacingWriter file{std::string(fileName)};
+    return file.write(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))) &&
+           file.commit();
 }
 
 bool XbpBitmap::draw(XbpPresSpace& ps, const GraRect& target) const {

@@ -192,6 +192,37 @@ bool COPYFILE(std::string_view from, std::string_view to);
 std::string MEMOREAD(std::string_view name);  // "" when it cannot be read
 bool MEMOWRIT(std::string_view name, std::string_view text);
 
+// A file written through a temporary file beside it, which takes the file's name only when
+// everything was written: a failed write leaves the old file as it was, and the new content
+// may be made from the old file itself. A file that exists and cannot be written (busy) is not
+// replaced.
+class ReplacingWriter {
+  public:
+    explicit ReplacingWriter(std::string target);
+    ~ReplacingWriter();  // a temporary file that did not take the name is erased
+    ReplacingWriter(const ReplacingWriter&) = delete;
+    ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+
+    // The temporary file's handle, negative when it could not be made.
+    int handle() const { return handle_; }
+    // False after any failure; later writes are then ignored.
+    bool write(std::string_view data);
+    // Records a failure of a write made through handle() when `ok` is false.
+    bool check(bool ok);
+    // Closes the temporary file and gives it the target's name; false, with the target
+    // untouched, when anything failed.
+    bool commit();
+    // The file error code of the first failure, 0 when none.
+    int error() const { return error_; }
+
+  private:
+    void fail();
+
+    std::string target_, temporary_;
+    int handle_ = -1;
+    int error_ = 0;
+};
+
 // Positions of a DIRECTORY() row.
 enum DirectoryField { kDirName = 1, kDirSize, kDirDate, kDirTime, kDirAttr };
 // One row {name, size, date, time "hh:mm:ss", attributes} per entry matching the mask ("*"

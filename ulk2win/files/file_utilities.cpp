@@ -42,7 +42,7 @@ bool copyBlocks(int in, Write&& write) {
 bool copyWhole(std::string_view from, std::string_view to) {
     const int in = FOPEN(from, kOpenRead);
     if (in < 0) return false;
-    detail::ReplacingWriter out{std::string(to)};
+    ReplacingWriter out{std::string(to)};
     const bool copied = copyBlocks(in, [&out](std::string_view block) { return out.write(block); });
     FCLOSE(in);
     return out.check(copied) && out.commit();
@@ -68,7 +68,7 @@ FirstLast firstAndLast(const Value& file) {
 // end; whatever follows it starts on a line of its own.
 class MergeOutput {
   public:
-    explicit MergeOutput(detail::ReplacingWriter& out) : out_(out) {}
+    explicit MergeOutput(ReplacingWriter& out) : out_(out) {}
 
     bool write(std::string_view data) {
         if (data.empty()) return true;
@@ -94,7 +94,7 @@ class MergeOutput {
     }
 
   private:
-    detail::ReplacingWriter& out_;
+    ReplacingWriter& out_;
     bool lineOpen_ = false;
 };
 
@@ -181,7 +181,7 @@ long fCopyFileLinesNE(std::string_view cInp, std::string_view cOut) {
     if (!FILEEXISTS(cOut)) return 0;
     const int in = FOPEN(cInp, kOpenRead);
     if (in < 0) return 0;
-    detail::ReplacingWriter out{std::string(cOut)};
+    ReplacingWriter out{std::string(cOut)};
     long copied = 0;
     while (const std::optional<std::string> line = FREADLINE(in, kLineWindow)) {
         if (EMPTY(std::string_view(*line))) continue;
@@ -199,7 +199,7 @@ long fCopyFileLiOdZad(std::string_view cFrom, std::string_view cTo, long nFromEn
     }
     const int in = FOPEN(cFrom, kOpenRead);
     if (in < 0) return 0;
-    detail::ReplacingWriter out{std::string(cTo)};
+    ReplacingWriter out{std::string(cTo)};
     const long count = fNoOfLinesFile(in);
     // A negative count skips past every line: nothing is copied.
     const long skip = count - nFromEnd;
@@ -213,7 +213,7 @@ long fCopyFileLiOdZad(std::string_view cFrom, std::string_view cTo, long nFromEn
 
 int FCopyA(const Value& cSourceFile1, const Value& cSourceFile2, std::string_view cTargetFile,
            long nDupl) {
-    detail::ReplacingWriter out{std::string(cTargetFile)};
+    ReplacingWriter out{std::string(cTargetFile)};
     const FirstLast file1 = firstAndLast(cSourceFile1);
     const FirstLast file2 = firstAndLast(cSourceFile2);
     MergeOutput to(out);
@@ -326,7 +326,7 @@ bool fZdruziFiles2(std::string_view cFile1, std::string_view cFile2, std::string
     const Array right = ARREAD(cFile2);
     const long width = static_cast<long>(nSir.isText() ? VAL(nSir.text()) : nSir.numOr(0));
     const std::string filler = cDod2.strOr("");
-    detail::ReplacingWriter out{std::string(cFileTo)};
+    ReplacingWriter out{std::string(cFileTo)};
     for (std::size_t i = 1; i <= left.size(); ++i) {
         const std::string rightPart =
             i <= right.size() ? SUBSTR(right[i].text(), 1, width) : filler;

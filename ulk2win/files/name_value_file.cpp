@@ -93,7 +93,7 @@ bool fSuperShraniPolje(std::string_view cFile, const Array& aAra) {
         if (!isSetting(name)) continue;
         text += name.str() + kCrLf + fType2Char0(variable(name.text())) + kCrLf;
     }
-    detail::ReplacingWriter out{std::string(cFile)};
+    ReplacingWriter out{std::string(cFile)};
     return out.write(text) && out.commit();
 }
 

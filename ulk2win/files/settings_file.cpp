@@ -74,20 +74,6 @@ void putEntries(const Array& entries, Array& aArra, std::size_t& position) {
     }
 }
 
-// Writes the file whole through a temporary file that then takes its name, so that a failed
-// write leaves the old file as it was. A file that cannot be written is not replaced.
-bool writeFileSafely(const std::string& name, std::string_view text) {
-    if (FILEEXISTS(name)) {
-        const int handle = FOPEN(name, kOpenReadWrite);
-        if (handle < 0) return false;
-        FCLOSE(handle);
-    }
-    const std::string temporary = name + ".tmp";
-    if (MEMOWRIT(temporary, text) && replaceFile(temporary, name)) return true;
-    FERASE(temporary);
-    return false;
-}
-
 // The file's lines, each line end (CR LF or LF) ending one; a last line end adds no line.
 Array fileLines(const std::string& name) {
     const std::string text = MEMOREAD(name);
@@ -115,7 +101,8 @@ Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array 
         if (lMess) fxMsg("Branje podatkov iz datoteke, narejeno! " + name);
         return cPomFile;
     }
-    if (!writeFileSafely(name, fArray2StrN(aPolje, false, lNumLines))) {
+    ReplacingWriter file(name);
+    if (!file.write(fArray2StrN(aPolje, false, lNumLines)) || !file.commit()) {
         fxMsg(" Error, not possible to write file! " + name, "R");
     } else if (lMess) {
         fxMsg("Shranjevanje podatkov v datoteke, narejeno! " + name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/runtime/runtime.h"
 #include "tests/platform/runtime/test_support.h"
@@ -99,6 +100,40 @@ TEST_F(FileNames, ReplaceRenamesOverAnExistingFile) {
     EXPECT_FALSE(replaceFile(folder / "B.DAT", folder / "sub.dat"));
     EXPECT_EQ(FERROR(), kAccessDenied);
     EXPECT_EQ(folder.read("B.DAT"), "12345");
+}
+
+TEST_F(FileNames, AReplacingWriterTakesTheNameOnlyWhenComplete) {
+    {
+        ReplacingWriter file(folder / "run.dat");
+        EXPECT_TRUE(file.write("new "));
+        EXPECT_EQ(folder.read("run.dat"), "1 2\r\n");  // the old file until the commit
+        EXPECT_TRUE(file.write("content"));
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(folder.read("run.dat"), "new content");
+
+    {
+        ReplacingWriter abandoned(folder / "B.DAT");
+        EXPECT_TRUE(abandoned.write("half"));
+    }
+    EXPECT_EQ(folder.read("B.DAT"), "12345");
+
+    ReplacingWriter ontoFolder(folder / "sub.dat");
+    EXPECT_FALSE(ontoFolder.write("x"));
+    EXPECT_FALSE(ontoFolder.commit());
+    EXPECT_EQ(ontoFolder.error(), kAccessDenied);
+
+    ReplacingWriter intoMissingFolder(folder / "no/such.dat");
+    EXPECT_FALSE(intoMissingFolder.commit());
+    EXPECT_NE(intoMissingFolder.error(), kFileOk);
+
+    // Nothing is left beside the targets.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{".hidden.dat", "B.DAT", "c.txt", "run.dat", "sub.dat"}));
 }
 
 TEST_F(FileNames, WholeFilesAreReadAndWrittenAsTheyAre) {

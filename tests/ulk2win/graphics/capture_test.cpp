@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/main_window_test.h"
@@ -86,6 +87,7 @@ class Capture : public MainWindowTest {
 
 TEST_F(Capture, TheNameChoosesTheFormat) {
     fs::create_directory("jpg");
+    fs::create_directories("c:/jpg");  // a backslash separates folders here too
     const struct {
         const char* name;
         Value bits;
@@ -108,8 +110,10 @@ TEST_F(Capture, TheNameChoosesTheFormat) {
     const int h = static_cast<int>(areaSize.height);
     for (const auto& c : cases) {
         ASSERT_TRUE(captureArea(c.name, c.bits)) << c.name;
-        EXPECT_EQ(formatOfFile(c.name), c.format) << c.name;
-        const Picture picture(c.name);
+        std::string file = c.name;
+        std::replace(file.begin(), file.end(), '\\', '/');
+        EXPECT_EQ(formatOfFile(file), c.format) << c.name;
+        const Picture picture(file);
         ASSERT_EQ(picture.size(), QSize(w, h)) << c.name;
         for (const auto& [x, y, rgb] :
              {std::tuple{2, 2, kRed}, std::tuple{w / 2 - 3, h - 3, kRed},

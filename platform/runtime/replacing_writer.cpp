@@ -1,9 +1,7 @@
 // Files written whole before they take the place of the old ones.
 #include <utility>
 
-#include "ulk2win/files/detail.h"
-
-namespace detail {
+#include "platform/runtime/runtime.h"
 
 namespace {
 
@@ -74,5 +72,3 @@ void ReplacingWriter::fail() {
     if (error_ != kFileOk) return;
     error_ = FERROR() != kFileOk ? FERROR() : kFileError;
 }
-
-}  // namespace detail
