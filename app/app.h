@@ -17,9 +17,19 @@ int runApplication();
 void CreateAppWindow(Array aSizWl, Array aPosWl);
 
 // The global state: creates aPosMain ({NIL, NIL}) and aSizMain ({800, 700}).
+// The global state: the main window's pair, then the folders, the plot dialog's pair and the
+// graph description with its start-up default.
 void fxReBegin();
 void fPublicPosX();
+void fPublicX();
+// Reads the settings file, when there is one, into the graph description.
+void fxPlSuper();
+// The start-up self-test; what lasts of it is the plot dialog's start: centred, 600 x 500.
+void fTestFunctions();
+// The first text of the status line: program, system, folders, date and time.
+std::string startUpLine();
 
-// Removes the work logs of the current directory and ends the program.
+// Saves the graph description, removes the work logs of the current directory and ends the
+// program.
 [[noreturn]] void fxQuit();
 void fDeleteLog();

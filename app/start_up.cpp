@@ -24,10 +24,24 @@ void AppSys() {
     SET(kSetExact, false);
     fxReBegin();
     CreateAppWindow(global("aSizMain").array(), global("aPosMain").array());
+    fxMsg(startUpLine());
+}
+
+std::string startUpLine() {
+    return "AN,OS=" + APPNAME(true) + OS() + "cExeDir=" + global("cExeDir").strOr("") +
+           ",cInpDir=" + global("cInpDir").strOr("") + ",CurDrive=" + CURDRIVE() +
+           ",CurDir=" + CURDIR() + DTOC(DATE()) + TIME();
+}
+
+void fTestFunctions() {
+    setGlobal("aPosPlot", Array{Value(), Value()});
+    setGlobal("aSizPlot", Array{600, 500});
 }
 
 void Main() {
     setDateSwitches();
+    fxPlSuper();
+    fTestFunctions();
     for (;;) {
         Value mp1, mp2;
         Ref<XbpWindow> window;

@@ -49,7 +49,7 @@ TEST_F(MainWindow, MovesAndResizesAreWrittenIntoThePairs) {
     EXPECT_EQ(statusLine()->currentPos(), (PosXY{0, 0}));
 }
 
-TEST_F(MainWindow, TheCloseBoxSavesNothingYetButRemovesTheWorkLogsAndEndsTheProgram) {
+TEST_F(MainWindow, TheCloseBoxSavesTheDescriptionRemovesTheWorkLogsAndEndsTheProgram) {
     namespace fs = std::filesystem;
     const fs::path before = fs::current_path();
     const fs::path folder =
@@ -64,6 +64,7 @@ TEST_F(MainWindow, TheCloseBoxSavesNothingYetButRemovesTheWorkLogsAndEndsTheProg
     EXPECT_FALSE(fs::exists("MinMax.LOG"));
     EXPECT_FALSE(fs::exists("PlotVal.LOG"));
     EXPECT_TRUE(fs::exists("Points2.LOG")) << "not a work log that the exit removes";
+    EXPECT_TRUE(fs::exists(programFolder + "VantorWin.INI"));
     fs::current_path(before);
     fs::remove_all(folder);
 }
@@ -94,6 +95,8 @@ TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {
     const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1));
     ASSERT_TRUE(main);
     EXPECT_EQ(PosXY::from(global("aPosMain")), main->currentPos());
+    EXPECT_EQ(fxMsg().rfind("AN,OS=", 0), 0u) << "the start-up line in the status line";
+    EXPECT_EQ(refCast<XbpStatic>(main->childList().back())->setColorFG(), 9);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// The base of tests that need the application's main window (window 1) with its status line,
-// built by the program's own code, headless.
+// The base of tests that need the application's main window (window 1) with its status line
+// and the global state, built by the program's own code, headless. The program's folder (where
+// the settings file goes) is a fresh temporary folder for each test.
 #pragma once
+
+#include <string>
 
 #include "tests/support/gui_test.h"
 
 class MainWindowTest : public GuiTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
     static Ref<XbpDialog> mainWindow();
     // The main window's last child.
@@ -15,4 +19,6 @@ class MainWindowTest : public GuiTest {
     // The pairs the main window was made with; they follow its moves and resizes.
     Array size{800, 700};
     Array pos{Value(), Value()};
+    // The program's folder of the test, with its trailing "/".
+    std::string programFolder;
 };

@@ -39,3 +39,46 @@ enum PaperRectPos {
     kPaperAreaWidth,
     kPaperAreaHeight,
 };
+
+// PlotDescription: everything about one graph, 36 positions. Numbers the user types are held
+// as texts; the flags are logicals; positions 6 to 13 and 23 are pairs {X, Y}; position 31
+// holds the curves' palette entries "1" to "16" and, as its 16th member, a custom ColorNumber.
+enum PlotDescriptionPos {
+    kPlotDataFile = 1,
+    kPlotXColumns,
+    kPlotYColumns,
+    kPlotSkipLines,
+    kPlotDelimiter,
+    kPlotPictureSize,
+    kPlotOffset,
+    kPlotAxesOffset,
+    kPlotScaleFrom,
+    kPlotScaleTo,
+    kPlotScaleStep,
+    kPlotLog,
+    kPlotAxisTitles,
+    kPlotGraphTitle,
+    kPlotCurveLabels,
+    kPlotFonts,
+    kPlotCaptureFile,
+    kPlotConnectPoints,
+    kPlotCapturePicture,
+    kPlotMarkers,
+    kPlotXAsString,
+    kPlotGridLines,
+    kPlotReadFromFile,
+    kPlotPrintCurvesSeparately,
+    kPlotSpline,
+    kPlotClipboard,
+    kPlotHistogram,
+    kPlotUncertainty,
+    kPlotDoubleGraph,
+    kPlotLinearInterpolation,
+    kPlotCurveColors,
+    kPlotThickLine,
+    kPlotPrintPictureSize,
+    kPlotOneLineType,
+    kPlotSelectPoints,
+    kPlotXYPairs,
+};
+inline constexpr std::size_t kPlotDescriptionSize = kPlotXYPairs;

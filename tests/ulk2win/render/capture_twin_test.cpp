@@ -28,11 +28,8 @@ class CaptureTwin : public MainWindowTest {
         graph->drawingArea()->invalidateRect();
         dispatchAll();
     }
-    void TearDown() override {
-        for (const char* name : {"graph.png", "graph.jpg.png"})
-            FERASE(name);
-        MainWindowTest::TearDown();
-    }
+    // A file in the test's own folder, so that tests running side by side never meet.
+    std::string file(const char* name) const { return programFolder + name; }
 };
 
 std::string head(const std::string& file, std::size_t n) {
@@ -40,10 +37,10 @@ std::string head(const std::string& file, std::size_t n) {
 }
 
 TEST_F(CaptureTwin, SavesTheDrawingAreaAsItShows) {
-    ASSERT_TRUE(fSaveScr2BmpSuper(AppDesktop(), graph, "graph.png"));
-    EXPECT_EQ(head("graph.png", 4), "\x89PNG");
+    ASSERT_TRUE(fSaveScr2BmpSuper(AppDesktop(), graph, file("graph.png")));
+    EXPECT_EQ(head(file("graph.png"), 4), "\x89PNG");
     QImage saved;
-    ASSERT_TRUE(saved.load("graph.png"));
+    ASSERT_TRUE(saved.load(QString::fromStdString(file("graph.png"))));
     const QImage shown = graph->drawingArea()->snapshot().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(saved.size(), shown.size());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
@@ -55,14 +52,14 @@ TEST_F(CaptureTwin, SavesTheDrawingAreaAsItShows) {
 }
 
 TEST_F(CaptureTwin, ANameHoldingJpgGivesJpegFirst) {
-    ASSERT_TRUE(fSaveScr2BmpSuper(AppDesktop(), graph, "graph.jpg.png"));
-    EXPECT_EQ(head("graph.jpg.png", 2), "\xff\xd8");
+    ASSERT_TRUE(fSaveScr2BmpSuper(AppDesktop(), graph, file("graph.jpg.png")));
+    EXPECT_EQ(head(file("graph.jpg.png"), 2), "\xff\xd8");
 }
 
 TEST_F(CaptureTwin, AFailureIsToldAndNothingIsWritten) {
-    EXPECT_FALSE(fSaveScr2BmpSuper(AppDesktop(), graph, "no/such/folder/graph.png"));
+    EXPECT_FALSE(fSaveScr2BmpSuper(AppDesktop(), graph, file("no/such/folder/graph.png")));
     EXPECT_NE(statusLine()->caption().strOr("").find("not possible to write"), std::string::npos);
-    EXPECT_FALSE(FILEEXISTS("no/such/folder/graph.png"));
+    EXPECT_FALSE(FILEEXISTS(file("no/such/folder/graph.png")));
 }
 
 }  // namespace
