@@ -5,24 +5,12 @@
 
 namespace {
 
-// The string attribute codes of the boxed text: mix modes 13 and 2, horizontal alignment 6,
-// vertical alignment 24.
+// The foreground mix mode of the boxed text, which the platform keeps without a name of its own.
 constexpr double kTextMixMode = 13;
-constexpr double kTextBackMixMode = 2;
-constexpr double kTextHAlign = 6;
-constexpr double kTextVAlign = 24;
 // The text stands this far above the box's bottom edge.
 constexpr double kTextLift = 5;
 // Letter boxes higher than this get the larger arms.
 constexpr double kTallLetter = 20;
-
-double widthOf(const GraTextBox& box) {
-    return box.topRight.x - box.topLeft.x;
-}
-
-double heightOf(const GraTextBox& box) {
-    return box.topLeft.y - box.bottomLeft.y;
-}
 
 struct Mark {
     GraPoint tip;
@@ -45,8 +33,8 @@ std::optional<Mark> markOver(XbpPresSpace& ps, GraPoint at, std::string_view tex
     const GraTextBox single = GraQueryTextBox(ps, text.substr(index, 1));
     const double left = at.x + whole.topLeft.x;
     const double bottom = at.y + whole.bottomLeft.y;
-    const double letterHeight = heightOf(single);
-    double letterWidth = widthOf(single);
+    const double letterHeight = single.height();
+    double letterWidth = single.width();
 
     Mark mark;
     mark.tip.y = bottom + letterHeight;
@@ -58,7 +46,7 @@ std::optional<Mark> markOver(XbpPresSpace& ps, GraPoint at, std::string_view tex
         mark.tip.y -= mark.arm;
         letterWidth += 1;
     }
-    mark.tip.x = left + widthOf(prefix) + letterWidth / 2;
+    mark.tip.x = left + prefix.width() + letterWidth / 2;
     return mark;
 }
 
@@ -79,21 +67,21 @@ void fKljuka(XbpPresSpace& oPS, const Array& aOff, std::string_view cString, con
 void fGraBoxString(XbpPresSpace& oPS, double nPosX, double nPosY, double nDimX, const Value& nDimY,
                    std::string_view cString, const Array& aKlju) {
     Array area(kAreaAttrCount);
-    area[kAreaAttrSymbol] = static_cast<double>(kGraFillSolid);
+    area[kAreaAttrSymbol] = kGraFillSolid;
     GraSetAttrArea(oPS, area);
 
     Array line(kLineAttrCount);
-    line[kLineAttrColor] = static_cast<double>(kColorBlack);
-    line[kLineAttrType] = static_cast<double>(kLineSolid);
+    line[kLineAttrColor] = kColorBlack;
+    line[kLineAttrType] = kLineSolid;
     GraSetAttrLine(oPS, line);
 
     Array text(kStringAttrCount);
-    text[kStringAttrColor] = static_cast<double>(kColorBlack);
-    text[kStringAttrBackColor] = static_cast<double>(kColorDialogBackground);
+    text[kStringAttrColor] = kColorBlack;
+    text[kStringAttrBackColor] = kColorDialogBackground;
     text[kStringAttrMixMode] = kTextMixMode;
-    text[kStringAttrBackMixMode] = kTextBackMixMode;
-    text[kStringAttrHAlign] = kTextHAlign;
-    text[kStringAttrVAlign] = kTextVAlign;
+    text[kStringAttrBackMixMode] = kGraBackMixOverpaint;
+    text[kStringAttrHAlign] = kGraHAlignCenter;
+    text[kStringAttrVAlign] = kGraVAlignBaseline;
     GraSetAttrString(oPS, text);
 
     const GraPoint at{nPosX + INT(nDimX / 2), nPosY + kTextLift};
