@@ -27,8 +27,7 @@ void fxSetAttrLine(XbpPresSpace& oPS, std::optional<double> nAtt, std::optional<
 void fxSetAttrMarker(XbpPresSpace& oPS, int nSym) {
     if (nSym < 1 || nSym > static_cast<int>(kMarkerTable.size())) return;
     Array attrs(kMarkerAttrCount);
-    attrs[kMarkerAttrSymbol] =
-        static_cast<double>(kMarkerTable[static_cast<std::size_t>(nSym - 1)].symbol);
+    attrs[kMarkerAttrSymbol] = kMarkerTable[static_cast<std::size_t>(nSym - 1)].symbol;
     GraSetAttrMarker(oPS, attrs);
 }
 
@@ -41,7 +40,7 @@ void fSetAttrMarker(XbpPresSpace& oPS, const Array& aMarkerT) {
 void fxSetAttrString(XbpPresSpace& oPS, std::optional<double> nCol) {
     Array attrs(kStringAttrCount);
     attrs[kStringAttrColor] = nCol.value_or(kColorRed);
-    attrs[kStringAttrBackColor] = static_cast<double>(kColorDialogBackground);
+    attrs[kStringAttrBackColor] = kColorDialogBackground;
     GraSetAttrString(oPS, attrs);
 }
 
@@ -49,9 +48,9 @@ void fxSetAttrArea(XbpPresSpace& oPS, std::optional<double> nFGc, std::optional<
                    std::optional<double> nSym) {
     Array attrs(kAreaAttrCount);
     if (!nSym && !nFGc && !nBGc) {
-        attrs[kAreaAttrSymbol] = static_cast<double>(kGraFillSolid);
-        attrs[kAreaAttrColor] = static_cast<double>(kColorBlack);
-        attrs[kAreaAttrBackColor] = static_cast<double>(kColorWhite);
+        attrs[kAreaAttrSymbol] = kGraFillSolid;
+        attrs[kAreaAttrColor] = kColorBlack;
+        attrs[kAreaAttrBackColor] = kColorWhite;
     }
     setIf(attrs, kAreaAttrSymbol, nSym);
     setIf(attrs, kAreaAttrColor, nFGc);
@@ -65,8 +64,8 @@ void fGraAttribut(XbpPresSpace& oPs, std::optional<double> nAAcolor, std::option
 
     Array area(kAreaAttrCount);
     area[kAreaAttrColor] = color;
-    area[kAreaAttrBackColor] = static_cast<double>(kColorWhite);
-    area[kAreaAttrSymbol] = static_cast<double>(kGraFillSolid);
+    area[kAreaAttrBackColor] = kColorWhite;
+    area[kAreaAttrSymbol] = kGraFillSolid;
     setIf(area, kAreaAttrSymbol, nSymbol);
     setIf(area, kAreaAttrColor, nAAcolor);
     setIf(area, kAreaAttrBackColor, nAAcolor);
@@ -79,7 +78,7 @@ void fGraAttribut(XbpPresSpace& oPs, std::optional<double> nAAcolor, std::option
 
     Array text(kStringAttrCount);
     text[kStringAttrColor] = color;
-    text[kStringAttrBackColor] = static_cast<double>(kColorBlack);
+    text[kStringAttrBackColor] = kColorBlack;
     GraSetAttrString(oPs, text);
 }
 

@@ -40,7 +40,7 @@ constexpr std::array<int, 5> kCurveLineTypes = {kLineSolid, kLineDot, kLineShort
 Array cycled(std::span<const int> list, int n) {
     Array out;
     for (int j = 0; j < n; ++j)
-        out.push(static_cast<double>(list[static_cast<std::size_t>(j) % list.size()]));
+        out.push(list[static_cast<std::size_t>(j) % list.size()]);
     return out;
 }
 
@@ -73,7 +73,7 @@ Array fColorsPlot(int nNo, int nBlack, Array* aColorName) {
     Array out = cycled(colors, nNo);
     if (nBlack == 2) {
         for (std::size_t i = 1; i <= out.size(); ++i)
-            out[i] = static_cast<double>(kColorBlack);
+            out[i] = kColorBlack;
     }
     return out;
 }

@@ -59,9 +59,9 @@ class Capture : public MainWindowTest {
         area->paint = [](const Value&, const Value&, const Ref<XbpWindow>& self) {
             const Ref<XbpPresSpace> ps = self->lockPS();
             const SizeWH size = self->currentSize();
-            GraSetAttrArea(*ps, Array{static_cast<double>(kColorRed)});
+            GraSetAttrArea(*ps, Array{kColorRed});
             GraBox(*ps, {0, 0}, {size.width / 2 - 1, size.height - 1}, kGraBoxFill);
-            GraSetAttrArea(*ps, Array{static_cast<double>(kColorBlue)});
+            GraSetAttrArea(*ps, Array{kColorBlue});
             GraBox(*ps, {size.width / 2, 0}, {size.width - 1, size.height - 1}, kGraBoxFill);
             self->unlockPS(ps);
         };

@@ -103,8 +103,8 @@ TEST(CaronMarks, ArmsGrowWithTheLetters) {
 
 TEST(CaronMarks, TheBoxSetsBlackLinesAndTextThatStay) {
     Canvas canvas(100, 40);
-    GraSetAttrLine(canvas.space(), attrs(kLineAttrCount, {{kLineAttrColor, num(kColorRed)},
-                                                          {kLineAttrType, num(kLineDot)}}));
+    GraSetAttrLine(canvas.space(),
+                   attrs(kLineAttrCount, {{kLineAttrColor, kColorRed}, {kLineAttrType, kLineDot}}));
     fGraBoxString(canvas.space(), 0, 0, 100, Value(), "text", Array{});
     const Array line = GraSetAttrLine(canvas.space());
     EXPECT_EQ(line[kLineAttrColor].num(), kColorBlack);

@@ -138,8 +138,8 @@ TEST(SmallFigures, CrossArrowAndMarker) {
                                      }));
 
     Canvas arrow(20, 20);
-    GraSetAttrLine(arrow.space(), attrs(kLineAttrCount, {{kLineAttrColor, num(kColorRed)},
-                                                         {kLineAttrType, num(kLineDot)}}));
+    GraSetAttrLine(arrow.space(),
+                   attrs(kLineAttrCount, {{kLineAttrColor, kColorRed}, {kLineAttrType, kLineDot}}));
     fDrawArrow(arrow.space(), 10, 5);
     EXPECT_EQ(arrow.art(7, 4, 7, 11), (std::vector<std::string>{
                                           ".......",

@@ -74,7 +74,7 @@ TEST(StyleLists, TheMarkerTableRows) {
 
 TEST(StyleLists, CurveColoursChosenByTheDescriptionsNumbers) {
     Array palette = fColorsPlot();
-    palette[16] = static_cast<double>(GraMakeRGBColor({10, 20, 30}));  // the custom colour
+    palette[16] = GraMakeRGBColor({10, 20, 30});  // the custom colour
     const std::string custom = show(palette[16]);
     const Array select{"3", "16", "0", "abc", " 2", "1.", ".5", "17"};
     const struct {
