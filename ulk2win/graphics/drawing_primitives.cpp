@@ -8,10 +8,6 @@
 
 namespace {
 
-Array pairOf(GraPoint p) {
-    return Array{p.x, p.y};
-}
-
 GraPoint rounded(GraPoint p) {
     return {ROUND(p.x, 0), ROUND(p.y, 0)};
 }
@@ -22,15 +18,6 @@ GraPoint plus(GraPoint a, GraPoint b) {
 
 GraPoint minus(GraPoint a, GraPoint b) {
     return {a.x - b.x, a.y - b.y};
-}
-
-GraPoint swapped(GraPoint p) {
-    return {p.y, p.x};
-}
-
-// The y at x of the line through a and b; none when the line is vertical.
-std::optional<double> yOnLine(GraPoint a, GraPoint b, double x) {
-    return fPremica(pairOf(a), pairOf(b), x);
 }
 
 // The hatch lines between two sides of a band, from1-end1 and from2-end2: a point on each side
@@ -50,15 +37,15 @@ struct Hatching {
             if (step.x == 0) {
                 p.y += step.y;
                 q.y += step.y;
-                pAt = yOnLine(swapped(from1), swapped(end1), p.y);
-                qAt = yOnLine(swapped(from2), swapped(end2), q.y);
+                pAt = detail::lineXAt(from1, end1, p.y);
+                qAt = detail::lineXAt(from2, end2, q.y);
                 if (pAt) p.x = *pAt;
                 if (qAt) q.x = *qAt;
             } else {
                 p.x += step.x;
                 q.x += step.x;
-                pAt = yOnLine(from1, end1, p.x);
-                qAt = yOnLine(from2, end2, q.x);
+                pAt = detail::lineYAt(from1, end1, p.x);
+                qAt = detail::lineYAt(from2, end2, q.x);
                 if (pAt) p.y = *pAt;
                 if (qAt) q.y = *qAt;
             }
@@ -66,10 +53,6 @@ struct Hatching {
         }
     }
 };
-
-std::optional<double> distance(GraPoint a, GraPoint b) {
-    return fDistance(pairOf(a), pairOf(b));
-}
 
 }  // namespace
 
@@ -143,11 +126,11 @@ void fGraLineBox(XbpPresSpace& oPS, const Array& aFrom, const Array& aTo, double
 
     if (nPix == 0) return;
     if (nTyp == 1) {
-        const double n = distance(v4, v1).value_or(0) / nPix;
+        const double n = detail::distance(v4, v1) / nPix;
         const GraPoint step{(v4.x - v1.x) / n, (v4.y - v1.y) / n};
         Hatching{v1, v4, v2, v3, step, n}.draw(oPS);
     } else if (nTyp == 2) {
-        const double n = distance(v2, v1).value_or(0) / nPix;
+        const double n = detail::distance(v2, v1) / nPix;
         const GraPoint step{(v2.x - v1.x) / n, (v2.y - v1.y) / n};
         Hatching{v1, v2, v4, v3, step, n}.draw(oPS);
     }

@@ -167,6 +167,15 @@ void fPremicaK(const Array& aPom, double nX, Array& aP1, Array& aP2);
 // The polynomial of the coefficients aCoef (constant first) at nX.
 double fPolinom(const Array& aCoef, double nX);
 
+namespace detail {
+// The same line formulas for points a caller already holds, so that a drawing loop makes no
+// arrays: the y at x and the x at y of the line through a and b (none when it is vertical,
+// horizontal), and the distance of two points.
+std::optional<double> lineYAt(GraPoint a, GraPoint b, double x);
+std::optional<double> lineXAt(GraPoint a, GraPoint b, double y);
+double distance(GraPoint a, GraPoint b);
+}  // namespace detail
+
 // ==== Pictures of windows, picture files and the clipboard ===================================
 
 // The area aPos, aSize (pixels from the lower-left corner) of the space's image, magnified

@@ -11,40 +11,47 @@ std::optional<double> coordinate(const Array& point, std::size_t n) {
     return v.isNumber() ? std::optional<double>(v.num()) : std::nullopt;
 }
 
-std::optional<GraPoint> pointOf(const Array& point) {
-    const auto x = coordinate(point, 1);
-    const auto y = coordinate(point, 2);
-    if (!x || !y) return std::nullopt;
-    return GraPoint{*x, *y};
-}
-
 }  // namespace
 
+std::optional<double> detail::lineYAt(GraPoint a, GraPoint b, double x) {
+    if (b.x == a.x) return std::nullopt;
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+std::optional<double> detail::lineXAt(GraPoint a, GraPoint b, double y) {
+    if (b.y == a.y) return std::nullopt;
+    return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+}
+
+double detail::distance(GraPoint a, GraPoint b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
 std::optional<double> fPremica(const Array& A1, const Array& A2, double nX) {
-    const auto a = pointOf(A1);
-    const auto b = pointOf(A2);
-    if (!a || !b || b->x == a->x) return std::nullopt;
-    return a->y + (b->y - a->y) * (nX - a->x) / (b->x - a->x);
+    const auto a = graPointOf(A1);
+    const auto b = graPointOf(A2);
+    if (!a || !b) return std::nullopt;
+    return detail::lineYAt(*a, *b, nX);
 }
 
 std::optional<double> fPremicaY(const Array& A1, const Array& A2, double nY) {
-    const auto a = pointOf(A1);
-    const auto b = pointOf(A2);
-    if (!a || !b || b->y == a->y) return std::nullopt;
-    return a->x + (b->x - a->x) * (nY - a->y) / (b->y - a->y);
+    const auto a = graPointOf(A1);
+    const auto b = graPointOf(A2);
+    if (!a || !b) return std::nullopt;
+    return detail::lineXAt(*a, *b, nY);
 }
 
 std::optional<double> fDistance(const Array& aA1, const Array& aA2) {
-    const auto a = pointOf(aA1);
-    const auto b = pointOf(aA2);
+    const auto a = graPointOf(aA1);
+    const auto b = graPointOf(aA2);
     if (!a || !b) return std::nullopt;
-    return std::sqrt((a->x - b->x) * (a->x - b->x) + (a->y - b->y) * (a->y - b->y));
+    return detail::distance(*a, *b);
 }
 
 int fOrientTocke(const Array& aA1, const Array& aA2, const Array& aTocka) {
-    const auto a = pointOf(aA1);
-    const auto b = pointOf(aA2);
-    const auto p = pointOf(aTocka);
+    const auto a = graPointOf(aA1);
+    const auto b = graPointOf(aA2);
+    const auto p = graPointOf(aTocka);
     if (!a || !b || !p) return 0;
     // A horizontal or vertical side excludes nothing: the same-side polygon test counts on it.
     if (a->x == b->x || a->y == b->y) return 1;
@@ -54,10 +61,10 @@ int fOrientTocke(const Array& aA1, const Array& aA2, const Array& aTocka) {
 
 std::optional<GraPoint> fPresecisce(const Array& aA1, const Array& aA2, const Array& aB1,
                                     const Array& aB2) {
-    const auto a1 = pointOf(aA1);
-    const auto a2 = pointOf(aA2);
-    const auto b1 = pointOf(aB1);
-    const auto b2 = pointOf(aB2);
+    const auto a1 = graPointOf(aA1);
+    const auto a2 = graPointOf(aA2);
+    const auto b1 = graPointOf(aB1);
+    const auto b2 = graPointOf(aB2);
     if (!a1 || !a2 || !b1 || !b2) return std::nullopt;
     const double n1 = (b1->y - a1->y) * (a2->x - a1->x) * (b2->x - b1->x);
     const double n2 = (a2->y - a1->y) * (b2->x - b1->x);
@@ -66,16 +73,16 @@ std::optional<GraPoint> fPresecisce(const Array& aA1, const Array& aA2, const Ar
     if (n2 == n3) return std::nullopt;
     const double x = (n1 + a1->x * n2 - b1->x * n3) / (n2 - n3);
     std::optional<double> y;
-    if (a1->x != a2->x) y = fPremica(aA1, aA2, x);
-    if (b1->x != b2->x) y = fPremica(aB1, aB2, x);
+    if (a1->x != a2->x) y = detail::lineYAt(*a1, *a2, x);
+    if (b1->x != b2->x) y = detail::lineYAt(*b1, *b2, x);
     if (!y) return std::nullopt;
     return GraPoint{x, *y};
 }
 
 std::optional<GraPoint> fPresekOrto(const Array& aA1, const Array& aA2, const Array& aB1) {
-    const auto a1 = pointOf(aA1);
-    const auto a2 = pointOf(aA2);
-    const auto b = pointOf(aB1);
+    const auto a1 = graPointOf(aA1);
+    const auto a2 = graPointOf(aA2);
+    const auto b = graPointOf(aB1);
     if (!a1 || !a2 || !b || (a1->x == a2->x && a1->y == a2->y)) return std::nullopt;
     if (a1->x == a2->x) return GraPoint{a1->x, b->y};
     if (a1->y == a2->y) return GraPoint{b->x, a1->y};

@@ -56,18 +56,16 @@ std::optional<GraPoint> fZnotrajRobov(const PlotCorners& aVogali, GraPoint aTock
     if (r2 == r1) return std::nullopt;
 
     const Edges e = edgesOf(aVogali);
-    const Array a{aTocka1.x, aTocka1.y};
-    const Array b{aTocka2.x, aTocka2.y};
     std::optional<GraPoint> result;
     const auto accept = [&](GraPoint crossing) {
         if (fMedTockamaObe(crossing, aTocka1, aTocka2)) result = crossing;
     };
     const auto side = [&](double x) {
-        const std::optional<double> y = fPremica(a, b, x);
+        const std::optional<double> y = detail::lineYAt(aTocka1, aTocka2, x);
         if (y && fMedTockama(*y, e.bottom, e.top)) accept({x, *y});
     };
     const auto bottomOrTop = [&](double y) {
-        const std::optional<double> x = fPremicaY(a, b, y);
+        const std::optional<double> x = detail::lineXAt(aTocka1, aTocka2, y);
         if (x && fMedTockama(*x, e.left, e.right)) accept({*x, y});
     };
     if (r1 == kRegionBelowLeft || r1 == kRegionAboveLeft || r1 == kRegionLeft) side(e.left);
