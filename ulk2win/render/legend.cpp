@@ -28,11 +28,6 @@ double sampleLength(bool printer) {
     return printer ? kPrinterSampleLength : kSampleLength;
 }
 
-// A MarkerCode as the symbol setter takes it; codes outside the table select nothing.
-int markerCode(const Value& marker) {
-    return static_cast<int>(std::clamp(marker.num(), -1.0, 1000.0));
-}
-
 // Where the rows of the entries start and the box's lower edge, 8 in from the corner's edges;
 // in a right-hand corner a row starts its label gap further left.
 GraPoint rowStart(int corner, GraPoint lowerLeft, GraPoint upperRight, SizeWH box, double gap) {
@@ -100,7 +95,7 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         if (hasSample) {
             fSetAttrLine(oPS, Array{Value(), Value(), lineWidth, lLineT ? Value(0) : lines[i]});
         }
-        if (hasMarker) fxSetAttrMarker(oPS, markerCode(marker));
+        if (hasMarker) fxSetAttrMarker(oPS, detail::markerCode(marker));
         if (EMPTY(label)) continue;
 
         const std::string text = label.strOr("");
@@ -130,4 +125,8 @@ int detail::fewestPointsCorner(const LegendCounts& counts) {
         if (counts[corner - 1] < counts[best - 1]) best = corner;
     }
     return best;
+}
+
+int detail::markerCode(const Value& marker) {
+    return static_cast<int>(std::clamp(marker.num(), -1.0, 1000.0));
 }

@@ -203,6 +203,9 @@ namespace detail {
 
 // The legend corner of the counts: the fewest points, ties to the first of 3, 2, 4, 1.
 int fewestPointsCorner(const LegendCounts& counts);
+// A number of a SeriesStyle marker list as the marker setter takes it: codes outside the
+// marker table, however large, select nothing.
+int markerCode(const Value& marker);
 
 // The tick labels of a numeric axis. A label is the trimmed default text of a number; the
 // first is the minimum's text, every next one the text of the previous text's value plus the

@@ -1,5 +1,4 @@
 // The graph renderer: checks, plot area, axes, title, the series point by point, legend.
-#include <algorithm>
 #include <cmath>
 
 #include "ulk2win/files/files.h"
@@ -42,11 +41,6 @@ void reportDataError(std::string_view text, std::string_view title, DrawRequest*
     if (request && request->errorShown) return;
     if (request) request->errorShown = true;
     fConfirm(text, title, kIconStop, kButtonsOk);
-}
-
-// A MarkerCode as the symbol setter takes it; codes outside the table select nothing.
-int markerCode(const Value& marker) {
-    return static_cast<int>(std::clamp(marker.num(), -1.0, 1000.0));
 }
 
 bool flag(const Value& v, bool whenNil) {
@@ -215,7 +209,7 @@ struct SeriesStyles {
             lineAttr = Array{Value(), Value(), printer ? kPrinterLineWidth : lineWidth, type};
             fSetAttrLine(ps, lineAttr);
         }
-        if (marker.isNumber()) fxSetAttrMarker(ps, markerCode(marker));
+        if (marker.isNumber()) fxSetAttrMarker(ps, detail::markerCode(marker));
         if (pass.bound) fxSetAttrMarker(ps, kBoundMarker);
         pass.markers = marker.isNumber();
         pass.labelled = !EMPTY(label);
