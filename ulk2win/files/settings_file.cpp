@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "ulk2win/convert/convert.h"
-#include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
 
 namespace {
@@ -74,17 +73,6 @@ void putEntries(const Array& entries, Array& aArra, std::size_t& position) {
     }
 }
 
-// The file's lines, each line end (CR LF or LF) ending one; a last line end adds no line.
-Array fileLines(const std::string& name) {
-    const std::string text = MEMOREAD(name);
-    Array lines;
-    detail::TextLines split(text);
-    while (const std::optional<std::string_view> line = split.next()) {
-        lines.push(*line);
-    }
-    return lines;
-}
-
 }  // namespace
 
 Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array aPolje, bool lBeri,
@@ -96,7 +84,7 @@ Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array 
         if (lNumLines) {
             fEno2ArrayVec(fReadArray1(name, std::nullopt, true), aPolje, 0, false);
         } else {
-            fEno2ArrayVec(fileLines(name), aPolje);
+            fEno2ArrayVec(ARREAD(name), aPolje);
         }
         if (lMess) fxMsg("Branje podatkov iz datoteke, narejeno! " + name);
         return cPomFile;
