@@ -126,13 +126,11 @@ Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip, std::string_view c
 
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool lConvert,
                             bool lPoln) {
-    const long start = FSEEK(nOpen, 0, kSeekCur);
-    if (start < 0) return {};
+    if (FSEEK(nOpen, 0, kSeekCur) < 0) return {};
     const long size = bytesToEnd(nOpen);
-    detail::LineReader reader(nOpen, kDataBlock);
-    Array table = readRowTable(reader, nSkip, cChk, lConvert, lPoln, size);
-    FSEEK(nOpen, start + reader.consumed(), kSeekSet);
-    return table;
+    return detail::withReader(nOpen, kDataBlock, [&](detail::LineReader& reader) {
+        return readRowTable(reader, nSkip, cChk, lConvert, lPoln, size);
+    });
 }
 
 Array faAd8(Array aAraVal, const Array& aPom) {
@@ -192,18 +190,15 @@ bool fSaveArray(std::string_view cFile, const Array& aAra) {
 }
 
 bool fSearchFileString(int nOpen, std::string_view cString, long nSkip, std::string& cLineOut) {
-    const long start = FSEEK(nOpen, 0, kSeekCur);
-    detail::LineReader reader(start < 0 ? -1 : nOpen, kDataBlock);
-    bool found = false;
-    while (const std::optional<std::string_view> line = reader.next()) {
-        if (SUBSTR(*line, nSkip + 1, static_cast<long>(cString.size())) == cString) {
-            cLineOut = *line;
-            found = true;
-            break;
+    return detail::withReader(nOpen, kDataBlock, [&](detail::LineReader& reader) {
+        while (const std::optional<std::string_view> line = reader.next()) {
+            if (SUBSTR(*line, nSkip + 1, static_cast<long>(cString.size())) == cString) {
+                cLineOut = *line;
+                return true;
+            }
         }
-    }
-    if (start >= 0) FSEEK(nOpen, start + reader.consumed(), kSeekSet);
-    return found;
+        return false;
+    });
 }
 
 Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLen, Array aCom1) {

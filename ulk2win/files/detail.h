@@ -55,8 +55,16 @@ class TextLines {
     long consumed_ = 0;
 };
 
-// The read window of the line reader when the caller names none.
-inline constexpr int kDefaultWindow = 512;
+// Runs `use` on a reader over the handle from its position, then sets the handle's position
+// after the last line the reader gave: a handle that is not open gives no lines.
+template <class Use>
+auto withReader(int handle, std::size_t blockSize, Use use) {
+    const long start = FSEEK(handle, 0, kSeekCur);
+    LineReader reader(start < 0 ? -1 : handle, blockSize);
+    auto result = use(reader);
+    if (start >= 0) FSEEK(handle, start + reader.consumed(), kSeekSet);
+    return result;
+}
 
 // Reads past header lines: none for 0, otherwise lines until `count` are read or the lines
 // end; the count is tested after each line, so a negative count reads one line.

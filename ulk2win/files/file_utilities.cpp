@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kLineWindow = 800;
 constexpr long kCopyBlock = 65536;
 const char* const kCrLf = "\r\n";
 const char* const kMissingText = " Warning, file doesnt exist! ";
@@ -105,12 +104,13 @@ bool appendAfterOverlap(std::string_view file, const std::string& last1, long wi
     const int in = FOPEN(file, kOpenRead);
     if (in < 0) return true;
     const std::string lastKey = keyOf(last1, width);
+    detail::LineReader reader(in, kCopyBlock);
     bool ok = true;
     while (ok) {
-        const std::optional<std::string> line = FREADLINE(in, kLineWindow);
+        const std::optional<std::string_view> line = reader.next();
         if (!line) break;
         if (keyOf(*line, width) < lastKey || *line == last1) continue;
-        ok = to.startLine() && to.write(*line + kCrLf);
+        ok = to.startLine() && to.write(std::string(*line) + kCrLf);
     }
     FCLOSE(in);
     return ok;
@@ -168,13 +168,15 @@ bool fCheckPrintFile(std::string_view cFile) {
 // ---- Lines of files -----------------------------------------------------------------------
 
 long fCopyFileLines(int nInp, int nOut) {
-    long copied = 0;
-    while (const std::optional<std::string> line = FREADLINE(nInp, kLineWindow)) {
-        const std::string text = *line + kCrLf;
-        if (FWRITE(nOut, text) != static_cast<long>(text.size())) break;
-        ++copied;
-    }
-    return copied;
+    return detail::withReader(nInp, kCopyBlock, [nOut](detail::LineReader& reader) {
+        long copied = 0;
+        while (const std::optional<std::string_view> line = reader.next()) {
+            const std::string text = std::string(*line) + kCrLf;
+            if (FWRITE(nOut, text) != static_cast<long>(text.size())) break;
+            ++copied;
+        }
+        return copied;
+    });
 }
 
 long fCopyFileLinesNE(std::string_view cInp, std::string_view cOut) {
@@ -182,10 +184,11 @@ long fCopyFileLinesNE(std::string_view cInp, std::string_view cOut) {
     const int in = FOPEN(cInp, kOpenRead);
     if (in < 0) return 0;
     ReplacingWriter out{std::string(cOut)};
+    detail::LineReader reader(in, kCopyBlock);
     long copied = 0;
-    while (const std::optional<std::string> line = FREADLINE(in, kLineWindow)) {
-        if (EMPTY(std::string_view(*line))) continue;
-        if (!out.write(*line + kCrLf)) break;
+    while (const std::optional<std::string_view> line = reader.next()) {
+        if (EMPTY(*line)) continue;
+        if (!out.write(std::string(*line) + kCrLf)) break;
         ++copied;
     }
     FCLOSE(in);
@@ -301,16 +304,19 @@ Array fArr2OneDim(const Array& aArr) {
 
 Array fSumAraFil(int nFilI, std::optional<int> nLog, const Array& aCol) {
     Array sums = fSetArray(Array(aCol.size()), 0);
-    while (const std::optional<std::string> line = FREADLINE(nFilI, kLineWindow)) {
-        if (nLog) FWRITE(*nLog, *line + kCrLf);
-        const Array fields = fLine2Array(*line, " ");
-        for (std::size_t i = 1; i <= aCol.size(); ++i) {
-            const double column = aCol[i].numOr(0);
-            if (column < 1 || column > static_cast<double>(fields.size())) continue;
-            const Value& field = fields[static_cast<std::size_t>(column)];
-            sums[i] = sums[i].num() + VAL(field.strOr(""));
+    detail::withReader(nFilI, kCopyBlock, [&](detail::LineReader& reader) {
+        while (const std::optional<std::string_view> line = reader.next()) {
+            if (nLog) FWRITE(*nLog, std::string(*line) + kCrLf);
+            const Array fields = fLine2Array(*line, " ");
+            for (std::size_t i = 1; i <= aCol.size(); ++i) {
+                const double column = aCol[i].numOr(0);
+                if (column < 1 || column > static_cast<double>(fields.size())) continue;
+                const Value& field = fields[static_cast<std::size_t>(column)];
+                sums[i] = sums[i].num() + VAL(field.strOr(""));
+            }
         }
-    }
+        return 0;
+    });
     if (!nLog) return sums;
     FWRITE(*nLog, std::string(34, '-') + kCrLf);
     FWRITE(*nLog, std::string("Sestevek po zahtevanih stolpcih") + kCrLf);

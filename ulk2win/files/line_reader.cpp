@@ -67,31 +67,21 @@ namespace {
 constexpr std::size_t kScanBlock = 1 << 16;
 // The bytes of its end that a file cut for viewing keeps.
 constexpr long kBigFileTail = 300;
-
-// Runs `use` on a reader over the handle, then sets the handle's position after the last line
-// the reader gave.
-template <class Use>
-auto withReader(int handle, std::size_t blockSize, Use use) {
-    const long start = FSEEK(handle, 0, kSeekCur);
-    detail::LineReader reader(start < 0 ? -1 : handle, blockSize);
-    auto result = use(reader);
-    if (start >= 0) FSEEK(handle, start + reader.consumed(), kSeekSet);
-    return result;
-}
+// The read window of FREADLINE when the caller names none.
+constexpr std::size_t kDefaultWindow = 512;
 
 }  // namespace
 
 std::optional<std::string> FREADLINE(int handle, int line_len) {
-    const std::size_t window = line_len > 0 ? static_cast<std::size_t>(line_len)
-                                            : static_cast<std::size_t>(detail::kDefaultWindow);
-    return withReader(handle, window, [](detail::LineReader& reader) {
+    const std::size_t window = line_len > 0 ? static_cast<std::size_t>(line_len) : kDefaultWindow;
+    return detail::withReader(handle, window, [](detail::LineReader& reader) {
         const std::optional<std::string_view> line = reader.next();
         return line ? std::optional<std::string>(*line) : std::nullopt;
     });
 }
 
 long fSkipNoOfLinesFile(int nInp, long nSkip) {
-    withReader(nInp, kScanBlock, [nSkip](detail::LineReader& reader) {
+    detail::withReader(nInp, kScanBlock, [nSkip](detail::LineReader& reader) {
         detail::skipLines(reader, nSkip);
         return 0;
     });
@@ -138,7 +128,7 @@ Array ARREAD(std::string_view text_file) {
 std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr) {
     if (EMPTY(cStr)) return std::string();
     FSEEK(nFil, 0, kSeekSet);
-    return withReader(nFil, kScanBlock, [cStr](detail::LineReader& reader) {
+    return detail::withReader(nFil, kScanBlock, [cStr](detail::LineReader& reader) {
         while (const std::optional<std::string_view> line = reader.next()) {
             if (line->starts_with(cStr) || EMPTY(*line)) return std::optional<std::string>(*line);
         }

@@ -219,6 +219,7 @@ TEST_F(FileUtilities, LinesFromAPositionEachEndInCrLf) {
         const int out = FCREATE(path("out.txt"));
         FSEEK(in, c.skipBytes);
         EXPECT_EQ(fCopyFileLines(in, out), c.count);
+        EXPECT_EQ(FSEEK(in, 0, kSeekCur), static_cast<long>(c.in.size())) << "after the last line";
         FCLOSE(in);
         FCLOSE(out);
         EXPECT_EQ(folder.read("out.txt"), c.out);
@@ -424,6 +425,7 @@ TEST_F(FileUtilities, ColumnSumsAndTheirReport) {
     FSEEK(in, 6);
     const int log = FCREATE(path("sum.log"));
     EXPECT_EQ(show(fSumAraFil(in, log, Array{1, 3, 2, 7})), "{3.5, 50, 60, 0}");
+    EXPECT_EQ(FSEEK(in, 0, kSeekCur), 34) << "after the last line";
     FCLOSE(log);
     FCLOSE(in);
     EXPECT_EQ(folder.read("sum.log"),
