@@ -1,5 +1,6 @@
 // Column data files read into row tables, lines split into fields, and line lists.
 #include <algorithm>
+#include <limits>
 
 #include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
@@ -25,6 +26,15 @@ std::string_view trimStart(std::string_view s, bool keepTabs) {
 std::size_t findDelimiter(std::string_view s, std::string_view delimiter) {
     if (delimiter.empty()) return std::string_view::npos;
     return delimiter.size() == 1 ? s.find(delimiter.front()) : s.find(delimiter);
+}
+
+// The count line of a counted group as a number of lines. A count beyond what a whole number
+// holds takes every line that is left; a count below 1 takes none.
+long groupLineCount(std::string_view line) {
+    const double count = VAL(line);
+    if (!(count >= 1)) return 0;
+    constexpr double kMost = static_cast<double>(std::numeric_limits<long>::max() / 2);
+    return count >= kMost ? static_cast<long>(kMost) : static_cast<long>(count);
 }
 
 // Gives the table room for the rows still to come, judged by the bytes the first rows took.
@@ -148,7 +158,7 @@ Array fReadArray1(std::string_view cFile, std::optional<long> nMaxLin, bool lNum
         if (!lNumLines) {
             entries.push(*line);
         } else {
-            const long count = static_cast<long>(VAL(*line));
+            const long count = groupLineCount(*line);
             std::string entry;
             bool complete = true;
             for (long i = 0; i < count; ++i) {

@@ -229,6 +229,9 @@ TEST_F(ColumnData, LineLists) {
     folder.write("eof.txt", "a\r\n\x1a\r\nb\r\n");
     folder.write("counted.txt", "2\r\na\r\nb\r\n0\r\n1\r\nc\r\n");
     folder.write("cut.txt", "3\r\na\nb");
+    // Counts beyond every whole number a file could need.
+    folder.write("huge.txt", "99999999999999999999999\r\na\r\nb\r\n");
+    folder.write("below.txt", "-99999999999999999999999\r\nx\r\n");
     struct Case {
         std::string file;
         std::optional<long> most;
@@ -242,6 +245,8 @@ TEST_F(ColumnData, LineLists) {
         {"eof.txt", std::nullopt, false, {"a"}},
         {"counted.txt", std::nullopt, true, {"a\r\nb", "", "c"}},
         {"cut.txt", std::nullopt, true, {"a\r\nb"}},
+        {"huge.txt", std::nullopt, true, {"a\r\nb"}},
+        {"below.txt", std::nullopt, true, {"", ""}},
         {"missing.txt", std::nullopt, false, {}},
     };
     for (const Case& c : cases) {
