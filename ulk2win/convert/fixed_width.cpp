@@ -9,6 +9,13 @@ std::size_t widthOf(int n) {
     return static_cast<std::size_t>(std::max(n, 0));
 }
 
+// A field width in whole characters: none below one, and no more than the line holds.
+std::size_t fieldWidth(const Value& width, std::size_t lineLength) {
+    const double w = width.numOr(0);
+    if (!(w >= 1)) return 0;
+    return w >= static_cast<double>(lineLength) ? lineLength : static_cast<std::size_t>(w);
+}
+
 std::string padRightOrCut(std::string_view text, int width) {
     std::string result(text.substr(0, widthOf(width)));
     result.resize(widthOf(width), ' ');
@@ -52,7 +59,7 @@ std::string fSubStr(std::string_view cLine, const Array& aCheck, const Array& aF
     std::string result;
     std::size_t position = 0;
     for (std::size_t k = 1; k <= aCheck.size(); ++k) {
-        const std::size_t width = widthOf(static_cast<int>(aFieldL.get(k).numOr(0)));
+        const std::size_t width = fieldWidth(aFieldL.get(k), cLine.size());
         if (aCheck.get(k).logicalOr(false) && position < cLine.size())
             result += cLine.substr(position, width);
         position += width;

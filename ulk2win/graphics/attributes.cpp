@@ -92,6 +92,8 @@ void DrawPolyLine(XbpPresSpace& oPS, const Array& aPoints, const Value& aSubScri
         return;
     }
     for (const Value& n : aSubScript.array()) {
-        if (n.isNumber() && n.num() >= 1) lineTo(aPoints.get(static_cast<std::size_t>(n.num())));
+        const double at = n.numOr(0);
+        if (at >= 1 && at <= static_cast<double>(aPoints.size()))
+            lineTo(aPoints[static_cast<std::size_t>(at)]);
     }
 }

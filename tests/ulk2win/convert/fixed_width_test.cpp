@@ -55,6 +55,9 @@ TEST(FixedWidth, PicksTheMarkedFields) {
     EXPECT_EQ(fSubStr("AAAbb", Array{false, true, true, true}, widths), "bb");
     EXPECT_EQ(fSubStr("AAAbbCC", Array{false, false, true}, widths), "CC");
     EXPECT_EQ(fSubStr(line, Array{true, true}, Array{3}), "AAA");
+    // Widths beyond every line, and below one character.
+    EXPECT_EQ(fSubStr(line, Array{true, true}, Array{1e300, 2}), line);
+    EXPECT_EQ(fSubStr(line, Array{true, true, true}, Array{-1e300, 0.5, 3}), "AAA");
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ TEST(Attributes, PolylinesRunFromTheCurrentPosition) {
           "#........"}},
         {"no subscripts", Array(), blank},
         {"a point that is not there", Array{7}, blank},
+        {"a number far beyond the points", Array{1e300}, blank},
         {"a number counts as none", 2.0, around},
     };
     for (const auto& c : cases) {
