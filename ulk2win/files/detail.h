@@ -81,6 +81,11 @@ void skipLines(Lines& lines, long count) {
 void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
                  Array& row);
 
+// What both settings files tell in the status line: that one was read; that one was written
+// (only with `tellSuccess`) or, always and in red, that it could not be.
+void tellSettingsRead(const std::string& file);
+void tellSettingsWritten(bool written, const std::string& file, bool tellSuccess);
+
 // The end of a wait of `seconds` that began at `startSeconds` (seconds since midnight) on the
 // day numbered `startDay` (yyyymmdd read as a number); it keeps counting across midnight.
 class WaitClock {

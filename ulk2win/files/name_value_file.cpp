@@ -75,15 +75,11 @@ Value fSuperGumbBeriShrani(const Value& cPomFile, const Value& cFilSave, const A
         if (!read) {
             fxMsg(" Error, nothing read from file! " + name, "R");
         } else if (lMess) {
-            fxMsg("Branje podatkov iz datoteke, narejeno! " + name);
+            detail::tellSettingsRead(name);
         }
         return cPomFile;
     }
-    if (!fSuperShraniPolje(name, aPolje)) {
-        fxMsg(" Error, not possible to write file! " + name, "R");
-    } else if (lMess) {
-        fxMsg("Shranjevanje podatkov v datoteke, narejeno! " + name);
-    }
+    detail::tellSettingsWritten(fSuperShraniPolje(name, aPolje), name, lMess);
     return cPomFile;
 }
 

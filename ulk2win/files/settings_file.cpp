@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
 
 namespace {
@@ -75,6 +76,18 @@ void putEntries(const Array& entries, Array& aArra, std::size_t& position) {
 
 }  // namespace
 
+void detail::tellSettingsRead(const std::string& file) {
+    fxMsg("Branje podatkov iz datoteke, narejeno! " + file);
+}
+
+void detail::tellSettingsWritten(bool written, const std::string& file, bool tellSuccess) {
+    if (!written) {
+        fxMsg(" Error, not possible to write file! " + file, "R");
+    } else if (tellSuccess) {
+        fxMsg("Shranjevanje podatkov v datoteke, narejeno! " + file);
+    }
+}
+
 Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array aPolje, bool lBeri,
                             bool lNumLines, bool lMess) {
     if (!cPomFile.isText() || EMPTY(cPomFile)) return cFilSave;
@@ -86,15 +99,12 @@ Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array 
         } else {
             fEno2ArrayVec(ARREAD(name), aPolje);
         }
-        if (lMess) fxMsg("Branje podatkov iz datoteke, narejeno! " + name);
+        if (lMess) detail::tellSettingsRead(name);
         return cPomFile;
     }
     ReplacingWriter file(name);
-    if (!file.write(fArray2StrN(aPolje, false, lNumLines)) || !file.commit()) {
-        fxMsg(" Error, not possible to write file! " + name, "R");
-    } else if (lMess) {
-        fxMsg("Shranjevanje podatkov v datoteke, narejeno! " + name);
-    }
+    const bool written = file.write(fArray2StrN(aPolje, false, lNumLines)) && file.commit();
+    detail::tellSettingsWritten(written, name, lMess);
     return cPomFile;
 }
 
