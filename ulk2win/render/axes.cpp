@@ -203,14 +203,6 @@ bool detail::AxisLabelWalk::next() {
     return value > current && value <= maximum_;
 }
 
-std::vector<std::string> detail::axisLabelTexts(double minimum, double maximum, double step) {
-    AxisLabelWalk walk(minimum, maximum, step);
-    std::vector<std::string> texts{walk.text()};
-    while (walk.next())
-        texts.push_back(walk.text());
-    return texts;
-}
-
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright, std::string_view cFont,
                       std::optional<GraPoint> aOff00, const Value& aFont2,

@@ -226,7 +226,4 @@ class AxisLabelWalk {
     std::string text_;
 };
 
-// Every label that a numeric axis shows, in order.
-std::vector<std::string> axisLabelTexts(double minimum, double maximum, double step);
-
 }  // namespace detail

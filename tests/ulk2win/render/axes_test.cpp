@@ -6,6 +6,15 @@
 
 namespace {
 
+// Every label that a numeric axis shows, in order.
+std::vector<std::string> labelTexts(double minimum, double maximum, double step) {
+    detail::AxisLabelWalk walk(minimum, maximum, step);
+    std::vector<std::string> texts{walk.text()};
+    while (walk.next())
+        texts.push_back(walk.text());
+    return texts;
+}
+
 struct LabelCase {
     const char* what;
     double minimum;
@@ -37,7 +46,7 @@ TEST(AxisLabels, TextsFromTheMinimumUpToTheMaximum) {
         {"a step too small to change the text", 1, 2, 1e-20, {"1"}},
     };
     for (const LabelCase& c : cases)
-        EXPECT_EQ(detail::axisLabelTexts(c.minimum, c.maximum, c.step), c.labels) << c.what;
+        EXPECT_EQ(labelTexts(c.minimum, c.maximum, c.step), c.labels) << c.what;
 }
 
 TEST(AxisLabels, TheWalkEndsOnTheFirstTextPastTheMaximum) {
