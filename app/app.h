@@ -16,11 +16,12 @@ int runApplication();
 // gets the focus.
 void CreateAppWindow(Array aSizWl, Array aPosWl);
 
-// The global state: creates aPosMain ({NIL, NIL}) and aSizMain ({800, 700}).
 // The global state: the main window's pair, then the folders, the plot dialog's pair and the
 // graph description with its start-up default.
 void fxReBegin();
+// The main window's pair: aPosMain ({NIL, NIL}) and aSizMain ({800, 700}).
 void fPublicPosX();
+// The folders, the plot dialog's pair and the graph description.
 void fPublicX();
 // Reads the settings file, when there is one, into the graph description.
 void fxPlSuper();

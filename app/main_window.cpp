@@ -31,7 +31,7 @@ void CreateAppWindow(Array aSizWl, Array aPosWl) {
     const SizeWH client = area->currentSize();
     area->setSize({client.width, client.height - 18});
     area->setPos({0, 18});
-    area->setColorBG(8);
+    area->setColorBG(kColorDarkGray);
     dialog->show();
     fStatusBar(dialog);
     SetAppWindow(dialog);
