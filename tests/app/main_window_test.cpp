@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/convert/convert.h"
 
 namespace {
@@ -51,11 +52,8 @@ TEST_F(MainWindow, MovesAndResizesAreWrittenIntoThePairs) {
 
 TEST_F(MainWindow, TheCloseBoxSavesTheDescriptionRemovesTheWorkLogsAndEndsTheProgram) {
     namespace fs = std::filesystem;
-    const fs::path before = fs::current_path();
-    const fs::path folder =
-        fs::temp_directory_path() / ("vantor-app-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::current_path(folder);
+    const TempFolder folder;
+    const CurrentDirGuard here(folder.path());
     for (const char* name : {"MinMax.LOG", "PlotVal.LOG", "Points2.LOG"})
         std::ofstream(name) << "x";
 
@@ -65,8 +63,6 @@ TEST_F(MainWindow, TheCloseBoxSavesTheDescriptionRemovesTheWorkLogsAndEndsThePro
     EXPECT_FALSE(fs::exists("PlotVal.LOG"));
     EXPECT_TRUE(fs::exists("Points2.LOG")) << "not a work log that the exit removes";
     EXPECT_TRUE(fs::exists(programFolder + "VantorWin.INI"));
-    fs::current_path(before);
-    fs::remove_all(folder);
 }
 
 TEST_F(MainWindow, TheMainLoopRebuildsTheStatusBarAfterEveryResize) {

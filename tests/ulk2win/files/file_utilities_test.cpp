@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/gui_test.h"
-#include "tests/ulk2win/files/files_test_support.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/files/files.h"
 
 namespace {

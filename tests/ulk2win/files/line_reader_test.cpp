@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/main_window_test.h"
-#include "tests/ulk2win/files/files_test_support.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/files/files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/ulk2win/files/files_test_support.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/files/files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/gui/canvas.h"
-#include "tests/ulk2win/files/files_test_support.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/graphics/graphics.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "tests/platform/gui/canvas.h"
 #include "tests/support/main_window_test.h"
-#include "tests/ulk2win/files/files_test_support.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/graphics/graphics.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/ulk2win/files/files_test_support.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/graphics/graphics.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Helpers shared by the tests of the file and array utilities.
+// Helpers shared by the tests of the library and the app: the current directory and the user
+// for a test's length, and values written out whole.
 #pragma once
 
 #include <unistd.h>
