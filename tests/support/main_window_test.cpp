@@ -1,17 +1,10 @@
 #include "tests/support/main_window_test.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-
 #include "app/app.h"
 
 void MainWindowTest::SetUp() {
     GuiTest::SetUp();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vantor-program-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    programFolder = pattern + "/";
+    ASSERT_NE(programFolder, "/") << "no temporary folder";
     fxReBegin();
     setGlobal("cExeDir", programFolder);
     CreateAppWindow(size, pos);
@@ -21,8 +14,6 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     GuiTest::TearDown();
     clearGlobals();
-    std::error_code ignored;
-    std::filesystem::remove_all(programFolder, ignored);
 }
 
 Ref<XbpDialog> MainWindowTest::mainWindow() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/platform/runtime/test_support.h"
 #include "tests/support/gui_test.h"
 
 class MainWindowTest : public GuiTest {
@@ -19,6 +20,7 @@ class MainWindowTest : public GuiTest {
     // The pairs the main window was made with; they follow its moves and resizes.
     Array size{800, 700};
     Array pos{Value(), Value()};
-    // The program's folder of the test, with its trailing "/".
-    std::string programFolder;
+    // The program's folder of the test, removed after it; programFolder ends in "/".
+    TempFolder programTemp;
+    std::string programFolder = programTemp.path() + "/";
 };
