@@ -74,7 +74,7 @@ TEST_F(MainWindow, TheMainLoopRebuildsTheStatusBarAfterEveryResize) {
     EXPECT_THROW(Main(), ProgramEnd);
     EXPECT_TRUE(old->isDestroyed());
     EXPECT_EQ(statusLine()->caption().str(), "Error!");
-    EXPECT_EQ(statusLine()->setColorFG(), 9) << "written back in the default colour";
+    EXPECT_EQ(statusColour(), 9) << "written back in the default colour";
     EXPECT_EQ(statusLine()->currentSize().width, main->drawingArea()->currentSize().width);
     EXPECT_EQ(main->childList().size(), 4u);
 }

@@ -16,6 +16,9 @@ class MainWindowTest : public GuiTest {
     static Ref<XbpDialog> mainWindow();
     // The main window's last child.
     static Ref<XbpStatic> statusLine();
+    // The status line's text ("" for none) and its foreground colour.
+    static std::string status() { return statusLine()->caption().strOr(""); }
+    static int statusColour() { return statusLine()->setColorFG(); }
 
     // The pairs the main window was made with; they follow its moves and resizes.
     Array size{800, 700};

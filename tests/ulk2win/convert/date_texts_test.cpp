@@ -50,7 +50,7 @@ TEST_F(DateCheck, ValidAndRefusedDates) {
             continue;
         }
         EXPECT_EQ(statusLine()->caption().str(), "Error, date not correct!Date:" + c.date);
-        EXPECT_EQ(statusLine()->setColorFG(), kColorDarkRed);
+        EXPECT_EQ(statusColour(), kColorDarkRed);
     }
     EXPECT_EQ(tones(), 0);
 }

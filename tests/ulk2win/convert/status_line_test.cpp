@@ -22,7 +22,7 @@ TEST_F(StatusLine, WritesShowTheTextInTheColourOfTheirLetters) {
         fxMsg("start", "R");
         EXPECT_EQ(fxMsg(c.message, c.color, c.add), "start");
         EXPECT_EQ(statusLine()->caption().strOr("?"), c.shown);
-        EXPECT_EQ(statusLine()->setColorFG(), c.colour);
+        EXPECT_EQ(statusColour(), c.colour);
     }
 }
 
@@ -30,7 +30,7 @@ TEST_F(StatusLine, LettersThatNameNoColourKeepTheColour) {
     for (const char* letters : {"r", "Q", ""}) {
         fxMsg("before", "G");
         fxMsg("x", letters);
-        EXPECT_EQ(statusLine()->setColorFG(), 12) << letters;
+        EXPECT_EQ(statusColour(), 12) << letters;
         EXPECT_EQ(statusLine()->caption().str(), "x");
     }
 }
@@ -39,7 +39,7 @@ TEST_F(StatusLine, AReadChangesNothing) {
     fxMsg("Error!", "R");
     EXPECT_EQ(fxMsg(), "Error!");
     EXPECT_EQ(statusLine()->caption().str(), "Error!");
-    EXPECT_EQ(statusLine()->setColorFG(), 10);
+    EXPECT_EQ(statusColour(), 10);
 }
 
 TEST_F(StatusLine, TheNewStatusLineIsFoundAfterARebuild) {

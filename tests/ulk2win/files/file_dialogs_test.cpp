@@ -23,7 +23,6 @@ class FileDialogs : public MainWindowTest {
     }
 
     const FileDialogRequest& lastRequest() const { return service.shown.back().request; }
-    std::string status() const { return statusLine()->caption().strOr(""); }
     static bool sameFolder(const std::string& a, const std::string& b) {
         return fs::equivalent(a, b);
     }
@@ -113,7 +112,7 @@ TEST_F(FileDialogs, FailedSaveIsReportedInRed) {
     service.files = {chosen};
     EXPECT_EQ(show(fxSuperSave("test", Value(), "*.ini")), show(chosen));
     EXPECT_EQ(status(), " Error, not possible to write file! " + chosen);
-    EXPECT_EQ(statusLine()->setColorFG(), 10);
+    EXPECT_EQ(statusColour(), 10);
 }
 
 TEST_F(FileDialogs, NothingToSaveShowsNoDialog) {

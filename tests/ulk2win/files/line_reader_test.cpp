@@ -174,7 +174,6 @@ TEST_F(LineReader, FindLineByItsBeginning) {
 class BigFile : public MainWindowTest {
   protected:
     TempFolder folder;
-    std::string status() const { return statusLine()->caption().strOr(""); }
 };
 
 TEST_F(BigFile, WholeTextUpToTheLimit) {
@@ -204,7 +203,7 @@ TEST_F(BigFile, LargerFileGivesHeadAndTailWithAWarning) {
         const std::string fromLineEnd = tail.substr(tail.find_first_of("\r\n"));
         EXPECT_EQ(cut, text.substr(0, 400) + "\r\n...\r\n" + fromLineEnd);
         EXPECT_EQ(status(), " Warning, file to big! " + name + STR(text.size()) + " >        400");
-        EXPECT_EQ(statusLine()->setColorFG(), 9);
+        EXPECT_EQ(statusColour(), 9);
     }
 }
 

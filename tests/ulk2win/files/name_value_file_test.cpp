@@ -16,8 +16,6 @@ class NameValueFile : public MainWindowTest {
     TempFolder folder;
     OrdinaryUser user{folder};
     std::string file = folder / "settings.txt";
-
-    std::string status() { return statusLine()->caption().strOr(""); }
 };
 
 TEST_F(NameValueFile, WritesNamesAndValuesAndReadsThemBack) {
@@ -132,7 +130,7 @@ TEST_F(NameValueFile, AReadThatFindsNothingIsAFailure) {
         fxMsg("before");
         EXPECT_EQ(fSuperGumbBeriShrani(file, "fallback", names, true).str(), file);
         EXPECT_EQ(status(), " Error, nothing read from file! " + file);
-        EXPECT_EQ(statusLine()->setColorFG(), kColorDarkRed);
+        EXPECT_EQ(statusColour(), kColorDarkRed);
     }
 }
 
@@ -154,7 +152,7 @@ TEST_F(NameValueFile, TheDriverReportsInTheStatusLine) {
         fxMsg("before");
         EXPECT_EQ(fSuperGumbBeriShrani(file, "fallback", names, c.read, c.message).str(), file);
         EXPECT_EQ(status(), c.status);
-        EXPECT_EQ(statusLine()->setColorFG(), kColorDarkBlue);
+        EXPECT_EQ(statusColour(), kColorDarkBlue);
     }
     EXPECT_EQ(folder.read("settings.txt"), "cText\r\nab\r\n");
 }
@@ -176,7 +174,7 @@ TEST_F(NameValueFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(fSuperShraniPolje(file, Array{"cText"}));
     fSuperGumbBeriShrani(file, "", Array{"cText"}, false);
     EXPECT_EQ(status(), " Error, not possible to write file! " + file);
-    EXPECT_EQ(statusLine()->setColorFG(), kColorDarkRed);
+    EXPECT_EQ(statusColour(), kColorDarkRed);
     EXPECT_EQ(folder.read("settings.txt"), "old");
 }
 

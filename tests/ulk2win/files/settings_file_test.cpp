@@ -183,9 +183,6 @@ class SettingsFile : public MainWindowTest {
   protected:
     TempFolder folder;
     std::string file = folder / "VantorWin.INI";
-
-    std::string status() const { return statusLine()->caption().strOr(""); }
-    int statusColour() const { return statusLine()->setColorFG(); }
 };
 
 // A description-like nested array and another of its shape with other values.

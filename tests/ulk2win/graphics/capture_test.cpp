@@ -70,9 +70,6 @@ class Capture : public MainWindowTest {
         areaSize = area->currentSize();
     }
 
-    std::string status() const { return statusLine()->caption().strOr(""); }
-    int statusColour() const { return statusLine()->setColorFG(); }
-
     // The whole drawing area into a file.
     bool captureArea(const Value& name, const Value& bits = {}) {
         return fSaveScr2Bmp({}, {}, {}, {}, Array{0, 0}, areaSize.toArray(), name, area, bits);

@@ -58,7 +58,7 @@ TEST_F(CaptureTwin, ANameHoldingJpgGivesJpegFirst) {
 
 TEST_F(CaptureTwin, AFailureIsToldAndNothingIsWritten) {
     EXPECT_FALSE(fSaveScr2BmpSuper(AppDesktop(), graph, file("no/such/folder/graph.png")));
-    EXPECT_NE(statusLine()->caption().strOr("").find("not possible to write"), std::string::npos);
+    EXPECT_NE(status().find("not possible to write"), std::string::npos);
     EXPECT_FALSE(FILEEXISTS(file("no/such/folder/graph.png")));
 }
 
