@@ -308,21 +308,20 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::size_t columns = table[1].array().size();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
-    const auto measureLegend = [&] {
-        return fBoxSizLeg(oPS, styles.labels, styles.lines, styles.markers, series, printer);
-    };
-    Graph g{.ps = oPS,
-            .corners = corners,
-            .axesCorner = area.axesCorner,
-            .topRight = area.topRight,
-            .scaleX = area.extentX / (x->maximum - x->minimum),
-            .scaleY = area.extentY / (y->maximum - y->minimum),
-            .histogramCategories = histogram && !categories.empty(),
-            .categoryScale = area.extentX / (x->maximum / 2 + 1 - x->minimum),
-            .lines = flag(lLine, true),
-            .spline = flag(lSpline, false) && !napaka,
-            .glyphFactor = printer ? kPrinterGlyphFactor : 1,
-            .legendBox = measureLegend()};
+    Graph g{
+        .ps = oPS,
+        .corners = corners,
+        .axesCorner = area.axesCorner,
+        .topRight = area.topRight,
+        .scaleX = area.extentX / (x->maximum - x->minimum),
+        .scaleY = area.extentY / (y->maximum - y->minimum),
+        .histogramCategories = histogram && !categories.empty(),
+        .categoryScale = area.extentX / (x->maximum / 2 + 1 - x->minimum),
+        .lines = flag(lLine, true),
+        .spline = flag(lSpline, false) && !napaka,
+        .glyphFactor = printer ? kPrinterGlyphFactor : 1,
+        // Measured once: the series draw in the font that the title left.
+        .legendBox = fBoxSizLeg(oPS, styles.labels, styles.lines, styles.markers, series, printer)};
     g.offsetX = x->minimum * (g.histogramCategories ? g.categoryScale : g.scaleX);
     g.offsetY = y->minimum * g.scaleY;
 
@@ -337,7 +336,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::optional<double> shift =
         nOffLabel.isNumber() ? std::optional<double>(nOffLabel.num()) : std::nullopt;
-    fLegenda(oPS, area.axesCorner, area.topRight, measureLegend(), g.counts, styles.labels,
+    fLegenda(oPS, area.axesCorner, area.topRight, g.legendBox, g.counts, styles.labels,
              styles.colors, styles.markers, styles.lines, SizeWH{0, 0}, printer, series,
              std::nullopt, lineWidth, styles.lineTypeZero, shift);
     return drawn;
