@@ -33,24 +33,25 @@ struct Hatching {
         if (!(count >= 1) || !std::isfinite(count)) return;
         GraPoint p = from1, q = from2;
         for (double k = 1; k <= count; ++k) {
-            std::optional<double> pAt, qAt;
-            if (step.x == 0) {
-                p.y += step.y;
-                q.y += step.y;
-                pAt = detail::lineXAt(from1, end1, p.y);
-                qAt = detail::lineXAt(from2, end2, q.y);
-                if (pAt) p.x = *pAt;
-                if (qAt) q.x = *qAt;
-            } else {
-                p.x += step.x;
-                q.x += step.x;
-                pAt = detail::lineYAt(from1, end1, p.x);
-                qAt = detail::lineYAt(from2, end2, q.x);
-                if (pAt) p.y = *pAt;
-                if (qAt) q.y = *qAt;
-            }
-            if (pAt && qAt) GraLine(ps, p, q);
+            const bool pOnSide = advance(p, from1, end1);
+            const bool qOnSide = advance(q, from2, end2);
+            if (pOnSide && qOnSide) GraLine(ps, p, q);
         }
+    }
+
+    // Moves a point one step and onto the side from-end; false when the side gives no point
+    // there, the point then having moved along the step alone.
+    bool advance(GraPoint& point, GraPoint from, GraPoint end) const {
+        if (step.x == 0) {
+            point.y += step.y;
+            const std::optional<double> x = detail::lineXAt(from, end, point.y);
+            if (x) point.x = *x;
+            return x.has_value();
+        }
+        point.x += step.x;
+        const std::optional<double> y = detail::lineYAt(from, end, point.x);
+        if (y) point.y = *y;
+        return y.has_value();
     }
 };
 
