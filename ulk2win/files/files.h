@@ -367,7 +367,9 @@ std::string fReadFiles(const Value& aFiles);
 // The folder of each path, each folder once (names compared exactly), in order of appearance.
 Array fGetDirAra(const Array& aDirFil);
 // Writes every text of `aCombo` followed by CR LF, then `cFilter`, as the whole file; false
-// when `cFile` is not a name with characters or the write failed.
+// when `cFile` is not a name with characters or the write failed. Unlike the other functions
+// here that write a file by name, it writes in place (MEMOWRIT), so it also works in a folder
+// it cannot add to, and a failed write may leave the file cut short.
 bool fSaveFile(const Value& cFile, const Array& aCombo, std::string_view cFilter);
 // The file's lines in pages of INT(nLiPp) lines; {} for no name, and after a box for a file
 // that does not exist.
