@@ -5,8 +5,6 @@
 
 namespace {
 
-// The dialog's frame border, between its position and its drawing area's.
-constexpr double kFrameBorder = 4;
 // Time for the windows to repaint before the picture is taken.
 constexpr double kRepaintSeconds = 2;
 
@@ -18,7 +16,8 @@ bool fSaveScr2BmpSuper(const Ref<XbpWindow>& oParent, const Ref<XbpDialog>& oDlg
     const Ref<XbpDrawingArea> area = oDlg->drawingArea();
     const PosXY dialogPos = oDlg->currentPos();
     const PosXY areaPos = area->currentPos();
-    const Array pos{dialogPos.x + areaPos.x + kFrameBorder, dialogPos.y + areaPos.y + kFrameBorder};
+    const Array pos{dialogPos.x + areaPos.x + kDialogBorder,
+                    dialogPos.y + areaPos.y + kDialogBorder};
     const Array size = area->currentSize().toArray();
     fWaitSec(kRepaintSeconds);
     // 1 allows PNG files.
