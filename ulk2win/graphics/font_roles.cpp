@@ -60,8 +60,9 @@ bool isSizeRole(double role) {
 int nationalMessage(double role) {
     const auto k = std::find(kNationalRoles.begin(), kNationalRoles.end(), role);
     if (k != kNationalRoles.end()) return 110 + static_cast<int>(k - kNationalRoles.begin());
-    const bool shortCode = role == static_cast<int>(role) &&
-                           ((role >= 21 && role <= 29) || (role >= 37 && role <= 40));
+    // The range first: only a role inside it is a whole number worth converting.
+    const bool shortCode = ((role >= 21 && role <= 29) || (role >= 37 && role <= 40)) &&
+                           role == static_cast<int>(role);
     return shortCode ? static_cast<int>(role) + 89 : 0;
 }
 

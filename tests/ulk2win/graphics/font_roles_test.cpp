@@ -87,6 +87,8 @@ TEST(FontRoles, NationalRolesGiveTheRunTimesMessages) {
                  {1133, 125}, {1140, 126}, {37, 126},   {40, 129},   {1143, 129}};
     for (const auto& c : cases)
         EXPECT_EQ(fBuiFont(c.role), NATIONMSG(c.message)) << c.role;
+    for (const double beyond : {1e300, -1e300, 21.5})
+        EXPECT_EQ(fBuiFont(beyond), "8.Courier New") << beyond;
 }
 
 TEST(FontRoles, SizeFiguresChooseSizes) {
