@@ -221,8 +221,12 @@ void GuiCore::registerWidget(QWidget* widget, XbpWindow* window) {
     widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
 }
 
-void GuiCore::unregisterWidget(QWidget* widget) {
-    widget->setProperty(kWindowProperty, QVariant());
+void GuiCore::unregisterWidgets(QWidget* widget, const XbpWindow* window) {
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    for (QWidget* w : widgets) {
+        if (registeredWindow(w) == window) w->setProperty(kWindowProperty, QVariant());
+    }
 }
 
 XbpWindow* GuiCore::registeredWindow(const QObject* object) {

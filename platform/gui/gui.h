@@ -700,6 +700,7 @@ class XbpWindow : public Object {
     void resizeBacking();
     void endPainting();
     void releaseBacking();
+    void deleteWidget();
 
     // A parent holds its children, and a child its parent, until destroy().
     Ref<XbpWindow> parent_;

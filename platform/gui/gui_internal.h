@@ -30,7 +30,9 @@ struct GuiCore {
     static GuiState& state();
 
     static void registerWidget(QWidget* widget, XbpWindow* window);
-    static void unregisterWidget(QWidget* widget);
+    // Takes the widget and every widget inside it that is registered for `window` out of the
+    // registry.
+    static void unregisterWidgets(QWidget* widget, const XbpWindow* window);
     // The window a widget is registered for, itself (not an ancestor).
     static XbpWindow* registeredWindow(const QObject* object);
     // The window of a widget or of its nearest registered ancestor.

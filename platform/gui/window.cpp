@@ -57,8 +57,9 @@ XbpWindow::XbpWindow(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, Siz
       owner_(std::move(owner)) {}
 
 XbpWindow::~XbpWindow() {
+    GuiCore::forgetModal(this);
     releaseBacking();
-    delete widget_.data();
+    deleteWidget();
 }
 
 void XbpWindow::create(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, SizeWH size,
@@ -119,12 +120,14 @@ void XbpWindow::destroy() {
     dataLink = nullptr;
     destroyed_ = true;
     releaseBacking();
+    deleteWidget();
+}
+
+void XbpWindow::deleteWidget() {
     if (!widget_) return;
     // The widget may hold the focus: Qt reports its loss while deleting it, and the report
-    // must not lead back to this window.
-    GuiCore::unregisterWidget(widget_);
-    if (QWidget* client = clientWidget(); client && client != widget_)
-        GuiCore::unregisterWidget(client);
+    // must not lead back to this window, which may be going itself.
+    GuiCore::unregisterWidgets(widget_, this);
     delete widget_.data();
 }
 

@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "tests/support/gui_test.h"
 
 namespace {
@@ -182,6 +184,22 @@ TEST_F(WindowTree, ReparentingMovesTheWindowBetweenChildLists) {
     ASSERT_EQ(second->childList().size(), 1u);
     EXPECT_EQ(moved->parent(), Ref<XbpWindow>(second));
     EXPECT_EQ(moved->widget()->parentWidget(), second->widget());
+}
+
+// A window taken out of the child list and let go while its widget has the focus: the loss of
+// the focus that Qt reports as it deletes the widget queues nothing for the window that goes.
+TEST_F(WindowTree, AWindowLetGoWithTheFocusLeavesNoEventBehind) {
+    auto d = dialog("Form");
+    QApplication::setActiveWindow(d->widget());
+    SetAppFocus(d);
+    auto field = make<XbpSLE>(d->drawingArea(), Ref<XbpWindow>(), PosXY{5, 5}, SizeWH{80, 20});
+    field->create();
+    field->widget()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->widget()->hasFocus());
+    dispatchAll();
+    d->drawingArea()->delChild(field);
+    field = nullptr;
+    EXPECT_EQ(pendingAppEvents(), 0u);
 }
 
 }  // namespace
