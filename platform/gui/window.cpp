@@ -31,6 +31,38 @@ double pairElement(const Value& pair, std::size_t n) {
     return pair.isArray() ? pair.array().get(n).numOr(0) : 0.0;
 }
 
+// The callback slot of each event code.
+constexpr std::pair<int, Slot XbpWindow::*> kSlots[] = {
+    {kEventMotion, &XbpWindow::motion},
+    {kEventLbDown, &XbpWindow::lbDown},
+    {kEventRbDown, &XbpWindow::rbDown},
+    {kEventKeyboard, &XbpWindow::keyboard},
+    {kEventLbUp, &XbpWindow::lbUp},
+    {kEventRbUp, &XbpWindow::rbUp},
+    {kEventLbClick, &XbpWindow::lbClick},
+    {kEventRbClick, &XbpWindow::rbClick},
+    {kEventActivate, &XbpWindow::activate},
+    {kEventSelected, &XbpWindow::selected},
+    {kEventItemSelected, &XbpWindow::itemSelected},
+    {kEventItemMarked, &XbpWindow::itemMarked},
+    {kEventTabActivate, &XbpWindow::tabActivate},
+    {kEventScroll, &XbpWindow::scroll},
+    {kEventMove, &XbpWindow::move},
+    {kEventResize, &XbpWindow::resize},
+    {kEventPaint, &XbpWindow::paint},
+    {kEventSetInputFocus, &XbpWindow::setInputFocus},
+    {kEventKillInputFocus, &XbpWindow::killInputFocus},
+    {kEventKillDisplayFocus, &XbpWindow::killDisplayFocus},
+    {kEventClose, &XbpWindow::close},
+};
+
+const Slot* slotOf(const XbpWindow& window, int code) {
+    for (const auto& [slotCode, slot] : kSlots) {
+        if (slotCode == code) return &(window.*slot);
+    }
+    return nullptr;
+}
+
 Ref<XbpFont> windowFont(const std::string& compoundName) {
     auto font = make<XbpFont>();
     font->create(compoundName);
@@ -110,13 +142,8 @@ void XbpWindow::destroy() {
     if (parent_) parent_->delChild(keep);
     parent_ = nullptr;
     GuiCore::forgetModal(this);
-    for (Slot* slot :
-         {&close,         &move,           &resize,          &paint,      &keyboard,    &motion,
-          &lbDown,        &lbUp,           &lbClick,         &rbDown,     &rbUp,        &rbClick,
-          &activate,      &selected,       &itemSelected,    &itemMarked, &tabActivate, &scroll,
-          &setInputFocus, &killInputFocus, &killDisplayFocus}) {
-        *slot = nullptr;
-    }
+    for (const auto& entry : kSlots)
+        this->*entry.second = nullptr;
     dataLink = nullptr;
     destroyed_ = true;
     releaseBacking();
@@ -404,74 +431,7 @@ void XbpWindow::setData(const Value& value) {
 
 void XbpWindow::handleEvent(int code, const Value& mp1, const Value& mp2) {
     if (!isCreated()) return;
-    const Slot* slot = nullptr;
-    switch (code) {
-        case kEventMotion:
-            slot = &motion;
-            break;
-        case kEventLbDown:
-            slot = &lbDown;
-            break;
-        case kEventRbDown:
-            slot = &rbDown;
-            break;
-        case kEventKeyboard:
-            slot = &keyboard;
-            break;
-        case kEventLbUp:
-            slot = &lbUp;
-            break;
-        case kEventRbUp:
-            slot = &rbUp;
-            break;
-        case kEventLbClick:
-            slot = &lbClick;
-            break;
-        case kEventRbClick:
-            slot = &rbClick;
-            break;
-        case kEventActivate:
-            slot = &activate;
-            break;
-        case kEventSelected:
-            slot = &selected;
-            break;
-        case kEventItemSelected:
-            slot = &itemSelected;
-            break;
-        case kEventItemMarked:
-            slot = &itemMarked;
-            break;
-        case kEventTabActivate:
-            slot = &tabActivate;
-            break;
-        case kEventScroll:
-            slot = &scroll;
-            break;
-        case kEventMove:
-            slot = &move;
-            break;
-        case kEventResize:
-            slot = &resize;
-            break;
-        case kEventPaint:
-            slot = &paint;
-            break;
-        case kEventSetInputFocus:
-            slot = &setInputFocus;
-            break;
-        case kEventKillInputFocus:
-            slot = &killInputFocus;
-            break;
-        case kEventKillDisplayFocus:
-            slot = &killDisplayFocus;
-            break;
-        case kEventClose:
-            slot = &close;
-            break;
-        default:
-            break;
-    }
+    const Slot* slot = slotOf(*this, code);
     if (code == kEventPaint && backing_) {
         // Erase what the paint is about to draw again.
         endPainting();
