@@ -696,6 +696,9 @@ class XbpWindow : public Object {
     friend struct GuiCore;
 
     void addChild(const Ref<XbpWindow>& child);
+    // Follows a change of the geometry from the old one: what depends on the size, and the
+    // move and resize events.
+    void geometryChanged(PosXY oldPos, SizeWH oldSize);
     void applyColors();
     void resizeBacking();
     void endPainting();

@@ -241,17 +241,13 @@ void XbpWindow::setSize(SizeWH size) {
 }
 
 void XbpWindow::setPosAndSize(PosXY pos, SizeWH size) {
-    pos = rounded(pos);
-    size = rounded(size);
     const PosXY oldPos = pos_;
     const SizeWH oldSize = size_;
-    pos_ = pos;
-    size_ = size;
-    if (!isCreated() || (pos == oldPos && size == oldSize)) return;
+    pos_ = rounded(pos);
+    size_ = rounded(size);
+    if (!isCreated() || (pos_ == oldPos && size_ == oldSize)) return;
     placeWidget();
-    if (!(size == oldSize)) sizeChanged(oldSize);
-    if (!(pos == oldPos)) GuiCore::post(kEventMove, oldPos.toArray(), pos.toArray(), this);
-    if (!(size == oldSize)) GuiCore::post(kEventResize, oldSize.toArray(), size.toArray(), this);
+    geometryChanged(oldPos, oldSize);
 }
 
 void XbpWindow::setGeometryFromUser(PosXY pos, SizeWH size) {
@@ -259,6 +255,10 @@ void XbpWindow::setGeometryFromUser(PosXY pos, SizeWH size) {
     const SizeWH oldSize = size_;
     pos_ = rounded(pos);
     size_ = rounded(size);
+    geometryChanged(oldPos, oldSize);
+}
+
+void XbpWindow::geometryChanged(PosXY oldPos, SizeWH oldSize) {
     if (!(size_ == oldSize)) sizeChanged(oldSize);
     if (!(pos_ == oldPos)) GuiCore::post(kEventMove, oldPos.toArray(), pos_.toArray(), this);
     if (!(size_ == oldSize)) GuiCore::post(kEventResize, oldSize.toArray(), size_.toArray(), this);
