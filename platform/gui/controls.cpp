@@ -14,14 +14,6 @@
 
 namespace {
 
-QString captionText(const Value& caption) {
-    return caption.isText() ? toQString(caption.text()) : QString();
-}
-
-QString valueText(const Value& v) {
-    return v.isText() ? toQString(v.text()) : QString();
-}
-
 // Lines end in CR LF outside, in LF inside Qt.
 QString fromCrLf(QString text) {
     text.replace("\r\n", "\n");
@@ -52,7 +44,7 @@ void focusNext(QWidget* from) {
 }  // namespace
 
 QString mnemonicText(const Value& caption) {
-    QString text = captionText(caption);
+    QString text = qtextOf(caption);
     text.replace('&', "&&");
     text.replace('~', '&');
     return text;
@@ -148,7 +140,7 @@ Value XbpSLE::currentValue() {
 }
 
 void XbpSLE::showValue(const Value& v) {
-    static_cast<QLineEdit*>(widget())->setText(valueText(v));
+    static_cast<QLineEdit*>(widget())->setText(qtextOf(v));
 }
 
 // ---- Multi-line edit
@@ -175,7 +167,7 @@ Value XbpMLE::currentValue() {
 }
 
 void XbpMLE::showValue(const Value& v) {
-    static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(valueText(v)));
+    static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(qtextOf(v)));
 }
 
 // ---- List box
@@ -300,9 +292,9 @@ Value XbpComboBox::currentValue() {
 void XbpComboBox::showValue(const Value& v) {
     auto* combo = static_cast<QComboBox*>(widget());
     if (combo->isEditable()) {
-        combo->setEditText(valueText(v));
+        combo->setEditText(qtextOf(v));
     } else {
-        combo->setCurrentIndex(combo->findText(valueText(v)));
+        combo->setCurrentIndex(combo->findText(qtextOf(v)));
     }
 }
 

@@ -74,10 +74,6 @@ const QPaintDevice& metricsDevice() {
 
 }  // namespace
 
-QString detail::textToQString(std::string_view bytes) {
-    return toQString(bytes);
-}
-
 FontFace mapFontFace(std::string_view faceName) {
     static const std::map<std::string, std::string_view, std::less<>> aliases{
         {"arial", "Liberation Sans"},

@@ -95,5 +95,10 @@ int menuBarHeight(const XbpMenuBar* bar);
 // The Qt file dialog of the default interaction service; "" on cancel.
 std::string qtFileDialog(const FileDialogRequest& request);
 
+// A text value as Qt shows it; a value of any other type shows as no text.
+inline QString qtextOf(const Value& v) {
+    return v.isText() ? toQString(v.text()) : QString();
+}
+
 // A caption for Qt: "~" marks the mnemonic letter, a literal "&" stays one.
 QString mnemonicText(const Value& caption);

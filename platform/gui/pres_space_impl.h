@@ -18,9 +18,6 @@
 
 namespace detail {
 
-// Code page 1250 bytes (or a text that is valid UTF-8) as a QString.
-QString textToQString(std::string_view bytes);
-
 // The whole device point nearest to a point: the pixel an aliased thin line puts there.
 inline QPointF nearestPixel(QPointF p) {
     return {std::floor(p.x() + 0.5), std::floor(p.y() + 0.5)};

@@ -228,13 +228,13 @@ bool GraSpline(XbpPresSpace& ps, std::span<const GraPoint> points, bool fromCurr
 }
 
 GraTextBox GraQueryTextBox(XbpPresSpace& ps, std::string_view text) {
-    return boxOf(textGeometry(ps.impl(), detail::textToQString(text)));
+    return boxOf(textGeometry(ps.impl(), toQString(text)));
 }
 
 bool GraStringAt(XbpPresSpace& ps, std::optional<GraPoint> p, std::string_view text) {
     auto& d = ps.impl();
     const GraPoint at = p.value_or(d.position);
-    const QString qtext = detail::textToQString(text);
+    const QString qtext = toQString(text);
     const TextGeometry g = textGeometry(d, qtext);
     d.position = {at.x + g.left + g.width, at.y};
     if (qtext.isEmpty()) return d.device != nullptr;

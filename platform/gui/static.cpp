@@ -61,7 +61,7 @@ QWidget* XbpStatic::createWidget(QWidget* qtParent) {
 void XbpStatic::renderBacking(QImage& image) {
     const QRect r = image.rect();
     const QPalette pal = widget() ? widget()->palette() : QApplication::palette();
-    const QString text = caption().isText() ? toQString(caption().text()) : QString();
+    const QString text = qtextOf(caption());
     QPainter p(&image);
     p.fillRect(r, backgroundColor());
     p.setFont(widget() ? widget()->font() : QApplication::font());

@@ -27,8 +27,7 @@ class TabPageWidget : public QWidget {
             tab, page_->isMinimized() ? pal.color(QPalette::Button) : pal.color(QPalette::Window));
         qDrawShadeRect(&p, tab, pal, false, 1);
         p.setPen(pal.color(QPalette::ButtonText));
-        const Value& caption = page_->caption();
-        p.drawText(tab, Qt::AlignCenter, caption.isText() ? toQString(caption.text()) : QString());
+        p.drawText(tab, Qt::AlignCenter, qtextOf(page_->caption()));
     }
 
     void mousePressEvent(QMouseEvent* ev) override {

@@ -194,7 +194,7 @@ TEST(TextConversion, ReadsCodePage1250AndUtf8) {
         {"\xc5", QString::fromUtf8("Ĺ")},
     };
     for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(detail::textToQString(bytes), text) << bytes;
+        EXPECT_EQ(toQString(bytes), text) << bytes;
 }
 
 }  // namespace
