@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "platform/gui/pres_space_impl.h"
 
@@ -32,6 +33,16 @@ int clampComponent(int c) {
     return std::clamp(c, 0, 255);
 }
 
+// The colour of a ColorNumber whose low indexes name the colours of `table`.
+std::optional<QRgb> rgbOfColorNumber(double colorNumber, std::span<const QRgb> table) {
+    const auto code = colorCode(colorNumber);
+    if (!code) return std::nullopt;
+    if (*code == kColorDialogBackground) return detail::dialogBackgroundRgb();
+    if (*code >= 0 && *code < static_cast<long long>(table.size())) return table[*code];
+    if (isRgbNumber(*code)) return rgbOfNumber(*code);
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::array<QRgb, 16>& detail::paletteRgb() {
@@ -49,12 +60,9 @@ QRgb detail::dialogBackgroundRgb() {
 }
 
 std::optional<QColor> colorFromNumber(double colorNumber) {
-    const auto code = colorCode(colorNumber);
-    if (!code) return std::nullopt;
-    if (*code == kColorDialogBackground) return QColor::fromRgb(detail::dialogBackgroundRgb());
-    if (*code >= 0 && *code < 16) return QColor::fromRgb(detail::paletteRgb()[*code]);
-    if (isRgbNumber(*code)) return QColor::fromRgb(rgbOfNumber(*code));
-    return std::nullopt;
+    const auto rgb = rgbOfColorNumber(colorNumber, detail::paletteRgb());
+    if (!rgb) return std::nullopt;
+    return QColor::fromRgb(*rgb);
 }
 
 int GraMakeRGBColor(const std::array<int, 3>& rgb) {
@@ -70,12 +78,7 @@ std::optional<std::array<int, 3>> GraGetRGBIntensity(double colorNumber) {
 }
 
 std::optional<QRgb> XbpPresSpace::Impl::resolveColor(double colorNumber) const {
-    const auto code = colorCode(colorNumber);
-    if (!code) return std::nullopt;
-    if (*code == kColorDialogBackground) return detail::dialogBackgroundRgb();
-    if (*code >= 0 && *code < static_cast<long long>(colorTable.size())) return colorTable[*code];
-    if (isRgbNumber(*code)) return rgbOfNumber(*code);
-    return std::nullopt;
+    return rgbOfColorNumber(colorNumber, colorTable);
 }
 
 void XbpPresSpace::Impl::refreshColors() {
