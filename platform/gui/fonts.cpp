@@ -55,6 +55,20 @@ double sizeOf(std::string_view text) {
     return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
+// The parts of a CompoundFontName: the point size, the number that the text before the first
+// "." begins with (0 when it does not), and the face, all text after that "." (the whole name
+// when it has none).
+struct CompoundName {
+    double points = 0;
+    std::string_view face;
+};
+
+CompoundName splitCompoundName(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return {0, name};
+    return {sizeOf(name.substr(0, dot)), name.substr(dot + 1)};
+}
+
 // A text printed without trailing zeros: 8, 7.5.
 std::string numberText(double v) {
     char buffer[32];
@@ -106,19 +120,26 @@ FontFace mapFontFace(std::string_view faceName) {
     return face;
 }
 
+QFont qFontOf(std::string_view compoundName) {
+    const CompoundName parts = splitCompoundName(compoundName);
+    const double points = parts.points > 0 ? parts.points : 8;
+    const FontFace mapped = mapFontFace(parts.face);
+    QFont font(mapped.family);
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(points * detail::kMetricsDpi / 72.0))));
+    font.setBold(mapped.bold);
+    font.setItalic(mapped.italic);
+    return font;
+}
+
 XbpFont::XbpFont() = default;
 XbpFont::~XbpFont() = default;
 
 bool XbpFont::create(std::string_view compoundName) {
     if (!compoundName.empty()) {
-        const std::size_t dot = compoundName.find('.');
-        if (dot == std::string_view::npos) {
-            nominalPointSize = 0;
-            familyName = std::string(compoundName);
-        } else {
-            nominalPointSize = sizeOf(compoundName.substr(0, dot));
-            familyName = std::string(compoundName.substr(dot + 1));
-        }
+        const CompoundName parts = splitCompoundName(compoundName);
+        nominalPointSize = parts.points;
+        familyName = std::string(parts.face);
     }
     return configure();
 }
