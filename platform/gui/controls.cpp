@@ -333,8 +333,7 @@ QWidget* XbpScrollBar::createWidget(QWidget* qtParent) {
         }
     });
     QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this, bar] {
-        const int command = kScrollPosition;
-        GuiCore::post(kEventScroll, Array{bar->sliderPosition(), command}, {}, this);
+        GuiCore::post(kEventScroll, Array{bar->sliderPosition(), kScrollPosition}, {}, this);
     });
     return bar;
 }

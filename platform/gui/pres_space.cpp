@@ -28,25 +28,14 @@ bool isRasterDevice(const QPaintDevice* device) {
 }  // namespace
 
 XbpPresSpace::Impl::Impl() {
-    // Enumerators would become logicals in a Value: they go in as numbers.
-    const auto n = [](int v) { return Value(static_cast<double>(v)); };
-    lineAttr = Array{n(kColorBlack), n(kGraMixOverpaint), n(0), n(kLineSolid)};
-    markerAttr = Array{n(kColorBlack),           n(kColorWhite),  n(kGraMixOverpaint),
-                       n(kGraBackMixLeaveAlone), n(kMarkerCross), Array{5, 5}};
-    stringAttr = Array{n(kColorBlack),
-                       n(kColorWhite),
-                       n(kGraMixOverpaint),
-                       n(kGraBackMixLeaveAlone),
-                       Value(),
-                       Value(),
-                       Value(),
-                       Value(),
-                       n(kGraHAlignLeft),
-                       n(kGraVAlignBaseline),
-                       Value(),
-                       Value()};
-    areaAttr = Array{n(kColorBlack), n(kColorWhite), n(kGraMixOverpaint), n(kGraBackMixLeaveAlone),
-                     n(kGraFillSolid)};
+    lineAttr = Array{kColorBlack, kGraMixOverpaint, 0, kLineSolid};
+    markerAttr = Array{kColorBlack,           kColorWhite,  kGraMixOverpaint,
+                       kGraBackMixLeaveAlone, kMarkerCross, Array{5, 5}};
+    stringAttr =
+        Array{kColorBlack, kColorWhite, kGraMixOverpaint, kGraBackMixLeaveAlone, Value(), Value(),
+              Value(),     Value(),     kGraHAlignLeft,   kGraVAlignBaseline,    Value(), Value()};
+    areaAttr =
+        Array{kColorBlack, kColorWhite, kGraMixOverpaint, kGraBackMixLeaveAlone, kGraFillSolid};
     const auto& palette = detail::paletteRgb();
     colorTable.fill(qRgb(0, 0, 0));
     std::copy(palette.begin(), palette.end(), colorTable.begin());

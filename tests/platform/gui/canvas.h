@@ -72,7 +72,7 @@ inline Array attrs(std::size_t size, std::initializer_list<std::pair<std::size_t
     return a;
 }
 
-// A number Value from an enumerator (an enumerator alone would become a logical).
+// A number Value.
 inline Value num(double v) {
     return Value(v);
 }

@@ -85,7 +85,7 @@ TEST(GraSetAttr, LeavesNilElementsAndReturnsTheAttributesBefore) {
     auto& ps = canvas.space();
     Array before = GraSetAttrLine(ps, attrs(kLineAttrCount, {{kLineAttrWidth, 2}}));
     EXPECT_EQ(before[kLineAttrWidth].num(), 0);
-    before = GraSetAttrLine(ps, attrs(kLineAttrCount, {{kLineAttrType, num(kLineDot)}}));
+    before = GraSetAttrLine(ps, attrs(kLineAttrCount, {{kLineAttrType, kLineDot}}));
     EXPECT_EQ(before[kLineAttrWidth].num(), 2);
     EXPECT_EQ(before[kLineAttrType].num(), kLineSolid);
     const Array now = GraSetAttrLine(ps);
@@ -93,7 +93,7 @@ TEST(GraSetAttr, LeavesNilElementsAndReturnsTheAttributesBefore) {
     EXPECT_EQ(now[kLineAttrType].num(), kLineDot);
 
     GraSetAttrMarker(ps, attrs(kMarkerAttrCount, {{kMarkerAttrBox, Array{15, 15}}}));
-    GraSetAttrMarker(ps, attrs(kMarkerAttrCount, {{kMarkerAttrSymbol, num(kMarkerPlus)}}));
+    GraSetAttrMarker(ps, attrs(kMarkerAttrCount, {{kMarkerAttrSymbol, kMarkerPlus}}));
     const Array marker = GraSetAttrMarker(ps);
     EXPECT_EQ(marker[kMarkerAttrBox].array()[1].num(), 15);
     EXPECT_EQ(marker[kMarkerAttrSymbol].num(), kMarkerPlus);

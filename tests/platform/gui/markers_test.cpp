@@ -6,8 +6,8 @@
 namespace {
 
 void setMarker(XbpPresSpace& ps, int symbol, double box) {
-    GraSetAttrMarker(ps, attrs(kMarkerAttrCount, {{kMarkerAttrSymbol, num(symbol)},
-                                                  {kMarkerAttrBox, Array{box, box}}}));
+    GraSetAttrMarker(ps, attrs(kMarkerAttrCount,
+                               {{kMarkerAttrSymbol, symbol}, {kMarkerAttrBox, Array{box, box}}}));
 }
 
 // Each symbol in its 5 x 5 box, as drawn at the box's middle pixel.

@@ -20,7 +20,7 @@ TEST(GraPath, FillsInTheAreaColourAndUsesThePathUp) {
     auto& ps = canvas.space();
     triangle(ps);
     EXPECT_EQ(canvas.inkCount(), 0);  // a path collects, it draws nothing
-    GraSetAttrArea(ps, attrs(kAreaAttrCount, {{kAreaAttrColor, num(kColorGreen)}}));
+    GraSetAttrArea(ps, attrs(kAreaAttrCount, {{kAreaAttrColor, kColorGreen}}));
     EXPECT_TRUE(GraPathFill(ps));
     EXPECT_EQ(canvas.at(12, 8), 0x00ff00u);
     EXPECT_EQ(canvas.at(2, 2), 0x00ff00u);

@@ -95,7 +95,7 @@ TEST(GraLine, EachLineTypeHasItsOwnDashes) {
     };
     for (const auto& [type, runs] : cases) {
         Canvas canvas(70, 5);
-        GraSetAttrLine(canvas.space(), attrs(kLineAttrCount, {{kLineAttrType, num(type)}}));
+        GraSetAttrLine(canvas.space(), attrs(kLineAttrCount, {{kLineAttrType, type}}));
         GraLine(canvas.space(), GraPoint{0, 2}, {60, 2});
         std::vector<int> found;
         bool on = true;
@@ -145,8 +145,8 @@ TEST(GraBox, OutlinesInLineColourAndFillsInAreaColour) {
     for (const auto& c : cases) {
         Canvas canvas(12, 12);
         auto& ps = canvas.space();
-        GraSetAttrLine(ps, attrs(kLineAttrCount, {{kLineAttrColor, num(kColorRed)}}));
-        GraSetAttrArea(ps, attrs(kAreaAttrCount, {{kAreaAttrColor, num(kColorBlue)}}));
+        GraSetAttrLine(ps, attrs(kLineAttrCount, {{kLineAttrColor, kColorRed}}));
+        GraSetAttrArea(ps, attrs(kAreaAttrCount, {{kAreaAttrColor, kColorBlue}}));
         GraBox(ps, {2, 3}, {8, 7}, c.mode);
         EXPECT_EQ(canvas.at(2, 3), QRgb(c.border)) << "mode " << c.mode;
         EXPECT_EQ(canvas.at(8, 7), QRgb(c.border)) << "mode " << c.mode;

@@ -13,8 +13,7 @@ Ref<XbpFont> font(std::string_view compoundName) {
 }
 
 void setAlignment(XbpPresSpace& ps, int h, int v) {
-    GraSetAttrString(
-        ps, attrs(kStringAttrCount, {{kStringAttrHAlign, num(h)}, {kStringAttrVAlign, num(v)}}));
+    GraSetAttrString(ps, attrs(kStringAttrCount, {{kStringAttrHAlign, h}, {kStringAttrVAlign, v}}));
 }
 
 TEST(GraQueryTextBox, GivesTheFourCornersAboutTheStartOfTheBaseline) {
@@ -117,9 +116,8 @@ TEST(GraStringAt, RotatedTextRunsUpward) {
 TEST(GraStringAt, OverpaintsTheBoxInTheBackColourWhenAsked) {
     Canvas canvas(120, 40);
     auto& ps = canvas.space();
-    GraSetAttrString(
-        ps, attrs(kStringAttrCount, {{kStringAttrBackColor, num(kColorYellow)},
-                                     {kStringAttrBackMixMode, num(kGraBackMixOverpaint)}}));
+    GraSetAttrString(ps, attrs(kStringAttrCount, {{kStringAttrBackColor, kColorYellow},
+                                                  {kStringAttrBackMixMode, kGraBackMixOverpaint}}));
     GraStringAt(ps, GraPoint{10, 20}, "Back");
     const GraTextBox box = GraQueryTextBox(ps, "Back");
     // Below the baseline "Back" has no ink, and the box reaches down to the descent.
@@ -130,7 +128,7 @@ TEST(GraStringAt, OverpaintsTheBoxInTheBackColourWhenAsked) {
 
     Canvas plain(120, 40);
     GraSetAttrString(plain.space(),
-                     attrs(kStringAttrCount, {{kStringAttrBackColor, num(kColorYellow)}}));
+                     attrs(kStringAttrCount, {{kStringAttrBackColor, kColorYellow}}));
     GraStringAt(plain.space(), GraPoint{10, 20}, "Back");
     EXPECT_EQ(plain.count(0xffff00), 0);
 }

@@ -70,7 +70,7 @@ TEST_F(WindowSpace, PaintCallbacksDrawOnTheBackingThroughTheLockedSpace) {
 
 TEST_F(WindowSpace, TheSameSpaceKeepsAttributesFontAndTransformBetweenLocks) {
     const Ref<XbpPresSpace> first = area->lockPS();
-    GraSetAttrLine(*first, Array{Value(static_cast<double>(kColorGreen)), Value(), 3.0});
+    GraSetAttrLine(*first, Array{kColorGreen, Value(), 3.0});
     auto font = make<XbpFont>();
     font->create("12.Courier New");
     GraSetFont(*first, font);

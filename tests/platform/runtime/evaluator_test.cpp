@@ -32,7 +32,7 @@ class Evaluator : public ::testing::Test {
     RtFunction record(std::string name) {
         return [this, name](std::span<const Value> args) {
             calls.push_back({name, std::vector<Value>(args.begin(), args.end())});
-            return Value(static_cast<double>(args.size()));
+            return Value(args.size());
         };
     }
 
