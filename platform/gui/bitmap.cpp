@@ -40,12 +40,22 @@ QByteArray encodeWithQt(const QImage& image, const char* format, int quality) {
     return data;
 }
 
+// Takes the presentation space off the image when it draws on it.
+void letGo(const Ref<XbpPresSpace>& ps, const QImage& image) {
+    if (ps && ps->paintDevice() == &image) ps->configure(nullptr);
+}
+
+// What a presentation space draws of an image: a copy when it draws on that image itself.
+QImage drawnOn(const XbpPresSpace::Impl& d, const QImage& image) {
+    return d.device == &image ? image.copy() : image;
+}
+
 }  // namespace
 
 XbpBitmap::XbpBitmap() = default;
 
 XbpBitmap::~XbpBitmap() {
-    if (ps_ && ps_->paintDevice() == &image_) ps_->configure(nullptr);
+    letGo(ps_, image_);
 }
 
 bool XbpBitmap::create(XbpPresSpace*) {
@@ -53,7 +63,7 @@ bool XbpBitmap::create(XbpPresSpace*) {
 }
 
 void XbpBitmap::destroy() {
-    if (ps_ && ps_->paintDevice() == &image_) ps_->configure(nullptr);
+    letGo(ps_, image_);
     ps_ = {};
     image_ = QImage();
 }
@@ -63,7 +73,7 @@ Ref<XbpPresSpace> XbpBitmap::presSpace() const {
 }
 
 bool XbpBitmap::presSpace(const Ref<XbpPresSpace>& ps) {
-    if (ps_ && ps_ != ps && ps_->paintDevice() == &image_) ps_->configure(nullptr);
+    if (ps_ != ps) letGo(ps_, image_);
     ps_ = ps;
     rebind();
     return true;
@@ -136,13 +146,11 @@ bool XbpBitmap::saveFile(std::string_view fileName, int format, int compression)
 bool XbpBitmap::draw(XbpPresSpace& ps, const GraRect& target) const {
     auto& d = ps.impl();
     if (image_.isNull()) return false;
-    const QRectF area = QRectF(d.pageMap.map(QPointF(target.left, target.bottom)),
-                               d.pageMap.map(QPointF(target.right, target.top)))
-                            .normalized();
+    const QRectF area = d.deviceArea(target);
     if (area.isEmpty()) return false;
     QPainter* painter = d.activePainter();
     if (!painter) return false;
-    painter->drawImage(area, d.device == &image_ ? image_.copy() : image_);
+    painter->drawImage(area, drawnOn(d, image_));
     return true;
 }
 
@@ -152,8 +160,7 @@ bool XbpBitmap::draw(XbpPresSpace& ps, GraPoint at) const {
     QPainter* painter = d.activePainter();
     if (!painter) return false;
     const QPointF corner = d.pageMap.map(QPointF(at.x, at.y));
-    painter->drawImage(QPointF(corner.x(), corner.y() - image_.height()),
-                       d.device == &image_ ? image_.copy() : image_);
+    painter->drawImage(QPointF(corner.x(), corner.y() - image_.height()), drawnOn(d, image_));
     return true;
 }
 

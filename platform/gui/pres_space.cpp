@@ -159,6 +159,11 @@ QRect XbpPresSpace::Impl::deviceRectOfViewport() const {
     return area.toAlignedRect().intersected(whole);
 }
 
+QRectF XbpPresSpace::Impl::deviceArea(const GraRect& r) const {
+    return QRectF(pageMap.map(QPointF(r.left, r.bottom)), pageMap.map(QPointF(r.right, r.top)))
+        .normalized();
+}
+
 void XbpPresSpace::Impl::applyClip() {
     if (!painter) return;
     painter->resetTransform();

@@ -136,6 +136,8 @@ struct XbpPresSpace::Impl {
     // line asks for it.
     QRect viewportDeviceRect() const { return viewportRect; }
     QRect deviceRectOfViewport() const;
+    // The device rectangle of a page rectangle, without the transform.
+    QRectF deviceArea(const GraRect& r) const;
     double pageUnitsPerMetricPixel() const;  // page units per pixel at 96 dpi
 
     std::optional<QRgb> resolveColor(double colorNumber) const;

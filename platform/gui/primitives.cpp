@@ -61,12 +61,6 @@ QPainterPath boxPath(GraPoint a, GraPoint b) {
     return path;
 }
 
-// The device rectangle of a page rectangle whose right and top edges lie outside it.
-QRectF deviceArea(const XbpPresSpace::Impl& d, const GraRect& r) {
-    return QRectF(d.pageMap.map(QPointF(r.left, r.bottom)), d.pageMap.map(QPointF(r.right, r.top)))
-        .normalized();
-}
-
 // Qt's cosmetic stroker in 26.6 fixed point, for one aliased line with square caps between
 // two whole device points: the same pixels, set directly. A graph of a large data file draws
 // a line per point, and this spares the painter's work for each.
@@ -277,8 +271,9 @@ bool GraBitBlt(XbpPresSpace& target, XbpPresSpace& source, const GraRect& target
     auto& s = source.impl();
     auto& t = target.impl();
     if (!s.device || s.device->devType() != QInternal::Image) return false;
-    const QRectF from = deviceArea(s, sourceRect);
-    const QRectF to = deviceArea(t, targetRect);
+    // The right and top edges lie outside the rectangles.
+    const QRectF from = s.deviceArea(sourceRect);
+    const QRectF to = t.deviceArea(targetRect);
     if (from.isEmpty() || to.isEmpty()) return false;
     QPainter* painter = t.activePainter();
     if (!painter) return false;
