@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kDotsPerMeter96 = 3780;
-
 QImage drawable(const QImage& image) {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
@@ -88,8 +86,8 @@ bool XbpBitmap::make(int width, int height, int, int) {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return false;
     image.fill(Qt::white);
-    image.setDotsPerMeterX(kDotsPerMeter96);
-    image.setDotsPerMeterY(kDotsPerMeter96);
+    image.setDotsPerMeterX(detail::kMetricsDotsPerMeter);
+    image.setDotsPerMeterY(detail::kMetricsDotsPerMeter);
     return setImage(image);
 }
 

@@ -79,8 +79,8 @@ std::string numberText(double v) {
 const QPaintDevice& metricsDevice() {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(static_cast<int>(std::lround(detail::kMetricsDpi / 0.0254)));
-        image.setDotsPerMeterY(static_cast<int>(std::lround(detail::kMetricsDpi / 0.0254)));
+        image.setDotsPerMeterX(detail::kMetricsDotsPerMeter);
+        image.setDotsPerMeterY(detail::kMetricsDotsPerMeter);
         return image;
     }();
     return device;

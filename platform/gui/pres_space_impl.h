@@ -23,8 +23,10 @@ inline QPointF nearestPixel(QPointF p) {
     return {std::floor(p.x() + 0.5), std::floor(p.y() + 0.5)};
 }
 
-// Pixels at 96 dpi per inch, the resolution of all text metrics.
+// Pixels at 96 dpi per inch, the resolution of all text metrics, and that resolution in dots
+// per metre, as images keep it.
 inline constexpr double kMetricsDpi = 96.0;
+inline constexpr int kMetricsDotsPerMeter = 3780;
 
 // The palette's RGB values, index 0 to 15.
 const std::array<QRgb, 16>& paletteRgb();
