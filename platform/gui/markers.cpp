@@ -4,63 +4,62 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/gui/pres_space_impl.h"
 
 namespace {
 
-QPainterPath polyline(std::initializer_list<QPointF> points, bool closed) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
-    if (closed) path.closeSubpath();
-    return path;
-}
+constexpr double c30 = 0.8660254037844386;  // cos 30°
 
-QPainterPath segments(std::initializer_list<std::pair<QPointF, QPointF>> lines) {
-    QPainterPath path;
-    for (const auto& [a, b] : lines) {
-        path.moveTo(a);
-        path.lineTo(b);
+struct Stroke {
+    QPointF from;
+    QPointF to;
+};
+
+// The strokes of a symbol, drawn on images and on other devices alike, in a box of half-size
+// {1, 1} about its centre (every symbol is symmetric, so y may run either way); the dots and
+// circles have none. A closed figure runs on from stroke to stroke back to its start.
+std::vector<Stroke> strokesOf(int symbol) {
+    switch (symbol) {
+        case kMarkerBlank:
+        case kMarkerDot:
+        case kMarkerSmallCircle:
+            return {};
+        case kMarkerPlus:
+            return {{{-1, 0}, {1, 0}}, {{0, -1}, {0, 1}}};
+        case kMarkerDiamond:
+        case kMarkerSolidDiamond:
+            return {{{-1, 0}, {0, 1}}, {{0, 1}, {1, 0}}, {{1, 0}, {0, -1}}, {{0, -1}, {-1, 0}}};
+        case kMarkerSquare:
+        case kMarkerSolidSquare:
+            return {{{-1, -1}, {1, -1}}, {{1, -1}, {1, 1}}, {{1, 1}, {-1, 1}}, {{-1, 1}, {-1, -1}}};
+        case kMarkerSixPointStar:
+            return {{{0, -1}, {0, 1}}, {{-c30, -0.5}, {c30, 0.5}}, {{-c30, 0.5}, {c30, -0.5}}};
+        case kMarkerEightPointStar:
+            return {{{-1, 0}, {1, 0}}, {{0, -1}, {0, 1}}, {{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}};
+        default:
+            return {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}};
     }
-    return path;
 }
 
 // The symbol's shape for vector devices, in a box of half-size {1, 1} about the origin;
 // `filled` tells whether the shape is filled rather than stroked.
 QPainterPath markerPath(int symbol, bool& filled) {
-    constexpr double c30 = 0.8660254037844386;
     filled = symbol == kMarkerSolidDiamond || symbol == kMarkerSolidSquare || symbol == kMarkerDot;
-    const auto diamond = [] { return polyline({{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}}, true); };
-    const auto square = [] {
-        return polyline({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}, true);
-    };
-    QPainterPath circle;
-    switch (symbol) {
-        case kMarkerBlank:
-            return {};
-        case kMarkerPlus:
-            return segments({{{-1, 0}, {1, 0}}, {{0, -1}, {0, 1}}});
-        case kMarkerDiamond:
-        case kMarkerSolidDiamond:
-            return diamond();
-        case kMarkerSquare:
-        case kMarkerSolidSquare:
-            return square();
-        case kMarkerSixPointStar:
-            return segments(
-                {{{0, -1}, {0, 1}}, {{-c30, -0.5}, {c30, 0.5}}, {{-c30, 0.5}, {c30, -0.5}}});
-        case kMarkerEightPointStar:
-            return segments(
-                {{{-1, 0}, {1, 0}}, {{0, -1}, {0, 1}}, {{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}});
-        case kMarkerDot:
-            circle.addEllipse(QPointF(0, 0), 0.5, 0.5);
-            return circle;
-        case kMarkerSmallCircle:
-            circle.addEllipse(QPointF(0, 0), 1, 1);
-            return circle;
-        default:
-            return segments({{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}});
+    QPainterPath path;
+    if (symbol == kMarkerDot) path.addEllipse(QPointF(0, 0), 0.5, 0.5);
+    if (symbol == kMarkerSmallCircle) path.addEllipse(QPointF(0, 0), 1, 1);
+    QPointF start;
+    for (const Stroke& s : strokesOf(symbol)) {
+        if (path.elementCount() == 0 || path.currentPosition() != s.from) {
+            path.moveTo(s.from);
+            start = s.from;
+        }
+        path.lineTo(s.to);
+        if (s.to == start) path.closeSubpath();
     }
+    return path;
 }
 
 // The pixels of a symbol in a box of width x height pixels.
@@ -111,45 +110,17 @@ detail::MarkerMask rasteriseMarker(int symbol, int width, int height) {
                 if (inside(hx > 0 ? x / hx : 0.0, hy > 0 ? y / hy : 0.0)) pixels.emplace(i, j);
             }
     };
-    constexpr double c30 = 0.8660254037844386;
     constexpr double eps = 1e-9;
+    for (const Stroke& s : strokesOf(symbol))
+        segment(s.from.x(), s.from.y(), s.to.x(), s.to.y());
     switch (symbol) {
-        case kMarkerBlank:
-            break;
-        case kMarkerPlus:
-            segment(-1, 0, 1, 0);
-            segment(0, -1, 0, 1);
-            break;
         case kMarkerSolidDiamond:
             fill([](double x, double y) { return std::abs(x) + std::abs(y) <= 1 + eps; });
-            [[fallthrough]];
-        case kMarkerDiamond:
-            segment(-1, 0, 0, 1);
-            segment(0, 1, 1, 0);
-            segment(1, 0, 0, -1);
-            segment(0, -1, -1, 0);
             break;
         case kMarkerSolidSquare:
             fill([](double x, double y) {
                 return std::abs(x) <= 1 + eps && std::abs(y) <= 1 + eps;
             });
-            break;
-        case kMarkerSquare:
-            segment(-1, -1, 1, -1);
-            segment(1, -1, 1, 1);
-            segment(1, 1, -1, 1);
-            segment(-1, 1, -1, -1);
-            break;
-        case kMarkerSixPointStar:
-            segment(0, -1, 0, 1);
-            segment(-c30, -0.5, c30, 0.5);
-            segment(-c30, 0.5, c30, -0.5);
-            break;
-        case kMarkerEightPointStar:
-            segment(-1, 0, 1, 0);
-            segment(0, -1, 0, 1);
-            segment(-1, -1, 1, 1);
-            segment(-1, 1, 1, -1);
             break;
         case kMarkerDot:
             pixels.emplace(0, 0);
@@ -162,8 +133,6 @@ detail::MarkerMask rasteriseMarker(int symbol, int width, int height) {
             break;
         }
         default:
-            segment(-1, -1, 1, 1);
-            segment(-1, 1, 1, -1);
             break;
     }
     for (const auto& [x, y] : pixels) {
