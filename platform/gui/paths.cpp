@@ -37,7 +37,7 @@ bool GraPathFill(XbpPresSpace& ps) {
     auto& d = ps.impl();
     const auto path = takePath(d);
     if (!path || !d.activePainter()) return false;
-    d.fillDevicePath(d.fillMap(false).map(*path), d.strokeMap(false).map(*path), d.areaRgb);
+    d.fillPath(*path, false, d.areaRgb);
     return true;
 }
 
@@ -45,7 +45,7 @@ bool GraPathOutline(XbpPresSpace& ps) {
     auto& d = ps.impl();
     const auto path = takePath(d);
     if (!path || !d.activePainter()) return false;
-    d.strokeDevicePath(d.strokeMap(false).map(*path));
+    d.strokePath(*path, false);
     return true;
 }
 

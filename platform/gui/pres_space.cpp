@@ -223,9 +223,10 @@ const QPen& XbpPresSpace::Impl::linePen() const {
     return linePenCache;
 }
 
-void XbpPresSpace::Impl::strokeDevicePath(const QPainterPath& devicePath) {
+void XbpPresSpace::Impl::strokePath(const QPainterPath& pagePath, bool world) {
     QPainter* p = activePainter();
     if (!p) return;
+    const QPainterPath devicePath = strokeMap(world).map(pagePath);
     const QPen pen = linePen();
     p->setPen(pen);
     p->setBrush(Qt::NoBrush);
@@ -252,18 +253,17 @@ void XbpPresSpace::Impl::drawThinOutline(QPainter& p, const QPainterPath& device
     }
 }
 
-void XbpPresSpace::Impl::fillDevicePath(const QPainterPath& fillPath,
-                                        const QPainterPath& strokePath, QRgb rgb) {
+void XbpPresSpace::Impl::fillPath(const QPainterPath& pagePath, bool world, QRgb rgb) {
     QPainter* p = activePainter();
     if (!p) return;
     const QColor color = QColor::fromRgb(rgb);
     p->setPen(Qt::NoPen);
     p->setBrush(color);
-    p->drawPath(fillPath);
+    p->drawPath(fillMap(world).map(pagePath));
     // The boundary belongs to the area, as it does to an outline.
     p->setPen(QPen(color, 0, Qt::SolidLine, Qt::SquareCap));
     p->setBrush(Qt::NoBrush);
-    drawThinOutline(*p, strokePath, true);
+    drawThinOutline(*p, strokeMap(world).map(pagePath), true);
 }
 
 XbpPresSpace::XbpPresSpace() : impl_(std::make_unique<Impl>()) {}

@@ -149,7 +149,9 @@ struct XbpPresSpace::Impl {
     const QPen& linePen() const;
     XbpFont& currentFont();  // the space's font, or its default font
 
-    void strokeDevicePath(const QPainterPath& devicePath);
+    // A path in page units, with the transform applied on top when `world`: stroked in the
+    // line attributes, or filled in `rgb` with its boundary.
+    void strokePath(const QPainterPath& pagePath, bool world);
+    void fillPath(const QPainterPath& pagePath, bool world, QRgb rgb);
     static void drawThinOutline(QPainter& p, const QPainterPath& devicePath, bool solid);
-    void fillDevicePath(const QPainterPath& fillPath, const QPainterPath& strokePath, QRgb rgb);
 };

@@ -46,11 +46,11 @@ GraTextBox boxOf(const TextGeometry& g) {
     return {{g.left, top}, {g.left, bottom}, {right, top}, {right, bottom}};
 }
 
-// Adds a line to the path being built, starting a new figure unless it continues the last.
-void addPathLine(XbpPresSpace::Impl& d, GraPoint from, GraPoint to) {
+// Makes the path being built go on from `from`: a new figure starts unless the last one
+// ends there.
+void continuePathAt(XbpPresSpace::Impl& d, GraPoint from) {
     const QPointF a = d.user.map(qpoint(from));
     if (d.path.elementCount() == 0 || d.path.currentPosition() != a) d.path.moveTo(a);
-    d.path.lineTo(d.user.map(qpoint(to)));
 }
 
 QPainterPath boxPath(GraPoint a, GraPoint b) {
@@ -163,7 +163,8 @@ bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
     const GraPoint start = from.value_or(d.position);
     d.position = to;
     if (d.pathOpen) {
-        addPathLine(d, start, to);
+        continuePathAt(d, start);
+        d.path.lineTo(d.user.map(qpoint(to)));
         return true;
     }
     QPainter* painter = d.activePainter();
@@ -193,9 +194,8 @@ bool GraBox(XbpPresSpace& ps, GraPoint a, GraPoint b, int mode) {
         return true;
     }
     if (!d.activePainter()) return false;
-    if (mode == kGraBoxFill || mode == kGraBoxFillOutline)
-        d.fillDevicePath(d.fillMap(true).map(box), d.strokeMap(true).map(box), d.areaRgb);
-    if (mode != kGraBoxFill) d.strokeDevicePath(d.strokeMap(true).map(box));
+    if (mode == kGraBoxFill || mode == kGraBoxFillOutline) d.fillPath(box, true, d.areaRgb);
+    if (mode != kGraBoxFill) d.strokePath(box, true);
     return true;
 }
 
@@ -211,13 +211,12 @@ bool GraSpline(XbpPresSpace& ps, std::span<const GraPoint> points, bool fromCurr
         curve.cubicTo(qpoint(points[i]), qpoint(points[i + 1]), qpoint(points[i + 2]));
     d.position = points[n - 1];
     if (d.pathOpen) {
-        const QPointF a = d.user.map(qpoint(start));
-        if (d.path.elementCount() == 0 || d.path.currentPosition() != a) d.path.moveTo(a);
+        continuePathAt(d, start);
         d.path.connectPath(d.user.map(curve));
         return true;
     }
     if (!d.activePainter()) return false;
-    d.strokeDevicePath(d.strokeMap(true).map(curve));
+    d.strokePath(curve, true);
     return true;
 }
 
@@ -238,8 +237,7 @@ bool GraStringAt(XbpPresSpace& ps, std::optional<GraPoint> p, std::string_view t
         const GraTextBox box = boxOf(g);
         const GraPoint low{at.x + box.bottomLeft.x, at.y + box.bottomLeft.y};
         const GraPoint high{at.x + box.topRight.x, at.y + box.topRight.y};
-        const QPainterPath back = boxPath(low, high);
-        d.fillDevicePath(d.fillMap(true).map(back), d.strokeMap(true).map(back), d.stringBackRgb);
+        d.fillPath(boxPath(low, high), true, d.stringBackRgb);
     }
     // Glyphs are laid out at 96 dpi with y downward, then carried onto the page.
     const double k = d.pageUnitsPerMetricPixel();
