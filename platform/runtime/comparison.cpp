@@ -3,16 +3,6 @@
 
 namespace {
 
-bool isBlankChar(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view withoutTrailingBlanks(std::string_view s) {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // Equality of two values of one type other than text.
 bool sameValue(const Value& a, const Value& b) {
     switch (a.type()) {
@@ -59,7 +49,7 @@ std::string VALTYPE(const Value& v) {
 
 bool EMPTY(std::string_view s) {
     for (char c : s) {
-        if (!isBlankChar(c)) return false;
+        if (!detail::isBlank(c)) return false;
     }
     return true;
 }
@@ -94,7 +84,8 @@ std::size_t LEN(const Value& v) {
 }
 
 bool isEqual(std::string_view a, std::string_view b) {
-    if (detail::exactCompare()) return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+    if (detail::exactCompare())
+        return detail::withoutTrailingBlanks(a) == detail::withoutTrailingBlanks(b);
     return a.starts_with(b);
 }
 

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 char lowerLetter(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -95,11 +91,11 @@ Date CTOD(std::string_view s) {
         ++i;
     for (int field = 0; field < 3; ++field) {
         if (field > 0) {
-            while (i < s.size() && !isDigit(s[i]))
+            while (i < s.size() && !detail::isDigit(s[i]))
                 ++i;
         }
         const std::size_t start = i;
-        while (i < s.size() && isDigit(s[i]) && i - start < 4) {
+        while (i < s.size() && detail::isDigit(s[i]) && i - start < 4) {
             values[field] = values[field] * 10 + (s[i++] - '0');
         }
         digits[field] = i - start;

@@ -21,6 +21,18 @@ int fileErrorFromErrno(int err, const std::string& path);
 // Records the error of the last failed call on `path` and returns -1.
 int failWithErrno(const std::string& path);
 
+// A decimal digit.
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+// A character that trimming and EMPTY pass over: blank, TAB, CR and LF.
+inline bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The text without its trailing blanks (only " ").
+std::string_view withoutTrailingBlanks(std::string_view s);
+
 // ASCII upper case, for names that compare without regard to case.
 std::string upperAscii(std::string_view s);
 char upperAscii(char c);

@@ -71,11 +71,10 @@ class Parser {
     std::size_t pos_ = 0;
     int depth_ = 0;
 
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static bool isNameStart(char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     }
-    static bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
+    static bool isNameChar(char c) { return isNameStart(c) || detail::isDigit(c); }
 
     [[noreturn]] void fail(const std::string& problem) const {
         const std::string where =
@@ -147,8 +146,8 @@ class Parser {
             return inner;
         }
         if (c == '"' || c == '\'') return textLiteral(c);
-        const bool digitFollows = pos_ + 1 < text_.size() && isDigit(text_[pos_ + 1]);
-        if (isDigit(c) || (c == '.' && digitFollows)) return number();
+        const bool digitFollows = pos_ + 1 < text_.size() && detail::isDigit(text_[pos_ + 1]);
+        if (detail::isDigit(c) || (c == '.' && digitFollows)) return number();
         if (c == '.') return logical();
         if (isNameStart(c)) return nameOrCall();
         fail("unexpected \"" + std::string(1, c) + "\"");
@@ -167,11 +166,11 @@ class Parser {
 
     Node number() {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && isDigit(text_[pos_]))
+        while (pos_ < text_.size() && detail::isDigit(text_[pos_]))
             ++pos_;
-        if (pos_ + 1 < text_.size() && text_[pos_] == '.' && isDigit(text_[pos_ + 1])) {
+        if (pos_ + 1 < text_.size() && text_[pos_] == '.' && detail::isDigit(text_[pos_ + 1])) {
             ++pos_;
-            while (pos_ < text_.size() && isDigit(text_[pos_]))
+            while (pos_ < text_.size() && detail::isDigit(text_[pos_]))
                 ++pos_;
         }
         return Node{Node::kLiteral, Value(VAL(text_.substr(start, pos_ - start))), {}, {}};
@@ -224,12 +223,10 @@ class Parser {
 
 // Text minus text: the left text's trailing blanks go to the end of the result.
 std::string joinMovingBlanks(std::string_view left, std::string_view right) {
-    std::size_t keep = left.size();
-    while (keep > 0 && left[keep - 1] == ' ')
-        --keep;
-    std::string out(left.substr(0, keep));
+    const std::string_view kept = detail::withoutTrailingBlanks(left);
+    std::string out(kept);
     out += right;
-    out.append(left.size() - keep, ' ');
+    out.append(left.size() - kept.size(), ' ');
     return out;
 }
 

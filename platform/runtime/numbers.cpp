@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/runtime/detail.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
 
 constexpr int kSignificant = 15;  // digits a double holds faithfully
 constexpr int kDefaultWidth = 10;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 double withoutNegativeZero(double n) {
     return n == 0 ? 0.0 : n;
@@ -106,12 +103,12 @@ double VAL(std::string_view s) {
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     const std::size_t start = i;
-    while (i < s.size() && isDigit(s[i]))
+    while (i < s.size() && detail::isDigit(s[i]))
         ++i;
     bool anyDigit = i > start;
     if (i < s.size() && s[i] == '.') {
         const std::size_t fractionStart = ++i;
-        while (i < s.size() && isDigit(s[i]))
+        while (i < s.size() && detail::isDigit(s[i]))
             ++i;
         anyDigit = anyDigit || i > fractionStart;
     }

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool isTrimmed(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // Letter case in code page 1250: ASCII, the letters with carons and accents of 0x8A..0xBF,
 // and 0xC0..0xDE against 0xE0..0xFE (0xD7 and 0xF7 are the multiplication and division signs).
 struct CaseTables {
@@ -53,12 +49,6 @@ std::string mapBytes(std::string_view s, const std::array<unsigned char, 256>& t
     return out;
 }
 
-std::string padded(std::string_view s, std::size_t width) {
-    std::string out(s.substr(0, width));
-    out.append(width - out.size(), ' ');
-    return out;
-}
-
 std::string expandTabs(std::string_view s, std::size_t tabSize) {
     std::string out;
     for (char c : s) {
@@ -92,14 +82,14 @@ std::vector<std::string> wrapLine(std::string line, std::size_t width) {
 
 std::string LTRIM(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && isTrimmed(s[i]))
+    while (i < s.size() && detail::isBlank(s[i]))
         ++i;
     return std::string(s.substr(i));
 }
 
 std::string RTRIM(std::string_view s) {
     std::size_t n = s.size();
-    while (n > 0 && isTrimmed(s[n - 1]))
+    while (n > 0 && detail::isBlank(s[n - 1]))
         --n;
     return std::string(s.substr(0, n));
 }
@@ -191,7 +181,7 @@ std::string CHR(int code) {
 }
 
 bool ISDIGIT(std::string_view s) {
-    return !s.empty() && s[0] >= '0' && s[0] <= '9';
+    return !s.empty() && detail::isDigit(s[0]);
 }
 
 bool ISALPHA(std::string_view s) {
@@ -250,17 +240,23 @@ std::string MEMOLINE(std::string_view text, long width, long line, long tabSize)
         pos = next;
         // Most lines need no wrapping: count them without copying.
         if (hard.size() <= columns && hard.find('\t') == std::string_view::npos) {
-            if (++current == line) return padded(hard, columns);
+            if (++current == line) return PADR(hard, static_cast<long>(columns));
             continue;
         }
         for (const std::string& piece : wrapLine(expandTabs(hard, tab), columns)) {
-            if (++current == line) return padded(piece, columns);
+            if (++current == line) return PADR(piece, static_cast<long>(columns));
         }
     }
     return {};
 }
 
 namespace detail {
+
+std::string_view withoutTrailingBlanks(std::string_view s) {
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
 
 char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
