@@ -50,10 +50,23 @@ int fullYear(int year, std::size_t digits) {
 
 }  // namespace
 
+Date detail::dateOf(const std::tm& t) {
+    return Date::fromYmd(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+std::string detail::clockText(const std::tm& t) {
+    std::string out;
+    appendNumber(out, t.tm_hour, 2);
+    out += ':';
+    appendNumber(out, t.tm_min, 2);
+    out += ':';
+    appendNumber(out, t.tm_sec, 2);
+    return out;
+}
+
 Date DATE() {
     long ns = 0;
-    const std::tm t = localNow(ns);
-    return Date::fromYmd(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return detail::dateOf(localNow(ns));
 }
 
 std::string DTOC(Date d) {
@@ -126,14 +139,7 @@ std::string DTOS(Date d) {
 
 std::string TIME() {
     long ns = 0;
-    const std::tm t = localNow(ns);
-    std::string out;
-    appendNumber(out, t.tm_hour, 2);
-    out += ':';
-    appendNumber(out, t.tm_min, 2);
-    out += ':';
-    appendNumber(out, t.tm_sec, 2);
-    return out;
+    return detail::clockText(localNow(ns));
 }
 
 double SECONDS() {

@@ -1,8 +1,11 @@
 // State and helpers that several run-time sources share; not part of the public interface.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
+
+#include "platform/runtime/value.h"
 
 namespace detail {
 
@@ -14,6 +17,12 @@ bool century();
 
 // A name as the operating system takes it: "\" becomes "/".
 std::string osPath(std::string_view name);
+// The date and the "hh:mm:ss" text of a broken-down local time.
+Date dateOf(const std::tm& t);
+std::string clockText(const std::tm& t);
+
+// Opens a file, again when a signal interrupts; the descriptor, or -1 with FERROR's code set.
+int openPath(const std::string& path, int flags, unsigned permissions = 0666);
 // Records the code that FERROR reports.
 void setFileError(int code);
 // The FERROR code for a failed call with `err` as errno on the file `path`.

@@ -35,11 +35,8 @@ bool folderExists(const std::string& path) {
 }
 
 int openFile(const std::string& path, int flags, mode_t permissions) {
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return detail::failWithErrno(path);
+    const int fd = detail::openPath(path, flags, permissions);
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens for reading here
         ::close(fd);
@@ -59,6 +56,15 @@ std::string osPath(std::string_view name) {
     std::string path(name);
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+int openPath(const std::string& path, int flags, unsigned permissions) {
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(permissions));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) failWithErrno(path);
+    return fd;
 }
 
 void setFileError(int code) {

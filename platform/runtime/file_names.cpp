@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -105,26 +104,11 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
-int openPath(const std::string& path, int flags) {
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) detail::failWithErrno(path);
-    return fd;
-}
-
 // Closes `fd` and says whether everything written reached the file.
 bool closeFile(int fd, const std::string& path) {
     if (::close(fd) == 0 || errno == EINTR) return true;
     detail::failWithErrno(path);
     return false;
-}
-
-std::string clockText(const std::tm& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    return text;
 }
 
 Array directoryRow(const Entry& e) {
@@ -135,9 +119,8 @@ Array directoryRow(const Entry& e) {
     if ((e.st.st_mode & S_IWUSR) == 0) attributes += 'R';
     if (e.name.front() == '.') attributes += 'H';
     attributes += folder ? 'D' : 'A';
-    return Array{e.name, folder ? 0.0 : static_cast<double>(e.st.st_size),
-                 Date::fromYmd(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), clockText(t),
-                 attributes};
+    return Array{e.name, folder ? 0.0 : static_cast<double>(e.st.st_size), detail::dateOf(t),
+                 detail::clockText(t), attributes};
 }
 
 }  // namespace
@@ -204,7 +187,7 @@ bool replaceFile(std::string_view from, std::string_view to) {
 
 bool COPYFILE(std::string_view from, std::string_view to) {
     const std::string source = detail::osPath(from), target = detail::osPath(to);
-    const int in = openPath(source, O_RDONLY);
+    const int in = detail::openPath(source, O_RDONLY);
     if (in < 0) return false;
     struct stat sourceStat {
     }, targetStat{};
@@ -216,7 +199,7 @@ bool COPYFILE(std::string_view from, std::string_view to) {
         detail::setFileError(kAccessDenied);
         return false;
     }
-    const int out = openPath(target, O_WRONLY | O_CREAT | O_TRUNC);
+    const int out = detail::openPath(target, O_WRONLY | O_CREAT | O_TRUNC);
     if (out < 0) {
         ::close(in);
         return false;
@@ -244,7 +227,7 @@ bool COPYFILE(std::string_view from, std::string_view to) {
 
 std::string MEMOREAD(std::string_view name) {
     const std::string path = detail::osPath(name);
-    const int fd = openPath(path, O_RDONLY);
+    const int fd = detail::openPath(path, O_RDONLY);
     if (fd < 0) return {};
     std::string text;
     const bool ok = readAll(fd, text);
@@ -257,7 +240,7 @@ std::string MEMOREAD(std::string_view name) {
 
 bool MEMOWRIT(std::string_view name, std::string_view text) {
     const std::string path = detail::osPath(name);
-    const int fd = openPath(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const int fd = detail::openPath(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return false;
     const bool written = writeAll(fd, text);
     if (!written) detail::failWithErrno(path);
