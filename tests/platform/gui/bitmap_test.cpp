@@ -1,6 +1,5 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImageReader>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "platform/gui/gui.h"
 #include "tests/platform/gui/canvas.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -17,17 +17,10 @@ namespace fs = std::filesystem;
 
 class PictureFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("vantor_pictures_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return folder_ / name; }
 
   private:
-    fs::path dir_;
+    TempFolder folder_;
 };
 
 // A small graph: white ground, a dark blue frame, red and green curves, black text, a

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QPageSize>
 #include <QPrinter>
@@ -10,6 +9,7 @@
 
 #include "platform/gui/gui.h"
 #include "tests/platform/gui/canvas.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -266,11 +266,11 @@ TEST(PresSpace, ReportsItsStateAndDevice) {
 }
 
 TEST(PresSpace, DrawsOnAPrinterPageInTenthMillimetres) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("vantor_page_" + std::to_string(::getpid()) + ".pdf");
+    const TempFolder folder;
+    const std::string file = folder / "page.pdf";
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setOutputFileName(QString::fromStdString(file));
     printer.setPageSize(QPageSize(QPageSize::A4));
     XbpPresSpace ps;
     ps.create(&printer, {}, kGraUnitTenthMm);
@@ -287,7 +287,6 @@ TEST(PresSpace, DrawsOnAPrinterPageInTenthMillimetres) {
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     EXPECT_GT(std::filesystem::file_size(file), 500u);
-    std::filesystem::remove(file);
 }
 
 TEST(GraBitBlt, CopiesAnAreaAndStretchesIt) {
