@@ -191,8 +191,11 @@ TEST_F(PictureFiles, ReportsAFailedSaveAndKeepsTheOldFile) {
 
     EXPECT_TRUE(c.bitmap->saveFile(path("old.bmp")));
     EXPECT_GT(fs::file_size(path("old.bmp")), 3u);
+    // No temporary file is left beside it.
+    std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(path("")))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"old.bmp"});
 }
 
 TEST_F(PictureFiles, LoadsWhatItSaved) {
