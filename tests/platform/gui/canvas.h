@@ -64,6 +64,15 @@ struct Canvas {
     }
 };
 
+// A white image at 254 dpi, where one unit of a 0.1 mm page is one pixel.
+inline QImage tenthMillimetreImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    return image;
+}
+
 // Attribute arrays with only the given positions set.
 inline Array attrs(std::size_t size, std::initializer_list<std::pair<std::size_t, Value>> set) {
     Array a(size);

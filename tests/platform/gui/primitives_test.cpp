@@ -215,10 +215,7 @@ TEST(GraRotate, AddsToAMatrixOrReplacesIt) {
 
 TEST(PresSpace, TenthMillimetrePagesUseTheDevicesResolution) {
     // 254 dpi: one unit of 0.1 mm is one pixel.
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(10000);
-    image.setDotsPerMeterY(10000);
+    QImage image = tenthMillimetreImage(300, 200);
     XbpPresSpace ps;
     ps.create(&image, {}, kGraUnitTenthMm);
     EXPECT_NEAR(ps.pageSize().width, 300, 1e-9);

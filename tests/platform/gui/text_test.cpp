@@ -157,10 +157,7 @@ TEST(GraStringAt, TenthMillimetrePagesGiveTextItsPhysicalSize) {
     const GraTextBox screenBox = GraQueryTextBox(screen.space(), "HHH");
     const auto screenInk = screen.inkBounds();
 
-    QImage page(1000, 250, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    page.setDotsPerMeterX(10000);
-    page.setDotsPerMeterY(10000);
+    QImage page = tenthMillimetreImage(1000, 250);
     XbpPresSpace ps;
     ps.create(&page, {}, kGraUnitTenthMm);
     GraSetFont(ps, font("20.Arial"));
