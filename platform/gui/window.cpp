@@ -341,8 +341,9 @@ std::string XbpWindow::setFontCompoundName() const {
 std::string XbpWindow::setFontCompoundName(std::string_view compoundName) {
     std::string old = setFontCompoundName();
     font_ = compoundName;
-    if (isCreated() && widget_) widget_->setFont(qFontOf(setFontCompoundName()));
-    if (ps_) GraSetFont(*ps_, windowFont(setFontCompoundName()));
+    const std::string now = setFontCompoundName();
+    if (isCreated() && widget_) widget_->setFont(qFontOf(now));
+    if (ps_) GraSetFont(*ps_, windowFont(now));
     return old;
 }
 
