@@ -9,26 +9,24 @@
 
 namespace {
 
-struct ButtonSet {
-    std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;  // Qt button, answer
-};
+// The Qt buttons of a buttons code, each with its answer.
+using Buttons = std::vector<std::pair<QMessageBox::StandardButton, int>>;
 
-ButtonSet buttonsOf(int code) {
+Buttons buttonsOf(int code) {
     using B = QMessageBox;
     switch (code) {
         case kButtonsOkCancel:
-            return {{{B::Ok, kAnswerOk}, {B::Cancel, kAnswerCancel}}};
+            return {{B::Ok, kAnswerOk}, {B::Cancel, kAnswerCancel}};
         case kButtonsAbortRetryIgnore:
-            return {
-                {{B::Abort, kAnswerAbort}, {B::Retry, kAnswerRetry}, {B::Ignore, kAnswerIgnore}}};
+            return {{B::Abort, kAnswerAbort}, {B::Retry, kAnswerRetry}, {B::Ignore, kAnswerIgnore}};
         case kButtonsYesNoCancel:
-            return {{{B::Yes, kAnswerYes}, {B::No, kAnswerNo}, {B::Cancel, kAnswerCancel}}};
+            return {{B::Yes, kAnswerYes}, {B::No, kAnswerNo}, {B::Cancel, kAnswerCancel}};
         case kButtonsYesNo:
-            return {{{B::Yes, kAnswerYes}, {B::No, kAnswerNo}}};
+            return {{B::Yes, kAnswerYes}, {B::No, kAnswerNo}};
         case kButtonsRetryCancel:
-            return {{{B::Retry, kAnswerRetry}, {B::Cancel, kAnswerCancel}}};
+            return {{B::Retry, kAnswerRetry}, {B::Cancel, kAnswerCancel}};
         default:
-            return {{{B::Ok, kAnswerOk}}};
+            return {{B::Ok, kAnswerOk}};
     }
 }
 
@@ -64,15 +62,15 @@ class QtService : public GuiService {
                    int buttons, int icon) override {
         QMessageBox box(iconOf(icon), toQString(title), toQString(text), QMessageBox::NoButton,
                         boxParent(owner));
-        const ButtonSet set = buttonsOf(buttons);
-        for (const auto& [button, answer] : set.buttons)
+        const Buttons set = buttonsOf(buttons);
+        for (const auto& [button, answer] : set)
             box.addButton(button);
-        box.setEscapeButton(set.buttons.back().first);
+        box.setEscapeButton(set.back().first);
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-        for (const auto& [button, answer] : set.buttons) {
+        for (const auto& [button, answer] : set) {
             if (button == pressed) return answer;
         }
-        return set.buttons.back().second;
+        return set.back().second;
     }
 
     std::string fileDialog(const FileDialogRequest& request) override {
