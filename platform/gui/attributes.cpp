@@ -62,7 +62,6 @@ Array GraSetAttrMarker(XbpPresSpace& ps, const Array& attrs) {
     d.markerSymbol = intOf(d.markerAttr, kMarkerAttrSymbol, kMarkerCross);
     const Array box = d.markerAttr.get(kMarkerAttrBox).array();
     d.markerBox = {box.get(1).num(), box.get(2).num()};
-    d.mask.width = 0;
     d.refreshColors();
     return previous;
 }

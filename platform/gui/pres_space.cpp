@@ -90,7 +90,6 @@ void XbpPresSpace::Impl::updateMaps() {
     worldMap = user * pageMap;
     strokeWorldMap = worldMap * QTransform::fromTranslate(0, -1);
     viewportRect = deviceRectOfViewport();
-    mask.width = 0;
 }
 
 double XbpPresSpace::Impl::deviceDpiX() const {
