@@ -38,6 +38,13 @@ int titleHeight(const XbpDialog* d) {
     return d->titleBar ? kDialogTitleHeight : 0;
 }
 
+// The size of a top-level dialog's widget for an outer size: without the border and title
+// bar that the window manager draws around it.
+QSize widgetSizeOf(const XbpDialog* d, SizeWH outer) {
+    return QSize(std::max(0, static_cast<int>(outer.width) - 2 * kDialogBorder),
+                 std::max(0, static_cast<int>(outer.height) - 2 * kDialogBorder - titleHeight(d)));
+}
+
 }  // namespace
 
 // The Qt widget of a dialog. As a frame it draws its border and title bar and lets the user
@@ -255,14 +262,9 @@ void XbpDialog::placeWidget() {
     auto* frame = static_cast<DialogWidget*>(widget());
     if (!frame) return;
     if (isTopLevel()) {
-        const QSize inner(
-            std::max(0, static_cast<int>(size_.width) - 2 * kDialogBorder),
-            std::max(0, static_cast<int>(size_.height) - 2 * kDialogBorder - titleHeight(this)));
+        const QSize inner = widgetSizeOf(this, size_);
         if (isSizeable()) {
-            const QSize least(std::max(0, static_cast<int>(minSize.width) - 2 * kDialogBorder),
-                              std::max(0, static_cast<int>(minSize.height) - 2 * kDialogBorder -
-                                              titleHeight(this)));
-            frame->setMinimumSize(least);
+            frame->setMinimumSize(widgetSizeOf(this, minSize));
             frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         } else {
             frame->setFixedSize(inner);
