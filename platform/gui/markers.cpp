@@ -220,6 +220,6 @@ bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     const int x = static_cast<int>(std::floor(at.x() + 0.5));
     const int y = static_cast<int>(std::floor(at.y() - 0.5));
     if (d.clipped()) return drawSprite(d, x, y);
-    stamp(*d.raster, d.mask, x, y, d.viewportDeviceRect(), d.markerRgb | 0xff000000u);
+    stamp(*d.raster, d.mask, x, y, d.viewportRect, d.markerRgb | 0xff000000u);
     return true;
 }

@@ -167,7 +167,7 @@ void XbpPresSpace::Impl::applyClip() {
     if (!painter) return;
     painter->resetTransform();
     painter->setClipping(false);
-    if (viewport) painter->setClipRect(viewportDeviceRect());
+    if (viewport) painter->setClipRect(viewportRect);
     const Qt::ClipOperation op = viewport ? Qt::IntersectClip : Qt::ReplaceClip;
     if (clipRegion) painter->setClipRegion(*clipRegion, op);
     if (clipPath) painter->setClipPath(*clipPath, op);

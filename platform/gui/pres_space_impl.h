@@ -62,6 +62,8 @@ struct XbpPresSpace::Impl {
     QTransform user;            // the transform set with setGraTransform
     QTransform worldMap;        // user, then pageMap
     QTransform strokeWorldMap;  // worldMap for aliased strokes (strokeMap(true))
+    // The device, or the part the viewport shows; kept by updateMaps, since every marker and
+    // line asks for it.
     QRect viewportRect;
     std::unique_ptr<QPainter> painter;
     bool painterFailed = false;
@@ -134,10 +136,7 @@ struct XbpPresSpace::Impl {
     // Device pixels of a line of width "normal": one pixel on screens and images, a pixel
     // at 96 dpi on printers.
     double normalLineWidth() const;
-    // The device, or the part the viewport shows; kept by updateMaps, since every marker and
-    // line asks for it.
-    QRect viewportDeviceRect() const { return viewportRect; }
-    QRect deviceRectOfViewport() const;
+    QRect deviceRectOfViewport() const;  // what viewportRect keeps
     // The device rectangle of a page rectangle, without the transform.
     QRectF deviceArea(const GraRect& r) const;
     double pageUnitsPerMetricPixel() const;  // page units per pixel at 96 dpi

@@ -177,8 +177,7 @@ bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
         a = detail::nearestPixel(a);
         b = detail::nearestPixel(b);
         const bool direct = d.raster && !d.clipped() && pen.style() == Qt::SolidLine;
-        if (direct &&
-            rasterThinLine(*d.raster, a, b, d.viewportDeviceRect(), d.lineRgb | 0xff000000u))
+        if (direct && rasterThinLine(*d.raster, a, b, d.viewportRect, d.lineRgb | 0xff000000u))
             return true;
     }
     painter->setPen(pen);
