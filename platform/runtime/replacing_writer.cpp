@@ -1,17 +1,26 @@
 // Files written whole before they take the place of the old ones.
+#include <sys/stat.h>
+
 #include <utility>
 
+#include "platform/runtime/detail.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
 
 constexpr int kTemporaryNames = 1000;
 
+// Whether anything holds the name; unlike FILEEXISTS, "*" and "?" are characters of the name.
+bool taken(const std::string& name) {
+    struct stat st {};
+    return ::stat(detail::osPath(name).c_str(), &st) == 0;
+}
+
 // A name beside `target` that nothing holds; "" when every one is taken.
 std::string freeNameBeside(const std::string& target) {
     for (int n = 0; n < kTemporaryNames; ++n) {
         std::string name = target + ".~" + std::to_string(n);
-        if (!FILEEXISTS(name) && !ISDIR(name)) return name;
+        if (!taken(name)) return name;
     }
     return {};
 }
@@ -20,7 +29,7 @@ std::string freeNameBeside(const std::string& target) {
 // reading and writing.
 int replaceRefusal(const std::string& target) {
     if (target.empty() || ISDIR(target)) return kAccessDenied;
-    if (!FILEEXISTS(target)) return kFileOk;
+    if (!taken(target)) return kFileOk;
     const int handle = FOPEN(target, kOpenReadWrite);
     if (handle < 0) return FERROR() != kFileOk ? FERROR() : kAccessDenied;
     FCLOSE(handle);

@@ -136,6 +136,19 @@ TEST_F(FileNames, AReplacingWriterTakesTheNameOnlyWhenComplete) {
               (std::vector<std::string>{".hidden.dat", "B.DAT", "c.txt", "run.dat", "sub.dat"}));
 }
 
+// "*" and "?" are ordinary characters of a file name here: a target named like a mask of other
+// files is a new file of its own.
+TEST_F(FileNames, AReplacingWriterTakesANameWithMaskCharactersLiterally) {
+    for (const std::string name : {"r?n.dat", "*.dat"}) {
+        ReplacingWriter file(folder / name);
+        EXPECT_TRUE(file.write("own")) << name;
+        EXPECT_TRUE(file.commit()) << name;
+        EXPECT_EQ(folder.read(name), "own");
+    }
+    EXPECT_EQ(folder.read("run.dat"), "1 2\r\n");
+    EXPECT_EQ(folder.read("B.DAT"), "12345");
+}
+
 TEST_F(FileNames, WholeFilesAreReadAndWrittenAsTheyAre) {
     const std::string text = std::string("a\r\nb\n\x1a\0z", 8);
     EXPECT_TRUE(MEMOWRIT(folder / "w.txt", text));
