@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/detail.h"
 #include "platform/runtime/runtime.h"
@@ -16,6 +17,8 @@ Switches& switches() {
     static Switches s;
     return s;
 }
+
+constexpr double kLargestEpoch = std::numeric_limits<int>::max();
 
 [[noreturn]] void badSwitchValue(int which, const char* wanted) {
     throw RuntimeError("SET(" + std::to_string(which) + "): a value of type " + wanted +
@@ -73,7 +76,8 @@ Value SET(int which, const Value& newValue) {
             s.dateFormat = newValue.str();
             break;
         case kSetEpoch:
-            if (!newValue.isNumber() || !std::isfinite(newValue.num())) {
+            // A year: a number that no whole number holds is as wrong as a text.
+            if (!newValue.isNumber() || !(std::abs(newValue.num()) < kLargestEpoch)) {
                 badSwitchValue(which, "N");
             }
             s.epoch = static_cast<int>(newValue.num());

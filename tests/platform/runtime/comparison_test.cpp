@@ -148,6 +148,10 @@ TEST(Switches, SetReturnsTheOldValueAndChecksTypes) {
     EXPECT_THROW(SET(kSetExact, "ON"), RuntimeError);
     EXPECT_THROW(SET(kSetDateFormat, 1), RuntimeError);
     EXPECT_FALSE(SET(kSetExact).logical());
+    // An epoch is a year: a number no whole number holds is refused like any other wrong value.
+    for (const double wrong : {1e12, -1e12})
+        EXPECT_THROW(SET(kSetEpoch, wrong), RuntimeError) << wrong;
+    EXPECT_EQ(SET(kSetEpoch).num(), 1900);
 }
 
 }  // namespace
