@@ -11,8 +11,12 @@
 
 namespace {
 
+// Qt takes no widget larger than this; held to it, every position and size stays a whole
+// number of pixels that an int holds, also after the sums of the coordinate conversion.
+constexpr double kLargestPixel = QWIDGETSIZE_MAX;
+
 double roundPixel(double v) {
-    return std::isfinite(v) ? std::round(v) : 0.0;
+    return std::isfinite(v) ? std::clamp(std::round(v), -kLargestPixel, kLargestPixel) : 0.0;
 }
 PosXY rounded(PosXY p) {
     return {roundPixel(p.x), roundPixel(p.y)};

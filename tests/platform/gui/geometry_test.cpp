@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cmath>
 
 #include "tests/support/gui_test.h"
 
@@ -97,6 +98,14 @@ TEST_F(Geometry, PositionsAndSizesAreWholePixels) {
     auto s = child(d->drawingArea(), {10.4, 20.6}, {30.5, 0.2});
     EXPECT_EQ(s->currentPos(), (PosXY{10, 21}));
     EXPECT_EQ(s->currentSize(), (SizeWH{31, 0}));
+
+    // Beyond what a widget takes, a number is held to the largest one; one that is not finite
+    // counts as 0.
+    const double largest = QWIDGETSIZE_MAX;
+    auto wild = make<XbpStatic>(d->drawingArea(), Ref<XbpWindow>(), PosXY{-1e300, NAN},
+                                SizeWH{1e30, HUGE_VAL});
+    EXPECT_EQ(wild->currentPos(), (PosXY{-largest, 0}));
+    EXPECT_EQ(wild->currentSize(), (SizeWH{largest, 0}));
 }
 
 TEST_F(Geometry, MovesAndResizesQueueEventsWithOldAndNewValues) {
