@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/gui/gui_internal.h"
 #include "platform/gui/pres_space_impl.h"
 
 namespace {
@@ -29,11 +30,6 @@ bool isSize(const Value& v) {
            a.get(2).num() >= 0;
 }
 
-int intOf(const Array& attrs, std::size_t pos, int fallback) {
-    const double v = attrs.get(pos).numOr(fallback);
-    return std::abs(v) < 1e9 ? static_cast<int>(v) : fallback;
-}
-
 }  // namespace
 
 Array GraSetAttrLine(XbpPresSpace& ps, const Array& attrs) {
@@ -45,7 +41,7 @@ Array GraSetAttrLine(XbpPresSpace& ps, const Array& attrs) {
         return true;
     });
     d.lineWidth = d.lineAttr.get(kLineAttrWidth).numOr(0);
-    d.lineType = intOf(d.lineAttr, kLineAttrType, kLineSolid);
+    d.lineType = wholeOr(d.lineAttr.get(kLineAttrType), kLineSolid);
     d.refreshColors();
     return previous;
 }
@@ -59,7 +55,7 @@ Array GraSetAttrMarker(XbpPresSpace& ps, const Array& attrs) {
             return d.resolveColor(v.num()).has_value();
         return true;
     });
-    d.markerSymbol = intOf(d.markerAttr, kMarkerAttrSymbol, kMarkerCross);
+    d.markerSymbol = wholeOr(d.markerAttr.get(kMarkerAttrSymbol), kMarkerCross);
     const Array box = d.markerAttr.get(kMarkerAttrBox).array();
     d.markerBox = {box.get(1).num(), box.get(2).num()};
     d.refreshColors();
@@ -82,10 +78,10 @@ Array GraSetAttrString(XbpPresSpace& ps, const Array& attrs) {
                 return true;
         }
     });
-    d.hAlign = intOf(d.stringAttr, kStringAttrHAlign, kGraHAlignLeft);
-    d.vAlign = intOf(d.stringAttr, kStringAttrVAlign, kGraVAlignBaseline);
-    d.textBackOpaque =
-        intOf(d.stringAttr, kStringAttrBackMixMode, kGraBackMixLeaveAlone) == kGraBackMixOverpaint;
+    d.hAlign = wholeOr(d.stringAttr.get(kStringAttrHAlign), kGraHAlignLeft);
+    d.vAlign = wholeOr(d.stringAttr.get(kStringAttrVAlign), kGraVAlignBaseline);
+    d.textBackOpaque = wholeOr(d.stringAttr.get(kStringAttrBackMixMode), kGraBackMixLeaveAlone) ==
+                       kGraBackMixOverpaint;
     d.refreshColors();
     return previous;
 }

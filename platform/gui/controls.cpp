@@ -235,7 +235,7 @@ void XbpListBox::setData(const Value& indexes, bool mark) {
     const QSignalBlocker quiet(list);
     const Array rows = indexes.isArray() ? indexes.array() : Array{indexes};
     for (const Value& n : rows) {
-        const int row = static_cast<int>(n.numOr(0)) - 1;
+        const int row = wholeOr(n, 0) - 1;
         if (row < 0 || row >= list->count()) continue;
         if (mark && markMode != 2) list->setCurrentRow(row);
         list->item(row)->setSelected(mark);
@@ -341,8 +341,7 @@ QWidget* XbpScrollBar::createWidget(QWidget* qtParent) {
 void XbpScrollBar::applyMembers() {
     auto* bar = static_cast<QScrollBar*>(widget());
     const QSignalBlocker quiet(bar);
-    bar->setRange(static_cast<int>(range.get(1).numOr(1)),
-                  static_cast<int>(range.get(2).numOr(100)));
+    bar->setRange(wholeOr(range.get(1), 1), wholeOr(range.get(2), 100));
     bar->setPageStep(boxSize_);
 }
 
@@ -358,5 +357,5 @@ Value XbpScrollBar::currentValue() {
 void XbpScrollBar::showValue(const Value& v) {
     auto* bar = static_cast<QScrollBar*>(widget());
     const QSignalBlocker quiet(bar);
-    bar->setValue(static_cast<int>(v.numOr(bar->value())));
+    bar->setValue(wholeOr(v, bar->value()));
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -58,6 +59,13 @@ struct GuiCore {
     static void renderAndFlush(XbpWindow* window) { window->renderAndFlush(); }
     static void invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w);
 };
+
+// The whole number (toward zero) of a program's value; `fallback` for a value that is no
+// number or a number that no int holds.
+inline int wholeOr(const Value& v, int fallback) {
+    const double n = v.numOr(fallback);
+    return std::abs(n) < 1e9 ? static_cast<int>(n) : fallback;
+}
 
 // Platform point {x, y} of a Qt point in a widget of the given height.
 inline Array platformPoint(const QPoint& p, int height) {

@@ -9,11 +9,11 @@ namespace {
 
 bool isSeparator(const Array& line) {
     return line.get(kMenuCaption).isNil() ||
-           static_cast<int>(line.get(kMenuStyle).numOr(0)) == kMenuStyleSeparator;
+           wholeOr(line.get(kMenuStyle), 0) == kMenuStyleSeparator;
 }
 
 bool isChecked(const Array& line) {
-    return (static_cast<int>(line.get(kMenuAttribute).numOr(0)) & kMenuAttrChecked) != 0;
+    return (wholeOr(line.get(kMenuAttribute), 0) & kMenuAttrChecked) != 0;
 }
 
 // The height of a menu bar with entries, so that the client area does not change as a menu
@@ -89,7 +89,7 @@ void XbpMenuBase::rebuild() {
 void XbpMenuBase::handleEvent(int code, const Value& mp1, const Value& mp2) {
     if (!isCreated()) return;
     if (code == kEventItemSelected) {
-        const Value action = getItem(static_cast<int>(mp1.numOr(0))).get(kMenuBlock);
+        const Value action = getItem(wholeOr(mp1, 0)).get(kMenuBlock);
         if (action.isBlock()) {
             const Block block = action.block();
             GuiCore::invokeSlot(

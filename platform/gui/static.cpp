@@ -95,7 +95,7 @@ void XbpStatic::renderBacking(QImage& image) {
             drawLine(p, r, pal, false);
             break;
         case kStaticBitmap: {
-            const QImage picture = resourceImage(static_cast<int>(caption().numOr(0)));
+            const QImage picture = resourceImage(wholeOr(caption(), 0));
             if (picture.isNull()) break;
             p.drawImage(
                 QPoint((r.width() - picture.width()) / 2, (r.height() - picture.height()) / 2),
