@@ -216,6 +216,9 @@ bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     if (d.markerSymbol == kMarkerBlank) return true;
     const QPointF at = d.worldMap.map(QPointF(d.position.x, d.position.y));
     if (!d.raster) return drawOutline(d, at);
+    // A point this far from any image sets none of its pixels, and no pixel number holds it.
+    constexpr double kFar = 1 << 30;
+    if (!(std::abs(at.x()) < kFar && std::abs(at.y()) < kFar)) return true;
     ensureMask(d);
     const int x = static_cast<int>(std::floor(at.x() + 0.5));
     const int y = static_cast<int>(std::floor(at.y() - 0.5));

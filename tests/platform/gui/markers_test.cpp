@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/gui/gui.h"
 #include "tests/platform/gui/canvas.h"
 
@@ -58,6 +60,13 @@ TEST(GraMarker, SetsOnlyThePixelsInsideTheImageAtItsEdges) {
         EXPECT_TRUE(GraMarker(canvas.space(), p));
     // Nine pixels at each of two corners, one column at each of the other four.
     EXPECT_EQ(canvas.inkCount(), 9 + 9 + 4 * 5);
+
+    // Points that no pixel number holds set nothing.
+    Canvas far(10, 10);
+    setMarker(far.space(), kMarkerSolidSquare, 5);
+    for (const GraPoint p : {GraPoint{1e300, 5}, GraPoint{5, -1e300}, GraPoint{NAN, 5}})
+        EXPECT_TRUE(GraMarker(far.space(), p));
+    EXPECT_EQ(far.inkCount(), 0);
 }
 
 TEST(GraMarker, HonoursTheClippingPath) {
