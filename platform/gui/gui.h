@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gui/printer.h"
 #include "platform/runtime/runtime.h"
 
 class QPaintDevice;
@@ -1175,6 +1176,12 @@ class GuiService {
     // Puts a copy of the picture on the clipboard, or empties the clipboard when `image` is
     // null; false when the clipboard cannot take it.
     virtual bool setClipboard(const QImage& image) = 0;
+    // The printers that can be chosen, and the name of the default one ("" for none); the
+    // system's queues unless a service offers others.
+    virtual std::vector<PrinterEntry> printers() { return systemPrinters(); }
+    virtual std::string defaultPrinter() { return systemDefaultPrinter(); }
+    // The printer's own settings dialog; true when the settings were accepted.
+    virtual bool printerSetup(XbpPrinter& printer);
 };
 
 GuiService& guiService();

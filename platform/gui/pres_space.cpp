@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPrinter>
 #include <cmath>
 
 #include "platform/gui/pres_space_impl.h"
@@ -128,24 +129,45 @@ QTransform XbpPresSpace::Impl::fillMap(bool world) const {
 }
 
 QPainter* XbpPresSpace::Impl::activePainter() {
-    if (painter) return painter.get();
+    if (auto* printer = dynamic_cast<XbpPrinter*>(deviceObject)) return printerPainter(*printer);
+    if (painter) return painter;
     if (!device || painterFailed) return nullptr;
     auto p = std::make_unique<QPainter>();
     if (!p->begin(device)) {
         painterFailed = true;
         return nullptr;
     }
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setRenderHint(QPainter::TextAntialiasing, true);
-    painter = std::move(p);
+    ownPainter = std::move(p);
+    painter = ownPainter.get();
+    setUpPainter();
+    return painter;
+}
+
+// A printer's pages are painted by its document's painter, opened by startDoc; every new page
+// gets the space's clipping again.
+QPainter* XbpPresSpace::Impl::printerPainter(const XbpPrinter& printer) {
+    const bool onPrinter = device == static_cast<QPaintDevice*>(printer.qprinter());
+    QPainter* p = onPrinter ? printer.documentPainter() : nullptr;
+    if (p != painter || printer.pageNumber() != painterPage) {
+        painter = p;
+        painterPage = printer.pageNumber();
+        if (painter) setUpPainter();
+    }
+    return painter;
+}
+
+void XbpPresSpace::Impl::setUpPainter() {
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
     applyClip();
-    return painter.get();
 }
 
 void XbpPresSpace::Impl::endPainter() {
-    if (!painter) return;
-    painter->end();
-    painter.reset();
+    painter = nullptr;
+    painterPage = 0;
+    if (!ownPainter) return;
+    ownPainter->end();
+    ownPainter.reset();
 }
 
 QRect XbpPresSpace::Impl::deviceRectOfViewport() const {

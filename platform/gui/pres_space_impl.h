@@ -65,7 +65,11 @@ struct XbpPresSpace::Impl {
     // The device, or the part the viewport shows; kept by updateMaps, since every marker and
     // line asks for it.
     QRect viewportRect;
-    std::unique_ptr<QPainter> painter;
+    // The painter on the device: the space's own, or on a printer the document's painter,
+    // which the printer ends; `painterPage` is the printer page it was set up for.
+    QPainter* painter = nullptr;
+    std::unique_ptr<QPainter> ownPainter;
+    int painterPage = 0;
     bool painterFailed = false;
 
     // Attributes, as the setters return them, and as they are drawn.
@@ -124,6 +128,8 @@ struct XbpPresSpace::Impl {
     void updateMaps();
     // The painter on the device, begun when first needed; nullptr without a device.
     QPainter* activePainter();
+    QPainter* printerPainter(const XbpPrinter& printer);
+    void setUpPainter();
     void endPainter();
     void applyClip();
 

@@ -47,6 +47,14 @@ bool ScriptedService::setClipboard(const QImage& image) {
     return true;
 }
 
+bool ScriptedService::printerSetup(XbpPrinter& printer) {
+    ShownInteraction& s = shown.emplace_back();
+    s.kind = ShownInteraction::PrinterSetup;
+    s.text = printer.devName();
+    if (setupOrientation) printer.setOrientation(*setupOrientation);
+    return true;
+}
+
 std::size_t ScriptedService::count(ShownInteraction::Kind kind) const {
     return static_cast<std::size_t>(std::count_if(
         shown.begin(), shown.end(), [kind](const ShownInteraction& s) { return s.kind == kind; }));

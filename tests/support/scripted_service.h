@@ -3,13 +3,14 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gui/gui.h"
 
 struct ShownInteraction {
-    enum Kind { Message, Confirm, FileDialog, Tone, Clipboard };
+    enum Kind { Message, Confirm, FileDialog, Tone, Clipboard, PrinterSetup };
     Kind kind = Message;
     std::string text;
     std::string title;
@@ -29,6 +30,11 @@ class ScriptedService : public GuiService {
     std::deque<int> answers;
     // Answers of file dialogs in order (a path, or "" for cancel); when empty, cancel.
     std::deque<std::string> files;
+    // The printers offered (none unless the test gives some) and the default one's name.
+    std::vector<PrinterEntry> printerList;
+    std::string defaultPrinterName;
+    // The orientation a printer's settings dialog chooses, when the test gives one.
+    std::optional<int> setupOrientation;
 
     void msgBox(const std::string& text, const std::string& title) override;
     int confirmBox(const Ref<XbpWindow>& owner, const std::string& text, const std::string& title,
@@ -36,6 +42,10 @@ class ScriptedService : public GuiService {
     std::string fileDialog(const FileDialogRequest& request) override;
     void tone(double frequency, double duration) override;
     bool setClipboard(const QImage& image) override;
+    std::vector<PrinterEntry> printers() override { return printerList; }
+    std::string defaultPrinter() override { return defaultPrinterName; }
+    // Records the dialog (its text is the printer's name) and accepts it.
+    bool printerSetup(XbpPrinter& printer) override;
 
     std::size_t count(ShownInteraction::Kind kind) const;
     static int firstButton(int buttons);
