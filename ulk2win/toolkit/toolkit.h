@@ -1,18 +1,125 @@
-// Dialog toolkit: operations over the window tree, and the one-call builders of the forms'
-// controls with the actions they run.
+// Dialog toolkit: layout calculators, dialog makers, operations over the window tree, and the
+// one-call builders of the forms' controls with the actions they run.
 #pragma once
 
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/gui/gui.h"
 
+// ==== Layout calculators =====================================================================
+//
+// Positions and sizes are the program's arrays: a `PosXY` {x, y} and a `SizeWH` {width, height}
+// in pixels, origin at the parent's lower-left corner, y upward; a `PosSize` {`PosXY`,
+// `SizeWH`} is one rectangle. The calculators read the parent's current size, never round and
+// never clamp: a parent smaller than its margins gives negative sizes. What cannot be computed
+// (a grid of zero units, fewer than one row, no columns) gives zero sizes.
+
+enum PosXYPos { kPosX = 1, kPosY };
+enum SizeWHPos { kSizeWidth = 1, kSizeHeight };
+enum PosSizePos { kRectPos = 1, kRectSize };
+
+// The height a form's row keeps at most.
+inline constexpr double kRowHeightCap = 25;
+
+// The `PosSize` of the grid rectangle from aFrom to aTo, both {x, y} in units of a grid of
+// aTot {columns, rows} laid over dA less a 5-pixel margin on every side. lMaxSizY makes the
+// height kRowHeightCap, whatever the grid gives. Both inner arrays are new.
+Array fOffS(const Ref<XbpWindow>& dA, const Array& aTot, const Array& aFrom, const Array& aTo,
+            bool lMaxSizY = false);
+
+// Lays rows of cells over dA and puts two new arrays into aOff and aSiz: aOff[r][c] the
+// `PosXY` and aSiz[r][c] the `SizeWH` of cell (r, c), row 1 at the top. aGets is the row
+// count, or {row count, nPerX}: the number of columns whose gaps are reserved (3 by default).
+// The row count may be fractional; its whole part of rows are laid out, each as high as if
+// there were all of them. aLenX holds one width fraction per column. aLenS caps {width,
+// height} (either NIL for none) after the cells are placed, so that a capped cell keeps its
+// corner. aRaz is the gaps {horizontal, vertical} ({5, 5} when NIL), which are also the left
+// and bottom margins; the row height always reserves 5 pixels per gap.
+void fOffMreza(const Ref<XbpWindow>& dA, Array& aOff, Array& aSiz, const Value& aGets,
+               const Array& aLenX, const Value& aLenS = {}, const Value& aRaz = {});
+
+// ==== Window tree ============================================================================
+//
+// Dialogs are found again by walking the window tree. Texts compare exactly (same length and
+// characters) unless a function says otherwise; ignoring case compares the upper-cased texts
+// exactly. A title is a dialog's, a caption any other window's.
+
+// The `WindowId`s that the system gives: who names a window with one and who looks it up.
+enum WindowIdNumber {
+    kIdMainWindow = 1,            // the application shell; everyone finds it on the desktop
+    kIdFileDialog = 13,           // the open and save file dialogs of the file utilities
+    kIdNoTitleDialog = 101,       // a dialog without title bar asked for number 0
+    kIdHoverHelp = 300,           // the hover help popup, destroyed by its mouse-motion actions
+    kIdPrinterLayout = 401,       // no window: the printer dialog removes one when there is one
+    kIdPrinterOrientation = 403,  // the printer dialog's "Orientation" radio group
+    kIdStatusFrame = 404,         // the alternative status bar's frame
+    kIdStatusMessage = 405,       // the alternative status bar's message field
+    kIdBarFrame = 406,            // a frame of the alternative status and button bars
+    kIdBusyPopup = 777,           // the busy popup
+};
+
+// The window's display text by its class: a dialog's title, the caption of a static, check
+// box, push button or tab page, "" for other classes; "NIL" for a NIL caption and "NOT Char"
+// for one that is not a text.
+std::string fxClassTitle(const Ref<XbpWindow>& oChild);
+
+// The first window below oPara, depth first (a child's subtree before the next child), whose
+// class is cClass and whose title (dialogs) or caption (other classes) is cTitle; empty when
+// none or when oPara is empty.
+Ref<XbpWindow> fGetChildA(const Ref<XbpWindow>& oPara, std::string_view cClass,
+                          std::string_view cTitle);
+// Like fGetChildA, but oPara itself first, at every level only the children from position
+// nSkip on, and the display text equal to cTitle ignoring case (any text when cTitle is
+// nullopt). nNivo counts the depth and changes nothing.
+Ref<XbpWindow> fGetChildAE(const Ref<XbpWindow>& oPara, std::string_view cClass,
+                           std::optional<std::string_view> cTitle, int nNivo = 0, int nSkip = 1);
+// oPara itself, or the first window below it depth first, of class cClass whose cargo is
+// nCargo.
+Ref<XbpWindow> fGetChildCargo(const Ref<XbpWindow>& oPara, std::string_view cClass,
+                              const Value& nCargo);
+// The first direct child of class cClass whose caption is cTitle.
+Ref<XbpWindow> fGetChild(const Ref<XbpWindow>& oPara, std::string_view cClass,
+                         std::string_view cTitle);
+// The position of obj in oPara's child list, 0 when it is not a direct child.
+int fGetChildNo(const Ref<XbpWindow>& oPara, const Ref<XbpWindow>& obj);
+
+// A direct child is a dialog when its upper-cased class name is contained in "XBPDIALOG".
+// The first direct child dialog whose title equals cTitle ignoring case.
+Ref<XbpDialog> fGetDlgChildE(const Ref<XbpWindow>& oPara, std::string_view cTitle);
+// The last direct child dialog whose title contains both cTitle1 and cTitle2.
+Ref<XbpDialog> fGetDlgChild(const Ref<XbpWindow>& oPara, std::string_view cTitle1,
+                            std::string_view cTitle2);
+Ref<XbpDialog> fGetDlgCh1(const Ref<XbpWindow>& oPara, std::string_view cTitle1,
+                          std::string_view cTitle2);
+// The last direct child dialog whose title and cTitle agree in their first 25 characters
+// (blank-padded); a message box about every child on the way.
+Ref<XbpDialog> fGetDlgChildEprej(const Ref<XbpWindow>& oPara, std::string_view cTitle);
+// Message boxes about oPara's children and the dialogs among them; finds nothing.
+void fGetDlgChild2(const Ref<XbpWindow>& oPara, std::string_view cObj);
+
+// Disables (enables) every direct child of obj, then obj; grandchildren are not touched.
+void fxDisable(const Ref<XbpWindow>& obj);
+void fxEnable(const Ref<XbpWindow>& obj);
+
 // Destroys the children of a window from position nPos on (1-based; below 1 counts as 1), so
 // that only the first nPos - 1 stay; gives the window back.
 Ref<XbpWindow> fDestroyCh(const Ref<XbpWindow>& drawingArea, int nPos);
+// Destroys every direct child of class cClass whose title is cTitle; gives their number.
+int fDestroyClassW(const Ref<XbpWindow>& obj, std::string_view cClass, std::string_view cTitle);
+// Destroys every direct child of class cClass.
+void fDestroyClass(const Ref<XbpWindow>& oBox, std::string_view cClass);
+// Destroys every direct child of obj, then obj.
+void fDestroy(const Ref<XbpWindow>& obj);
+// Destroys every direct child that carries the `WindowId` nLogo; gives obj back.
+Ref<XbpWindow> fDestroyFN(const Ref<XbpWindow>& obj, const Value& nLogo);
+// Destroys oParent's children, the last first.
+void fCloseAllWinPar(const Ref<XbpWindow>& oParent);
 
 // ==== Item actions =========================================================================
 //
