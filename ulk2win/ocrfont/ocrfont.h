@@ -1,5 +1,5 @@
 // OCR-A glyph font: the digits and the three OCR symbols hook, chair and fork drawn from glyph
-// tables as filled outlines, one glyph per character side by side.
+// tables, as filled outlines or as rectangle outlines, one glyph per character side by side.
 //
 // A glyph table (`OcrGlyphTable`) is an array of 13 glyphs under one numbering: 1 to 9 the
 // digits "1" to "9", 10 the digit "0", 11 the hook, 12 the chair, 13 the fork. In an outline
@@ -68,6 +68,14 @@ Array fOcraOcr1(Array aOcr, double nWia, double nHia);
 // in the line attributes in force, then filled in black by the even-odd rule; the fill leaves
 // area, line and text in black and the line solid for what follows.
 void fOCRFontLine(XbpPresSpace& oPS, Array aOff, const Array& aBox, std::string_view cString);
+
+// Draws cString on oPS as rectangle outlines (GraBox, outline only, in the attributes in force)
+// on a 40 x 40 grid over the string's average character cell in the current font, strokes 2
+// units wide. aOff[1] ends at the right edge of the last cell, in the caller's array. Every
+// rectangle is traced into the file "ppp." of the current directory when oPS's device is a
+// printer, "vvv." otherwise, emptied at each call; a trace that cannot be written is left out
+// and the string is drawn all the same.
+void fOCRFontBox(XbpPresSpace& oPS, Array aOff, std::string_view cString);
 
 namespace detail {
 // The outline renderer's drawing from any outline table: cells cellWidth apart from aOff on.
