@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/ocrfont/ocrfont.h"
 #include "ulk2win/shell/shell.h"
 
 namespace {
@@ -22,6 +23,8 @@ void rebuildStatusBar() {
 void AppSys() {
     setDateSwitches();
     SET(kSetExact, false);
+    // Page painters' texts may name the glyph font's functions.
+    registerOcrFontFunctions();
     fxReBegin();
     CreateAppWindow(global("aSizMain").array(), global("aPosMain").array());
     fxMsg(startUpLine());

@@ -9,6 +9,9 @@
 //
 // A builder fills the caller's table (entries 1 to 13, each a new glyph), returns the same
 // array and does nothing else; the cell width and height it is given arrive by value.
+//
+// Nothing in the program calls these functions directly: expression texts reach them through
+// the names that registerOcrFontFunctions gives them.
 #pragma once
 
 #include <array>
@@ -76,6 +79,9 @@ void fOCRFontLine(XbpPresSpace& oPS, Array aOff, const Array& aBox, std::string_
 // printer, "vvv." otherwise, emptied at each call; a trace that cannot be written is left out
 // and the string is drawn all the same.
 void fOCRFontBox(XbpPresSpace& oPS, Array aOff, std::string_view cString);
+
+// Makes the functions above callable from expression texts under their own names.
+void registerOcrFontFunctions();
 
 namespace detail {
 // The outline renderer's drawing from any outline table: cells cellWidth apart from aOff on.
