@@ -1,52 +1,19 @@
 // Whole graphs compared with pictures kept beside the tests, so that any change in what a
-// graph looks like shows up. After a deliberate change, look at the new pictures and keep
-// them: VANTOR_UPDATE_REFERENCE_GRAPHS=1 writes them into the source tree.
+// graph looks like shows up.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
 
+#include "tests/support/reference_picture.h"
 #include "tests/ulk2win/render/graph_canvas.h"
 
 namespace {
 
 const std::string kReferenceDir = VANTOR_RENDER_REFERENCE_DIR;
 
-bool updating() {
-    const char* v = std::getenv("VANTOR_UPDATE_REFERENCE_GRAPHS");
-    return v && std::string_view(v) == "1";
-}
-
-// Pixels that differ clearly; text edges may shift a little with the font rasteriser.
-int clearlyDifferent(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            n += d > 64;
-        }
-    return n;
-}
-
 void compareWithReference(const Canvas& canvas, const std::string& name) {
-    const std::string path = kReferenceDir + "/" + name;
-    if (updating()) {
-        ASSERT_TRUE(canvas.bitmap->saveFile(path, kBitmapFormatPng)) << path;
-        return;
-    }
-    QImage reference;
-    ASSERT_TRUE(reference.load(QString::fromStdString(path)))
-        << path << " is missing; VANTOR_UPDATE_REFERENCE_GRAPHS=1 makes it";
-    const QImage drawn = canvas.image().convertToFormat(QImage::Format_RGB32);
-    reference = reference.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(drawn.size(), reference.size());
     // A tick moved by one unit changes 16 pixels.
-    EXPECT_LE(clearlyDifferent(drawn, reference), 12) << name;
+    compareWithReferencePicture(*canvas.bitmap, kReferenceDir + "/" + name, 12);
 }
 
 const Array kFonts{"8.Arial", "10.Arial Bold"};
