@@ -41,7 +41,9 @@ Array fAraHistogram(const Array& aXYval, const Array& aXYstol) {
     steps.reserve(2 * aXYval.size());
     for (const Value& v : aXYval) {
         const Array row = v.array();
-        if (row.size() < columns) {
+        // A bar needs both edges: a row that lacks one (a gap left by the selection) is as
+        // wrong as a short one.
+        if (row.size() < columns || row[1].isNil() || row[2].isNil()) {
             fConfirm("Histogram, napacne vrednosti stolpcev!", "Napaka, podatki!", kIconStop,
                      kButtonsOk);
             return Array();

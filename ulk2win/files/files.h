@@ -151,7 +151,8 @@ Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLe
 
 // The histogram staircase of a table of rows {xFrom, xTo, y1, ...}: the rows {xFrom, y1, ...}
 // and {xTo, y1, ...} for each. `aXYstol` is the column list that gave the rows (only its
-// length counts). A row shorter than the column list gives {} after a data-error box.
+// length counts). A row shorter than the column list, or without an edge (NIL), gives {} after
+// a data-error box.
 Array fAraHistogram(const Array& aXYval, const Array& aXYstol);
 // The position of the first widest text (trimmed; NIL counts as "") in the current font of
 // `oPs`, 0 when none is wider than 0; `nLenX` and `nLenY` receive its width and height.

@@ -32,14 +32,26 @@ TEST_F(Histogram, TwoRowsPerBar) {
     EXPECT_TRUE(service.shown.empty());
 }
 
-TEST_F(Histogram, ShortRowGivesOneBoxAndNothing) {
-    const Array table{Array{"0", "1", "5"}, Array{"1", "2"}, Array{"2"}};
-    EXPECT_EQ(show(fAraHistogram(table, Array{1, 2, 3})), "{}");
-    ASSERT_EQ(service.shown.size(), 1u);
-    EXPECT_EQ(service.shown[0].text, "Histogram, napacne vrednosti stolpcev!");
-    EXPECT_EQ(service.shown[0].title, "Napaka, podatki!");
-    EXPECT_EQ(service.shown[0].icon, kIconStop);
-    EXPECT_EQ(service.shown[0].buttons, kButtonsOk);
+TEST_F(Histogram, ShortRowOrMissingEdgeGivesOneBoxAndNothing) {
+    struct Case {
+        std::string name;
+        Array table;
+    };
+    const Case cases[] = {
+        {"short rows", {Array{"0", "1", "5"}, Array{"1", "2"}, Array{"2"}}},
+        {"no left edge", {Array{"0", "1", "5"}, Array{Value(), "2", "7"}}},
+        {"no right edge", {Array{"0", "1", "5"}, Array{"1", Value(), "7"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.shown.clear();
+        EXPECT_EQ(show(fAraHistogram(c.table, Array{1, 2, 3})), "{}");
+        ASSERT_EQ(service.shown.size(), 1u);
+        EXPECT_EQ(service.shown[0].text, "Histogram, napacne vrednosti stolpcev!");
+        EXPECT_EQ(service.shown[0].title, "Napaka, podatki!");
+        EXPECT_EQ(service.shown[0].icon, kIconStop);
+        EXPECT_EQ(service.shown[0].buttons, kButtonsOk);
+    }
 }
 
 TEST(WidestText, MeasuredInTheCurrentFont) {
