@@ -12,58 +12,6 @@ std::string settingsFile() {
     return global("cExeDir").strOr("") + "VantorWin.INI";
 }
 
-Array pair(const Value& x, const Value& y) {
-    return Array{x, y};
-}
-
-// The description a first start shows. The blank texts of the scales and axis titles are
-// part of it: their lengths are what the form's fields start with.
-Array defaultPlotDescription() {
-    Array colors;
-    for (int k = 1; k <= 15; ++k)
-        colors.push(std::to_string(k));
-    colors.push(0);
-
-    Array pod(kPlotDescriptionSize);
-    pod[kPlotDataFile] = "";
-    pod[kPlotXColumns] = "1";
-    pod[kPlotYColumns] = "2";
-    pod[kPlotSkipLines] = "0";
-    pod[kPlotDelimiter] = ",";
-    pod[kPlotPictureSize] = pair("600", "500");
-    pod[kPlotOffset] = pair("0", "0");
-    pod[kPlotAxesOffset] = pair("30", "30");
-    pod[kPlotScaleFrom] = pair(" ", " ");
-    pod[kPlotScaleTo] = pair("  ", "   ");
-    pod[kPlotScaleStep] = pair(" ", "  ");
-    pod[kPlotLog] = pair(false, false);
-    pod[kPlotAxisTitles] = pair("   ", "    ");
-    pod[kPlotGraphTitle] = "";
-    pod[kPlotCurveLabels] = "";
-    pod[kPlotFonts] = "6.Tahoma;10.Tahoma";
-    pod[kPlotCaptureFile] = "Graf.JPG";
-    pod[kPlotConnectPoints] = true;
-    pod[kPlotCapturePicture] = true;
-    pod[kPlotMarkers] = true;
-    pod[kPlotXAsString] = false;
-    pod[kPlotGridLines] = true;
-    pod[kPlotReadFromFile] = pair(false, true);
-    pod[kPlotPrintCurvesSeparately] = false;
-    pod[kPlotSpline] = true;
-    pod[kPlotClipboard] = true;
-    pod[kPlotHistogram] = false;
-    pod[kPlotUncertainty] = false;
-    pod[kPlotDoubleGraph] = false;
-    pod[kPlotLinearInterpolation] = false;
-    pod[kPlotCurveColors] = colors;
-    pod[kPlotThickLine] = false;
-    pod[kPlotPrintPictureSize] = false;
-    pod[kPlotOneLineType] = false;
-    pod[kPlotSelectPoints] = false;
-    pod[kPlotXYPairs] = false;
-    return pod;
-}
-
 }  // namespace
 
 void fxReBegin() {
@@ -83,7 +31,7 @@ void fPublicX() {
     setGlobal("cWrkDir", fDefDir());
     setGlobal("aPosPlot", Array{Value(), Value()});
     setGlobal("aSizPlot", Array{450, 550});
-    setGlobal("aPodPlot", defaultPlotDescription());
+    setGlobal("aPodPlot", fSuperPlotStartUp());
 }
 
 void fxPlSuper() {

@@ -1,84 +1,156 @@
-// Plot engine: the records that it builds and hands to the renderer with every graph drawn.
-// They are arrays addressed by position, as forms and readers address them; the constants
-// below name the positions. This header holds no code, so a subsystem below the engine may
-// read the records without linking it.
+// Plot engine: the graph description with its default sets, the road from a column data file
+// to the value table of one graph (reading, column selection, conversion), the series styles
+// and axis descriptions built from a description, and the graph run.
+//
+// Data errors on the road show a stop box titled "Warning, data error!" with the step's tag;
+// the step then gives an empty result and its caller's own test follows, so one fault may
+// show two or three boxes in a row.
 #pragma once
 
-#include <cstddef>
+#include <optional>
+#include <string>
 
-// PlotValueTable: an array of rows in data-file order, each row an array. Element 1 of a row
-// is the X value (a number, a text category or NIL), the rest are Y values (numbers or NIL);
-// with X-Y pairs the row holds (X, Y) pairs instead. A value beyond a row's end counts as NIL.
-// On a logarithmic axis the table holds the base-10 logarithms.
-// With uncertainty data the Y columns come in triples {value, upper bound, lower bound} from
-// column 2 on.
-inline constexpr std::size_t kTableX = 1;
+#include "platform/gui/gui.h"
+#include "ulk2win/plot/plot_records.h"
+#include "ulk2win/render/render.h"
 
-// AxisDescription: one axis, four or five elements. Minimum, maximum and step are in axis
-// units (exponents on a logarithmic axis). The label factor multiplies every printed Y tick
-// value; it is read only when the Y description has exactly five elements.
-enum AxisDescriptionPos {
-    kAxisTitle = 1,
-    kAxisMin,
-    kAxisMax,
-    kAxisStep,
-    kAxisLabelFactor,
+// ==== The description and its default sets =================================================
+//
+// Every description the system makes has at least 28 positions; the form lengthens a shorter
+// one to 36 before it shows it, so every action of the engine sees 36.
+
+// A new description holding the start-up set: what the program starts with before it reads
+// the settings file.
+Array fSuperPlotStartUp();
+// Writes the Clear set into the positions the description has (nested positions get new
+// arrays); its length stays. Returns the same array.
+Array fSuperPlotClear(Array aPoda);
+// Lengthens a description of fewer than 36 positions in place, each added position taking its
+// fill-up value. Returns the same array.
+Array fSuperPlotFillUp(Array aPoda);
+// The plot-time defaults of the picture size, offset, axes offset (an empty member takes its
+// default), the delimiter (one of length 0 becomes one blank) and the fonts (empty takes the
+// default pair), in place. Returns the same array.
+Array fSuperPlotPlotDefault(Array aPoda);
+// The curve colour list of position 31: the palette entries "1" to "15" and the custom colour
+// 0.
+Array fSuperPlotDefaultColors();
+
+// The delimiter of the description's data file, column lists and curve labels; one of length 0
+// (or none) splits as one blank.
+std::string descriptionDelimiter(const Array& aPoda);
+
+// ==== Column lists ==========================================================================
+
+// The X and the Y column list of the description: its column texts split at the delimiter (no
+// empty pieces) and read as numbers; an empty X list is {1}, an empty Y list {2}. Nothing else
+// is checked.
+void fSuperPlotStolpAr(const Array& aPoda, Array& aXstol, Array& aYstol);
+// True when the lists fit the row table: a first row of at least two fields, at least one X
+// column, and every column number from 1 to that row's field count. Later rows are not read.
+bool fSuperPlotStolpArCheck(const Value& aArIn, const Array& aXstol, const Array& aYstol);
+// Texts as numbers: an array walked in place at every depth and returned, a text its number,
+// anything else unchanged.
+Value fChAra2Num(const Value& aAra);
+
+// ==== Data reading and column selection =====================================================
+
+// Reads the description's data file: skips the header lines, takes the graph title and the
+// curve labels from the lines after them when position 23 asks for it (into positions 14 and
+// 15), then reads the data rows into `aXYval`, field texts with empty fields kept. Returns that
+// table, or an empty array after the box "Column read, one data!" when it has no row or a
+// first row of one field.
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval);
+// A new PlotValueTable of field texts selected from the row table: X then Y columns, X-Y
+// pairs, or, with two X columns, the histogram staircase. The row table stays unchanged.
+Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval);
+// A new table whose row i holds the cells of row i at the column numbers of `aSelect`, in that
+// order. A column that a row lacks (below 1 or beyond its end) is a gap (NIL) at its own
+// place; the row ends with the last column it has. An empty `aSelect` gives `aXYval` itself.
+Array fSelectAraM(const Array& aXYval, const Array& aSelect);
+
+// ==== Value conversion ======================================================================
+
+// Converts the table in place into numbers (X stays text with position 21): exponents, signed
+// logarithms by position 12, "-." read as "-0.", empty cells and zeros as gaps. Columns: the
+// pair layout with position 36, else the lists when both are given, else X column 1 and Y
+// columns 2 up to the first row's length. A double graph (position 29) keeps the Y values above
+// zero in the table and returns a table of those below zero; a single graph returns a separate
+// copy of the converted table. NIL after the box "Data conversion, one data in field!" (the
+// table unchanged) when the table has no row or a first row of fewer than two cells.
+Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
+                          const Value& aYstol = {});
+// The same conversion without the single graph's copy, which no road reads: the lower table of
+// a double graph, an empty table for a single graph, none after the box.
+std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
+                                       const Value& aYstol = {});
+// Converts the cells at the column numbers of `aSelect` in every row, in place: an empty text
+// or the number 0 becomes NIL; a text becomes its number (or signed logarithm with `lLog`, NIL
+// for zero); with `l2Graf` only values above zero (`lPlus`) or below zero are kept, the others
+// become NIL. Other cells stay. Returns the same table.
+Array fAraStr2Num(Array aAra, const Array& aSelect, bool lLog, bool l2Graf = false,
+                  bool lPlus = true);
+// Turns every triple (value, plus, minus) after X into (value, upper bound, lower bound), in
+// place; a triple whose three members are not all numbers stays as it is. Returns the table.
+Array fSuperPlotNapaka(Array aXYval);
+// The numbers at the column numbers of `aSelect` as signed base-10 logarithms, in place; an
+// empty text and the number 0 become NIL. Returns the same table.
+Array fAraNum2Log(Array aAra, const Array& aSelect);
+
+// ==== Series styles and axis descriptions ===================================================
+
+// The four SeriesStyle lists of a graph of `nSeries` series, from the description: colours
+// by position 31 (a NIL or empty position 31 becomes the default list first, written into the
+// description; member 16 is the custom colour of palette entry 16), labels split from position
+// 15 at the delimiter, and markers (position 20) or line types.
+struct SeriesStyles {
+    Array colors;
+    Array labels;
+    Array markers;
+    Array lines;
 };
-inline constexpr std::size_t kAxisWithLabelFactor = 5;
+SeriesStyles seriesStyles(Array aPoda, std::size_t nSeries);
 
-// PaperRect: the drawable area in device units (pixels, or 0.1 mm on paper), every edge
-// measured from the lower-left corner of the page. The graph window's and the print
-// painter's rectangles carry the area's width and height once more at 7 and 8.
-enum PaperRectPos {
-    kPaperWidth = 1,
-    kPaperHeight,
-    kPaperLeft,
-    kPaperBottom,
-    kPaperRight,
-    kPaperTop,
-    kPaperAreaWidth,
-    kPaperAreaHeight,
+// The AxisDescriptions of a graph: X and Y from the axis titles and scales (positions 13, 9,
+// 10, 11), and for a double graph the lower Y axis, whose label factor -1.0 shows its values
+// with the sign reversed; a Y text split at ";" gives its first part to the upper axis and its
+// second to the lower one.
+struct GraphAxes {
+    Array x;
+    Array y;
+    Array lowerY;  // five NILs for a single graph
+};
+GraphAxes graphAxes(const Array& aPoda, bool doubleGraph);
+
+// ==== The graph run =========================================================================
+
+// Everything one graph is drawn from, built afresh by every "Plot" from the description and
+// its data file; the graph window keeps it while it is open.
+struct PlotGraph {
+    std::string title;    // the graph title, also the window's title
+    SizeWH pictureSize;   // the window's outer size in pixels
+    GraPoint origin;      // the graph's origin from the drawing area's lower-left corner
+    GraPoint axesOffset;  // from the origin to the crossing of the axes
+    Array points;         // the only table, or the upper one of a double graph
+    Array lowerPoints;    // the lower table of a double graph; empty otherwise
+    GraphAxes axes;
+    SeriesStyles styles;
+    Array fonts;  // {numbers font, titles font}
+    Value logXY;  // {X logarithmic, Y logarithmic}
+    bool connect = true;
+    bool grid = false;
+    bool spline = false;
+    bool histogram = false;
+    bool uncertainty = false;
+    bool doubleGraph = false;
+    bool thickLine = false;
+    bool oneLineType = false;
+    bool xyPairs = false;
+    bool slopeTool = false;
+    bool polygonTool = false;  // wins over the slope tool for clicks
 };
 
-// PlotDescription: everything about one graph, 36 positions. Numbers the user types are held
-// as texts; the flags are logicals; positions 6 to 13 and 23 are pairs {X, Y}; position 31
-// holds the curves' palette entries "1" to "16" and, as its 16th member, a custom ColorNumber.
-enum PlotDescriptionPos {
-    kPlotDataFile = 1,
-    kPlotXColumns,
-    kPlotYColumns,
-    kPlotSkipLines,
-    kPlotDelimiter,
-    kPlotPictureSize,
-    kPlotOffset,
-    kPlotAxesOffset,
-    kPlotScaleFrom,
-    kPlotScaleTo,
-    kPlotScaleStep,
-    kPlotLog,
-    kPlotAxisTitles,
-    kPlotGraphTitle,
-    kPlotCurveLabels,
-    kPlotFonts,
-    kPlotCaptureFile,
-    kPlotConnectPoints,
-    kPlotCapturePicture,
-    kPlotMarkers,
-    kPlotXAsString,
-    kPlotGridLines,
-    kPlotReadFromFile,
-    kPlotPrintCurvesSeparately,
-    kPlotSpline,
-    kPlotClipboard,
-    kPlotHistogram,
-    kPlotUncertainty,
-    kPlotDoubleGraph,
-    kPlotLinearInterpolation,
-    kPlotCurveColors,
-    kPlotThickLine,
-    kPlotPrintPictureSize,
-    kPlotOneLineType,
-    kPlotSelectPoints,
-    kPlotXYPairs,
-};
-inline constexpr std::size_t kPlotDescriptionSize = kPlotXYPairs;
+// The graph run up to the window: the plot-time defaults, the data read afresh, selected and
+// converted, the uncertainty bounds, the styles and the axes. The description is changed in
+// place as the run writes into it. None after a data-error box.
+std::optional<PlotGraph> fSuperPlotGraph(Array aPoda);

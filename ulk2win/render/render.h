@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
-#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_records.h"
 
 // ==== Shared types ==========================================================================
 

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/gui_test.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/plot/plot.h"
+
+namespace {
+
+class DataReading : public GuiTest {
+  protected:
+    TempFolder folder;
+    Array pod = fSuperPlotStartUp();
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        pod[kPlotDataFile] = folder / "data.dat";
+        pod[kPlotReadFromFile] = Array{false, false};
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const ShownInteraction& shown : service.shown)
+            texts.push_back(shown.title + ": " + shown.text);
+        return texts;
+    }
+};
+
+const std::vector<std::string> kColumnRead{"Warning, data error!(Vnesi): Column read, one data!"};
+
+TEST_F(DataReading, HeaderTitleAndLabelsLines) {
+    struct Case {
+        std::string name;
+        std::string file;
+        Value skip, delimiter, yColumns;
+        bool titleFlag, labelsFlag;
+        std::string title, labels, rows;
+    };
+    const std::string fourLines = "t1,t2\r\nh2\r\ntitle line \r\nx,a,b\r\n1,2,3\r\n4,5,6\r\n";
+    const Case cases[] = {
+        {"skip 2, title and labels", fourLines, "2", ",", "2,3", true, true, R"("title line ")",
+         R"("a,b,")", R"({{"1", "2", "3"}, {"4", "5", "6"}})"},
+        {"labels only, no skip", "x;first;second\r\n1;2;3\r\n", "0", ";", "3", false, true, "",
+         R"("second;")", R"({{"1", "2", "3"}})"},
+        {"the skip count's whole part", fourLines, "3.9", ",", "2", false, false, "", "",
+         R"({{"x", "a", "b"}, {"1", "2", "3"}, {"4", "5", "6"}})"},
+        {"a negative skip count skips nothing", "1,2\r\n", "-4", ",", "2", false, false, "", "",
+         R"({{"1", "2"}})"},
+        {"Y columns 3 and 5 of a four-field labels line", "a b c d\r\n1 2 3 4 5\r\n", "0", " ",
+         "3 5", false, true, "", R"("c ")", R"({{"1", "2", "3", "4", "5"}})"},
+        {"an empty label keeps its delimiter", "x,,b\r\n1,2,3\r\n", "0", ",", "2,3", false, true,
+         "", R"(",b,")", R"({{"1", "2", "3"}})"},
+        {"an empty Y text gives no labels", "x,a\r\n1,2\r\n", "0", ",", "", false, true, "",
+         R"("")", R"({{"1", "2"}})"},
+        {"only the first block of data", "1,2\r\n3,4\r\n  \r\n5,6\r\n", "0", ",", "2", false, false,
+         "", "", R"({{"1", "2"}, {"3", "4"}})"},
+        {"empty fields kept, LF line ends and a last line without one", "1,,3\n4,5,\n7,8,9", "0",
+         ",", "2", false, false, "", "", R"({{"1", "", "3"}, {"4", "5"}, {"7", "8", "9"}})"},
+        {"an empty delimiter splits at blanks", "t\r\n1  2\t 3\r\n", "1", "", "2", false, false, "",
+         "", R"({{"1", "2\x09", "3"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("data.dat", c.file);
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotReadFromFile] = Array{c.titleFlag, c.labelsFlag};
+        pod[kPlotGraphTitle] = "";
+        pod[kPlotCurveLabels] = "";
+        Array table{Array{"old"}};
+        const Array result = fSuperPlotVnesi(pod, table);
+        EXPECT_EQ(show(table), c.rows);
+        EXPECT_TRUE(result.sameAs(table));
+        EXPECT_EQ(show(pod[kPlotGraphTitle]), c.title.empty() ? R"("")" : c.title);
+        EXPECT_EQ(show(pod[kPlotCurveLabels]), c.labels.empty() ? R"("")" : c.labels);
+        EXPECT_TRUE(service.shown.empty());
+    }
+}
+
+TEST_F(DataReading, NoDataGivesItsBox) {
+    struct Case {
+        std::string name;
+        Value file;
+        std::string content, skip;
+        std::vector<std::string> boxes;
+        std::string title, labels;
+    };
+    const std::string missing = folder / "missing.dat";
+    const Case cases[] = {
+        {"no file name", "", "", "0", kColumnRead, "", ""},
+        {"a missing file",
+         missing,
+         "",
+         "0",
+         {" Warning! :  File doesnt exist! " + missing, kColumnRead[0]},
+         "",
+         ""},
+        {"one column", folder / "data.dat", "T\r\nL\r\n1\r\n2\r\n", "0", kColumnRead, "T", ""},
+        {"a skip count beyond the file", folder / "data.dat", "1,2\r\n", "5", kColumnRead, "", ""},
+        {"an empty line after the labels", folder / "data.dat", "T\r\nx,y\r\n\r\n1,2\r\n", "0",
+         kColumnRead, "T", "y,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.shown.clear();
+        folder.write("data.dat", c.content);
+        pod[kPlotDataFile] = c.file;
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotReadFromFile] = Array{true, true};
+        pod[kPlotGraphTitle] = "old title";
+        pod[kPlotCurveLabels] = "old labels";
+        Array table{Array{"old"}};
+        EXPECT_EQ(show(fSuperPlotVnesi(pod, table)), "{}");
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(show(pod[kPlotGraphTitle]), show(c.title));
+        EXPECT_EQ(show(pod[kPlotCurveLabels]), show(c.labels));
+    }
+}
+
+// Field texts of a raw table for the selection cases.
+Array rows(std::initializer_list<Array> list) {
+    Array table;
+    for (const Array& row : list)
+        table.push(row);
+    return table;
+}
+
+TEST_F(DataReading, SelectionInEveryVariant) {
+    struct Case {
+        std::string name;
+        std::string x, y;
+        bool pairs;
+        Array table;
+        std::string selected;
+    };
+    const Array abc = rows({Array{"a", "b", "c"}});
+    const Case cases[] = {
+        {"X then Y", "1", "3,2", false, rows({Array{"a", "b", "c"}, Array{"d", "e", "f"}}),
+         R"({{"a", "c", "b"}, {"d", "f", "e"}})"},
+        {"a row without its last Y field ends early", "1", "2,3", false,
+         rows({Array{"a", "b", "c"}, Array{"d", "e"}}), R"({{"a", "b", "c"}, {"d", "e"}})"},
+        {"a lacking column is a gap at its own place", "1", "3,2", false,
+         rows({Array{"a", "b", "c"}, Array{"d", "e"}}), R"({{"a", "c", "b"}, {"d", NIL, "e"}})"},
+        {"a lacking X is a gap", "4", "2", false, abc, R"({{NIL, "b"}})"},
+        {"column 0 is a gap", "0", "2", false, abc, R"({{NIL, "b"}})"},
+        {"a Y column beyond every row is left out", "1", "2,9", false, abc, R"({{"a", "b"}})"},
+        {"a column in both lists", "1", "1,2", false, abc, R"({{"a", "a", "b"}})"},
+        {"three X columns come first", "1,2,3", "2", false, abc, R"({{"a", "b", "c", "b"}})"},
+        {"pairs with one X column", "1", "2,4,6", true, rows({Array{"x", "1", "y", "2", "z", "3"}}),
+         R"({{"x", "1", "x", "2", "x", "3"}})"},
+        {"pairs leave surplus X columns", "1,3,5,7", "2,4", true,
+         rows({Array{"x", "1", "y", "2", "z", "3", "w"}}), R"({{"x", "1", "y", "2"}})"},
+        {"pairs with a lacking column", "1,3", "2,4", true, rows({Array{"x", "1", "y"}}),
+         R"({{"x", "1", "y"}})"},
+        {"histogram edges", "1,2", "3", false, rows({Array{"a", "b", "c"}, Array{"b", "d", "e"}}),
+         R"({{"a", "c"}, {"b", "c"}, {"b", "e"}, {"d", "e"}})"},
+        {"histogram with a gap in a series", "1,2", "4,3", false, abc,
+         R"({{"a", NIL, "c"}, {"b", NIL, "c"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        pod[kPlotXYPairs] = c.pairs;
+        const std::string before = show(c.table);
+        const Array selected = fSuperPlotSelect(pod, c.table);
+        EXPECT_EQ(show(selected), c.selected);
+        EXPECT_EQ(show(c.table), before) << "the row table stays";
+        EXPECT_FALSE(selected.sameAs(c.table));
+    }
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(DataReading, AHistogramRowWithoutAnEdgeEmptiesTheTable) {
+    const std::pair<std::string, Array> cases[] = {
+        {"1,4", rows({Array{"a", "b", "c", "d"}, Array{"a", "b", "c"}})},
+        {"1,2", rows({Array{"a", "b", "c"}, Array{"a"}})},
+    };
+    for (const auto& [x, table] : cases) {
+        SCOPED_TRACE(x);
+        service.shown.clear();
+        pod[kPlotXColumns] = x;
+        pod[kPlotYColumns] = "3";
+        EXPECT_EQ(show(fSuperPlotSelect(pod, table)), "{}");
+        EXPECT_EQ(boxes(), std::vector<std::string>{
+                               "Napaka, podatki!: Histogram, napacne vrednosti stolpcev!"});
+    }
+}
+
+TEST_F(DataReading, SelectingNoColumnsGivesTheTableItself) {
+    const Array table = rows({Array{"a", "b"}});
+    EXPECT_TRUE(fSelectAraM(table, Array{}).sameAs(table));
+    const Array curve = fSelectAraM(rows({Array{1, 2, 3}, Array{4, Value(), 6}}), Array{1, 3});
+    EXPECT_EQ(show(curve), "{{1, 3}, {4, 6}}");
+}
+
+}  // namespace

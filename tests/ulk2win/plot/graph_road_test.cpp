@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/gui_test.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/graphics/graphics.h"
+#include "ulk2win/plot/plot.h"
+
+namespace {
+
+class GraphRoad : public GuiTest {
+  protected:
+    TempFolder folder;
+    Array pod = fSuperPlotStartUp();
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        pod[kPlotDataFile] = folder / "data.dat";
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const ShownInteraction& shown : service.shown)
+            texts.push_back(shown.title + ": " + shown.text);
+        return texts;
+    }
+};
+
+TEST_F(GraphRoad, EverythingTheGraphIsDrawnFrom) {
+    folder.write("data.dat", "Rain and snow\r\nday rain snow\r\n1 10 2\r\n2 20\r\n3 -.5 1e1\r\n");
+    pod[kPlotDelimiter] = "";
+    pod[kPlotYColumns] = "2 3";
+    pod[kPlotReadFromFile] = Array{true, true};
+    pod[kPlotPictureSize] = Array{"640", ""};
+    pod[kPlotOffset] = Array{"5", ""};
+    pod[kPlotAxesOffset] = Array{"", "40"};
+    pod[kPlotAxisTitles] = Array{"Day", "mm"};
+    pod[kPlotScaleFrom] = Array{"0", "-1"};
+    pod[kPlotScaleTo] = Array{"4", "20"};
+    pod[kPlotScaleStep] = Array{"1", "5"};
+    pod[kPlotFonts] = "";
+    pod[kPlotThickLine] = true;
+    pod[kPlotSelectPoints] = true;
+
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(service.shown.empty());
+    EXPECT_EQ(graph->title, "Rain and snow");
+    EXPECT_EQ(graph->pictureSize, (SizeWH{640, 500}));
+    EXPECT_EQ(graph->origin, (GraPoint{5, 3}));
+    EXPECT_EQ(graph->axesOffset, (GraPoint{30, 40}));
+    EXPECT_EQ(show(graph->points), "{{1, 10, 2}, {2, 20}, {3, -0.5, 10}}");
+    EXPECT_TRUE(graph->lowerPoints.empty());
+    EXPECT_EQ(show(graph->axes.x), R"({"Day", 0, 4, 1})");
+    EXPECT_EQ(show(graph->axes.y), R"({"mm", -1, 20, 5})");
+    EXPECT_EQ(show(graph->styles.labels), R"({"rain", "snow"})");
+    EXPECT_EQ(show(graph->styles.colors), show(Array{kColorDarkBlue, kColorDarkGreen}));
+    EXPECT_EQ(show(graph->styles.markers), "{2, 3}");
+    EXPECT_EQ(show(graph->fonts), R"({"6.Tahoma", "10.Tahoma"})");
+    EXPECT_EQ(show(graph->logXY), "{.F., .F.}");
+    EXPECT_TRUE(graph->connect && graph->grid && graph->spline);
+    EXPECT_FALSE(graph->histogram || graph->uncertainty || graph->doubleGraph);
+    EXPECT_TRUE(graph->thickLine && graph->polygonTool);
+    EXPECT_FALSE(graph->oneLineType || graph->xyPairs || graph->slopeTool);
+    // What the run wrote into the description stays there.
+    EXPECT_EQ(show(pod[kPlotDelimiter]), R"(" ")");
+    EXPECT_EQ(show(pod[kPlotCurveLabels]), R"("rain snow ")");
+    EXPECT_EQ(show(pod[kPlotOffset]), R"({"5", "3"})");
+    EXPECT_EQ(show(pod[kPlotFonts]), R"("6.Tahoma;10.Tahoma")");
+}
+
+TEST_F(GraphRoad, UncertaintyBoundsOnTheMainTableOnly) {
+    folder.write("data.dat", "1,10,1,2\r\n2,-20,2,3\r\n");
+    pod[kPlotYColumns] = "2,3,4";
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotUncertainty] = true;
+    pod[kPlotDoubleGraph] = true;
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->points), "{{1, 10, 11, 8}, {2, NIL, 2, 3}}");
+    EXPECT_EQ(show(graph->lowerPoints), "{{1, NIL, NIL, NIL}, {2, -20, NIL, NIL}}");
+    EXPECT_EQ(show(graph->axes.lowerY), R"({"", 0, 1, 1, -1})");
+}
+
+TEST_F(GraphRoad, AShortDescriptionIsLengthenedForTheRun) {
+    folder.write("data.dat", "1,2\r\n");
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod.resize(27);
+    ASSERT_TRUE(fSuperPlotGraph(pod));
+    EXPECT_EQ(pod.size(), 30u);
+    EXPECT_EQ(show(pod[28]), ".F.");
+    EXPECT_EQ(show(pod[30]), ".F.");
+}
+
+TEST_F(GraphRoad, DataErrorsInOrder) {
+    const std::string vnesi = "Warning, data error!(Vnesi): Column read, one data!";
+    const std::string plot1 = "Warning, data error!(Plot.1): Column values, one data!";
+    const std::string pretvorba =
+        "Warning, data error!(Pretvorba): Data conversion, one data in field!";
+    const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
+    struct Case {
+        std::string name;
+        Value file;
+        std::string x, y;
+        std::vector<std::string> boxes;
+    };
+    const std::string missing = folder / "missing.dat";
+    const Case cases[] = {
+        {"no data file", "", "1", "2", {vnesi, plot1}},
+        {"a missing file",
+         missing,
+         "1",
+         "2",
+         {" Warning! :  File doesnt exist! " + missing, vnesi, plot1}},
+        {"every Y column beyond the first row", folder / "data.dat", "1", "9", {pretvorba, plot2}},
+        {"a histogram row without an edge",
+         folder / "data.dat",
+         "1,4",
+         "2",
+         {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!", pretvorba, plot2}},
+    };
+    folder.write("data.dat", "1,2,3\r\n4,5,6\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.shown.clear();
+        pod[kPlotDataFile] = c.file;
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        EXPECT_FALSE(fSuperPlotGraph(pod));
+        EXPECT_EQ(boxes(), c.boxes);
+    }
+}
+
+}  // namespace

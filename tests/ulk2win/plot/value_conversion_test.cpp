@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/gui_test.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/plot/plot.h"
+
+namespace {
+
+Array table(std::initializer_list<Array> rows) {
+    Array t;
+    for (const Array& row : rows)
+        t.push(row);
+    return t;
+}
+
+TEST(CellConversion, ExponentsLogarithmsGapsAndTheSignSplit) {
+    enum Mode { Plain, Log, Upper, Lower, LowerLog };
+    struct Case {
+        Value cell;
+        Mode mode;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"1.5E3", Plain, "1500"}, {"2d-2", Plain, "0.02"}, {"-.5", Plain, "-0.5"},
+        {" 7 ", Plain, "7"},      {"", Plain, "NIL"},      {" \t", Plain, "NIL"},
+        {0, Plain, "NIL"},        {5, Plain, "5"},         {Value(), Plain, "NIL"},
+        {"abc", Plain, "0"},      {"0", Plain, "0"},       {"1-.5", Plain, "1"},
+        {"100", Log, "2"},        {"0.01", Log, "-2"},     {"-100", Log, "-2"},
+        {"0", Log, "NIL"},        {"abc", Log, "NIL"},     {"1e3", Log, "3"},
+        {"5", Upper, "5"},        {"-5", Upper, "NIL"},    {"0", Upper, "NIL"},
+        {"abc", Upper, "NIL"},    {"2e3", Upper, "2000"},  {"-5", Lower, "-5"},
+        {"5", Lower, "NIL"},      {"-.5", Lower, "-0.5"},  {"-100", LowerLog, "-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(c.cell) + " mode " + std::to_string(c.mode));
+        Array t = table({Array{"x", c.cell}});
+        const bool log = c.mode == Log || c.mode == LowerLog;
+        const bool split = c.mode >= Upper;
+        EXPECT_TRUE(fAraStr2Num(t, Array{2}, log, split, c.mode == Upper).sameAs(t));
+        EXPECT_EQ(show(t[1].array()[2]), c.result);
+        EXPECT_EQ(show(t[1].array()[1]), R"("x")") << "only the listed columns";
+    }
+}
+
+TEST(CellConversion, ColumnsBeyondARowAreSkipped) {
+    Array t = table({Array{"1", "2"}, Array{"3"}});
+    fAraStr2Num(t, Array{0, 2, 5}, false);
+    EXPECT_EQ(show(t), R"({{"1", 2}, {"3"}})");
+}
+
+class TableConversion : public GuiTest {
+  protected:
+    Array pod = fSuperPlotStartUp();
+};
+
+TEST_F(TableConversion, ByTheDescription) {
+    struct Case {
+        std::string name;
+        std::size_t pos;  // a flag set for the case, 0 for none
+        Value xList, yList;
+        Array table;
+        std::string converted, second;
+    };
+    const Array gappy = table({Array{"1", "10", "", "-."}, Array{"2", "2e1", " 5", "-.5", "x"}});
+    const Case cases[] = {
+        {"single graph: X and the Y columns of the first row",
+         0,
+         {},
+         {},
+         gappy,
+         R"({{1, 10, NIL, 0}, {2, 20, 5, -0.5, "x"}})",
+         R"({{1, 10, NIL, 0}, {2, 20, 5, -0.5, "x"}})"},
+        {"X as text",
+         kPlotXAsString,
+         {},
+         {},
+         table({Array{"Jan", "1"}, Array{"", "2"}}),
+         R"({{"Jan", 1}, {"", 2}})",
+         R"({{"Jan", 1}, {"", 2}})"},
+        {"double graph",
+         kPlotDoubleGraph,
+         {},
+         {},
+         table({Array{"1", "5", "-5"}, Array{"2", "0", "abc"}}),
+         "{{1, 5, NIL}, {2, NIL, NIL}}",
+         "{{1, NIL, -5}, {2, NIL, NIL}}"},
+        {"pairs",
+         kPlotXYPairs,
+         {},
+         {},
+         table({Array{"1", "2", "3", "4", "5", "6", "7"}}),
+         R"({{1, 2, 3, 4, 5, 6, "7"}})",
+         R"({{1, 2, 3, 4, 5, 6, "7"}})"},
+        {"lists given", 0, Array{1}, Array{3}, table({Array{"1", "2", "3"}}), R"({{1, "2", 3}})",
+         R"({{1, "2", 3}})"},
+        {"a column in both lists: a zero becomes a gap on its second visit", 0, Array{1},
+         Array{1, 2}, table({Array{"0", "4"}, Array{"3", "5"}}), "{{NIL, 4}, {3, 5}}",
+         "{{NIL, 4}, {3, 5}}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Array description = fSuperPlotStartUp();
+        if (c.pos != 0) description[c.pos] = true;
+        Array converted = c.table.clone();
+        const Value second = fSuperPlotPretvorba(description, converted, c.xList, c.yList);
+        EXPECT_EQ(show(converted), c.converted);
+        EXPECT_EQ(show(second), c.second);
+        ASSERT_TRUE(second.isArray());
+        EXPECT_FALSE(second.array().sameAs(converted));
+    }
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(TableConversion, LogarithmicAxesAndTheLowerTable) {
+    pod[kPlotLog] = Array{true, true};
+    pod[kPlotDoubleGraph] = true;
+    Array t = table({Array{"10", "100", "-100"}});
+    const Value lower = fSuperPlotPretvorba(pod, t);
+    EXPECT_EQ(show(t), "{{1, 2, NIL}}");
+    EXPECT_EQ(show(lower), "{{1, NIL, -2}}");
+}
+
+TEST_F(TableConversion, ASingleGraphsSecondTableIsACopy) {
+    Array t = table({Array{"1", "2"}});
+    const Value second = fSuperPlotPretvorba(pod, t);
+    second.array()[1].array()[2] = 99;
+    EXPECT_EQ(show(t), "{{1, 2}}");
+    // The road without that copy converts the same.
+    Array road = table({Array{"1", "2"}});
+    const std::optional<Array> none = convertValueTable(pod, road);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    EXPECT_EQ(show(road), "{{1, 2}}");
+}
+
+TEST_F(TableConversion, TooLittleDataGivesItsBoxAndLeavesTheTable) {
+    const Array cases[] = {Array{}, table({Array{"1"}, Array{"1", "2"}})};
+    for (const Array& c : cases) {
+        service.shown.clear();
+        Array t = c.clone();
+        EXPECT_TRUE(fSuperPlotPretvorba(pod, t).isNil());
+        EXPECT_EQ(show(t), show(c));
+        ASSERT_EQ(service.shown.size(), 1u);
+        EXPECT_EQ(service.shown[0].text, "Data conversion, one data in field!");
+        EXPECT_EQ(service.shown[0].title, "Warning, data error!(Pretvorba)");
+        EXPECT_EQ(service.shown[0].icon, kIconStop);
+    }
+}
+
+TEST(UncertaintyBounds, TriplesAfterX) {
+    struct Case {
+        std::string name;
+        Array row;
+        std::string bounded;
+    };
+    const Case cases[] = {
+        {"one triple", {"X", 10, 1, 2}, R"({"X", 10, 11, 8})"},
+        {"three triples",
+         {"X", 10, 1, 2, 20, 2, 3, 30, 3, 4},
+         R"({"X", 10, 11, 8, 20, 22, 17, 30, 33, 26})"},
+        {"six values: the first triple only", {1, 10, 1, 2, 20, 2}, "{1, 10, 11, 8, 20, 2}"},
+        {"a gap in a triple leaves it",
+         {1, 10, Value(), 2, 20, 2, 3},
+         "{1, 10, NIL, 2, 20, 22, 17}"},
+        {"a text in a triple leaves it", {1, "10", 1, 2}, R"({1, "10", 1, 2})"},
+        {"a gap as value", {1, Value(), 1, 2}, "{1, NIL, 1, 2}"},
+        {"X alone", {1}, "{1}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Array t = table({c.row});
+        EXPECT_TRUE(fSuperPlotNapaka(t).sameAs(t));
+        EXPECT_EQ(show(t[1]), c.bounded);
+    }
+}
+
+TEST(SignedLogarithms, OfNumbers) {
+    Array t = table({Array{100, -1000, 0, "", "7", Value()}, Array{0.01}});
+    fAraNum2Log(t, Array{1, 2, 2, 3, 4, 5, 6, 9});
+    EXPECT_EQ(show(t), R"({{2, -3, NIL, NIL, "7", NIL}, {-2}})");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The data file read as a description says, and the graph's columns selected from its rows.
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+using plot_detail::columnIndex;
+
+namespace {
+
+// The header lines to skip: the whole part of the skip text's number; a negative count skips
+// nothing.
+long skipCount(const Array& aPoda) {
+    const double n = INT(plot_detail::numberValue(aPoda.get(kPlotSkipLines)));
+    return n > 0 && n < 1e9 ? static_cast<long>(n) : 0;
+}
+
+// Line `n` of the file, or none when it has fewer lines.
+std::optional<std::string> headerLine(std::string_view file, long n) {
+    const Array lines = fReadArray1(file, n);
+    if (lines.size() < static_cast<std::size_t>(n)) return std::nullopt;
+    return lines[static_cast<std::size_t>(n)].str();
+}
+
+// The fields of the labels line at the Y column numbers as written, each followed by the
+// delimiter; empty fields are kept, so a label keeps its column's place.
+std::string curveLabels(const Array& aPoda, std::string_view line, std::string_view delimiter) {
+    const Array fields = fLine2Array(line, delimiter, false);
+    const Value columns = fChAra2Num(fLine2Array(aPoda.get(kPlotYColumns).strOr(""), delimiter));
+    std::string labels;
+    for (const Value& column : columns.array()) {
+        const std::size_t c = columnIndex(column, fields.size());
+        if (c == 0) continue;
+        labels += fields[c].text();
+        labels += delimiter;
+    }
+    return labels;
+}
+
+}  // namespace
+
+namespace plot_detail {
+
+void dataError(std::string_view text, std::string_view tag) {
+    fConfirm(text, std::string(kDataError) + std::string(tag), kIconStop, kButtonsOk);
+}
+
+bool hasData(const Value& table) {
+    return fIsArray(table, 1) && fIsArray(table.array()[1], 2);
+}
+
+}  // namespace plot_detail
+
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
+    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    const std::string delimiter = descriptionDelimiter(aPoda);
+    const long n = skipCount(aPoda);
+    long extra = 0;
+    if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 1)) {
+        extra = 1;
+        aPoda[kPlotGraphTitle] = headerLine(file, n + extra).value_or("");
+    }
+    if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 2)) {
+        extra += 1;
+        const std::optional<std::string> line = headerLine(file, n + extra);
+        aPoda[kPlotCurveLabels] = line ? curveLabels(aPoda, *line, delimiter) : std::string();
+    }
+    aXYval = EMPTY(std::string_view(file))
+                 ? Array()
+                 : fReadFile2ArrayM(file, n + extra, delimiter, false, false);
+    if (!plot_detail::hasData(aXYval)) {
+        plot_detail::dataError("Column read, one data!", "(Vnesi)");
+        return Array();
+    }
+    return aXYval;
+}
+
+Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval) {
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    const bool pairs = plot_detail::flagAt(aPoda, kPlotXYPairs);
+    const Array order =
+        pairs ? fAraConcatePare(xColumns, yColumns) : fAraConcatenate(xColumns, yColumns);
+    Array table = fSelectAraM(aXYval, order);
+    // Two X columns are the left and right edges of histogram bars.
+    if (!pairs && xColumns.size() == 2) table = fAraHistogram(table, order);
+    return table;
+}
+
+Array fSelectAraM(const Array& aXYval, const Array& aSelect) {
+    if (aSelect.empty()) return aXYval;
+    Array table;
+    table.reserve(aXYval.size());
+    for (const Value& rowValue : aXYval) {
+        const Array row = rowValue.isArray() ? rowValue.array() : Array();
+        Array selected(aSelect.size());
+        std::size_t length = 0;
+        for (std::size_t i = 1; i <= aSelect.size(); ++i) {
+            const std::size_t c = columnIndex(aSelect[i], row.size());
+            if (c == 0) continue;
+            selected[i] = row[c];
+            length = i;
+        }
+        selected.resize(length);
+        table.push(selected);
+    }
+    return table;
+}

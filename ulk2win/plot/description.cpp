@@ -1,0 +1,149 @@
+// The graph description's default sets: start-up, Clear, fill-up and plot time.
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+namespace {
+
+constexpr std::string_view kDefaultFonts = "6.Tahoma;10.Tahoma";
+constexpr std::size_t kCurveColorCount = 15;
+
+Array pair(const Value& x, const Value& y) {
+    return Array{x, y};
+}
+
+// A member of a pair position that is empty takes its default.
+void defaultMember(Array& aPoda, std::size_t pos, std::size_t member, std::string_view value) {
+    const Value& pairValue = aPoda.get(pos);
+    if (!pairValue.isArray()) return;
+    Array members = pairValue.array();
+    if (members.size() >= member && EMPTY(members[member])) members[member] = value;
+}
+
+}  // namespace
+
+Array fSuperPlotDefaultColors() {
+    Array colors;
+    colors.reserve(kCurveColorCount + 1);
+    for (std::size_t k = 1; k <= kCurveColorCount; ++k)
+        colors.push(std::to_string(k));
+    colors.push(0);
+    return colors;
+}
+
+// The blank texts of the scales and axis titles are part of the set: their lengths are what
+// the form's fields start with.
+Array fSuperPlotStartUp() {
+    Array pod(kPlotDescriptionSize);
+    pod[kPlotDataFile] = "";
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "2";
+    pod[kPlotSkipLines] = "0";
+    pod[kPlotDelimiter] = ",";
+    pod[kPlotPictureSize] = pair("600", "500");
+    pod[kPlotOffset] = pair("0", "0");
+    pod[kPlotAxesOffset] = pair("30", "30");
+    pod[kPlotScaleFrom] = pair(" ", " ");
+    pod[kPlotScaleTo] = pair("  ", "   ");
+    pod[kPlotScaleStep] = pair(" ", "  ");
+    pod[kPlotLog] = pair(false, false);
+    pod[kPlotAxisTitles] = pair("   ", "    ");
+    pod[kPlotGraphTitle] = "";
+    pod[kPlotCurveLabels] = "";
+    pod[kPlotFonts] = kDefaultFonts;
+    pod[kPlotCaptureFile] = "Graf.JPG";
+    pod[kPlotConnectPoints] = true;
+    pod[kPlotCapturePicture] = true;
+    pod[kPlotMarkers] = true;
+    pod[kPlotXAsString] = false;
+    pod[kPlotGridLines] = true;
+    pod[kPlotReadFromFile] = pair(false, true);
+    pod[kPlotPrintCurvesSeparately] = false;
+    pod[kPlotSpline] = true;
+    pod[kPlotClipboard] = true;
+    pod[kPlotHistogram] = false;
+    pod[kPlotUncertainty] = false;
+    pod[kPlotDoubleGraph] = false;
+    pod[kPlotLinearInterpolation] = false;
+    pod[kPlotCurveColors] = fSuperPlotDefaultColors();
+    pod[kPlotThickLine] = false;
+    pod[kPlotPrintPictureSize] = false;
+    pod[kPlotOneLineType] = false;
+    pod[kPlotSelectPoints] = false;
+    pod[kPlotXYPairs] = false;
+    return pod;
+}
+
+Array fSuperPlotClear(Array aPoda) {
+    Array clear = fSuperPlotStartUp();
+    clear[kPlotXColumns] = "";
+    clear[kPlotYColumns] = "";
+    clear[kPlotDelimiter] = "";
+    clear[kPlotAxesOffset] = pair("30", "25");
+    clear[kPlotMarkers] = false;
+    clear[kPlotGridLines] = false;
+    clear[kPlotReadFromFile] = pair(true, true);
+    clear[kPlotSpline] = false;
+    const std::size_t n = std::min(aPoda.size(), kPlotDescriptionSize);
+    for (std::size_t pos = 1; pos <= n; ++pos)
+        aPoda[pos] = clear[pos];
+    return aPoda;
+}
+
+// The system never makes a description of fewer than 28 positions; should one come, the
+// positions before 29 take their start-up values, so that every position has its type.
+Array fSuperPlotFillUp(Array aPoda) {
+    const Array startUp = fSuperPlotStartUp();
+    for (std::size_t pos = aPoda.size() + 1; pos <= kPlotDescriptionSize; ++pos) {
+        if (pos < kPlotDoubleGraph) {
+            aPoda.push(startUp[pos]);
+        } else if (pos == kPlotCurveColors) {
+            aPoda.push(fSuperPlotDefaultColors());
+        } else {
+            aPoda.push(pos == kPlotPrintPictureSize);
+        }
+    }
+    return aPoda;
+}
+
+Array fSuperPlotPlotDefault(Array aPoda) {
+    defaultMember(aPoda, kPlotPictureSize, 1, "600");
+    defaultMember(aPoda, kPlotPictureSize, 2, "500");
+    defaultMember(aPoda, kPlotOffset, 1, "0");
+    defaultMember(aPoda, kPlotOffset, 2, "3");
+    defaultMember(aPoda, kPlotAxesOffset, 1, "30");
+    defaultMember(aPoda, kPlotAxesOffset, 2, "25");
+    // Tested by length: a blank or a TAB is a delimiter of its own.
+    if (LEN(aPoda[kPlotDelimiter]) == 0) aPoda[kPlotDelimiter] = " ";
+    if (EMPTY(aPoda[kPlotFonts])) aPoda[kPlotFonts] = kDefaultFonts;
+    return aPoda;
+}
+
+std::string descriptionDelimiter(const Array& aPoda) {
+    const Value& delimiter = aPoda.get(kPlotDelimiter);
+    return delimiter.isText() && !delimiter.text().empty() ? delimiter.str() : " ";
+}
+
+namespace plot_detail {
+
+double numberValue(const Value& v) {
+    if (v.isText()) return VAL(v.text());
+    return v.numOr(0);
+}
+
+std::size_t columnIndex(const Value& column, std::size_t fields) {
+    const double n = column.numOr(0);
+    return n >= 1 && n <= static_cast<double>(fields) ? static_cast<std::size_t>(n) : 0;
+}
+
+bool flagAt(const Array& aPoda, std::size_t pos, std::size_t member) {
+    const Value& v = member == 0 ? aPoda.get(pos) : memberAt(aPoda, pos, member);
+    return v.logicalOr(false);
+}
+
+const Value& memberAt(const Array& aPoda, std::size_t pos, std::size_t member) {
+    static const Value kNil;
+    const Value& v = aPoda.get(pos);
+    return v.isArray() ? v.array().get(member) : kNil;
+}
+
+}  // namespace plot_detail

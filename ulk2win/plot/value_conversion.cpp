@@ -1,0 +1,159 @@
+// The selected field texts turned into the numbers a graph is drawn from.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+using plot_detail::columnIndex;
+using plot_detail::flagAt;
+
+namespace {
+
+struct Columns {
+    Array x;
+    Array y;
+};
+
+// The columns converted: the pair layout, the lists given, or X 1 and Y 2 up to the first
+// row's length. An odd first row of pairs leaves its last, unpaired column alone.
+Columns columnsToConvert(const Array& aPoda, const Array& firstRow, const Value& aXstol,
+                         const Value& aYstol) {
+    Columns columns;
+    if (flagAt(aPoda, kPlotXYPairs)) {
+        for (std::size_t c = 2; c <= firstRow.size(); c += 2) {
+            columns.x.push(c - 1);
+            columns.y.push(c);
+        }
+        return columns;
+    }
+    if (aXstol.isArray() && aYstol.isArray()) return {aXstol.array(), aYstol.array()};
+    columns.x.push(1);
+    for (std::size_t c = 2; c <= firstRow.size(); ++c)
+        columns.y.push(c);
+    return columns;
+}
+
+// Converts the X and then the Y columns of one table; `sign` > 0 keeps the Y values above
+// zero, < 0 those below, 0 all of them.
+void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign) {
+    if (!flagAt(aPoda, kPlotXAsString)) fAraStr2Num(table, columns.x, flagAt(aPoda, kPlotLog, 1));
+    fAraStr2Num(table, columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
+}
+
+// A data text as a number: with an exponent, or as the signed logarithm; NIL for a zero
+// under the logarithm.
+Value cellNumber(std::string_view text, bool lLog) {
+    const std::optional<double> n = fNumStrExp2ValA(text, std::nullopt, lLog);
+    return n ? Value(*n) : Value();
+}
+
+// A non-empty text cell converted, "-." read as "-0.".
+Value convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
+    const bool dashDot = text.find("-.") != std::string_view::npos;
+    const std::string mended = dashDot ? STRTRAN(text, "-.", "-0.") : std::string();
+    const std::string_view number = dashDot ? std::string_view(mended) : text;
+    if (!l2Graf) return cellNumber(number, lLog);
+    const double sign = VAL(number);
+    return (lPlus ? sign > 0 : sign < 0) ? cellNumber(number, lLog) : Value();
+}
+
+// The distinct whole column numbers of a list, in order.
+std::vector<double> distinctColumns(const Array& columns) {
+    std::vector<double> distinct;
+    for (const Value& column : columns) {
+        const double c = std::floor(column.numOr(0));
+        if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
+    }
+    return distinct;
+}
+
+double signedLog(double v) {
+    return v > 0 ? LOG10(v) : -LOG10(-v);
+}
+
+}  // namespace
+
+std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol,
+                                       const Value& aYstol) {
+    if (!plot_detail::hasData(aXYval)) {
+        plot_detail::dataError("Data conversion, one data in field!", "(Pretvorba)");
+        return std::nullopt;
+    }
+    const Columns columns = columnsToConvert(aPoda, aXYval[1].array(), aXstol, aYstol);
+    if (!flagAt(aPoda, kPlotDoubleGraph)) {
+        convertTable(aPoda, aXYval, columns, 0);
+        return Array();
+    }
+    // The lower table starts from the texts, before the upper one loses its negative values.
+    Array lower = aXYval.clone();
+    convertTable(aPoda, aXYval, columns, 1);
+    convertTable(aPoda, lower, columns, -1);
+    return lower;
+}
+
+Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol,
+                          const Value& aYstol) {
+    const std::optional<Array> lower = convertValueTable(aPoda, aXYval, aXstol, aYstol);
+    if (!lower) return {};
+    return flagAt(aPoda, kPlotDoubleGraph) ? *lower : aXYval.clone();
+}
+
+Array fAraStr2Num(Array aAra, const Array& aSelect, bool lLog, bool l2Graf, bool lPlus) {
+    for (Value& rowValue : aAra) {
+        if (!rowValue.isArray()) continue;
+        Array row = rowValue.array();
+        for (const Value& column : aSelect) {
+            const std::size_t c = columnIndex(column, row.size());
+            if (c == 0) continue;
+            Value& cell = row[c];
+            if (cell.isNumber() && cell.num() == 0) {
+                cell = Value();
+            } else if (cell.isText()) {
+                cell =
+                    EMPTY(cell.text()) ? Value() : convertedText(cell.text(), lLog, l2Graf, lPlus);
+            }
+        }
+    }
+    return aAra;
+}
+
+Array fSuperPlotNapaka(Array aXYval) {
+    for (Value& rowValue : aXYval) {
+        if (!rowValue.isArray()) continue;
+        Array row = rowValue.array();
+        for (std::size_t v = 2; v + 2 <= row.size(); v += 3) {
+            const Value& value = row[v];
+            Value& upper = row[v + 1];
+            Value& lower = row[v + 2];
+            // A gap or a text in a triple has no bounds to form.
+            if (!value.isNumber() || !upper.isNumber() || !lower.isNumber()) continue;
+            upper = value.num() + upper.num();
+            lower = value.num() - lower.num();
+        }
+    }
+    return aXYval;
+}
+
+Array fAraNum2Log(Array aAra, const Array& aSelect) {
+    const std::vector<double> columns = distinctColumns(aSelect);
+    for (Value& rowValue : aAra) {
+        if (!rowValue.isArray()) continue;
+        Array row = rowValue.array();
+        // Each cell once, by the sign it had before.
+        for (const double column : columns) {
+            const std::size_t c = columnIndex(column, row.size());
+            if (c == 0) continue;
+            Value& cell = row[c];
+            if (cell.isText() && EMPTY(cell.text())) {
+                cell = Value();
+            } else if (cell.isNumber()) {
+                // The logarithm of 0 is not defined: a gap, as a zero read from a text.
+                cell = cell.num() == 0 ? Value() : Value(signedLog(cell.num()));
+            }
+        }
+    }
+    return aAra;
+}
