@@ -3,7 +3,6 @@
 #include <QBitmap>
 #include <QImage>
 #include <QPaintDevice>
-#include <QPrinter>
 #include <cmath>
 
 #include "platform/gui/pres_space_impl.h"
@@ -146,8 +145,7 @@ QPainter* XbpPresSpace::Impl::activePainter() {
 // A printer's pages are painted by its document's painter, opened by startDoc; every new page
 // gets the space's clipping again.
 QPainter* XbpPresSpace::Impl::printerPainter(const XbpPrinter& printer) {
-    const bool onPrinter = device == static_cast<QPaintDevice*>(printer.qprinter());
-    QPainter* p = onPrinter ? printer.documentPainter() : nullptr;
+    QPainter* p = device == printer.paintDevice() ? printer.documentPainter() : nullptr;
     if (p != painter || printer.pageNumber() != painterPage) {
         painter = p;
         painterPage = printer.pageNumber();

@@ -68,6 +68,10 @@ XbpPrinter::~XbpPrinter() {
     destroy();
 }
 
+QPaintDevice* XbpPrinter::paintDevice() const {
+    return printer_.get();
+}
+
 Value XbpPrinter::list() const {
     Array names;
     for (const PrinterEntry& e : guiService().printers())

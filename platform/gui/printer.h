@@ -15,6 +15,7 @@
 
 #include "platform/runtime/runtime.h"
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -77,6 +78,8 @@ class XbpPrinter : public Object {
     bool failed() const { return failed_; }
 
     QPrinter* qprinter() const { return printer_.get(); }
+    // The printer as the device of a presentation space; null when not connected.
+    QPaintDevice* paintDevice() const;
     // The painter of the open document (null when none) and the number of its current page.
     QPainter* documentPainter() const { return painter_.get(); }
     int pageNumber() const { return page_; }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "platform/gui/gui.h"
 
@@ -32,3 +34,109 @@ PreviewRect& fResizeVP(PreviewRect& aVp, double nRes);
 // window (the page area), both in corner form: horizontally and vertically.
 double fHorCheck(const PreviewRect& aView, const PreviewRect& aWind, double nStepOff);
 double fVerCheck(const PreviewRect& aView, const PreviewRect& aWind, double nStepOff);
+
+// ==== The page painter ======================================================================
+//
+// PagePainter: an expression text evaluated with these eight names bound, once for every paint
+// of the preview's current page and once for a print job; its value is the page count. Lengths
+// are 0.1 mm. On a printer (cP1's device is an XbpPrinter) the painter draws every page and
+// calls the printer's newPage() between them; in the preview it draws page cP5 only.
+inline constexpr std::string_view kPainterNames[] = {
+    "cP1",  // the presentation space
+    "cP2",  // the PaperRect to draw in
+    "cP3",  // the origin's x
+    "cP4",  // the origin's y
+    "cP5",  // the current page
+    "cP6",  // the page count the caller gave
+    "cP7",  // colour mode: 1 colours, 2 black and white
+    "cP8",  // the printer
+};
+
+enum PreviewColorMode { kPrintColored = 1, kPrintBlackWhite = 2 };
+
+// ==== The preview window ====================================================================
+
+// Paint modes of PaintDA: what happens before the page is drawn.
+enum PreviewPaintMode {
+    kPaintOnly = 0,
+    kPaintZoomIn,
+    kPaintZoomOut,
+    kPaintNextPage,
+    kPaintPreviousPage
+};
+
+// A print-preview window: the printer's paper drawn to scale in a page area, with the caller's
+// current page on it, zoom from 1 to 5, paging and scrolling; it also runs print jobs through
+// the same painter. Made with make<PreviewWindowS>(), then create(), SetPrinter(), and show()
+// (it then runs by itself until the user closes it) or PrintPreview() and destroy().
+class PreviewWindowS : public XbpDialog {
+  public:
+    PreviewWindowS();
+    std::string className() const override { return "PreviewWindowS"; }
+
+    // A hidden, application-modal window over the whole desktop but its lowest 40 pixels.
+    // `oOwner` gets the focus back when the window goes (only when it is a window). `nColBl`
+    // (PreviewColorMode) goes to the painter; `cCallFun` is the PagePainter text (NIL: none);
+    // `nPageX` the first page shown (NIL: 0), `nPageT` the caller's page count. `nBui`, `lModal`
+    // and `lGen` are kept for the caller and change nothing.
+    void create(const Value& oOwner = {}, const Value& nBui = {}, const Value& nColBl = {},
+                const Value& lModal = {}, const Value& lGen = {}, const Value& cCallFun = {},
+                const Value& nPageX = {}, const Value& nPageT = {});
+    // Gives the focus back to the owner and goes.
+    void destroy() override;
+    void show() override;
+    // The close box closes the window.
+    void handleEvent(int code, const Value& mp1, const Value& mp2) override;
+
+    void SetPrinter(const Ref<XbpPrinter>& printer) { printer_ = printer; }
+    // The printer's own settings dialog, then the page again on the new paper.
+    void ShowSetup();
+    // Places the controls for the drawing area's size.
+    void Layout();
+
+    // Applies a paint mode and draws the page; false when it stopped before drawing (no
+    // printer or presentation space, or a paper without size).
+    bool PaintDA(int iWhatZoom = kPaintOnly);
+    // Runs the painter on the presentation space; nPageT receives its page count.
+    void DrawPreview(const Ref<XbpPresSpace>& oPS, Value& nPageT);
+    // One print job "WinPrint" of every page on the printer, told in the status line.
+    void PrintPreview();
+    // The offsets of scroll-bar positions (1 to kScrollPositions), 0 to the overflow of the
+    // sheet over the page area; an offset kept when the sheet does not overflow.
+    double mScrollHorizontal(double nScrlPos, double nHoriOff) const;
+    double mScrollVertical(double nScrlPos, double nVertOff) const;
+
+    // State for tests and for the screen.
+    double zoom() const { return nZoom_; }
+    double page() const { return nPageFhds_; }
+    double horizontalOffset() const { return nHoriOff_; }
+    double verticalOffset() const { return nVertOff_; }
+    const std::optional<PreviewRect>& previewRect() const { return aPreviewRect_; }
+    const std::optional<PreviewRect>& previewView() const { return aPreviewView_; }
+    const Ref<XbpStatic>& pageArea() const { return oPageStatic_; }
+    const Ref<XbpPresSpace>& presSpace() const { return oPS_; }
+
+    static constexpr int kScrollPositions = 40;
+
+  private:
+    void scrolled(const Value& mp1, bool horizontal);
+    void stepZoom(bool in);
+    PreviewRect fittedSheet(const Array& paper) const;
+    void drawSheet(const Array& paper);
+    void enableButtons(const Value& pages);
+
+    Ref<XbpPresSpace> oPS_;
+    Ref<XbpStatic> oPageStatic_;
+    Ref<XbpPushButton> oPushOptions_, oPushClosePr_, oPushZoomP_, oPushZoomM_, oPushNext_,
+        oPushPrevious_;
+    Ref<XbpScrollBar> oScrollV_, oScrollH_;
+    Ref<XbpPrinter> printer_;
+    double nZoom_ = 1;
+    double nPageFhds_ = 1;
+    std::optional<PreviewRect> aPreviewRect_;
+    std::optional<PreviewRect> aPreviewView_;
+    double nHoriOff_ = 0;
+    double nVertOff_ = 0;
+    Value owner_;
+    Value nColBl_, cCallFun_, nPageT_;
+};

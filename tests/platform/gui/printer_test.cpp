@@ -116,7 +116,7 @@ TEST_F(Printers, AJobPrintsItsPagesIntoTheFile) {
     const double height = paper[6].num() - paper[4].num();
     XbpPresSpace ps;
     ASSERT_TRUE(printer.startDoc("WinPrint"));
-    ps.configure(printer.qprinter(), {width, height}, kGraUnitTenthMm, &printer);
+    ps.configure(printer.paintDevice(), {width, height}, kGraUnitTenthMm, &printer);
     EXPECT_EQ(ps.device(), &printer);
     GraSetAttrArea(ps, attrs(kAreaAttrCount, {{kAreaAttrColor, kColorRed}}));
     GraBox(ps, {0, 0}, {width / 2, height / 2}, kGraBoxFill);
