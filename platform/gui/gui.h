@@ -1195,3 +1195,5 @@ void MsgBox(std::string_view text, std::string_view title = "");
 int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_view title = "",
                int buttons = kButtonsOk, int style = 0);
 void TONE(double frequency, double duration = 1);
+
+#include "platform/gui/weak_window.h"

@@ -202,4 +202,27 @@ TEST_F(WindowTree, AWindowLetGoWithTheFocusLeavesNoEventBehind) {
     EXPECT_EQ(pendingAppEvents(), 0u);
 }
 
+TEST_F(WindowTree, AWeakReferenceGivesTheWindowOnlyWhileItStands) {
+    auto d = dialog("Popup");
+    auto destroyed = text(d->drawingArea(), "destroyed");
+    const WeakWindow popup(d), label(destroyed);
+    EXPECT_EQ(popup.lock(), Ref<XbpWindow>(d));
+    EXPECT_EQ(label.lock(), Ref<XbpWindow>(destroyed));
+    destroyed->destroy();
+    EXPECT_FALSE(label.lock()) << "destroyed, though still referenced here";
+
+    WeakWindow letGo;
+    {
+        auto s = text(d->drawingArea(), "let go");
+        letGo = WeakWindow(s);
+        s->destroy();
+    }
+    EXPECT_FALSE(letGo.lock()) << "gone altogether";
+    EXPECT_FALSE(WeakWindow(AppDesktop()).lock()) << "the desktop has no widget to watch";
+    EXPECT_FALSE(WeakWindow().lock());
+
+    d->destroy();
+    EXPECT_FALSE(popup.lock());
+}
+
 }  // namespace
