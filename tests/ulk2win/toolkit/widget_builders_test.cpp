@@ -8,6 +8,7 @@
 
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
+#include "tests/ulk2win/toolkit/sample_form.h"
 #include "ulk2win/toolkit/toolkit.h"
 
 namespace {
@@ -25,7 +26,7 @@ class Builders : public GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         dialog =
-            make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, SizeWH{560, 440});
+            make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, SizeWH{600, 500});
         dialog->create();
         QApplication::setActiveWindow(dialog->widget());
         area = dialog->drawingArea();
@@ -75,42 +76,54 @@ class Builders : public GuiTest {
 };
 
 TEST_F(Builders, AFormBoundToTheCallersRecordEditsItInPlace) {
-    data = Array{"data.dat", Array{"0", "10"}, false, 2, "first"};
-    const auto fileBox = fxBox(area, Array{5, 300}, Array{540, 100}, "Data file");
-    fxStaticLCR(fileBox, fileBox, Array{5, 40}, Array{60, 25}, "File:", "R", "C", false);
-    const auto file = fxSLE(fileBox, Array{70, 40}, Array{300, 25}, 80, byRef(data, 1), {}, {},
-                            true, false, false);
-    const auto scaleBox = fxBox(area, Array{5, 190}, Array{540, 100}, "Scale");
-    const Array scale = data[2].array();
-    const auto from = fxSLE(scaleBox, Array{70, 40}, Array{100, 25}, 10, byRef(scale, 1));
-    const auto to = fxSLE(scaleBox, Array{180, 40}, Array{100, 25}, 10, byRef(scale, 2));
-    const auto check = fxCheck(scaleBox, Array{300, 40}, Array{25, 25}, "", byRef(data, 3));
-    const auto radio = fxRadio(area, Array{5, 60}, Array{200, 120}, "Draw",
-                               Array{"Lines", "Markers", "Both"}, byRef(data, 4));
-    const auto notes =
-        fxMLE(area, Array{220, 60}, Array{320, 120}, byRef(data, 5), false, true, true, true);
-    const auto plot = fxButtonA(area, area, Array{5, 10}, Array{80, 25}, "Plot", "note('plot')");
+    data = sampleRecord();
+    const SampleForm form = buildSampleForm(area, data, "note('plot')");
+    EXPECT_EQ(fieldText(form.file), "data.dat");
+    EXPECT_EQ(fieldText(form.toY), "100");
+    EXPECT_FALSE(form.log->getData().logical());
+    EXPECT_TRUE(form.draw->childList()[1]->getData().logical()) << "entry 2, the second made";
 
-    EXPECT_EQ(fieldText(file), "data.dat");
-    EXPECT_EQ(fieldText(to), "10");
-    EXPECT_FALSE(check->getData().logical());
-    EXPECT_TRUE(radio->childList()[1]->getData().logical()) << "entry 2, the second created";
+    type(form.file, "x");
+    QTest::keyClick(form.fromX->widget(), Qt::Key_Backspace);
+    type(form.fromX, "-5");
+    type(form.toY, "0");
+    click(form.log);
+    click(form.draw->childList()[0]);  // the lowest button shows the last entry
+    form.notes->widget()->setFocus();
+    QTest::keyClick(form.notes->widget(), Qt::Key_End);
+    type(form.notes, " note");
+    click(form.plot);
 
-    type(file, "x");
-    QTest::keyClick(from->widget(), Qt::Key_Backspace);
-    type(from, "-5");
-    type(to, "0");
-    click(check);
-    click(radio->childList()[0]);  // the lowest button shows the last entry
-    notes->widget()->setFocus();
-    QTest::keyClick(notes->widget(), Qt::Key_End);
-    type(notes, " note");
-    click(plot);
-
-    EXPECT_EQ(show(data), R"({"data.datx", {"-5", "100"}, .T., 3, "first note"})");
+    EXPECT_EQ(show(data), R"({"data.datx", {"-5", "1"}, {"10", "1000"}, .T., 3, "first note"})");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(show(seen[0].argument), R"("plot")");
     EXPECT_EQ(seen[0].data, show(data)) << "every edit is stored before the button's action";
+}
+
+TEST_F(Builders, TheFormsControlsLieInsideTheirBoxesWithoutOverlapping) {
+    data = sampleRecord();
+    buildSampleForm(area, data, {});
+    // Siblings overlap nowhere and stay inside their parent: one level at a time.
+    std::vector<Ref<XbpWindow>> parents{area};
+    for (std::size_t p = 0; p < parents.size(); ++p) {
+        const auto children = parents[p]->childList();
+        const SizeWH room = parents[p]->currentSize();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const QRect a(
+                QPoint(children[i]->currentPos().x, children[i]->currentPos().y),
+                QSize(children[i]->currentSize().width, children[i]->currentSize().height));
+            EXPECT_TRUE(QRect(0, 0, room.width, room.height).contains(a)) << p << "/" << i;
+            EXPECT_GT(a.width() * a.height(), 0) << p << "/" << i;
+            for (std::size_t j = i + 1; j < children.size(); ++j) {
+                const QRect b(
+                    QPoint(children[j]->currentPos().x, children[j]->currentPos().y),
+                    QSize(children[j]->currentSize().width, children[j]->currentSize().height));
+                EXPECT_FALSE(a.intersects(b)) << p << ": " << i << " and " << j;
+            }
+            if (!children[i]->childList().empty()) parents.push_back(children[i]);
+        }
+    }
+    EXPECT_EQ(parents.size(), 4u) << "the area, two boxes and the radio group";
 }
 
 TEST_F(Builders, AnEntryFieldStoresItsTextBeforeItsActionRuns) {
