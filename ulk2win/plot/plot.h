@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/gui.h"
 #include "ulk2win/plot/plot_records.h"
@@ -154,3 +155,48 @@ struct PlotGraph {
 // converted, the uncertainty bounds, the styles and the axes. The description is changed in
 // place as the run writes into it. None after a data-error box.
 std::optional<PlotGraph> fSuperPlotGraph(Array aPoda);
+
+// ==== Point in polygon =====================================================================
+//
+// Points and vertices are drawing-area positions; every comparison is exact. A polygon is its
+// vertices in order, not closed by a repeated first vertex: its last side runs from the last
+// vertex back to the first. Where a rule looks past the last vertex it counts on from the
+// first again.
+
+using Polygon = std::vector<GraPoint>;
+// The box of a polygon's vertices; its maxima start at 0, so the box of a polygon that lies
+// below or left of 0 reaches to 0.
+struct PolygonBox {
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+    double maxY = 0;
+};
+
+// A new polygon without the middle vertices of the vertical and horizontal runs of three or
+// more vertices (also runs that wrap past the last vertex); a polygon on one vertical or
+// horizontal line keeps no vertex.
+Polygon fPolyIzloci(const Polygon& aPointS);
+// The box of the vertices; that of an empty polygon holds no point of the drawing area.
+PolygonBox fPolyMinMax(const Polygon& aPointS);
+// Whether the point lies in the box, its edges included.
+bool fZnotrajMinMax(const PolygonBox& aPolyMiMa, GraPoint aPoint);
+// Whether the point lies inside the polygon or on its boundary, by the crossings of a ray
+// towards +x. The polygon must be thinned first (a flat of more than one side at the ray's
+// height counts wrong); one of fewer than three vertices encloses nothing.
+bool fZnotrajPoligonaCN(const Polygon& aPointS, GraPoint aPoint);
+// Whether the point lies on or left of every slanted side (horizontal and vertical sides
+// exclude nothing); an empty polygon holds every point.
+bool fZnotrajPoligona(const Polygon& aPointS, GraPoint aPoint);
+
+// The side rules of the crossing-number test. Whether side A1-A2 spans the point's height,
+// its start excluded and its end included:
+bool fPolyGorDol2(GraPoint A1, GraPoint A2, GraPoint aPoint);
+// whether A2 is a sharp peak or valley between A1 and A3:
+bool fPolySpicGorDol(GraPoint A1, GraPoint A2, GraPoint A3);
+// whether the horizontal side A2-A3 is a flat peak or valley between A1 and A4:
+bool fPolyUorD(GraPoint A1, GraPoint A2, GraPoint A3, GraPoint A4);
+// whether the side is horizontal:
+bool fPolyVodo(GraPoint A1, GraPoint A2);
+// whether the point's x lies between those of A1 and A2, both ends included.
+bool fPolyNaDaljici(GraPoint A1, GraPoint A2, GraPoint aPoint);
