@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,23 @@ using LegendCounts = std::array<int, 4>;
 // rectangle. Rows with a gap add nothing.
 using DrawnPoints = std::vector<std::vector<GraPoint>>;
 
+// Where the renderer placed one graph, so that a caller can turn device positions back into
+// the graph's terms: the plot area's lower-left corner (the crossing of the axes) and the device
+// units that the axis ranges span from there, as the points were placed (a histogram of text
+// categories spans its categories), and, for every point of DrawnPoints, its table row.
+struct AxisSpan {
+    double from = 0;  // the axis value at the corner
+    double to = 0;    // the axis value at the end of the extent
+};
+struct GraphPlacement {
+    GraPoint corner;
+    SizeWH extent;
+    AxisSpan x;
+    AxisSpan y;
+    // Per series of DrawnPoints, the 1-based table row of each of its points.
+    std::vector<std::vector<std::uint32_t>> rows;
+};
+
 // One draw request of a caller: one graph from the moment it is built until it is closed
 // (its window repaints it again and again), or one print job. A data error that stops the
 // drawing is shown once per request; the caller keeps the request for as long as it draws.
@@ -74,18 +92,17 @@ struct DrawRequest {
 //   lHisto      histogram; lNapaka uncertainty triples; lThick lines 2 wide on the screen;
 //   lLineT      line type 0 for every series; lXYpara columns in (X, Y) pairs
 //   request     the caller's draw request; without one every call is a request of its own
+//   placement   receives where the graph was placed; an empty placement after a data error
 // The flags take NIL as false unless said otherwise.
-DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin,
-                        GraPoint aOff00, const Value& aPoints1, const Array& aXos,
-                        const Array& aYos, const Value& aColors = {}, const Value& aLabels = {},
-                        const Value& aMarker = {}, const Value& lLine = {},
-                        std::string_view cTitle = "", const Value& aFont2 = {},
-                        const Value& lMreza = {}, const Value& nOffLabel = {},
-                        const Value& aLines = {}, const Value& lSpline = {},
-                        const Value& l2Printer = {}, const Value& aLogXY = {},
-                        const Value& lHisto = {}, const Value& lNapaka = {},
-                        const Value& lThick = {}, const Value& lLineT = {},
-                        const Value& lXYpara = {}, DrawRequest* request = nullptr);
+DrawnPoints fDrawPoints(
+    XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin, GraPoint aOff00,
+    const Value& aPoints1, const Array& aXos, const Array& aYos, const Value& aColors = {},
+    const Value& aLabels = {}, const Value& aMarker = {}, const Value& lLine = {},
+    std::string_view cTitle = "", const Value& aFont2 = {}, const Value& lMreza = {},
+    const Value& nOffLabel = {}, const Value& aLines = {}, const Value& lSpline = {},
+    const Value& l2Printer = {}, const Value& aLogXY = {}, const Value& lHisto = {},
+    const Value& lNapaka = {}, const Value& lThick = {}, const Value& lLineT = {},
+    const Value& lXYpara = {}, DrawRequest* request = nullptr, GraphPlacement* placement = nullptr);
 
 // ==== Plot-area fitting =====================================================================
 

@@ -139,11 +139,14 @@ std::optional<double> xPosition(const Graph& g, const Value* x, std::size_t ite,
     return category * g.categoryScale;
 }
 
-// The points of one pass, drawn and returned in row order. Everything in this loop runs once
-// per row of a table that may hold millions.
-std::vector<GraPoint> drawPass(Graph& g, const std::vector<Cells>& rows, const Pass& pass) {
+// The points of one pass, drawn and returned in row order, and their rows into `rowsOfPoints`
+// when it is given. Everything in this loop runs once per row of a table that may hold
+// millions.
+std::vector<GraPoint> drawPass(Graph& g, const std::vector<Cells>& rows, const Pass& pass,
+                               std::vector<std::uint32_t>* rowsOfPoints) {
     std::vector<GraPoint> points;
     points.reserve(rows.size());
+    if (rowsOfPoints) rowsOfPoints->reserve(rows.size());
     std::vector<GraPoint> spline;
     std::optional<GraPoint> previous;
     double category = 1;
@@ -172,6 +175,7 @@ std::vector<GraPoint> drawPass(Graph& g, const std::vector<Cells>& rows, const P
         if (g.spline) spline.push_back(p);
         previous = p;
         points.push_back(p);
+        if (rowsOfPoints) rowsOfPoints->push_back(static_cast<std::uint32_t>(ite));
     }
     if (g.spline) {
         fResizaSpline(false, spline);
@@ -262,7 +266,8 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
                         const Value& aLines, const Value& lSpline, const Value& l2Printer,
                         const Value& aLogXY, const Value& lHisto, const Value& lNapaka,
                         const Value& lThick, const Value& lLineT, const Value& lXYpara,
-                        DrawRequest* request) {
+                        DrawRequest* request, GraphPlacement* placement) {
+    if (placement) *placement = GraphPlacement();
     fSetAttrLine(oPS, Array{Value(), Value(), 0, kLineSolid});
     const std::optional<AxisRange> x = drawableRange(aXos);
     const std::optional<AxisRange> y = drawableRange(aYos);
@@ -324,6 +329,13 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         .legendBox = fBoxSizLeg(oPS, styles.labels, styles.lines, styles.markers, series, printer)};
     g.offsetX = x->minimum * (g.histogramCategories ? g.categoryScale : g.scaleX);
     g.offsetY = y->minimum * g.scaleY;
+    if (placement) {
+        placement->corner = area.axesCorner;
+        placement->extent = {area.extentX, area.extentY};
+        const double xEnd = g.histogramCategories ? x->maximum / 2 + 1 : x->maximum;
+        placement->x = {x->minimum, xEnd};
+        placement->y = {y->minimum, y->maximum};
+    }
 
     DrawnPoints drawn;
     for (std::size_t iPl = 2; iPl <= columns; iPl += pairs ? 2 : 1) {
@@ -331,7 +343,9 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
                   .yColumn = iPl,
                   .bound = napaka && isErrorBound(iPl)};
         styles.apply(oPS, pairs ? iPl / 2 : iPl - 1, pass);
-        drawn.push_back(drawPass(g, rows, pass));
+        std::vector<std::uint32_t>* rowsOfPoints = nullptr;
+        if (placement) rowsOfPoints = &placement->rows.emplace_back();
+        drawn.push_back(drawPass(g, rows, pass, rowsOfPoints));
     }
 
     const std::optional<double> shift =

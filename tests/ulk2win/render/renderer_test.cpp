@@ -55,8 +55,13 @@ TEST_F(RendererChecks, RefuseEmptyRangesAndTablesWithoutValues) {
         SCOPED_TRACE(c.what);
         service.shown.clear();
         Canvas fresh(100, 100);
-        const DrawnPoints drawn = fDrawPoints(fresh.space(), paperRect(100, 100), {0, 0}, {24, 24},
-                                              c.table, c.xAxis, c.yAxis);
+        GraphPlacement placement;
+        placement.corner = {1, 1};
+        placement.rows = {{7}};
+        const DrawnPoints drawn = fDrawPoints(
+            fresh.space(), paperRect(100, 100), {0, 0}, {24, 24}, c.table, c.xAxis, c.yAxis, {}, {},
+            {}, {}, "", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nullptr, &placement);
+        EXPECT_EQ(placement.rows.size(), drawn.size());
         if (!c.text) {
             EXPECT_EQ(service.shown.size(), 0u);
             EXPECT_EQ(drawn.size(), 1u);
@@ -64,6 +69,8 @@ TEST_F(RendererChecks, RefuseEmptyRangesAndTablesWithoutValues) {
             continue;
         }
         EXPECT_TRUE(drawn.empty());
+        EXPECT_EQ(placement.corner, GraPoint{}) << "an empty placement";
+        EXPECT_EQ(placement.extent, SizeWH{});
         EXPECT_EQ(fresh.inkCount(), 0);
         ASSERT_EQ(service.shown.size(), 1u);
         EXPECT_EQ(service.shown[0].kind, ShownInteraction::Confirm);
@@ -105,6 +112,8 @@ struct PositionCase {
     Value pairs;
     Value uncertainty;
     DrawnPoints expected;
+    std::vector<std::vector<std::uint32_t>> rows;  // the table row of every point
+    double xTo = 100;                              // where the placement's X span ends
 };
 
 // The plot rectangle runs from 24 to 584 across and 24 to 474 upward, 5.6 and 4.5 units per
@@ -118,28 +127,33 @@ TEST_F(GraphTest, PointsLandAtTheirDevicePositions) {
          nil,
          nil,
          nil,
-         {{{24, 24}, {304, 114}, {584, 474}, {864, -21}}}},
+         {{{24, 24}, {304, 114}, {584, 474}, {864, -21}}},
+         {{1, 2, 3, 4}}},
         {"an X minimum of its own",
          Array{Array{10, 0}, Array{60, 100}},
          axis("", 10, 110, 10),
          nil,
          nil,
          nil,
-         {{{24, 24}, {304, 474}}}},
+         {{{24, 24}, {304, 474}}},
+         {{1, 2}},
+         110},
         {"gaps add no position",
          Array{Array{10, 10}, Array{20, nil}, Array{nil, 40}, Array{50}, Array{60, 60}, 7},
          axis("", 0, 100, 10),
          nil,
          nil,
          nil,
-         {{{80, 69}, {360, 294}}}},
+         {{{80, 69}, {360, 294}}},
+         {{1, 5}}},
         {"a row number for a text X, gaps counted",
          Array{Array{"a", 10}, Array{"b", 20}, Array{nil, 5}, Array{"d", 30}},
          axis("", 0, 100, 10),
          nil,
          nil,
          nil,
-         {{{24 + 5.6, 69}, {24 + 11.2, 114}, {24 + 22.4, 159}}}},
+         {{{24 + 5.6, 69}, {24 + 11.2, 114}, {24 + 22.4, 159}}},
+         {{1, 2, 4}}},
         // Twelve steps of 47 units; a category is 564 / (12 / 2 + 1) units wide.
         {"histogram categories: rows 1, 2 and 3, 4 and 5",
          Array{Array{"a", 10}, Array{"b", nil}, Array{"c", 20}, Array{"d", 30}, Array{"e", 40}},
@@ -150,27 +164,40 @@ TEST_F(GraphTest, PointsLandAtTheirDevicePositions) {
          {{{24 + 564.0 / 7, 69},
            {24 + 2 * 564.0 / 7, 114},
            {24 + 3 * 564.0 / 7, 159},
-           {24 + 3 * 564.0 / 7, 204}}}},
+           {24 + 3 * 564.0 / 7, 204}}},
+         {{1, 3, 4, 5}},
+         7},
         {"X-Y pairs, an odd last column left out",
          Array{Array{0, 10, 100, 20, 7}, Array{50, nil, 50, 40, 7}},
          axis("", 0, 100, 10),
          nil,
          true,
          nil,
-         {{{24, 69}}, {{584, 114}, {304, 204}}}},
+         {{{24, 69}}, {{584, 114}, {304, 204}}},
+         {{1}, {1, 2}}},
         {"uncertainty triples: every bound has its own list",
          Array{Array{10, 50, 60, 40, 20, 30, 10}},
          axis("", 0, 100, 10),
          nil,
          nil,
          true,
-         {{{80, 249}}, {{80, 294}}, {{80, 204}}, {{80, 114}}, {{80, 159}}, {{80, 69}}}},
+         {{{80, 249}}, {{80, 294}}, {{80, 204}}, {{80, 114}}, {{80, 159}}, {{80, 69}}},
+         {{1}, {1}, {1}, {1}, {1}, {1}}},
     };
     for (const PositionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const DrawnPoints drawn =
-            fDrawPoints(ps(), paper, {0, 0}, {24, 24}, c.table, c.xAxis, yAxis, {}, {}, {}, {}, "",
-                        {}, {}, {}, {}, {}, {}, {}, c.histogram, c.uncertainty, {}, {}, c.pairs);
+        GraphPlacement placement;
+        const DrawnPoints drawn = fDrawPoints(
+            ps(), paper, {0, 0}, {24, 24}, c.table, c.xAxis, yAxis, {}, {}, {}, {}, "", {}, {}, {},
+            {}, {}, {}, {}, c.histogram, c.uncertainty, {}, {}, c.pairs, nullptr, &placement);
+        EXPECT_EQ(placement.rows, c.rows);
+        // The placement turns every position back into its values.
+        EXPECT_EQ(placement.corner, (GraPoint{24, 24}));
+        EXPECT_EQ(placement.extent, (SizeWH{c.xTo == 7 ? 564.0 : 560.0, 450}));
+        EXPECT_EQ(placement.x.from, c.xAxis[kAxisMin].num());
+        EXPECT_EQ(placement.x.to, c.xTo);
+        EXPECT_EQ(placement.y.from, 0);
+        EXPECT_EQ(placement.y.to, 100);
         ASSERT_EQ(drawn.size(), c.expected.size());
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             ASSERT_EQ(drawn[i].size(), c.expected[i].size()) << "pass " << i + 1;
