@@ -1,4 +1,6 @@
 // The data file read as a description says, and the graph's columns selected from its rows.
+#include <algorithm>
+
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
@@ -6,13 +8,6 @@
 using plot_detail::columnIndex;
 
 namespace {
-
-// The header lines to skip: the whole part of the skip text's number; a negative count skips
-// nothing.
-long skipCount(const Array& aPoda) {
-    const double n = INT(plot_detail::numberValue(aPoda.get(kPlotSkipLines)));
-    return n > 0 && n < 1e9 ? static_cast<long>(n) : 0;
-}
 
 // Line `n` of the file, or none when it has fewer lines.
 std::optional<std::string> headerLine(std::string_view file, long n) {
@@ -48,12 +43,28 @@ bool hasData(const Value& table) {
     return fIsArray(table, 1) && fIsArray(table.array()[1], 2);
 }
 
+bool histogramEdges(const Array& aPoda) {
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    return !flagAt(aPoda, kPlotXYPairs) && xColumns.size() == 2;
+}
+
+long skipCount(const Array& aPoda) {
+    const double n = INT(numberValue(aPoda.get(kPlotSkipLines)));
+    return n > 0 && n < 1e9 ? static_cast<long>(n) : 0;
+}
+
+long headerLineCount(const Array& aPoda) {
+    return skipCount(aPoda) + long(flagAt(aPoda, kPlotReadFromFile, 1)) +
+           long(flagAt(aPoda, kPlotReadFromFile, 2));
+}
+
 }  // namespace plot_detail
 
 Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
     const std::string delimiter = descriptionDelimiter(aPoda);
-    const long n = skipCount(aPoda);
+    const long n = plot_detail::skipCount(aPoda);
     long extra = 0;
     if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 1)) {
         extra = 1;
@@ -81,9 +92,13 @@ Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval) {
     const Array order =
         pairs ? fAraConcatePare(xColumns, yColumns) : fAraConcatenate(xColumns, yColumns);
     Array table = fSelectAraM(aXYval, order);
-    // Two X columns are the left and right edges of histogram bars.
-    if (!pairs && xColumns.size() == 2) table = fAraHistogram(table, order);
+    if (plot_detail::histogramEdges(aPoda)) table = fAraHistogram(table, order);
     return table;
+}
+
+std::uint32_t dataLineOf(const DataLines& source, std::uint32_t row) {
+    const std::uint32_t perLine = std::max<std::uint32_t>(source.rowsPerLine, 1);
+    return row == 0 ? 0 : (row - 1) / perLine + 1;
 }
 
 Array fSelectAraM(const Array& aXYval, const Array& aSelect) {

@@ -69,5 +69,7 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     graph.xyPairs = flagAt(aPoda, kPlotXYPairs);
     graph.slopeTool = flagAt(aPoda, kPlotLinearInterpolation);
     graph.polygonTool = flagAt(aPoda, kPlotSelectPoints);
+    graph.source = {aPoda.get(kPlotDataFile).strOr(""), plot_detail::headerLineCount(aPoda),
+                    plot_detail::histogramEdges(aPoda) ? 2u : 1u};
     return graph;
 }

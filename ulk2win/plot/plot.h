@@ -7,7 +7,9 @@
 // show two or three boxes in a row.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,16 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval);
 // A new PlotValueTable of field texts selected from the row table: X then Y columns, X-Y
 // pairs, or, with two X columns, the histogram staircase. The row table stays unchanged.
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval);
+// Where the rows of a graph's table came from: the data file and the lines before its first
+// data line. Every data line, in file order, gives `rowsPerLine` rows: one, or two for the
+// edges of a histogram's bar.
+struct DataLines {
+    std::string file;
+    long header = 0;
+    std::uint32_t rowsPerLine = 1;
+};
+// The data line of a table row, both counted from 1 (the line after the header); 0 for row 0.
+std::uint32_t dataLineOf(const DataLines& source, std::uint32_t row);
 // A new table whose row i holds the cells of row i at the column numbers of `aSelect`, in that
 // order. A column that a row lacks (below 1 or beyond its end) is a gap (NIL) at its own
 // place; the row ends with the last column it has. An empty `aSelect` gives `aXYval` itself.
@@ -149,6 +161,7 @@ struct PlotGraph {
     bool xyPairs = false;
     bool slopeTool = false;
     bool polygonTool = false;  // wins over the slope tool for clicks
+    DataLines source;          // where the rows of `points` (and `lowerPoints`) came from
 };
 
 // The graph run up to the window: the plot-time defaults, the data read afresh, selected and
@@ -200,3 +213,47 @@ bool fPolyUorD(GraPoint A1, GraPoint A2, GraPoint A3, GraPoint A4);
 bool fPolyVodo(GraPoint A1, GraPoint A2);
 // whether the point's x lies between those of A1 and A2, both ends included.
 bool fPolyNaDaljici(GraPoint A1, GraPoint A2, GraPoint aPoint);
+
+// ==== The graph window's mouse tools ========================================================
+//
+// Each tool keeps one state for the whole program, shared by every graph window: the graph
+// window resets a tool when it builds a window that uses it, lets it redraw what it drew after
+// every repaint, and hands it the window's left clicks. Positions are the drawing area's
+// pixels.
+
+// The slope tool: two clicks make a segment, drawn in the style of its number, whose DeltaX,
+// DeltaY and slope K, in the units of the axes of the graph under its first point, show in
+// the status line and in a legend at the lowest graph's lower-left corner; K of a vertical
+// segment is undefined (NIL). Ten segments at most until the next reset.
+// Resets the tool.
+void fSuperPlotlbClick();
+// A click at `aPos`, or without one the repaint of the segments and their legend. `graphs` are
+// the placements of the graphs the window's last repaint drew; `aFont2`, when it holds two
+// fonts, makes the second one the legend's font.
+void fSuperPlotlbClick(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos,
+                       std::span<const GraphPlacement> graphs, const Array& aPoda,
+                       const Value& aFont2 = {});
+
+// The polygon selection tool: clicks make the vertices of a polygon, closed by a click within
+// 5 pixels of the first vertex (from the third click on); the points inside it are marked and
+// their data lines written to the selection file, the data file's name followed by ".sel".
+// Resets the tool.
+void fSuperPlotOmeji();
+// A click at `aPos`, or without one the repaint of the polygon. `aPointG` are the points the
+// window's last repaint drew of its main graph, `placement` where it placed them, and `source`
+// where the rows of its table came from.
+void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, const Array& aPoda,
+                     const DrawnPoints& aPointG, const GraphPlacement& placement,
+                     const DataLines& source);
+
+// The text of a selection file: for each list of `lines` in turn, the data file's first
+// `header` lines and then the data lines that the list numbers (counted from 1 after the
+// header), in its order, each followed by CR LF. Lines are read from the open data file's
+// position in one pass and copied as their own bytes. `complete` is false when the file ended
+// before a line that was asked for, which is then left out, or a number is 0.
+struct SelectionText {
+    std::string text;
+    bool complete = true;
+};
+SelectionText selectionText(int dataHandle, long header,
+                            const std::vector<std::vector<std::uint32_t>>& lines);

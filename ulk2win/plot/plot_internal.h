@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
 #include "ulk2win/plot/plot_records.h"
 
@@ -19,6 +20,17 @@ void dataError(std::string_view text, std::string_view tag);
 // The row test of the road: at least one row, and a first row of at least two cells.
 bool hasData(const Value& table);
 
+// Whether the description's two X columns are the left and right edges of histogram bars,
+// each data line giving two rows of the table.
+bool histogramEdges(const Array& aPoda);
+
+// The header lines to skip: the whole part of the skip text's number; a negative count skips
+// nothing.
+long skipCount(const Array& aPoda);
+// The lines before the data file's first data line: the skipped ones, and the title and
+// labels lines when the description reads them.
+long headerLineCount(const Array& aPoda);
+
 // The number a description text stands for (a number stays, anything else counts as 0).
 double numberValue(const Value& v);
 
@@ -31,5 +43,23 @@ bool flagAt(const Array& aPoda, std::size_t pos, std::size_t member = 0);
 
 // Member 1 or 2 of a pair position; NIL when the position is no pair.
 const Value& memberAt(const Array& aPoda, std::size_t pos, std::size_t member);
+
+// A window's presentation space, locked for the lifetime of the guard; what is set on it stays.
+class LockedSpace {
+  public:
+    explicit LockedSpace(const Ref<XbpWindow>& window) : window_(window), ps_(window->lockPS()) {}
+    ~LockedSpace() { window_->unlockPS(ps_); }
+    LockedSpace(const LockedSpace&) = delete;
+    LockedSpace& operator=(const LockedSpace&) = delete;
+    XbpPresSpace& ps() { return *ps_; }
+
+  private:
+    Ref<XbpWindow> window_;
+    Ref<XbpPresSpace> ps_;
+};
+
+// After a mouse tool's click: when the description asks for a picture (position 19), the
+// graph window of the drawing area saves it into the capture file (position 17).
+void captureAfterClick(const Ref<XbpWindow>& dA, const Array& aPoda);
 
 }  // namespace plot_detail

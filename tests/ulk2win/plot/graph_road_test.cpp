@@ -129,4 +129,37 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     }
 }
 
+TEST_F(GraphRoad, WhereTheRowsCameFrom) {
+    folder.write("data.dat", "a,a,a\r\nb,b,b\r\nc,c,c\r\nd,d,d\r\n1,2,3\r\n4,5,6\r\n");
+    struct {
+        const char* what;
+        const char* skip;
+        bool title, labels;
+        const char* x;
+        bool pairs;
+        long header;
+        std::uint32_t rowsPerLine;
+    } cases[] = {
+        {"skipped lines", "2.7", false, false, "1", false, 2, 1},
+        {"the title and labels lines", "2", true, true, "1", false, 4, 1},
+        {"a negative skip count", "-3", false, true, "1", false, 1, 1},
+        {"two X columns: the edges of histogram bars", "4", false, false, "1,2", false, 4, 2},
+        {"two X columns of X-Y pairs", "4", false, false, "1,2", true, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotReadFromFile] = Array{c.title, c.labels};
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = "3";
+        pod[kPlotXYPairs] = c.pairs;
+        service.answers.clear();
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->source.file, folder / "data.dat");
+        EXPECT_EQ(graph->source.header, c.header);
+        EXPECT_EQ(graph->source.rowsPerLine, c.rowsPerLine);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/ulk2win/plot/graph_tools_support.h"
+#include "ulk2win/convert/convert.h"
+
+namespace {
+
+class PolygonTool : public GraphTools {
+  protected:
+    void SetUp() override {
+        GraphTools::SetUp();
+        pod[kPlotSelectPoints] = true;
+    }
+    std::string selection() const { return folder.read("data.dat.sel"); }
+    bool selectionExists() const { return std::filesystem::exists(folder / "data.dat.sel"); }
+
+    static GraPoint pixel(GraPoint p) { return {double(int(p.x)), double(int(p.y))}; }
+    // Clicks the corners of a box of the graph and closes it with a click 3 across and 4 up
+    // from the first corner: exactly 5 pixels away.
+    void box(const Frame& f, double x0, double x1, double y0, double y1) {
+        const GraPoint first = pixel(f.at(x0, y0));
+        click(first);
+        click(pixel(f.at(x1, y0)));
+        click(pixel(f.at(x1, y1)));
+        click(pixel(f.at(x0, y1)));
+        click({first.x + 3, first.y + 4});
+    }
+    int marks(GraPoint p) const { return countAround(rgb(kColorGreen), p, 4); }
+};
+
+struct SelectionCase {
+    const char* what;
+    std::string data;
+    const char* xColumns;
+    const char* yColumns;
+    const char* delimiter;
+    const char* skip;
+    bool labelsLine;
+    bool pairs;
+    std::array<double, 4> box;  // x from, x to, y from, y to
+    std::string selection;
+    std::vector<GraPoint> inside, outside;
+};
+
+const SelectionCase kSelectionCases[] = {
+    {"a plain table after two skipped lines and the labels line",
+     "Measured points\r\n2005-11-23\r\nx,y\r\n1,2\r\n2,8\r\n3,5\r\n4,1\r\n5,6\r\n",
+     "1",
+     "2",
+     ",",
+     "2",
+     true,
+     false,
+     {1.5, 3.5, 4, 9},
+     "Measured points\r\n2005-11-23\r\nx,y\r\n2,8\r\n3,5\r\n",
+     {{2, 8}, {3, 5}},
+     {{1, 2}, {4, 1}, {5, 6}}},
+    {"gaps: a missing value draws no point and moves no line",
+     "1,2,3\r\n2,,7\r\n3,5,5\r\n4,,\r\n5,6,1\r\n",
+     "1",
+     "2,3",
+     ",",
+     "0",
+     false,
+     false,
+     {1.5, 3.5, 4, 9},
+     "3,5,5\r\n2,,7\r\n3,5,5\r\n",
+     {{3, 5}, {2, 7}},
+     {{1, 2}, {1, 3}, {5, 6}, {5, 1}}},
+    {"a histogram: the two edges of a bar come from one line",
+     "0,1,3\r\n1,2,7\r\n2,3,4\r\n3,4,8\r\n",
+     "1,2",
+     "3",
+     ",",
+     "0",
+     false,
+     false,
+     {0.5, 1.5, 2, 7.5},
+     "0,1,3\r\n1,2,7\r\n",
+     {{1, 3}, {1, 7}},
+     {{0, 3}, {2, 7}, {2, 4}}},
+    {"X-Y pairs: a block for each pair",
+     "1;2;5;5\r\n2;8;6;9\r\n3;5;1;1\r\n",
+     "1;3",
+     "2;4",
+     ";",
+     "0",
+     false,
+     true,
+     {1.5, 5.5, 4, 9.5},
+     "2;8;6;9\r\n3;5;1;1\r\n1;2;5;5\r\n",
+     {{2, 8}, {3, 5}, {5, 5}},
+     {{1, 2}, {6, 9}, {1, 1}}},
+};
+
+TEST_F(PolygonTool, SelectionFilesOfEveryKindOfGraph) {
+    for (const SelectionCase& c : kSelectionCases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotXColumns] = c.xColumns;
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotReadFromFile] = Array{false, c.labelsLine};
+        pod[kPlotXYPairs] = c.pairs;
+        scales(0, 7, 0, 10);
+        plot();
+        const Frame f = frame();
+        box(f, c.box[0], c.box[1], c.box[2], c.box[3]);
+        EXPECT_EQ(status(), " Polygon selected!");
+        EXPECT_EQ(show(selection()), show(c.selection));
+        for (const GraPoint p : c.inside)
+            EXPECT_GT(marks(f.at(p.x, p.y)), 8) << p.x << "," << p.y;
+        for (const GraPoint p : c.outside)
+            EXPECT_EQ(marks(f.at(p.x, p.y)), 0) << p.x << "," << p.y;
+        window->destroy();
+    }
+}
+
+TEST_F(PolygonTool, OnlyTheUpperGraphOfADoubleGraph) {
+    folder.write("data.dat", "1,5\r\n2,-5\r\n3,7\r\n");
+    pod[kPlotDoubleGraph] = true;
+    scales(0, 4, 0, 10);
+    pod[kPlotScaleFrom] = Array{"0", "0;-10"};
+    pod[kPlotScaleTo] = Array{"4", "10;0"};
+    plot();
+    const int w = area()->widget()->width();
+    const int h = height();
+    click({5, 5});
+    click({w - 5.0, 5});
+    click({w - 5.0, h - 5.0});
+    click({5, h - 5.0});
+    click({5, 8});
+    EXPECT_EQ(show(selection()), show("1,5\r\n3,7\r\n"));
+}
+
+TEST_F(PolygonTool, TheClosingClickAndTheStatusTexts) {
+    folder.write("data.dat", "1,2,3\r\n");
+    pod[kPlotYColumns] = "2,3";
+    pod[kPlotSkipLines] = "0";
+    scales(0, 4, 0, 4);
+    plot();
+    click({120, 45});
+    EXPECT_EQ(status(), " Mouse position:120 45  ,Distance(Tolerance):0 (5 )");
+    click({121, 45});
+    EXPECT_EQ(status(), " Mouse position:121 45  ,Distance(Tolerance):1 (5 )")
+        << "a second click never closes";
+    click({123, 50});
+    EXPECT_EQ(status().substr(0, 48), " Mouse position:123 50  ,Distance(Tolerance):5.8");
+    EXPECT_FALSE(selectionExists()) << "about 5.83 away: a vertex";
+    click({123, 49});
+    EXPECT_EQ(status(), " Polygon selected!") << "exactly 5 away: closed";
+    EXPECT_EQ(selection(), "") << "no header, no point inside";
+}
+
+TEST_F(PolygonTool, APolygonOfTwoVerticesSelectsNothing) {
+    folder.write("data.dat", "Head\r\n1,1,1\r\n2,2,2\r\n");
+    pod[kPlotYColumns] = "2,3";
+    pod[kPlotSkipLines] = "1";
+    scales(0, 4, 0, 4);
+    plot();
+    const GraPoint p = pixel(frame().at(1, 1));
+    // Three clicks on the line through the point: the third closes the polygon, the thinning
+    // leaves no vertex.
+    click({p.x - 3, p.y});
+    click({p.x + 3, p.y});
+    click({p.x - 3, p.y + 5});
+    EXPECT_EQ(status(), " Polygon selected!");
+    EXPECT_EQ(selection(), "Head\r\nHead\r\n") << "the header blocks of two series";
+    EXPECT_EQ(marks(p), 0);
+}
+
+TEST_F(PolygonTool, AClosedPolygonTakesNoMoreClicksAndRepaintsThinned) {
+    folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
+    scales(0, 4, 0, 4);
+    plot();
+    const Frame f = frame();
+    const GraPoint first = pixel(f.at(0.5, 0.5));
+    const GraPoint onTop = pixel(f.at(1.5, 2.5));
+    click(first);
+    click(pixel(f.at(2.5, 0.5)));
+    click(pixel(f.at(2.5, 2.5)));
+    click(onTop);  // in the middle of the top side
+    click(pixel(f.at(0.5, 2.5)));
+    click({first.x + 4, first.y + 3});
+    ASSERT_EQ(show(selection()), show("1,1\r\n2,2\r\n"));
+    EXPECT_GT(marks(f.at(2, 2)), 8);
+
+    std::filesystem::remove(folder / "data.dat.sel");
+    fxMsg("unchanged");
+    click(f.at(3, 3));
+    EXPECT_EQ(status(), "unchanged");
+    EXPECT_FALSE(selectionExists()) << "the file is written once";
+    EXPECT_EQ(marks(f.at(3, 3)), 0);
+
+    const QRgb black = rgb(kColorBlack);
+    EXPECT_GT(countAround(black, onTop, 6), 30) << "the vertex marker";
+    repaint();
+    EXPECT_EQ(marks(f.at(2, 2)), 0) << "the marks are not redrawn";
+    EXPECT_LT(countAround(black, onTop, 6), 20) << "only the side through the thinned vertex";
+    EXPECT_GT(countAround(black, first, 6), 30);
+}
+
+TEST_F(PolygonTool, AnOpenPolygonRepaintsClosedAndGoesOn) {
+    folder.write("data.dat", "1,1\r\n");
+    scales(0, 4, 0, 4);
+    plot();
+    click({100, 100});
+    click({200, 100});
+    click({200, 200});
+    const QRgb black = rgb(kColorBlack);
+    EXPECT_EQ(count(black, 140, 140, 140, 160), 0);
+    repaint();
+    EXPECT_GT(count(black, 145, 140, 155, 160), 0) << "the side back to the first vertex";
+    click({101, 104});
+    EXPECT_EQ(status(), " Polygon selected!");
+}
+
+TEST_F(PolygonTool, ASelectionFileThatCannotBeWritten) {
+    folder.write("data.dat", "1,1\r\n");
+    std::filesystem::create_directory(folder / "data.dat.sel");
+    scales(0, 4, 0, 4);
+    plot();
+    box(frame(), 0.5, 1.5, 0.5, 1.5);
+    EXPECT_EQ(status(), " Error, not possible to write file! " + folder / "data.dat.sel");
+    EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
+    EXPECT_GT(marks(frame().at(1, 1)), 8) << "the point is marked all the same";
+}
+
+TEST_F(PolygonTool, ADataFileThatChangedSinceTheGraphWasDrawn) {
+    folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
+    scales(0, 4, 0, 4);
+    plot();
+    folder.write("data.dat", "1,1\r\n");
+    box(frame(), 0.5, 3.5, 0.5, 3.5);
+    EXPECT_EQ(status(), " Error, not possible to read file! " + folder / "data.dat");
+    EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
+    EXPECT_EQ(selection(), "1,1\r\n") << "the lines there are";
+
+    folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
+    plot();
+    std::filesystem::remove(folder / "data.dat");
+    box(frame(), 0.5, 3.5, 0.5, 3.5);
+    EXPECT_EQ(status(), " Error, not possible to open file! " + folder / "data.dat");
+    EXPECT_EQ(selection(), "1,1\r\n") << "the old selection stays";
+}
+
+TEST_F(PolygonTool, AGraphThatWasNotDrawnGivesAnEmptyFile) {
+    folder.write("data.dat", "1,1\r\n");
+    folder.write("data.dat.sel", "old");
+    scales(0, 0, 0, 4);
+    plot();
+    click({10, 10});
+    click({300, 10});
+    click({300, 300});
+    click({10, 14});
+    EXPECT_EQ(status(), " POLYGON defined!");
+    EXPECT_TRUE(selectionExists());
+    EXPECT_EQ(selection(), "");
+}
+
+TEST_F(PolygonTool, ANewWindowDiscardsAHalfDrawnPolygon) {
+    folder.write("data.dat", "1,1\r\n");
+    scales(0, 4, 0, 4);
+    plot();
+    click({100, 100});
+    click({200, 100});
+    plot();
+    const Frame f = frame();
+    box(f, 0.5, 1.5, 0.5, 1.5);
+    EXPECT_EQ(show(selection()), show("1,1\r\n"));
+}
+
+// The "Points selection" sample: its description, over a data file of its layout (nine lines
+// before the labels line, X and Y in columns 18 and 19 of blank-separated fields).
+TEST_F(PolygonTool, ThePointsSelectionSample) {
+    std::string header;
+    for (int i = 1; i <= 9; ++i)
+        header.append("Header line ").append(std::to_string(i)).append(" of the sample\r\n");
+    for (int c = 1; c <= 20; ++c)
+        header.append("c").append(std::to_string(c)).append(c < 20 ? " " : "\r\n");
+    std::string data = header;
+    std::vector<std::string> rows;
+    std::vector<GraPoint> values;
+    for (int i = 1; i <= 40; ++i) {
+        const GraPoint v{(i * 7) % 25 + 0.5, 45 + 5.0 * ((i * 7) % 31)};
+        std::string row;
+        for (int c = 1; c <= 17; ++c)
+            row.append(std::to_string(i * 100 + c)).append(" ");
+        row.append(STR(v.x, 4, 1)).append(" ").append(std::to_string(int(v.y)));
+        row.append(" end").append(std::to_string(i));
+        rows.push_back(row);
+        values.push_back(v);
+        data.append(row).append("\r\n");
+    }
+    folder.write("Tocke.DAT", data);
+
+    pod = Array{folder / "Tocke.DAT",
+                "18",
+                "19",
+                "9",
+                " ",
+                Array{"600", "500"},
+                Array{"0", "0"},
+                Array{"25", "20"},
+                Array{"0", "40"},
+                Array{"25", "200"},
+                Array{"5", "40"},
+                Array{false, false},
+                Array{"", ""},
+                "",
+                "",
+                "6.Tahoma;7.Tahoma",
+                folder / "Tocke.JPG",
+                false,
+                false,
+                true,
+                false,
+                false,
+                Array{false, true},
+                false,
+                false,
+                false,
+                false,
+                false,
+                false,
+                false,
+                fSuperPlotDefaultColors(),
+                false,
+                false,
+                false,
+                true,
+                false};
+    plot();
+    const Frame f = frame();
+    const double box[] = {4, 16, 72.5, 162.5};
+    const GraPoint first = pixel(f.at(box[0], box[2]));
+    click(first);
+    click(pixel(f.at(box[1], box[2])));
+    click(pixel(f.at(box[1], box[3])));
+    click(pixel(f.at(box[0], box[3])));
+    click({first.x, first.y + 5});
+
+    std::string expected = header;
+    int inside = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const GraPoint v = values[i];
+        if (v.x < box[0] || v.x > box[1] || v.y < box[2] || v.y > box[3]) continue;
+        expected += rows[i] + "\r\n";
+        ++inside;
+    }
+    ASSERT_GE(inside, 5) << "a group of points";
+    EXPECT_EQ(status(), " Polygon selected!");
+    EXPECT_EQ(folder.read("Tocke.DAT.sel"), expected);
+}
+
+}  // namespace

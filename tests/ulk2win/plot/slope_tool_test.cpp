@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "tests/ulk2win/plot/graph_tools_support.h"
+#include "ulk2win/convert/convert.h"
+
+namespace {
+
+class SlopeTool : public GraphTools {
+  protected:
+    void SetUp() override {
+        GraphTools::SetUp();
+        // Two points far from the legend's corner.
+        folder.write("data.dat", "8,8\r\n9,9\r\n");
+        scales(0, 10, 0, 10);
+        pod[kPlotLinearInterpolation] = true;
+    }
+    // A segment between two points of the graph.
+    void segment(const Frame& f, GraPoint from, GraPoint to) {
+        click(f.at(from.x, from.y));
+        click(f.at(to.x, to.y));
+    }
+    // The pixels of a colour in the line sample of legend entry `k` (whose rows are `rowHeight`
+    // apart) of a graph framed by `f`.
+    int legendSample(const Frame& f, int k, int colour, double rowHeight) const {
+        const int y = int(f.bottom + 8 + (k - 1) * rowHeight + 11.0 / 4);
+        return count(rgb(colour), f.left + 9, y - 1, f.left + 29, y + 1);
+    }
+};
+
+// The height of a label in the graph's titles font, in which the legend of slopes is written.
+double textHeight(std::string_view font) {
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    GraSetFont(*ps, fSetFontS(*ps, font));
+    return GraQueryTextBox(*ps, "3").height();
+}
+
+// The curve colours of segments 1 to 10, with the description's default colour list.
+const int kSegmentColours[] = {kColorDarkBlue, kColorDarkGreen, kColorDarkRed, kColorDarkPink,
+                               kColorDarkGray, kColorDarkCyan,  kColorBlack,   kColorBrown,
+                               kColorBlue,     kColorGreen};
+
+TEST_F(SlopeTool, ASegmentMeasuresInTheUnitsOfTheDrawnAxes) {
+    plot();
+    const Frame f = frame();
+    ASSERT_GT(f.right - f.left, 100);
+    click(f.at(2, 2));
+    EXPECT_EQ(status(), "Paint!") << "a first click shows nothing";
+    EXPECT_GT(countAround(rgb(kColorDarkBlue), f.at(2, 2), 7), 10) << "its marker";
+    click(f.at(6, 4));
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:4 2 0.5  ");
+    EXPECT_EQ(statusColour(), fColorPretvorba("B", 0));
+    // The segment, and the legend's first entry at the plot's lower-left corner.
+    EXPECT_GT(countAround(rgb(kColorDarkBlue), f.at(4, 3), 1), 0);
+    EXPECT_GE(legendSample(f, 1, kColorDarkBlue, 0), 15);
+}
+
+struct SegmentCase {
+    const char* what;
+    GraPoint from, to;
+    const char* status;
+};
+
+TEST_F(SlopeTool, DirectionsAndUndefinedSlopes) {
+    const SegmentCase cases[] = {
+        {"left to right", {1, 1}, {3, 5}, "DeltaX,DeltaY,K:2 4 2  "},
+        {"right to left gives the same K", {3, 5}, {1, 1}, "DeltaX,DeltaY,K:-2 -4 2  "},
+        {"falling", {1, 5}, {5, 3}, "DeltaX,DeltaY,K:4 -2 -0.5  "},
+        {"horizontal", {5, 2}, {1, 2}, "DeltaX,DeltaY,K:-4 0 0  "},
+        {"vertical: K is undefined", {2, 1}, {2, 6}, "DeltaX,DeltaY,K:0 5 NIL  "},
+        {"two clicks on one spot", {4, 4}, {4, 4}, "DeltaX,DeltaY,K:0 0 NIL  "},
+    };
+    plot();
+    const Frame f = frame();
+    for (const SegmentCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        segment(f, c.from, c.to);
+        EXPECT_EQ(status(), c.status);
+    }
+}
+
+TEST_F(SlopeTool, TenSegmentsAtMostUntilTheNextWindow) {
+    plot();
+    const Frame f = frame();
+    for (int k = 1; k <= 10; ++k)
+        segment(f, {k - 1.0, 6}, {k + 0.0, 9});
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:1 3 3  ");
+    for (int click_ = 1; click_ <= 2; ++click_) {
+        fxMsg("before");
+        click(f.at(7, 2));
+        EXPECT_EQ(status(), "Maksimalno stevilo 10!, Ponovi graf!");
+        EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
+        EXPECT_EQ(countAround(rgb(kColorDarkBlue), f.at(7, 2), 7), 0) << "nothing drawn";
+    }
+
+    // A repaint redraws the ten segments, each in its own colour, and the legend of all ten.
+    repaint();
+    const double rowHeight = textHeight("10.Tahoma");
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        const int colour = kSegmentColours[k - 1];
+        EXPECT_GT(countAround(rgb(colour), f.at(k - 0.5, 7.5), 1), 0);
+        EXPECT_GE(legendSample(f, k, colour, rowHeight), 4) << "dotted and dashed samples too";
+    }
+
+    // Building the window again starts afresh.
+    plot();
+    segment(f, {1, 1}, {2, 2});
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:1 1 1  ");
+}
+
+TEST_F(SlopeTool, ARepaintForgetsAHalfMadeSegment) {
+    plot();
+    const Frame f = frame();
+    segment(f, {1, 1}, {3, 3});
+    click(f.at(5, 1));
+    repaint();
+    EXPECT_EQ(countAround(rgb(kColorDarkGreen), f.at(5, 1), 7), 0) << "its marker is gone";
+    click(f.at(6, 2));
+    EXPECT_EQ(status(), "Paint!") << "the click starts a segment again";
+    click(f.at(8, 6));
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:2 4 2  ");
+}
+
+TEST_F(SlopeTool, InADoubleGraphItMeasuresOnTheGraphUnderTheClick) {
+    folder.write("data.dat", "8,8\r\n9,-9\r\n");
+    pod[kPlotDoubleGraph] = true;
+    pod[kPlotScaleFrom] = Array{"0", "0;0"};
+    pod[kPlotScaleTo] = Array{"10", "10;100"};
+    pod[kPlotScaleStep] = Array{"1", "1;10"};
+    plot();
+    const int width = area()->widget()->width();
+    const int middle = height() / 2;
+    Frame upper = frame(width / 2, middle + (height() - middle) / 2, middle, height() - 1);
+    Frame lower = frame(width / 2, middle / 2, 0, middle - 1);
+    upper.xTo = lower.xTo = 10;
+    upper.yTo = 10;
+    lower.yTo = 100;
+    ASSERT_GT(upper.bottom, lower.top);
+
+    click(upper.at(2, 2));
+    click(upper.at(4, 6));
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:2 4 2  ");
+    click(lower.at(2, 20));
+    click(lower.at(4, 60));
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:2 40 20  ");
+}
+
+}  // namespace

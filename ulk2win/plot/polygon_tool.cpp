@@ -1,0 +1,169 @@
+// The graph window's polygon selection tool: clicks make a polygon around drawn points, and
+// closing it marks the points inside and writes their data lines into the selection file.
+#include <algorithm>
+
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
+#include "ulk2win/graphics/graphics.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+namespace {
+
+// A click this near the first vertex (straight-line distance) closes the polygon.
+constexpr double kTolerance = 5;
+constexpr double kVertexMarkerBox = 15;
+constexpr double kSelectedMarkerBox = 6;
+constexpr double kThickWidth = 2;
+
+struct PolygonState {
+    Polygon vertices;  // as clicked; once closed, thinned
+    int clicks = 0;
+    bool closed = false;
+};
+
+PolygonState& state() {
+    static PolygonState s;
+    return s;
+}
+
+void setMarkerBox(XbpPresSpace& ps, double side) {
+    Array attrs(kMarkerAttrCount);
+    attrs[kMarkerAttrBox] = Array{side, side};
+    fSetAttrMarker(ps, attrs);
+}
+
+Array pointArray(GraPoint p) {
+    return Array{p.x, p.y};
+}
+
+// The markers of the vertices and the outline through them, drawn closed: the outline starts
+// where the last marker left the pen.
+void repaint(XbpPresSpace& ps) {
+    Array outline;
+    for (const GraPoint v : state().vertices) {
+        GraMarker(ps, v);
+        outline.push(pointArray(v));
+    }
+    DrawPolyLine(ps, outline);
+}
+
+// Adds the click as a vertex or closes the polygon with it; returns the distance from the
+// first vertex that decided it.
+double addVertex(XbpPresSpace& ps, GraPoint click) {
+    PolygonState& s = state();
+    ++s.clicks;
+    GraMarker(ps, click);
+    if (s.vertices.empty()) {
+        s.vertices.push_back(click);
+        return 0;
+    }
+    const double distance = detail::distance(s.vertices.front(), click);
+    // The second click never closes: a polygon needs a side before it can close.
+    if (s.clicks == 2 || distance > kTolerance) {
+        GraLine(ps, s.vertices.back(), click);
+        s.vertices.push_back(click);
+    } else {
+        GraLine(ps, s.vertices.back(), s.vertices.front());
+        s.closed = true;
+    }
+    return distance;
+}
+
+// Marks the points inside the closed polygon, series by series, and gives for each series the
+// data lines of those points, each once.
+std::vector<std::vector<std::uint32_t>> markInside(XbpPresSpace& ps, const Polygon& polygon,
+                                                   const DrawnPoints& points,
+                                                   const GraphPlacement& placement,
+                                                   const DataLines& source) {
+    static const std::vector<std::uint32_t> kNoRows;
+    const PolygonBox box = fPolyMinMax(polygon);
+    std::vector<std::vector<std::uint32_t>> lines(points.size());
+    for (std::size_t s = 0; s < points.size(); ++s) {
+        const std::vector<std::uint32_t>& rows =
+            s < placement.rows.size() ? placement.rows[s] : kNoRows;
+        for (std::size_t i = 0; i < points[s].size(); ++i) {
+            const GraPoint p = points[s][i];
+            if (!fZnotrajMinMax(box, p) || !fZnotrajPoligonaCN(polygon, p)) continue;
+            GraMarker(ps, p);
+            // The two rows of a histogram's bar come from one data line.
+            const std::uint32_t line = i < rows.size() ? dataLineOf(source, rows[i]) : 0;
+            if (lines[s].empty() || lines[s].back() != line) lines[s].push_back(line);
+        }
+    }
+    return lines;
+}
+
+// Writes the selection file; false, told in red in the status line, when it was not written
+// whole.
+bool writeSelection(const DataLines& source, const std::vector<std::vector<std::uint32_t>>& lines) {
+    const std::string target = source.file + ".sel";
+    SelectionText selection;
+    if (!lines.empty()) {
+        const int data = FOPEN(source.file, kOpenRead);
+        if (data < 0) {
+            fxMsg(" Error, not possible to open file! " + source.file, "R");
+            return false;
+        }
+        selection = selectionText(data, source.header, lines);
+        FCLOSE(data);
+    }
+    ReplacingWriter writer(target);
+    writer.write(selection.text);
+    if (!writer.commit()) {
+        fxMsg(" Error, not possible to write file! " + target, "R");
+        return false;
+    }
+    if (!selection.complete) {
+        fxMsg(" Error, not possible to read file! " + source.file, "R");
+        return false;
+    }
+    return true;
+}
+
+void select(XbpPresSpace& ps, const DrawnPoints& points, const GraphPlacement& placement,
+            const DataLines& source) {
+    PolygonState& s = state();
+    s.vertices = fPolyIzloci(s.vertices);
+    fxMsg(" POLYGON defined!");
+    GraSetColor(ps, kColorGreen);
+    setMarkerBox(ps, kSelectedMarkerBox);
+    // Fewer than three vertices enclose nothing: the file gets its header blocks only.
+    const Polygon enclosing = s.vertices.size() >= 3 ? s.vertices : Polygon();
+    const auto lines = markInside(ps, enclosing, points, placement, source);
+    if (writeSelection(source, lines) && !lines.empty()) fxMsg(" Polygon selected!");
+}
+
+}  // namespace
+
+void fSuperPlotOmeji() {
+    state() = PolygonState();
+}
+
+void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, const Array& aPoda,
+                     const DrawnPoints& aPointG, const GraphPlacement& placement,
+                     const DataLines& source) {
+    if (!dA) {
+        fSuperPlotOmeji();
+        return;
+    }
+    {
+        plot_detail::LockedSpace lock(dA);
+        XbpPresSpace& ps = lock.ps();
+        GraSetColor(ps, kColorBlack);
+        setMarkerBox(ps, kVertexMarkerBox);
+        const double width = plot_detail::flagAt(aPoda, kPlotThickLine) ? kThickWidth : 0;
+        fSetAttrLine(ps, Array{Value(), Value(), width, kLineSolid});
+        if (!aPos) {
+            repaint(ps);
+            return;
+        }
+        if (!state().closed) {
+            const double distance = addVertex(ps, *aPos);
+            fxMsg(" Mouse position:" + fType2Char(pointArray(*aPos)) + ",Distance(Tolerance):" +
+                  fType2Char(distance) + "(" + fType2Char(kTolerance) + ")");
+            if (state().closed) select(ps, aPointG, placement, source);
+        }
+    }
+    plot_detail::captureAfterClick(dA, aPoda);
+}
