@@ -32,8 +32,11 @@ struct PrinterEntry {
 std::vector<PrinterEntry> systemPrinters();
 std::string systemDefaultPrinter();
 
-enum PrinterOrientation { kPrinterPortrait = 1, kPrinterLandscape = 2 };
-enum PrinterColorMode { kPrinterMonochrome = 1, kPrinterColor = 2 };
+// Orientations and colour modes.
+inline constexpr int kPrinterPortrait = 1;
+inline constexpr int kPrinterLandscape = 2;
+inline constexpr int kPrinterMonochrome = 1;
+inline constexpr int kPrinterColor = 2;
 
 class XbpPrinter : public Object {
   public:
@@ -53,11 +56,11 @@ class XbpPrinter : public Object {
     int status() const { return printer_ ? 1 : 0; }  // 1 connected
     std::string devName() const;
 
-    // Without an argument the current orientation (PrinterOrientation), NIL for a printer
+    // Without an argument the current orientation, NIL for a printer
     // without an orientation setting; with one it is set, and the one before is returned.
     Value setOrientation() const;
     Value setOrientation(int orientation);
-    // The colour mode (PrinterColorMode); NIL when not connected. Setting it returns the old one.
+    // The colour mode; NIL when not connected. Setting it returns the old one.
     Value setColorMode() const;
     Value setColorMode(int mode);
 

@@ -52,7 +52,9 @@ inline constexpr std::string_view kPainterNames[] = {
     "cP8",  // the printer
 };
 
-enum PreviewColorMode { kPrintColored = 1, kPrintBlackWhite = 2 };
+// Colour modes of the page painter (cP7).
+inline constexpr int kPrintColored = 1;
+inline constexpr int kPrintBlackWhite = 2;
 
 // ==== The preview window ====================================================================
 
@@ -76,9 +78,9 @@ class PreviewWindowS : public XbpDialog {
 
     // A hidden, application-modal window over the whole desktop but its lowest 40 pixels.
     // `oOwner` gets the focus back when the window goes (only when it is a window). `nColBl`
-    // (PreviewColorMode) goes to the painter; `cCallFun` is the PagePainter text (NIL: none);
-    // `nPageX` the first page shown (NIL: 0), `nPageT` the caller's page count. `nBui`, `lModal`
-    // and `lGen` are kept for the caller and change nothing.
+    // (kPrintColored or kPrintBlackWhite) goes to the painter; `cCallFun` is the PagePainter text
+    // (NIL: none); `nPageX` the first page shown (NIL: 0), `nPageT` the caller's page count.
+    // `nBui`, `lModal` and `lGen` are kept for the caller and change nothing.
     void create(const Value& oOwner = {}, const Value& nBui = {}, const Value& nColBl = {},
                 const Value& lModal = {}, const Value& lGen = {}, const Value& cCallFun = {},
                 const Value& nPageX = {}, const Value& nPageT = {});
@@ -140,3 +142,34 @@ class PreviewWindowS : public XbpDialog {
     Value owner_;
     Value nColBl_, cCallFun_, nPageT_;
 };
+
+// ==== The printer dialog ====================================================================
+
+// The last colour and orientation choice of the printer dialog, kept for the whole run (both 1
+// at start): {colour mode (kPrintColored or kPrintBlackWhite), orientation (kPrinterPortrait or
+// kPrinterLandscape)}. Every opening of the dialog shows them, and its radio groups write into
+// them.
+enum PrinterChoicePos { kChoiceColors = 1, kChoiceOrientation };
+Array printerDialogChoices();
+
+// The printer dialog: the installed printers in a list, the colour mode and the orientation,
+// and the buttons "Print" (one job of the painter's pages) and "Preview" (the preview window).
+// Shown and returned at once; NIL after the box "Error - There are no printers installed!"
+// when there is no printer. Arguments left NIL take their defaults: the desktop as parent, the
+// main window's drawing area as owner, the title "Windows Print", centred at 460 x 280,
+// application-modal, iBuil 1, lGen false, lColorS true. aPosD and aSizD, when arrays, follow
+// the dialog's moves and resizes. With lGen true "Print" and "Preview" run the PagePainter
+// cCallFun from page nPageX of nPageT; with lGen false they do nothing and a "Format" radio
+// group captioned cFormTit offers the items of the variable aFormatP (when there is such a
+// list) bound to iBuil. lColorS false shows the colour choice disabled.
+Ref<XbpDialog> fxPrinteS(const Value& oParent = {}, const Value& oOwner = {},
+                         const Value& cTitle = {}, const Value& aPosD = {}, const Value& aSizD = {},
+                         const Value& lModal = {}, const Value& iBuil = {}, const Value& imIn = {},
+                         const Value& cFormTit = {}, const Value& lGen = {},
+                         const Value& cCallFun = {}, const Value& nPageX = {},
+                         const Value& nPageT = {}, const Value& lColorS = {});
+
+// Shows the printer's orientation in the Orientation group (window 403) of the printer dialog
+// titled cTitle, and in the orientation choice; a printer without an orientation changes
+// nothing.
+void fSetOrient(std::string_view cTitle, const Ref<XbpPrinter>& oPrinter);

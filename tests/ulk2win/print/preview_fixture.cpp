@@ -26,7 +26,7 @@ Value testPainter(std::span<const Value> args) {
     const double width = call.paper.get(5).numOr(0) - call.paper.get(3).numOr(0);
     const double height = call.paper.get(6).numOr(0) - call.paper.get(4).numOr(0);
     for (int page = printing ? 1 : current; page <= (printing ? count : current); ++page) {
-        const bool black = call.colorMode.numOr(1) == static_cast<double>(kPrintBlackWhite);
+        const bool black = call.colorMode.numOr(1) == kPrintBlackWhite;
         GraSetAttrArea(*ps, Array{black ? kColorBlack : kPageColors[(page - 1) % 3]});
         GraBox(*ps, {call.x + 100, call.y + 100}, {call.x + width - 100, call.y + height - 100},
                kGraBoxFill);
