@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/gui.h"
@@ -257,3 +258,24 @@ struct SelectionText {
 };
 SelectionText selectionText(int dataHandle, long header,
                             const std::vector<std::vector<std::uint32_t>>& lines);
+
+// ==== Graph printing ========================================================================
+
+// The page painter's text for the printer dialog (PagePainter).
+inline constexpr std::string_view kGraphPainterText =
+    "fSuperPlotPrintS(cP1,cP2,cP3,cP4,cP5,cP6,cP7,cP8)";
+
+// The form's "Print": reads the data file afresh into aXYval (the form's last table), selects
+// and converts it as the graph run does, keeps copies for the page painter and opens the
+// printer dialog on them: one page, or with position 24 one page per curve (a value column, an
+// X-Y pair or an uncertainty triple). Nothing opens after a data-error box.
+void fSuperPlotPrint(Array aPoda, Array& aXYval);
+// The painter's set-up: deep copies of the description, the value table and the lower table
+// of a double graph, which every painting call draws from until the next set-up.
+void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& aXYvalIn2);
+// A painting call: the graph with the renderer's printer sizes in the PaperRect (or, with
+// position 33, in the picture size), origin shifted by {nOriginX, nOriginY}; on a printer every
+// page with a new page between them, elsewhere page nPageFhds brought into 1 to the count.
+// nColBl 2 draws every curve black. Returns the page count.
+double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
+                        double nOriginY, double nPageFhds, double nPages, double nColBl);

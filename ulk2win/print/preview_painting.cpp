@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ulk2win/convert/convert.h"
-#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_records.h"
 #include "ulk2win/print/print.h"
 
 namespace {

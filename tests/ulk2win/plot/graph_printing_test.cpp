@@ -1,0 +1,264 @@
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "tests/support/main_window_test.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/print/print.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+namespace {
+
+// Curve colours of the palette's first three entries.
+constexpr QRgb kDarkBlue = qRgb(0, 0, 128);
+constexpr QRgb kDarkGreen = qRgb(0, 128, 0);
+constexpr QRgb kDarkRed = qRgb(128, 0, 0);
+
+// Curves are 0.2 mm wide on paper: pages are rendered fine enough to show their colour.
+constexpr int kDpi = 150;
+
+// Pixels of an image within a small distance of a colour.
+int countNear(const QImage& image, QRgb rgb) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(rgb)) + std::abs(qGreen(c) - qGreen(rgb)) +
+                     std::abs(qBlue(c) - qBlue(rgb)) <
+                 40;
+        }
+    }
+    return n;
+}
+
+class GraphPrinting : public MainWindowTest {
+  protected:
+    TempFolder folder;
+    Array pod = fSuperPlotFillUp(fSuperPlotStartUp());
+    Array formTable;
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        service.printerList = {{"Office", folder / "Office.pdf"}};
+        service.defaultPrinterName = "Office";
+        Array choices = printerDialogChoices();
+        choices[kChoiceColors] = kPrintColored;
+        choices[kChoiceOrientation] = kPrinterPortrait;
+        // Three curves rising at different slopes over 0 to 10.
+        std::string data;
+        for (int x = 0; x <= 10; ++x) {
+            data += std::to_string(x) + "," + std::to_string(x) + "," + std::to_string(2 * x) +
+                    "," + std::to_string(3 * x) + "\r\n";
+        }
+        folder.write("lines.dat", data);
+        pod[kPlotDataFile] = folder / "lines.dat";
+        pod[kPlotYColumns] = "2,3,4";
+        pod[kPlotReadFromFile] = Array{false, false};
+        pod[kPlotScaleFrom] = Array{"0", "0"};
+        pod[kPlotScaleTo] = Array{"10", "30"};
+        pod[kPlotScaleStep] = Array{"2", "5"};
+        pod[kPlotGraphTitle] = "Lines";
+        pod[kPlotCurveLabels] = "one,two,three";
+        pod[kPlotPrintPictureSize] = false;
+        pod[kPlotGridLines] = false;
+        pod[kPlotSpline] = false;
+    }
+
+    Ref<XbpDialog> printerDialog() const {
+        return refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+    }
+    void click(const Ref<XbpWindow>& control) {
+        ASSERT_TRUE(control);
+        QTest::mouseClick(control->widget(), Qt::LeftButton);
+        dispatchAll();
+    }
+    // Print pressed in the form, then "Print" in the printer dialog: the pages of the file.
+    std::string printJob() {
+        fSuperPlotPrint(pod, formTable);
+        dispatchAll();
+        const Ref<XbpDialog> dialog = printerDialog();
+        if (!dialog) return {};
+        click(fGetChildA(dialog, "XbpPushButton", "Print"));
+        click(fGetChildA(dialog, "XbpPushButton", "Close"));
+        return folder / "Office.pdf";
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const ShownInteraction& shown : service.shown)
+            texts.push_back(shown.title + ": " + shown.text);
+        return texts;
+    }
+};
+
+TEST_F(GraphPrinting, PrintReadsTheDataAfreshAndOpensTheDialog) {
+    formTable = Array{Array{"stale"}};
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    EXPECT_TRUE(service.shown.empty());
+    const Ref<XbpDialog> dialog = printerDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->modalState(), kAppModal);
+    EXPECT_EQ(formTable.size(), 11u) << "the form's table is the file's rows";
+    EXPECT_EQ(show(formTable[2]), R"({"1", "1", "2", "3"})");
+    EXPECT_TRUE(fGetChildA(dialog, "XbpRadioButton", "BlackWhite")->isEnabled());
+}
+
+// The printed page shows the graph as the screen does: the curves in the colours position 31
+// chooses, all of them on one page.
+TEST_F(GraphPrinting, OnePageWithEveryCurveInItsColour) {
+    Array colors = pod[kPlotCurveColors].array();
+    colors[1] = "3";  // the first curve in palette entry 3, dark red, as on the screen
+    colors[3] = "1";
+    const std::string file = printJob();
+    EXPECT_EQ(status(), "Printing...Done!");
+    ASSERT_EQ(pdfPageCount(file), 1);
+    const QImage page = pdfPageImage(file, 1, kDpi);
+    EXPECT_GT(countNear(page, kDarkRed), 50);
+    EXPECT_GT(countNear(page, kDarkGreen), 50);
+    EXPECT_GT(countNear(page, kDarkBlue), 50) << "the third curve in entry 1";
+    const PageInk ink = pageInk(page);
+    EXPECT_GT(ink.inked, 2000) << "frame, axes, labels and curves";
+}
+
+TEST_F(GraphPrinting, OnePagePerCurveForEveryLayout) {
+    const struct {
+        std::string what;
+        std::string data;
+        std::string yColumns;
+        int xyPairs, uncertainty;
+        int pages;
+    } cases[] = {
+        {"columns", "", "2,3,4", false, false, 3},
+        {"X-Y pairs", "0,0,0,0\r\n5,10,5,20\r\n10,20,10,30\r\n", "2,4", true, false, 2},
+        {"uncertainty triples", "0,1,1,1,2,1,1\r\n5,10,1,1,12,1,1\r\n10,20,1,1,25,1,1\r\n",
+         "2,3,4,5,6,7", false, true, 2},
+    };
+    for (const auto& c : cases) {
+        if (!c.data.empty()) folder.write("lines.dat", c.data);
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotXColumns] = c.xyPairs ? "1,3" : "1";
+        pod[kPlotXYPairs] = static_cast<bool>(c.xyPairs);
+        pod[kPlotUncertainty] = static_cast<bool>(c.uncertainty);
+        pod[kPlotPrintCurvesSeparately] = true;
+        std::filesystem::remove(folder / "Office.pdf");
+        const std::string file = printJob();
+        ASSERT_EQ(pdfPageCount(file), c.pages) << c.what;
+        // The palette's entries 1 to 4, the colours of series 1 to 4 on the screen.
+        const QRgb palette[] = {kDarkBlue, kDarkGreen, kDarkRed, qRgb(128, 0, 128)};
+        for (int page = 1; page <= c.pages; ++page) {
+            const QImage image = pdfPageImage(file, page, kDpi);
+            // Curve k in its own colour, as on the screen: a triple's value is series 3k - 2.
+            const int series = c.uncertainty ? 3 * page - 2 : page;
+            EXPECT_GT(countNear(image, palette[series - 1]), 20) << c.what << " page " << page;
+            // No other curve's value on the page.
+            const int other = c.uncertainty ? 3 * (3 - page) - 2 : page % c.pages + 1;
+            EXPECT_LT(countNear(image, palette[other - 1]), 5) << c.what << " page " << page;
+        }
+    }
+}
+
+TEST_F(GraphPrinting, BlackAndWhitePrintsNoColour) {
+    printerDialogChoices()[kChoiceColors] = kPrintBlackWhite;
+    pod[kPlotPrintCurvesSeparately] = true;
+    const std::string file = printJob();
+    ASSERT_EQ(pdfPageCount(file), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const PageInk ink = pageInk(pdfPageImage(file, page, kDpi));
+        EXPECT_GT(ink.inked, 1000) << page;
+        EXPECT_EQ(ink.coloured, 0) << page;
+    }
+}
+
+// The font pair splits at ";" whatever the delimiter: the titles get a font of their own.
+TEST_F(GraphPrinting, TheTitlesTakeTheSecondFontOfThePair) {
+    const auto titleInk = [&](const std::string& fonts) {
+        pod[kPlotFonts] = fonts;
+        pod[kPlotGraphTitle] = "WWWWWWWW";
+        std::filesystem::remove(folder / "Office.pdf");
+        const QImage page = pdfPageImage(printJob(), 1, 60);
+        return pageInk(page.copy(0, 0, page.width(), page.height() / 8)).inked;
+    };
+    const int small = titleInk("6.Tahoma;8.Tahoma");
+    const int large = titleInk("6.Tahoma;24.Tahoma");
+    EXPECT_GT(2 * large, 3 * small) << small << " " << large;
+}
+
+// A description with an empty delimiter reads and splits at blanks, as the screen does.
+TEST_F(GraphPrinting, AnEmptyDelimiterSplitsAtBlanks) {
+    folder.write("lines.dat", "0 0 0\r\n5 10 20\r\n10 20 30\r\n");
+    pod[kPlotDelimiter] = "";
+    pod[kPlotYColumns] = "2 3";
+    pod[kPlotCurveLabels] = "one two";
+    pod[kPlotPrintCurvesSeparately] = true;
+    const std::string file = printJob();
+    EXPECT_EQ(pdfPageCount(file), 2);
+    EXPECT_GT(countNear(pdfPageImage(file, 2, kDpi), kDarkGreen), 20);
+}
+
+TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
+    const struct {
+        std::string what;
+        std::string dataFile;
+        std::string yColumns;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"no data file",
+         "",
+         "2",
+         {"Warning, data error!(Vnesi): Column read, one data!",
+          "Warning, data error!(Print.1): Column values, one data!"}},
+        {"no Y column in the rows",
+         "lines.dat",
+         "9",
+         {"Warning, data error!(Pretvorba): Data conversion, one data in field!",
+          "Warning, data error!(Print.2): Column values, one data!"}},
+    };
+    for (const auto& c : cases) {
+        service.shown.clear();
+        pod[kPlotDataFile] = c.dataFile.empty() ? "" : folder / c.dataFile;
+        pod[kPlotYColumns] = c.yColumns;
+        fSuperPlotPrint(pod, formTable);
+        dispatchAll();
+        EXPECT_EQ(boxes(), c.boxes) << c.what;
+        EXPECT_FALSE(printerDialog()) << c.what;
+    }
+}
+
+// The preview draws from the copies of the last Print: later edits show only after the next.
+TEST_F(GraphPrinting, ThePreviewShowsTheGraphAsItWasWhenPrintWasPressed) {
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    pod[kPlotPrintCurvesSeparately] = true;  // after Print: not yet in effect
+    click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
+    Ref<PreviewWindowS> preview;
+    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+        if (auto p = refCast<PreviewWindowS>(w)) preview = p;
+    }
+    ASSERT_TRUE(preview);
+    const QImage page = *preview->pageArea()->backingImage();
+    EXPECT_GT(countNear(page, kDarkBlue), 10);
+    EXPECT_GT(countNear(page, kDarkGreen), 10);
+    EXPECT_GT(countNear(page, kDarkRed), 10) << "every curve on the one page";
+    EXPECT_FALSE(fGetChildA(preview, "XbpPushButton", "Next")->isEnabled()) << "one page";
+    EXPECT_TRUE(service.shown.empty());
+}
+
+// Scales the renderer refuses: the box shows once for the preview, however often it paints.
+TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
+    pod[kPlotScaleTo] = Array{"0", "30"};
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
+    Ref<PreviewWindowS> preview;
+    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+        if (auto p = refCast<PreviewWindowS>(w)) preview = p;
+    }
+    ASSERT_TRUE(preview);
+    click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Graph printing: the form's "Print" action and the page painter that the printer dialog's
+// preview and print jobs run. The painter draws from copies kept at the last Print, so that
+// later edits of the description change nothing until Print is pressed again.
+#include <algorithm>
+#include <vector>
+
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+#include "ulk2win/print/print.h"
+
+using plot_detail::flagAt;
+using plot_detail::memberAt;
+using plot_detail::numberValue;
+
+namespace {
+
+// The painter's copies of the last Print, for the whole run.
+struct PrintCopies {
+    Array description;
+    Array table;
+    Array lowerTable;
+    // The preview's paints of one Print are one draw request: a data error shows once.
+    DrawRequest previewRequest;
+};
+
+PrintCopies& copies() {
+    static PrintCopies held;
+    return held;
+}
+
+// How a table row holds its curves.
+enum class CurveLayout { Columns, Pairs, Triples };
+
+CurveLayout layoutOf(const Array& aPoda) {
+    if (flagAt(aPoda, kPlotXYPairs)) return CurveLayout::Pairs;
+    if (flagAt(aPoda, kPlotUncertainty)) return CurveLayout::Triples;
+    return CurveLayout::Columns;
+}
+
+std::size_t valuesAfterX(const Array& table) {
+    return table.empty() || !table[1].isArray() ? 0 : table[1].array().size() - 1;
+}
+
+// The curves of a table: its value columns, (X, Y) pairs or uncertainty triples.
+std::size_t curveCount(const Array& table, CurveLayout layout) {
+    const std::size_t values = valuesAfterX(table);
+    switch (layout) {
+        case CurveLayout::Pairs:
+            return (values + 1) / 2;
+        case CurveLayout::Triples:
+            return values / 3;
+        default:
+            return values;
+    }
+}
+
+// One printed curve: its table columns, and its series among the style lists' entries.
+struct CurveColumns {
+    Array columns;
+    std::vector<std::size_t> series;
+};
+
+CurveColumns curveColumns(std::size_t curve, CurveLayout layout) {
+    const double k = static_cast<double>(curve);
+    switch (layout) {
+        case CurveLayout::Pairs:
+            return {Array{2 * k - 1, 2 * k}, {curve}};
+        case CurveLayout::Triples:
+            return {Array{1, 3 * k - 1, 3 * k, 3 * k + 1},
+                    {3 * curve - 2, 3 * curve - 1, 3 * curve}};
+        default:
+            return {Array{1, k + 1}, {curve}};
+    }
+}
+
+// The entries of a style list for the given series; an empty list (none of that kind) stays
+// empty.
+Array pick(const Array& list, const std::vector<std::size_t>& series) {
+    Array out;
+    if (list.empty()) return out;
+    for (const std::size_t s : series)
+        out.push(list.get(s));
+    return out;
+}
+
+struct PageGraph {
+    Array table;
+    Array lowerTable;
+    SeriesStyles styles;
+};
+
+// What one page shows: the whole graph, or with one page per curve the page's curve with its
+// own style, as the screen draws that curve.
+PageGraph pageGraph(const PrintCopies& c, const SeriesStyles& styles, bool perCurve,
+                    std::size_t page) {
+    if (!perCurve) return {c.table.clone(), c.lowerTable.clone(), styles};
+    const CurveColumns curve = curveColumns(page, layoutOf(c.description));
+    PageGraph g;
+    g.table = fSelectAraM(c.table, curve.columns).clone();
+    g.lowerTable = fSelectAraM(c.lowerTable, curve.columns).clone();
+    g.styles.colors = pick(styles.colors, curve.series);
+    g.styles.markers = pick(styles.markers, curve.series);
+    g.styles.lines = pick(styles.lines, curve.series);
+    for (const std::size_t s : curve.series) {
+        if (s <= styles.labels.size()) g.styles.labels.push(styles.labels[s]);
+    }
+    return g;
+}
+
+GraPoint pairOf(const Array& aPoda, std::size_t pos) {
+    return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
+}
+
+bool onPrinter(const XbpPresSpace& ps) {
+    return ps.device() && ps.device()->className() == "XbpPrinter";
+}
+
+// The painter's registered name, for the PagePainter text.
+Value paintFromExpression(std::span<const Value> args) {
+    if (argAt(args, 9).isArray()) {
+        fSuperPlotPrintS(argAt(args, 9).array(), argAt(args, 10).array(),
+                         argAt(args, 11).isArray() ? argAt(args, 11).array() : Array());
+        return {};
+    }
+    const Ref<XbpPresSpace> ps = argAt(args, 1).as<XbpPresSpace>();
+    if (!ps || !argAt(args, 2).isArray()) {
+        throw RuntimeError("fSuperPlotPrintS: a presentation space and a paper rectangle");
+    }
+    return fSuperPlotPrintS(ps, argAt(args, 2).array(), argAt(args, 3).numOr(0),
+                            argAt(args, 4).numOr(0), argAt(args, 5).numOr(1),
+                            argAt(args, 6).numOr(1), argAt(args, 7).numOr(kPrintColored));
+}
+
+}  // namespace
+
+void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& aXYvalIn2) {
+    PrintCopies& c = copies();
+    c.description = aPodaIn.clone();
+    c.table = aXYvalIn.clone();
+    c.lowerTable = aXYvalIn2.clone();
+    c.previewRequest = {};
+}
+
+double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
+                        double nOriginY, double nPageFhds, double nPages, double nColBl) {
+    PrintCopies& c = copies();
+    // The description's styles as the screen builds them, on a copy: the kept one never changes.
+    const Array aPoda = c.description.clone();
+    SeriesStyles styles = seriesStyles(aPoda, valuesAfterX(c.table));
+    if (nColBl == kPrintBlackWhite) styles.colors = Array();
+    const Array fonts = fLine2Array(aPoda.get(kPlotFonts).strOr(""), ";");
+    const bool doubleGraph = flagAt(aPoda, kPlotDoubleGraph);
+    const GraphAxes axes = graphAxes(aPoda, doubleGraph);
+    const bool perCurve = flagAt(aPoda, kPlotPrintCurvesSeparately);
+    const double pages = perCurve ? nPages : 1;
+
+    const GraPoint picture = pairOf(aPoda, kPlotPictureSize);
+    const GraPoint offset = pairOf(aPoda, kPlotOffset);
+    const GraPoint origin{offset.x + nOriginX, offset.y + nOriginY};
+    const GraPoint axesOffset = pairOf(aPoda, kPlotAxesOffset);
+    const Array rect =
+        flagAt(aPoda, kPlotPrintPictureSize)
+            ? Array{picture.x, picture.y, 0, 0, picture.x, picture.y, picture.x, picture.y}
+            : aPaperSize.clone();
+    Array lowerRect = rect.clone();
+    lowerRect[kPaperTop] = rect.get(kPaperTop).numOr(0) / 2;
+
+    const bool printing = onPrinter(*oPS);
+    DrawRequest jobRequest;
+    DrawRequest* request = printing ? &jobRequest : &c.previewRequest;
+    const double first = printing ? 1 : std::clamp(nPageFhds, 1.0, std::max(pages, 1.0));
+    const double last = printing ? pages : first;
+    const std::string title = aPoda.get(kPlotGraphTitle).strOr("");
+    for (double page = first; page <= last; ++page) {
+        const PageGraph g = pageGraph(c, styles, perCurve, static_cast<std::size_t>(page));
+        const auto draw = [&](const Array& paper, GraPoint at, const Array& table,
+                              const Array& yAxis, const Array& labels, std::string_view cTitle,
+                              bool xyPairs) {
+            fDrawPoints(
+                *oPS, paper, at, axesOffset, table, axes.x, yAxis, g.styles.colors, labels,
+                g.styles.markers, flagAt(aPoda, kPlotConnectPoints), cTitle, fonts,
+                flagAt(aPoda, kPlotGridLines), {}, g.styles.lines, flagAt(aPoda, kPlotSpline), true,
+                aPoda.get(kPlotLog), flagAt(aPoda, kPlotHistogram), flagAt(aPoda, kPlotUncertainty),
+                flagAt(aPoda, kPlotThickLine), flagAt(aPoda, kPlotOneLineType), xyPairs, request);
+        };
+        const bool xyPairs = flagAt(aPoda, kPlotXYPairs);
+        if (doubleGraph) {
+            const GraPoint raised{origin.x, origin.y + rect.get(kPaperTop).numOr(0) / 2};
+            draw(rect, raised, g.table, axes.y, g.styles.labels, title, xyPairs);
+            draw(lowerRect, origin, g.lowerTable, axes.lowerY, Array(), "", false);
+        } else {
+            draw(rect, origin, g.table, axes.y, g.styles.labels, title, xyPairs);
+        }
+        if (printing && page < last) dynamic_cast<XbpPrinter*>(oPS->device())->newPage();
+    }
+    return pages;
+}
+
+void fSuperPlotPrint(Array aPoda, Array& aXYval) {
+    registerFunction("fSuperPlotPrintS", paintFromExpression);
+    const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
+    fSuperPlotVnesi(aPoda, aXYval);
+    if (!plot_detail::hasData(aXYval)) {
+        plot_detail::dataError("Column values, one data!", "(Print.1)");
+        return;
+    }
+    Array table = fSuperPlotSelect(aPoda, aXYval);
+    const std::optional<Array> lower = convertValueTable(aPoda, table);
+    if (uncertainty) fSuperPlotNapaka(table);
+    if (!lower || !plot_detail::hasData(table)) {
+        plot_detail::dataError("Column values, one data!", "(Print.2)");
+        return;
+    }
+    const double pages =
+        flagAt(aPoda, kPlotPrintCurvesSeparately)
+            ? static_cast<double>(std::max<std::size_t>(1, curveCount(table, layoutOf(aPoda))))
+            : 1;
+    fSuperPlotPrintS(aPoda, table, *lower);
+    fxPrinteS({}, {}, {}, {}, {}, {}, {}, {}, {}, true, std::string(kGraphPainterText), 1, pages);
+}
