@@ -1,0 +1,94 @@
+// Printing a graph through a real print queue: run by tests/support/with_cups_queue.sh, which
+// starts a CUPS server of its own with a PDF queue and says where the queue writes its files.
+#include <QListWidget>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "tests/support/main_window_test.h"
+#include "tests/support/pdf_pages.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/print/print.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The first PDF file the queue writes into the folder, waiting for it up to a minute.
+std::string awaitPdf(const std::string& folder) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < limit) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            // The queue writes the file under its final name when it is complete.
+            if (entry.path().extension() == ".pdf" && pdfPageCount(entry.path()) > 0)
+                return entry.path();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return {};
+}
+
+class CupsQueue : public MainWindowTest {};
+
+TEST_F(CupsQueue, PrintsAGraphThroughTheQueue) {
+    const std::string queue = environment("VANTOR_CUPS_QUEUE");
+    const std::string out = environment("VANTOR_CUPS_OUT");
+    ASSERT_FALSE(queue.empty()) << "run through with_cups_queue.sh";
+    // The printers the system's printing service offers, as the program sees them.
+    service.printerList = systemPrinters();
+    service.defaultPrinterName = systemDefaultPrinter();
+
+    TempFolder folder;
+    std::string data;
+    for (int x = 0; x <= 10; ++x)
+        data +=
+            std::to_string(x) + "," + std::to_string(x * x) + "," + std::to_string(50 - x) + "\r\n";
+    folder.write("squares.dat", data);
+    Array pod = fSuperPlotFillUp(fSuperPlotStartUp());
+    pod[kPlotDataFile] = folder / "squares.dat";
+    pod[kPlotYColumns] = "2,3";
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotScaleFrom] = Array{"0", "0"};
+    pod[kPlotScaleTo] = Array{"10", "100"};
+    pod[kPlotScaleStep] = Array{"2", "10"};
+    pod[kPlotGraphTitle] = "Squares";
+    pod[kPlotCurveLabels] = "square,falling";
+    pod[kPlotPrintPictureSize] = false;
+    Array table;
+    fSuperPlotPrint(pod, table);
+    dispatchAll();
+
+    const auto dialog = refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+    ASSERT_TRUE(dialog);
+    const auto list = refCast<XbpListBox>(
+        fGetChildA(dialog, "XbpStatic", "Installed Printers:")->childList().front());
+    int row = 0;
+    for (int i = 1; i <= list->numItems(); ++i) {
+        if (list->getItem(i) == queue) row = i;
+    }
+    ASSERT_GT(row, 0) << "the dialog lists the queue";
+    auto* widget = static_cast<QListWidget*>(list->widget());
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                      widget->visualItemRect(widget->item(row - 1)).center());
+    dispatchAll();
+    EXPECT_EQ(status().substr(0, queue.size() + 1), queue + ":");
+
+    QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Print")->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(status(), "Printing...Done!");
+
+    const std::string file = awaitPdf(out);
+    ASSERT_FALSE(file.empty()) << "the queue wrote no PDF into " << out;
+    EXPECT_EQ(pdfPageCount(file), 1);
+    const PageInk ink = pageInk(pdfPageImage(file, 1, 100));
+    EXPECT_GT(ink.inked, 3000) << "frame, axes, labels and curves";
+    EXPECT_GT(ink.coloured, 100) << "the curves in their colours";
+}
+
+}  // namespace
