@@ -70,7 +70,10 @@ bool PreviewWindowS::PaintDA(int iWhatZoom) {
     oPS_->configure(oPageStatic_->backingImage(), paperSize, kGraUnitTenthMm, oPageStatic_.get());
     const PreviewRect& area = *aPreviewRect_;
     oPS_->setViewport({area[0], area[1], area[0] + area[2], area[1] + area[3]});
+    // The frames take their own line colour: the attributes last from one paint to the next,
+    // and the painter leaves its last curve's.
     GraSetAttrArea(*oPS_, Array{kColorBlue});
+    GraSetAttrLine(*oPS_, Array{kColorBlue, Value(), Value(), kLineSolid});
     GraBox(*oPS_, {0, 0}, {paperSize.width, paperSize.height}, kGraBoxOutline);
 
     PreviewRect sheet = fittedSheet(paper);
@@ -147,6 +150,7 @@ void PreviewWindowS::drawSheet(const Array& paper) {
     const double width = paper.get(1).numOr(0);
     const double height = paper.get(2).numOr(0);
     GraSetAttrArea(ps, Array{kColorWhite, kColorBlack});
+    GraSetAttrLine(ps, Array{kColorBlack, Value(), Value(), kLineSolid});
     GraBox(ps, {-10, -40}, {width, height}, kGraBoxFillOutline);
     GraSetAttrLine(ps, Array{kColorDarkGray, Value(), Value(), kLineDot});
     for (const std::size_t edge : {kPaperLeft, kPaperRight}) {
