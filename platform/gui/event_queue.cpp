@@ -212,7 +212,7 @@ GuiState& GuiCore::state() {
     qApp->installEventFilter(translator);
     QObject::connect(qApp, &QApplication::focusChanged, translator, frameFocusChanged);
     QApplication::setFont(qFontOf(kDefaultWindowFont));
-    setErrorHandler([](const std::string& message) { guiService().msgBox(message, "Error"); });
+    setErrorHandler([](const std::string& message) { MsgBox(message, "Error"); });
     st->desktop = make<XbpDesktop>();
     return *st;
 }
@@ -279,6 +279,10 @@ bool GuiCore::blockedByModal(const XbpWindow* target) {
     const auto& modal = state().modal;
     if (modal.empty() || !target) return false;
     return !contains(modal.back(), target);
+}
+
+bool blockedByModal(const Ref<XbpWindow>& window) {
+    return GuiCore::blockedByModal(window.get());
 }
 
 void GuiCore::forgetModal(const XbpWindow* window) {
@@ -365,6 +369,11 @@ Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window) {
         if (dialog->drawingArea()) target = dialog->drawingArea()->widget();
     }
     if (!target) return previous;
+    // Frames inside other windows come to the front with the focus, also before Qt moves it.
+    for (XbpWindow* w = window.get(); w; w = w->parent().get()) {
+        auto* frame = dynamic_cast<XbpDialog*>(w);
+        if (frame && !frame->isTopLevel() && frame->widget()) frame->widget()->raise();
+    }
     QWidget* top = target->window();
     if (top->isVisible()) {
         top->raise();
@@ -378,6 +387,7 @@ void resetGui() {
     GuiState& st = GuiCore::state();
     for (const Ref<XbpWindow>& w : st.desktop->childList())
         w->destroy();
+    GuiCore::deleteRetiredWidgets();
     st.queue.clear();
     st.modal.clear();
     st.appWindow = nullptr;

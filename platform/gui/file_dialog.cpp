@@ -72,6 +72,7 @@ Value XbpFileDialog::run(bool save, std::string_view proposedName) {
             request.filters.emplace_back(pair.get(1).strOr(""), pair.get(2).strOr(""));
         }
     }
+    ServiceDialogScope open;
     std::string chosen = guiService().fileDialog(request);
     if (chosen.empty()) return {};
     return chosen;

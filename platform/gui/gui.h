@@ -558,7 +558,9 @@ using Slot = std::function<void(const Value& mp1, const Value& mp2, const Ref<Xb
 // Base of every window. Made with make<T>(parent, owner, position, size, visible), given its
 // members, then `create()`d: only then does it appear and join its parent's child list.
 // `destroy()` removes it (with its children) from the screen and from the parent's child list
-// at once; a reference that outlives it sees a destroyed window whose methods do nothing.
+// at once; a reference that outlives it sees a destroyed window whose methods do nothing. Its
+// Qt widget goes at once too, or, when a callback of the program is running (which may be the
+// widget's own), hidden and cut off from the window, once the outermost callback has returned.
 class XbpWindow : public Object {
   public:
     // An empty parent means the desktop.
@@ -661,7 +663,7 @@ class XbpWindow : public Object {
     void invalidateRect(const Value& rect = {});
 
     // The Qt widget, empty before `create()` and after `destroy()`.
-    QWidget* widget() const { return widget_; }
+    QWidget* widget() const { return destroyed_ ? nullptr : widget_.data(); }
 
   protected:
     // Makes the Qt widget as a child of qtParent (null for a top-level window).
@@ -1196,4 +1198,5 @@ int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_v
                int buttons = kButtonsOk, int style = 0);
 void TONE(double frequency, double duration = 1);
 
+#include "platform/gui/modality.h"
 #include "platform/gui/weak_window.h"

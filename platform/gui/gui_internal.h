@@ -23,6 +23,10 @@ struct GuiState {
     Ref<XbpWindow> mainWindow;  // the first window made the application window
     Ref<XbpWindow> focus;
     std::vector<XbpWindow*> modal;  // windows in modal state 2, the newest last
+    int callbacks = 0;              // callbacks of the program running, nested ones counted
+    // Windows destroyed while a callback ran; their widgets go when it has returned.
+    std::vector<Ref<XbpWindow>> retired;
+    int serviceDialogs = 0;  // boxes and dialogs of the interaction service open
 };
 
 // The layer's own access to the windows' insides.
@@ -58,6 +62,11 @@ struct GuiCore {
     }
     static void renderAndFlush(XbpWindow* window) { window->renderAndFlush(); }
     static void invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w);
+    // The widget of a window destroyed while a callback runs stays, hidden and cut off from the
+    // window, until the outermost callback has returned: the callback may be the widget's own,
+    // or one of a window around it.
+    static void deleteWidgetOf(XbpWindow* window);
+    static void deleteRetiredWidgets();
 };
 
 // The whole number (toward zero) of a program's value; `fallback` for a value that is no

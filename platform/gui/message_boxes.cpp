@@ -108,7 +108,20 @@ GuiService* setGuiService(GuiService* service) {
     return std::exchange(installed(), service);
 }
 
+ServiceDialogScope::ServiceDialogScope() {
+    ++GuiCore::state().serviceDialogs;
+}
+
+ServiceDialogScope::~ServiceDialogScope() {
+    --GuiCore::state().serviceDialogs;
+}
+
+bool serviceDialogOpen() {
+    return GuiCore::state().serviceDialogs > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
 void MsgBox(std::string_view text, std::string_view title) {
+    ServiceDialogScope open;
     guiService().msgBox(std::string(text), std::string(title));
 }
 
@@ -116,6 +129,7 @@ int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_v
                int buttons, int style) {
     // The style's lowest byte is the icon; the higher bits ask for modality, and every box
     // here is application-modal.
+    ServiceDialogScope open;
     return guiService().confirmBox(owner, std::string(text), std::string(title), buttons,
                                    style & 0xF0);
 }

@@ -151,7 +151,7 @@ void XbpWindow::destroy() {
     dataLink = nullptr;
     destroyed_ = true;
     releaseBacking();
-    deleteWidget();
+    GuiCore::deleteWidgetOf(this);
 }
 
 void XbpWindow::deleteWidget() {
@@ -449,11 +449,35 @@ void XbpWindow::handleEvent(int code, const Value& mp1, const Value& mp2) {
 void GuiCore::invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w) {
     // A copy: the callback may destroy the window and with it the slot it runs in.
     const Slot run = slot;
+    struct Running {
+        Running() { ++state().callbacks; }
+        ~Running() {
+            if (--state().callbacks == 0) deleteRetiredWidgets();
+        }
+    } running;
     try {
         run(mp1, mp2, Ref<XbpWindow>(w));
     } catch (const std::exception& e) {
         reportError(e.what());
     }
+}
+
+void GuiCore::deleteWidgetOf(XbpWindow* window) {
+    GuiState& st = state();
+    if (st.callbacks == 0 || !window->widget_) {
+        window->deleteWidget();
+        return;
+    }
+    // Hidden and out of the registry, the widget takes no input and leads no event back to
+    // the window, which the list keeps alive for the widget's signals until then.
+    unregisterWidgets(window->widget_, window);
+    window->widget_->hide();
+    st.retired.push_back(Ref<XbpWindow>(window));
+}
+
+void GuiCore::deleteRetiredWidgets() {
+    for (const Ref<XbpWindow>& window : std::exchange(state().retired, {}))
+        window->deleteWidget();
 }
 
 // ---- The desktop

@@ -6,6 +6,7 @@ void ScriptedService::msgBox(const std::string& text, const std::string& title) 
     ShownInteraction& s = shown.emplace_back();
     s.text = text;
     s.title = title;
+    if (whileShown) whileShown();
 }
 
 int ScriptedService::confirmBox(const Ref<XbpWindow>&, const std::string& text,
@@ -16,6 +17,7 @@ int ScriptedService::confirmBox(const Ref<XbpWindow>&, const std::string& text,
     s.title = title;
     s.buttons = buttons;
     s.icon = icon;
+    if (whileShown) whileShown();
     if (answers.empty()) return firstButton(buttons);
     const int answer = answers.front();
     answers.pop_front();
@@ -27,6 +29,7 @@ std::string ScriptedService::fileDialog(const FileDialogRequest& request) {
     s.kind = ShownInteraction::FileDialog;
     s.title = request.title;
     s.request = request;
+    if (whileShown) whileShown();
     if (files.empty()) return {};
     std::string answer = files.front();
     files.pop_front();

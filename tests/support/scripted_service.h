@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class ScriptedService : public GuiService {
     std::deque<int> answers;
     // Answers of file dialogs in order (a path, or "" for cancel); when empty, cancel.
     std::deque<std::string> files;
+    // Runs while a box or file dialog is shown, before it is answered: what the program does
+    // meanwhile.
+    std::function<void()> whileShown;
     // The printers offered (none unless the test gives some) and the default one's name.
     std::vector<PrinterEntry> printerList;
     std::string defaultPrinterName;

@@ -124,6 +124,45 @@ TEST_F(EventQueue, ANestedWaitThatDispatchesSurvivesTheDestructionOfItsWindow) {
     EXPECT_EQ(pendingAppEvents(), 0u);
 }
 
+TEST_F(EventQueue, WidgetsDestroyedDuringACallbackGoWhenTheOutermostCallbackHasReturned) {
+    auto d = shownDialog();
+    auto area = d->drawingArea();
+    auto button = control<XbpPushButton>(area);
+    auto label = control<XbpStatic>(area, {10, 40});
+    auto inner = control<XbpPushButton>(area, {10, 70});
+    const QPointer<QWidget> buttonWidget = button->widget();
+    const QPointer<QWidget> labelWidget = label->widget();
+    int innerRuns = 0;
+    inner->activate = [&](const Value&, const Value&, const Ref<XbpWindow>&) { ++innerRuns; };
+    bool ran = false;
+    button->activate = [&](const Value&, const Value&, const Ref<XbpWindow>& self) {
+        self->destroy();
+        label->destroy();
+        EXPECT_EQ(area->childList().size(), 1u) << "they leave the child list at once";
+        EXPECT_EQ(self->widget(), nullptr);
+        // A nested callback that returns leaves them where they are.
+        PostAppEvent(kEventActivate, {}, {}, inner);
+        dispatchAll();
+        EXPECT_EQ(innerRuns, 1);
+        EXPECT_TRUE(buttonWidget && labelWidget) << "kept while the callback runs";
+        EXPECT_TRUE(buttonWidget->isHidden());
+        EXPECT_TRUE(labelWidget->isHidden());
+        QTest::mouseClick(buttonWidget, Qt::LeftButton);
+        ran = true;
+    };
+    QTest::mouseClick(buttonWidget, Qt::LeftButton);
+    dispatchAll();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(buttonWidget);
+    EXPECT_FALSE(labelWidget);
+    EXPECT_EQ(pendingAppEvents(), 0u) << "a click on the kept widget reaches nobody";
+
+    // Outside any callback a widget goes at once.
+    const QPointer<QWidget> innerWidget = inner->widget();
+    inner->destroy();
+    EXPECT_FALSE(innerWidget);
+}
+
 TEST_F(EventQueue, AnErrorInACallbackIsShownInABoxAndTheLoopGoesOn) {
     auto d = shownDialog();
     int after = 0;
