@@ -121,6 +121,62 @@ Ref<XbpWindow> fDestroyFN(const Ref<XbpWindow>& obj, const Value& nLogo);
 // Destroys oParent's children, the last first.
 void fCloseAllWinPar(const Ref<XbpWindow>& oParent);
 
+// ==== Dialog makers ==========================================================================
+//
+// A dialog keeps its caller's position and size pairs (`PosXY`, `SizeWH` arrays; the size is
+// the outer one) up to date: it writes their elements and never replaces the arrays, so every
+// holder of the same array sees where the dialog stands, also after it is gone.
+
+// Makes, focuses and shows a dialog titled cTitle in oPare, owned by oOwner, of the size
+// aSizeD, at aPosD, or centred in oPare when an element of aPosD is NIL (the centred position
+// is written into aPosD). cFont, when given, is its drawing area's font. Every move is written
+// into aPosD. lResize writes every resize into aSizeD and aPosD and scales the contents with
+// the drawing area (fxResizeChild); lFixed gives the frame of fixed size. lModal makes it
+// application-modal until it closes, and with lKillD it takes the focus back whenever it loses
+// it, but never from a box or dialog of the interaction service nor from a newer modal window.
+// Closing destroys it; a modal one first becomes modeless and gives the focus to its owner (to
+// the main window when the owner is gone).
+Ref<XbpDialog> fMakeDlgP(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOwner, Array aPosD,
+                         Array aSizeD, std::string_view cTitle, std::string_view cFont = {},
+                         bool lModal = false, bool lResize = true, bool lFixed = false,
+                         bool lKillD = true);
+
+// Scales every window below obj, to any depth, by nXr across and nYr up: its size and its
+// position from the current ones, each rounded to whole pixels; a line static keeps a height
+// of 2. Each is hidden meanwhile and shown afterwards. Gives obj back.
+Ref<XbpWindow> fxResizeChild(const Ref<XbpWindow>& obj, double nXr, double nYr);
+
+// ==== Dialog factory =========================================================================
+
+// The dialog titled cTitle in oPare. An open one, a direct child whose title equals cTitle
+// ignoring case, gets the focus, comes to the front, loses every child of its drawing area and
+// is returned as it stands: this call's pairs and options are not used. Otherwise a new one
+// from fMakeDlgP: {700, 500} when an element of aSizeD is NIL, centred when one of aPosD is,
+// kept inside oPare by fCorrectPos, all written into the caller's pairs.
+Ref<XbpDialog> fxSuperDlg(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOwne,
+                          std::string_view cTitle, Array aPosD, Array aSizeD,
+                          std::string_view cFont = {}, bool lModal = false, bool lFixed = false,
+                          bool lResize = true);
+
+// With lFlag, or while the main window is maximized: a dialog of the size aSizeD at aPosD whose
+// top would rise more than 16 pixels above oDra's comes down to 16 above it, and one with less
+// than 40 pixels inside oDra's right edge moves left to 40. Left and bottom edges stay. Writes
+// into aPosD and gives it back.
+Array fCorrectPos(Array aPosD, const Array& aSizeD, const Ref<XbpWindow>& oDra, bool lFlag);
+
+// A message dialog of the size aSizeD, centred in oPare, shown and focused. A dialog of the
+// same title open in oPare (ignoring case) is asked to close, which it does when the event loop
+// next takes events. Style 1 shows cMess centred (nothing when it is blank) at a fixed size in
+// the font of role 1003; style 3 the same in "9.Tahoma"; style 2 shows it read-only in an
+// editor with a vertical scroll bar inside a group box captioned cTitle, in the console font
+// of role 1007, sizeable, and its close box destroys it. cFont replaces the style's font.
+Ref<XbpDialog> fMakeDlgSUlk(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOwner,
+                            const Array& aSizeD, std::string_view cTitle, std::string_view cMess,
+                            int nFlag, std::optional<std::string_view> cFont = std::nullopt);
+
+// Asks the first dialog titled cTitle in the main window's drawing area, depth first, to close.
+void fCloseWindow(std::string_view cTitle);
+
 // ==== Item actions =========================================================================
 //
 // An action held as an expression text runs anew each time the user acts; just before, one
