@@ -469,9 +469,13 @@ void GuiCore::deleteWidgetOf(XbpWindow* window) {
         return;
     }
     // Hidden and out of the registry, the widget takes no input and leads no event back to
-    // the window, which the list keeps alive for the widget's signals until then.
-    unregisterWidgets(window->widget_, window);
-    window->widget_->hide();
+    // the window, which the list keeps alive for the widget's signals until then. The focus
+    // leaves it as it leaves a deleted widget: it does not pass on to the next control.
+    QWidget* widget = window->widget_;
+    unregisterWidgets(widget, window);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused))) focused->clearFocus();
+    widget->hide();
     st.retired.push_back(Ref<XbpWindow>(window));
 }
 
