@@ -197,6 +197,18 @@ TEST_F(GraphPrinting, AnEmptyDelimiterSplitsAtBlanks) {
     EXPECT_GT(countNear(pdfPageImage(file, 2, kDpi), kDarkGreen), 20);
 }
 
+TEST_F(GraphPrinting, WithoutPrintersPrintOnlySaysSo) {
+    service.printerList.clear();
+    const std::size_t windows = AppDesktop()->childList().size();
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Printers Sample: Error - There are no printers installed!"});
+    EXPECT_EQ(AppDesktop()->childList().size(), windows);
+    EXPECT_EQ(SetAppWindow(), Ref<XbpWindow>(mainWindow()));
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
     const struct {
         std::string what;
