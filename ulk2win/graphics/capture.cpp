@@ -8,16 +8,6 @@
 
 namespace {
 
-// The format code by the upper-cased name: JPEG for "JPG" anywhere in it (folders too), then
-// GIF, then PNG when nBits allows it, else the bitmap's default.
-int formatOf(std::string_view name, const Value& nBits) {
-    const std::string upper = UPPER(name);
-    if (AT("JPG", upper) > 0) return kBitmapFormatJpeg;
-    if (AT("GIF", upper) > 0) return kBitmapFormatGif;
-    if (AT("PNG", upper) > 0 && nBits.numOr(0) == 1) return kBitmapFormatPng;
-    return kBitmapFormatDefault;
-}
-
 Ref<XbpDialog> mainWindow() {
     return refCast<XbpDialog>(AppDesktop()->childFromName(1));
 }
@@ -43,6 +33,15 @@ std::string besideWith(std::string_view fileName, std::string_view ending) {
 }
 
 }  // namespace
+
+// The name's folders count too: "JPG" anywhere makes a JPEG.
+int fPictureFormat(std::string_view cName, const Value& nBits) {
+    const std::string upper = UPPER(cName);
+    if (AT("JPG", upper) > 0) return kBitmapFormatJpeg;
+    if (AT("GIF", upper) > 0) return kBitmapFormatGif;
+    if (AT("PNG", upper) > 0 && nBits.numOr(0) == 1) return kBitmapFormatPng;
+    return kBitmapFormatDefault;
+}
 
 Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, double nPM,
                              const Value&, std::optional<double> nTransC) {
@@ -88,7 +87,7 @@ bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const 
         size = SizeWH::from(aSizBmp);
     }
     const Ref<XbpBitmap> bitmap = GraSaveScreen(screen, pos, size, 1, nBits, nTransC);
-    if (!bitmap || !bitmap->saveFile(name, formatOf(name, nBits), 0)) return notWritten(name);
+    if (!bitmap || !bitmap->saveFile(name, fPictureFormat(name, nBits), 0)) return notWritten(name);
     return true;
 }
 

@@ -178,6 +178,10 @@ double distance(GraPoint a, GraPoint b);
 
 // ==== Pictures of windows, picture files and the clipboard ===================================
 
+// The format of a picture file by its upper-cased name: JPEG when it holds "JPG" anywhere, else
+// GIF for "GIF", else PNG for "PNG" when nBits is 1, else the default bitmap format.
+int fPictureFormat(std::string_view cName, const Value& nBits = {});
+
 // The area aPos, aSize (pixels from the lower-left corner) of the space's image, magnified
 // nPM times, as a new bitmap; nTransC marks its transparent colour. nBits is accepted and not
 // used. Null when the space has no image or the area is empty.
