@@ -90,7 +90,8 @@ Ref<XbpWindow> fGetChild(const Ref<XbpWindow>& oPara, std::string_view cClass,
 int fGetChildNo(const Ref<XbpWindow>& oPara, const Ref<XbpWindow>& obj);
 
 // A direct child is a dialog when its upper-cased class name is contained in "XBPDIALOG".
-// The first direct child dialog whose title equals cTitle ignoring case.
+// The first direct child dialog whose title equals cTitle ignoring case; never the main
+// window.
 Ref<XbpDialog> fGetDlgChildE(const Ref<XbpWindow>& oPara, std::string_view cTitle);
 // The last direct child dialog whose title contains both cTitle1 and cTitle2.
 Ref<XbpDialog> fGetDlgChild(const Ref<XbpWindow>& oPara, std::string_view cTitle1,

@@ -127,11 +127,14 @@ int fGetChildNo(const Ref<XbpWindow>& oPara, const Ref<XbpWindow>& obj) {
     return 0;
 }
 
+// The main window is nobody's dialog to reuse or to close: a graph titled like it gets a window
+// of its own.
 Ref<XbpDialog> fGetDlgChildE(const Ref<XbpWindow>& oPara, std::string_view cTitle) {
     if (!oPara) return {};
+    const auto main = detail::mainWindow();
     for (const auto& child : oPara->childList()) {
         const auto dialog = asDialog(child);
-        if (dialog && sameIgnoringCase(dialog->title(), cTitle)) return dialog;
+        if (dialog && dialog != main && sameIgnoringCase(dialog->title(), cTitle)) return dialog;
     }
     return {};
 }

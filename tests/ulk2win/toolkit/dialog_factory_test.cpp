@@ -59,6 +59,17 @@ TEST_F(DialogFactory, AnOpenDialogOfTheTitleIsReusedEmptiedAndBroughtForward) {
     EXPECT_NE(second, plot) << "another parent has a dialog of its own";
 }
 
+TEST_F(DialogFactory, ADesktopDialogTitledLikeTheMainWindowIsANewOne) {
+    const auto button = control<XbpPushButton>(mainArea(), {10, 10}, {80, 24});
+    const auto graph =
+        fxSuperDlg(AppDesktop(), mainArea(), "MAIN", Array{Value(), Value()}, {300, 200}, {}, true);
+    EXPECT_NE(graph, mainWindow);
+    EXPECT_EQ(graph->title(), "MAIN");
+    EXPECT_TRUE(button->isCreated()) << "the main window is not emptied";
+    EXPECT_EQ(fxSuperDlg(AppDesktop(), mainArea(), "Main", Array{Value(), Value()}, {300, 200}),
+              graph);
+}
+
 TEST_F(DialogFactory, SizesCentresAndKeepsANewDialogInsideItsParent) {
     const struct {
         SizeWH parent;
