@@ -170,6 +170,49 @@ struct PlotGraph {
 // place as the run writes into it. None after a data-error box.
 std::optional<PlotGraph> fSuperPlotGraph(Array aPoda);
 
+// ==== Drawing a graph =======================================================================
+
+// A graph as its window shows it: the graph, and what the last repaint left for the mouse
+// tools.
+struct GraphView {
+    PlotGraph graph;
+    DrawnPoints drawn;  // the main graph's points of the last repaint
+    // Where the last repaint placed the main graph and, for a double graph, the lower one.
+    std::vector<GraphPlacement> placements;
+    DrawRequest request;  // one per "Plot": a data error of the renderer shows once
+};
+
+// Draws the graph over a drawing area of `area` pixels, as every repaint of its window does:
+// the main graph above the origin (above the middle for a double graph), then the lower graph
+// of a double graph in the lower half, without labels or title.
+void paintGraph(XbpPresSpace& ps, SizeWH area, GraphView& view);
+// The lower graph of a double graph alone, in the lower half of the area.
+void paintLowerGraph(XbpPresSpace& ps, SizeWH area, GraphView& view);
+
+// ==== The graph window and its picture =====================================================
+
+// Opens the graph window: a modal top-level dialog titled with the graph's title, of the
+// graph's picture size, or the open graph window of the same title (ignoring case), emptied and
+// reused at its size. It repaints the graph at every paint of its drawing area and writes
+// "Paint!" into the status line; the mouse tools of positions 30 and 35 get its left clicks
+// (the polygon tool when both are set) and redraw after every repaint, and building the window
+// clears their state. A double graph writes its lower table to "Points2.LOG" in the working
+// folder (cWrkDir) and draws the lower graph at once. The window keeps `aPoda` for its tools.
+Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda);
+
+// Saves what the window's drawing area shows into the picture file cFileBmp, taken from the
+// window's own drawing at the area's size of this call, after 2 seconds in which events are
+// handled (so that the window paints). The format follows the name: JPEG for "JPG" anywhere in
+// it, else GIF for "GIF", else the default bitmap format. The old file is replaced only once
+// the new one is written; false, told in red in the status line, when nothing was written.
+bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp);
+
+// The "Plot" action: the graph run's road, the graph window, then with position 19 the capture
+// into the file of position 17, and with position 26 that picture onto the clipboard when this
+// run captured it. `aXYval`, the form's last raw table, is not read: the run reads the data
+// file afresh. Returns the window, or an empty reference after a data error.
+Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value& aXYval = {});
+
 // ==== Point in polygon =====================================================================
 //
 // Points and vertices are drawing-area positions; every comparison is exact. A polygon is its

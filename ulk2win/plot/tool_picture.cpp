@@ -4,7 +4,5 @@
 
 void plot_detail::captureAfterClick(const Ref<XbpWindow>& dA, const Array& aPoda) {
     if (!flagAt(aPoda, kPlotCapturePicture)) return;
-    const Ref<XbpDialog> window = refCast<XbpDialog>(dA->parent());
-    if (!window) return;
-    fSaveScr2BmpSuper(window->parent(), window, aPoda.get(kPlotCaptureFile));
+    fSuperPlotBmp(refCast<XbpDialog>(dA->parent()), aPoda.get(kPlotCaptureFile));
 }

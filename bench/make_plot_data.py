@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Writes a column data file for bench/plot_road: one header line "x y1 y2", then ROWS rows of
+three blank-delimited numbers, every line ending in CR LF.
+
+    bench/make_plot_data.py OUT [ROWS]   (ROWS: 1000000)
+"""
+import math
+import sys
+
+
+def main():
+    out = sys.argv[1]
+    rows = int(sys.argv[2]) if len(sys.argv) > 2 else 1_000_000
+    with open(out, "w", newline="") as f:
+        f.write("x y1 y2\r\n")
+        for i in range(rows):
+            t = i / rows
+            y1 = math.sin(40 * math.pi * t) * (1 - t)
+            y2 = math.cos(6 * math.pi * t) * 0.8 + 0.1 * math.sin(2000 * t)
+            f.write(f"{i} {y1:.6f} {y2:.6f}\r\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+
+#include "tests/support/main_window_test.h"
+#include "tests/support/reference_picture.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/plot/plot.h"
+
+namespace {
+
+const std::string kReferenceDir = VANTOR_PLOT_REFERENCE_DIR;
+
+// Rain and snow in a week: the graph of the description below.
+const std::string kWeek =
+    "A week of rain and snow\r\n"
+    "day,rain,snow\r\n"
+    "1,4,0\r\n2,12,1\r\n3,9,\r\n4,2,6\r\n5,0,11\r\n6,7,3\r\n7,15,0\r\n";
+
+class GraphWindow : public MainWindowTest {
+  protected:
+    Array pod = fSuperPlotStartUp();
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        setGlobal("cWrkDir", programFolder);
+        programTemp.write("week.dat", kWeek);
+        pod[kPlotDataFile] = file("week.dat");
+        pod[kPlotYColumns] = "2,3";
+        pod[kPlotReadFromFile] = Array{true, true};
+        pod[kPlotAxisTitles] = Array{"Day", "mm"};
+        pod[kPlotScaleFrom] = Array{"0", "0"};
+        pod[kPlotScaleTo] = Array{"8", "16"};
+        pod[kPlotScaleStep] = Array{"1", "2"};
+        pod[kPlotAxesOffset] = Array{"40", "40"};
+        pod[kPlotFonts] = "8.Arial;10.Arial";
+        pod[kPlotCapturePicture] = false;
+        pod[kPlotSpline] = false;
+        pod[kPlotCaptureFile] = file("Graf.JPG");
+    }
+    std::string file(const std::string& name) const { return programFolder + name; }
+
+    Ref<XbpDialog> plot() {
+        const Ref<XbpDialog> window = fSuperPlotPlot(pod);
+        dispatchAll();
+        return window;
+    }
+    static QImage shown(const Ref<XbpDialog>& window) {
+        return window->drawingArea()->snapshot().convertToFormat(QImage::Format_RGB32);
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const ShownInteraction& s : service.shown)
+            if (s.kind == ShownInteraction::Confirm) texts.push_back(s.title + ": " + s.text);
+        return texts;
+    }
+    // The pictures put on the clipboard, leaving out its emptying.
+    std::vector<QImage> copiedPictures() const {
+        std::vector<QImage> pictures;
+        for (const ShownInteraction& s : service.shown)
+            if (s.kind == ShownInteraction::Clipboard && !s.image.isNull())
+                pictures.push_back(s.image.convertToFormat(QImage::Format_RGB32));
+        return pictures;
+    }
+    static std::vector<Ref<XbpDialog>> graphWindows() {
+        std::vector<Ref<XbpDialog>> windows;
+        for (const Ref<XbpWindow>& child : AppDesktop()->childList())
+            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow()) windows.push_back(d);
+        return windows;
+    }
+};
+
+TEST_F(GraphWindow, AModalTopLevelWindowOfThePictureSize) {
+    pod[kPlotPictureSize] = Array{"640", "480"};
+    const Ref<XbpDialog> window = plot();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(graphWindows(), std::vector<Ref<XbpDialog>>{window});
+    EXPECT_EQ(window->title(), "A week of rain and snow");
+    EXPECT_EQ(window->currentSize(), (SizeWH{640, 480}));
+    EXPECT_EQ(window->modalState(), kAppModal);
+    EXPECT_EQ(window->owner(), Ref<XbpWindow>(mainWindow()->drawingArea()));
+    EXPECT_EQ(window->drawingArea()->setColorBG(), kColorWhite);
+    EXPECT_EQ(status(), "Paint!");
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(GraphWindow, DrawsTheGraphAsTheReferencePictureShows) {
+    const Ref<XbpDialog> window = plot();
+    const Ref<XbpBitmap> picture = make<XbpBitmap>();
+    picture->setImage(shown(window));
+    compareWithReferencePicture(*picture, kReferenceDir + "/week_of_rain_and_snow.png", 12);
+}
+
+TEST_F(GraphWindow, ASecondPlotOfTheSameTitleReusesTheWindow) {
+    const Ref<XbpDialog> first = plot();
+    const QImage before = shown(first);
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotSkipLines] = "2";
+    pod[kPlotGraphTitle] = "A WEEK OF RAIN AND SNOW";
+    pod[kPlotPictureSize] = Array{"300", "200"};
+    pod[kPlotYColumns] = "3";
+    const Ref<XbpDialog> second = plot();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(graphWindows().size(), 1u);
+    EXPECT_EQ(second->currentSize(), (SizeWH{600, 500}));
+    EXPECT_NE(shown(second), before) << "the new graph shows from its next repaint";
+}
+
+TEST_F(GraphWindow, TheMainWindowsTitleMakesAWindowOfItsOwn) {
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotSkipLines] = "2";
+    pod[kPlotGraphTitle] = mainWindow()->title();
+    const std::size_t mainChildren = mainWindow()->drawingArea()->childList().size();
+    const Ref<XbpDialog> window = plot();
+    ASSERT_TRUE(window);
+    EXPECT_NE(window, mainWindow());
+    EXPECT_EQ(graphWindows(), std::vector<Ref<XbpDialog>>{window});
+    EXPECT_EQ(mainWindow()->drawingArea()->childList().size(), mainChildren);
+}
+
+TEST_F(GraphWindow, AResizeRedrawsAtTheNewSize) {
+    const Ref<XbpDialog> window = plot();
+    window->setSize({800, 600});
+    dispatchAll();
+    const QImage after = shown(window);
+    EXPECT_EQ(after.size(), QSize(792, 568));
+    // The frame's right edge follows the drawing area: the plot reaches past the old width.
+    int darkRight = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 600; x < after.width(); ++x)
+            darkRight += qGray(after.pixel(x, y)) < 100;
+    EXPECT_GT(darkRight, 100);
+}
+
+TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
+    const std::string vnesi = "Warning, data error!(Vnesi): Column read, one data!";
+    const std::string plot1 = "Warning, data error!(Plot.1): Column values, one data!";
+    const std::string pretvorba =
+        "Warning, data error!(Pretvorba): Data conversion, one data in field!";
+    const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
+    struct Case {
+        std::string name;
+        std::string data, y;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"no data file", "", "2", {vnesi, plot1}},
+        {"one column", "one.dat", "2", {vnesi, plot1}},
+        {"every Y column beyond the first row", "week.dat", "9", {pretvorba, plot2}},
+    };
+    programTemp.write("one.dat", "T\r\nL\r\n1\r\n2\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.shown.clear();
+        pod[kPlotDataFile] = c.data.empty() ? "" : file(c.data);
+        pod[kPlotYColumns] = c.y;
+        EXPECT_FALSE(plot());
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_TRUE(graphWindows().empty());
+    }
+}
+
+TEST_F(GraphWindow, TheRenderersDataErrorShowsOncePerPlot) {
+    pod[kPlotScaleTo] = Array{"0", "16"};
+    const std::string refused = "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!";
+    const Ref<XbpDialog> window = plot();
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 3; ++i) {
+        window->drawingArea()->invalidateRect();
+        dispatchAll();
+    }
+    EXPECT_EQ(boxes(), std::vector<std::string>{refused});
+    plot();
+    EXPECT_EQ(boxes(), (std::vector<std::string>{refused, refused}));
+}
+
+// A double graph: the upper graph takes the values above zero, the lower one those below.
+class DoubleGraph : public GraphWindow {
+  protected:
+    void SetUp() override {
+        GraphWindow::SetUp();
+        programTemp.write("swing.dat",
+                          "0.5,1,-1\r\n1,4,-3\r\n1.5,5,-4\r\n2,2,-1\r\n2.5,-2,1\r\n3,-5,3\r\n"
+                          "3.5,-3,5\r\n");
+        pod[kPlotDataFile] = file("swing.dat");
+        pod[kPlotReadFromFile] = Array{false, false};
+        pod[kPlotGraphTitle] = "Swing";
+        pod[kPlotDoubleGraph] = true;
+        pod[kPlotScaleFrom] = Array{"0", "0;-6"};
+        pod[kPlotScaleTo] = Array{"4", "6;0"};
+        pod[kPlotScaleStep] = Array{"1", "2;2"};
+    }
+};
+
+TEST_F(DoubleGraph, WritesTheLowerTableOncePerPlot) {
+    programTemp.write("swing.dat", "1,5,-2\r\n2,-3,4\r\n3,0,abc\r\n");
+    const Ref<XbpDialog> window = plot();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(MEMOREAD(file("Points2.LOG")),
+              "1 , ,-2 ,\r\n"
+              "2 ,-3 , ,\r\n"
+              "3 , , ,\r\n"
+              "\r\n");
+    FERASE(file("Points2.LOG"));
+    window->drawingArea()->invalidateRect();
+    dispatchAll();
+    EXPECT_FALSE(FILEEXISTS(file("Points2.LOG"))) << "a repaint does not write it";
+    EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(DoubleGraph, TheUpperGraphAboveTheMiddleAndTheLowerOneBelow) {
+    const Ref<XbpBitmap> picture = make<XbpBitmap>();
+    picture->setImage(shown(plot()));
+    compareWithReferencePicture(*picture, kReferenceDir + "/swing_double_graph.png", 12);
+}
+
+TEST_F(DoubleGraph, ARefusedUpperGraphLeavesTheLowerOneDrawn) {
+    pod[kPlotScaleTo] = Array{"4", "0;0"};
+    const QImage picture = shown(plot());
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
+    int upper = 0, lower = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100) (y < picture.height() / 2 ? upper : lower) += 1;
+    EXPECT_EQ(upper, 0);
+    EXPECT_GT(lower, 200);
+}
+
+// The capture waits two seconds for the window to paint, then saves the drawing area.
+class Capturing : public GraphWindow {
+  protected:
+    void SetUp() override {
+        GraphWindow::SetUp();
+        pod[kPlotCapturePicture] = true;
+    }
+};
+class Capture : public Capturing, public ::testing::WithParamInterface<const char*> {};
+
+// The format by the name, read back by Qt's own readers.
+TEST_P(Capture, TheDrawingAreaInTheFormatOfItsName) {
+    const std::string name = file(GetParam());
+    pod[kPlotCaptureFile] = name;
+    const Ref<XbpDialog> window = plot();
+    ASSERT_TRUE(window);
+    QImageReader reader(QString::fromStdString(name));
+    const QByteArray format = reader.format();
+    const QImage captured = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(captured.isNull()) << name;
+    const std::string upper = UPPER(GetParam());
+    const char* expected = upper.find("JPG") != std::string::npos   ? "jpeg"
+                           : upper.find("GIF") != std::string::npos ? "gif"
+                                                                    : "bmp";
+    EXPECT_EQ(format.toStdString(), expected);
+    const QImage area = shown(window);
+    ASSERT_EQ(captured.size(), area.size());
+    // JPEG blurs the one-pixel lines a little.
+    EXPECT_LE(clearlyDifferentPixels(captured, area), format == "jpeg" ? 3000 : 0);
+    // The clipboard, emptied first, gets the picture of this run as the file holds it.
+    ASSERT_EQ(copiedPictures().size(), 1u);
+    EXPECT_EQ(copiedPictures()[0], captured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Capture,
+                         ::testing::Values("graph.JPG", "graph.gif", "graph.bmp", "graph.png",
+                                           "graph.jpg.png"));
+
+TEST_F(Capturing, AFailedCaptureIsToldAndCopiesNothing) {
+    programTemp.write("Graf.JPG", "an old picture");
+    pod[kPlotCaptureFile] = file("missing/Graf.JPG");
+    ASSERT_TRUE(plot());
+    EXPECT_NE(status().find("not possible to write"), std::string::npos);
+    EXPECT_EQ(statusColour(), kColorDarkRed) << "told in red";
+    EXPECT_TRUE(copiedPictures().empty());
+}
+
+TEST_F(GraphWindow, WithoutACaptureNothingOldGoesToTheClipboard) {
+    programTemp.write("Graf.JPG", "");
+    const Ref<XbpBitmap> old = make<XbpBitmap>();
+    old->make(10, 10);
+    ASSERT_TRUE(old->saveFile(file("Graf.JPG"), kBitmapFormatJpeg));
+    ASSERT_TRUE(plot());
+    EXPECT_EQ(service.count(ShownInteraction::Clipboard), 0u);
+}
+
+}  // namespace

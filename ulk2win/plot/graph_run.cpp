@@ -1,0 +1,33 @@
+// The "Plot" action: the graph window, its picture file and the clipboard.
+#include "ulk2win/files/files.h"
+#include "ulk2win/graphics/graphics.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+namespace {
+
+// Time for a new window to paint before its picture is taken.
+constexpr double kPaintSeconds = 2;
+
+}  // namespace
+
+bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp) {
+    const Ref<XbpWindow> area = oDlg ? Ref<XbpWindow>(oDlg->drawingArea()) : Ref<XbpWindow>();
+    if (!area) return false;
+    const SizeWH size = area->currentSize();
+    fWaitSec(kPaintSeconds);
+    return fSaveScr2Bmp({}, {}, {}, {}, Array{0, 0}, size.toArray(), cFileBmp, area);
+}
+
+Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
+    std::optional<PlotGraph> graph = fSuperPlotGraph(aPoda);
+    if (!graph) return {};
+    const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, aPoda);
+    // The window holds the graph from now on.
+    graph.reset();
+    const Value& file = aPoda.get(kPlotCaptureFile);
+    const bool captured =
+        plot_detail::flagAt(aPoda, kPlotCapturePicture) && fSuperPlotBmp(window, file);
+    if (captured && plot_detail::flagAt(aPoda, kPlotClipboard)) fBmp2Clipboard(file.str());
+    return window;
+}
