@@ -267,12 +267,23 @@ INSTANTIATE_TEST_SUITE_P(Names, Capture,
                                            "graph.jpg.png"));
 
 TEST_F(Capturing, AFailedCaptureIsToldAndCopiesNothing) {
-    programTemp.write("Graf.JPG", "an old picture");
     pod[kPlotCaptureFile] = file("missing/Graf.JPG");
     ASSERT_TRUE(plot());
     EXPECT_NE(status().find("not possible to write"), std::string::npos);
     EXPECT_EQ(statusColour(), kColorDarkRed) << "told in red";
     EXPECT_TRUE(copiedPictures().empty());
+}
+
+TEST_F(GraphWindow, AWindowClosedBeforeItsPictureIsTakenLeavesTheOldFile) {
+    programTemp.write("Graf.JPG", "an old picture");
+    const Ref<XbpDialog> window = plot();
+    ASSERT_TRUE(window);
+    PostAppEvent(kEventClose, {}, {}, window);
+    dispatchAll();
+    ASSERT_TRUE(window->isDestroyed());
+    EXPECT_FALSE(fSuperPlotBmp(window, file("Graf.JPG")));
+    EXPECT_EQ(programTemp.read("Graf.JPG"), "an old picture");
+    EXPECT_NE(status().find("not possible to write"), std::string::npos);
 }
 
 TEST_F(GraphWindow, WithoutACaptureNothingOldGoesToTheClipboard) {
