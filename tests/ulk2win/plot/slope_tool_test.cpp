@@ -146,4 +146,26 @@ TEST_F(SlopeTool, InADoubleGraphItMeasuresOnTheGraphUnderTheClick) {
     EXPECT_EQ(status(), "DeltaX,DeltaY,K:2 40 20  ");
 }
 
+TEST_F(SlopeTool, WithThePolygonToolOnTooTheClicksGoToThePolygon) {
+    pod[kPlotSelectPoints] = true;
+    plot();
+    const Frame f = frame();
+    segment(f, {1, 1}, {3, 3});
+    EXPECT_EQ(status().find("DeltaX"), std::string::npos);
+    EXPECT_EQ(status().rfind(" Mouse position:", 0), 0u) << status();
+}
+
+TEST_F(SlopeTool, ASegmentLeavesThePictureOfTheWindowsOwnDrawing) {
+    pod[kPlotCapturePicture] = true;
+    pod[kPlotCaptureFile] = folder / "slope.bmp";
+    plot();
+    const Frame f = frame();
+    segment(f, {1, 1}, {3, 3});
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(folder / "slope.bmp")));
+    const QImage shown = area()->snapshot().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown) << "with the segment";
+    EXPECT_GT(countAround(rgb(kColorDarkBlue), f.at(2, 2), 1), 0);
+}
+
 }  // namespace
