@@ -121,16 +121,16 @@ bool writeSelection(const DataLines& source, const std::vector<std::vector<std::
     return true;
 }
 
-void select(XbpPresSpace& ps, const DrawnPoints& points, const GraphPlacement& placement,
-            const DataLines& source) {
+void selectInside(XbpPresSpace& ps, const DrawnPoints& points, const GraphPlacement& placement,
+                  const DataLines& source) {
     PolygonState& s = state();
     s.vertices = fPolyIzloci(s.vertices);
     fxMsg(" POLYGON defined!");
     GraSetColor(ps, kColorGreen);
     setMarkerBox(ps, kSelectedMarkerBox);
-    // Fewer than three vertices enclose nothing: the file gets its header blocks only.
-    const Polygon enclosing = s.vertices.size() >= 3 ? s.vertices : Polygon();
-    const auto lines = markInside(ps, enclosing, points, placement, source);
+    // A polygon thinned to fewer than three vertices encloses nothing: the file gets its
+    // header blocks only.
+    const auto lines = markInside(ps, s.vertices, points, placement, source);
     if (writeSelection(source, lines) && !lines.empty()) fxMsg(" Polygon selected!");
 }
 
@@ -162,7 +162,7 @@ void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, con
             const double distance = addVertex(ps, *aPos);
             fxMsg(" Mouse position:" + fType2Char(pointArray(*aPos)) + ",Distance(Tolerance):" +
                   fType2Char(distance) + "(" + fType2Char(kTolerance) + ")");
-            if (state().closed) select(ps, aPointG, placement, source);
+            if (state().closed) selectInside(ps, aPointG, placement, source);
         }
     }
     plot_detail::captureAfterClick(dA, aPoda);
