@@ -12,9 +12,11 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-// The headless platform cannot raise windows; the programs under test ask it to all the time.
+// The headless platform cannot raise windows or grab the keyboard for an open menu; the
+// programs under test ask it to all the time.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains("does not support raise()")) return;
+    if (message.contains("does not support grabbing the keyboard")) return;
     if (qtHandler) {
         qtHandler(type, context, message);
     } else {

@@ -1,9 +1,42 @@
-// The library part of the application shell: the bars along a window's bottom edge.
+// The library part of the application shell: the bars along a window's bottom edge, the
+// submenu builder and the menu-item utilities, the help object, the help submenu and the About
+// box.
 #pragma once
 
 #include "platform/gui/gui.h"
+
+// ---- Bars -----------------------------------------------------------------------------------
 
 // (Re)builds the status bar of a dialog: every child from the third on goes, then a 2-pixel
 // line at {0, 16} and a 16-pixel text static at {0, 0}, both as wide as the dialog's drawing
 // area; the text static, the last child, is the status line. Gives the text static.
 Ref<XbpStatic> fStatusBar(const Ref<XbpDialog>& oParent);
+
+// ---- Menus ----------------------------------------------------------------------------------
+
+// A submenu of oMenu from a title (NIL: none), captions (an empty one makes a separator), one
+// action text for every entry and check flags for the entries that are not separators.
+// Choosing entry k evaluates cFun with indItem set to k, or without cFun shows k in a box.
+// Gives the submenu, which the caller adds as {submenu, NIL}; with no captions the title.
+Value fSubMenu(const Ref<XbpWindow>& oMenu, const Value& cTitle, const Array& aMenu,
+               const Value& cFun = {}, const Value& aCheck = {});
+// Entry nItem of the main window's top-level menu nMenu: with no captions a submenu entry
+// becomes a plain entry titled cTitle, otherwise the entry becomes a new submenu of the
+// captions. Gives the main window's menu bar.
+Ref<XbpMenuBar> fAddMenuX(int nMenu, int nItem, const Value& cTitle, const Array& aSubMenu,
+                          const Value& cFun = {});
+// The same on the menu that position 1 of the menu line oMenu holds; with no captions it only
+// re-titles an entry of a menu that has entries. Gives oMenu.
+Array fAddMenuX1(const Array& oMenu, const Value& cTitle, int nItem, const Array& aSubMenu,
+                 const Value& cFun = {});
+// The submenu of entry nItem of top-level menu nMenu: re-titled when cTitle is a text, and
+// its entries that are not separators marked or unmarked by the flags in order.
+void fAzurMenuX(int nMenu, int nItem, const Array& aFlag, const Value& cTitle = {});
+// Marks entry itemX of the menu in position 1 of oMenu and unmarks every other; gives oMenu.
+Array fAzurMenuCheckX1(const Array& oMenu, const Value& itemX);
+// The same on the submenu of entry nItem of top-level menu nMenu.
+void fAzurMenuCheck1(int nMenu, int nItem, const Value& itemX);
+// The number of the last marked entry of top-level menu nMenu; 0 for none.
+int fCheckMenuS(int nMenu);
+// A hook for the entry of the window list that would carry the check mark; does nothing.
+void fAzurMenuW(int nCheck);
