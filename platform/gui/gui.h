@@ -551,6 +551,7 @@ inline constexpr int kScrollPosition = 7;  // the slider was dropped or sent to 
 class XbpWindow;
 class XbpDialog;
 class XbpDrawingArea;
+class XbpHelpLabel;
 
 // A callback slot: the event's two parameters and the window it is for.
 using Slot = std::function<void(const Value& mp1, const Value& mp2, const Ref<XbpWindow>& self)>;
@@ -639,6 +640,8 @@ class XbpWindow : public Object {
     Slot close, move, resize, paint, keyboard, motion, lbDown, lbUp, lbClick, rbDown, rbUp, rbClick,
         activate, selected, itemSelected, itemMarked, tabActivate, scroll, setInputFocus,
         killInputFocus, killDisplayFocus;
+    // F1 in this window or in one inside it shows the help of the nearest link (help.h).
+    Ref<XbpHelpLabel> helpLink;
 
     // ---- The drawing half: windows that the program draws on (a dialog's drawing area and
     // XbpStatic) keep a backing image at their current size; Qt's paint only copies it to the
@@ -1200,3 +1203,4 @@ void TONE(double frequency, double duration = 1);
 
 #include "platform/gui/modality.h"
 #include "platform/gui/weak_window.h"
+#include "platform/gui/help.h"

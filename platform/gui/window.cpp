@@ -60,6 +60,16 @@ constexpr std::pair<int, Slot XbpWindow::*> kSlots[] = {
     {kEventClose, &XbpWindow::close},
 };
 
+// The help of the nearest window, from this one outward, that links to one.
+void showHelpLink(const XbpWindow* window) {
+    for (; window; window = window->parent().get()) {
+        if (window->helpLink) {
+            window->helpLink->showHelp();
+            return;
+        }
+    }
+}
+
 const Slot* slotOf(const XbpWindow& window, int code) {
     for (const auto& [slotCode, slot] : kSlots) {
         if (slotCode == code) return &(window.*slot);
@@ -444,6 +454,7 @@ void XbpWindow::handleEvent(int code, const Value& mp1, const Value& mp2) {
     }
     if (slot && *slot) GuiCore::invokeSlot(*slot, mp1, mp2, this);
     if (code == kEventPaint) flushBacking();
+    if (code == kEventKeyboard && wholeOr(mp1, 0) == kKeyF1) showHelpLink(this);
 }
 
 void GuiCore::invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w) {
