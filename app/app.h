@@ -15,6 +15,20 @@ int runApplication();
 // moves and resizes are written into the two arrays. It becomes the application window and
 // gets the focus.
 void CreateAppWindow(Array aSizWl, Array aPosWl);
+// The main window's menu bar: "Plot", the "Samples" submenu, the "Help" submenu and "Quit".
+void CreateMenuSystem(const Ref<XbpMenuBar>& oMenubar);
+// Makes the application's functions that menu actions name callable from action texts.
+void registerAppFunctions();
+
+// The sample catalogue: item 1 is the current description, 2 to 14 the samples of the
+// "Samples" menu in its order.
+// A new array with the description of sample `item`; NIL for an item that is no sample.
+Value sampleDescription(const Value& item);
+// The plot dialog's title for an item: "Plot:", then a sample's data file, with "_" for the
+// second sample over a data file shared with another.
+std::string sampleTitle(const Value& item);
+// The captions of the "Samples" menu.
+Array sampleCaptions();
 
 // The global state: the main window's pair, then the folders, the plot dialog's pair and the
 // graph description with its start-up default.

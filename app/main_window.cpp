@@ -24,8 +24,7 @@ void CreateAppWindow(Array aSizWl, Array aPosWl) {
         aPosWl[2] = pos.array()[2];
     };
     dialog->create();
-    // The menu bar, the second child; the menu system fills it.
-    dialog->menuBar();
+    CreateMenuSystem(dialog->menuBar());
 
     const Ref<XbpDrawingArea> area = dialog->drawingArea();
     const SizeWH client = area->currentSize();

@@ -28,6 +28,9 @@ void AppSys() {
     fxReBegin();
     CreateAppWindow(global("aSizMain").array(), global("aPosMain").array());
     fxMsg(startUpLine());
+    auto label = make<XbpHelpLabel>();
+    label->helpObject = HelpObject(global("cExeDir").strOr("") + "VantorHelp.HLP", "Windows Help");
+    if (const auto main = AppDesktop()->childFromName(1)) main->helpLink = label;
 }
 
 std::string startUpLine() {

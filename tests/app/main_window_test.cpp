@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/shell/shell.h"
 
 namespace {
 
@@ -95,6 +96,12 @@ TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {
     EXPECT_EQ(refCast<XbpStatic>(main->childList().back())->setColorFG(), 9);
     for (const char* name : {"fOCRFontLine", "fOCRFontBox", "fOcraOcrS", "fxSpline"})
         EXPECT_TRUE(isFunction(name)) << name << ", for the texts of page painters";
+    ASSERT_TRUE(main->helpLink) << "F1 in the main window shows help";
+    const auto help = main->helpLink->helpObject;
+    EXPECT_EQ(help, HelpObject());
+    EXPECT_EQ(help->title(), "Windows Help");
+    EXPECT_EQ(help->resGeneralHelp, 2);
+    EXPECT_EQ(help->resKeysHelp, 1);
 }
 
 }  // namespace

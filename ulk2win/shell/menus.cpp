@@ -1,4 +1,5 @@
 #include "ulk2win/shell/shell.h"
+#include "ulk2win/toolkit/toolkit.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ Block entryBlock(const Value& cFun) {
             MsgBox(STR(number.numOr(0)));
             return {};
         }
-        const Binding item("indItem", number);
-        return evaluate(cFun.text());
+        fRunItemAction(cFun, kItemNumber, number);
+        return {};
     });
 }
 

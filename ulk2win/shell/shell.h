@@ -40,3 +40,14 @@ void fAzurMenuCheck1(int nMenu, int nItem, const Value& itemX);
 int fCheckMenuS(int nMenu);
 // A hook for the entry of the window list that would carry the check mark; does nothing.
 void fAzurMenuW(int nCheck);
+
+// ---- Help and About ---------------------------------------------------------------------------
+
+// The help object of the run, over the help file cFile in a viewer titled cTitle: made by the
+// first call, with the application window as its parent; every later call gives it back.
+Ref<XbpHelp> HelpObject(const Value& cFile = {}, const Value& cTitle = {});
+// The help submenu of a menu bar, titled cTitle: the help index, the general help, a
+// separator and "About Program", which runs the program's own About action (fxHelp with 3,
+// called by name); a second separator when cRegister is given. The caller adds it to its bar.
+Ref<XbpMenu> fMenuHelp(const Ref<XbpWindow>& oMenuBar, const Value& nItem = {},
+                       const Value& cTitle = {}, const Value& cRegister = {});

@@ -9,6 +9,9 @@ class Menus : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        // The tests build their own menus on the main window's bar.
+        while (bar()->numItems() > 0)
+            bar()->delItem(1);
         registerFunction("noteItem", [this](std::span<const Value>) {
             chosen.push_back(static_cast<int>(variable("indItem").num()));
             return Value();

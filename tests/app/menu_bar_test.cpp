@@ -1,0 +1,146 @@
+#include "app/app.h"
+#include "tests/support/main_window_test.h"
+#include "tests/support/menu_clicks.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/shell/shell.h"
+
+namespace {
+
+class MenuBar : public MainWindowTest {
+  protected:
+    Ref<XbpMenuBar> bar() { return mainWindow()->menuBar(); }
+    Ref<XbpMenu> submenu(int n) { return bar()->getItem(n).get(kMenuCaption).as<XbpMenu>(); }
+
+    static std::vector<std::string> captions(const Ref<XbpMenuBase>& menu) {
+        std::vector<std::string> texts;
+        for (int n = 1; n <= menu->numItems(); ++n) {
+            const Array line = menu->getItem(n);
+            const Value caption = line.get(kMenuCaption);
+            if (const auto sub = caption.as<XbpMenu>()) {
+                texts.push_back("menu " + sub->title());
+            } else if (line.get(kMenuStyle).numOr(0) == kMenuStyleSeparator) {
+                texts.push_back("separator");
+            } else {
+                texts.push_back(caption.str());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(MenuBar, HoldsPlotSamplesHelpAndQuit) {
+    EXPECT_EQ(captions(bar()),
+              (std::vector<std::string>{"Plot", "menu Samples", "menu Help", "Quit"}));
+    EXPECT_EQ(captions(submenu(2)),
+              (std::vector<std::string>{"Lines", "Lines(2)", "Trigonometric", "r=k*fi", "Spline",
+                                        "Log10", "Diff.columns length", "Histogram", "Histogram(2)",
+                                        "Log10(-y),2 graphs", "Linear interpolation", "X,Y pair",
+                                        "Points selection"}));
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_TRUE(submenu(2)->getItem(n).get(kMenuAttribute).isNil()) << "no check mark";
+    EXPECT_EQ(captions(submenu(3)), (std::vector<std::string>{"Help ~index", "~General help",
+                                                              "separator", "About Program"}));
+}
+
+TEST_F(MenuBar, EntryKOfTheSamplesOpensSampleKPlusOneAndPlotItemOne) {
+    std::vector<double> items;
+    registerFunction("fxPlMenu1", [&items](std::span<const Value> args) {
+        items.push_back(argAt(args, 1).num());
+        return Value();
+    });
+    for (const int k : {1, 9, 13}) {
+        ASSERT_TRUE(clickMenuEntry(submenu(2), k));
+        dispatchAll();
+    }
+    ASSERT_TRUE(clickMenuEntry(bar(), 1));
+    dispatchAll();
+    EXPECT_EQ(items, (std::vector<double>{2, 10, 14, 1}));
+    registerFunction("fxPlMenu1", {});
+}
+
+TEST_F(MenuBar, TheHelpEntriesShowTheIndexAndTheGeneralTopicOfTheOneHelpObject) {
+    const TempFolder folder;
+    folder.write("help.HLP", "# Keys\r\nF1\r\n# General help\r\nAll of it\r\n# Third\r\nmore\r\n");
+    // The run's help object is made by its first call, at start-up; here it reads a file of
+    // the test's.
+    const auto help = HelpObject(folder / "help.HLP", "Windows Help");
+    help->create(folder / "help.HLP", "Windows Help");
+    EXPECT_EQ(HelpObject("other.HLP", "Other"), help) << "made once";
+    EXPECT_EQ(help->helpFile(), folder / "help.HLP");
+
+    ASSERT_TRUE(clickMenuEntry(submenu(3), 1));
+    dispatchAll();
+    ASSERT_TRUE(help->viewer());
+    EXPECT_EQ(help->viewer()->title(), "Windows Help");
+    EXPECT_EQ(help->index()->numItems(), 3);
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(help->index()));
+
+    ASSERT_TRUE(clickMenuEntry(submenu(3), 2));
+    dispatchAll();
+    EXPECT_EQ(show(help->index()->getData()), "{2}");
+    EXPECT_EQ(help->topicText()->getData().str(), "General help\r\n\r\nAll of it");
+}
+
+TEST_F(MenuBar, QuitSavesTheDescriptionAndEndsTheProgram) {
+    const TempFolder folder;
+    const CurrentDirGuard here(folder.path());
+    folder.write("MinMax.LOG", "x");
+    global("aPodPlot").array()[1] = "Quit.DAT";
+    ASSERT_TRUE(clickMenuEntry(bar(), 4));
+    EXPECT_THROW(dispatchAll(), ProgramEnd);
+    EXPECT_FALSE(FILEEXISTS(folder / "MinMax.LOG"));
+    EXPECT_EQ(MEMOREAD(programFolder + "VantorWin.INI").rfind("Quit.DAT\r\n", 0), 0u);
+}
+
+TEST(HelpFile, HasTheKeysAndTheGeneralTopicFirstAndNamesEveryFieldAndButtonOfTheForm) {
+    const auto topics = readHelpTopics(VANTOR_HELP_FILE);
+    ASSERT_GE(topics.size(), 2u);
+    EXPECT_EQ(topics[0].title, "Keys and mouse");
+    EXPECT_EQ(topics[1].title, "General help");
+    const std::string text = MEMOREAD(VANTOR_HELP_FILE);
+    for (const char* name : {"\"Select\"",
+                             "\"View\"",
+                             "\"X column:\"",
+                             "\"Y column:\"",
+                             "\"Skip lines:\"",
+                             "\"Delimiter:\"",
+                             "\"From:\"",
+                             "\"To:\"",
+                             "\"Increment:\"",
+                             "\"Log:\"",
+                             "\"Axes Title:\"",
+                             "\"Min,Max\"",
+                             "\"Advanced\"",
+                             "\"Graph Title:\"",
+                             "\"Curve Label(s):\"",
+                             "\"Read from file:\"",
+                             "\"Font(Title;Numer.):\"",
+                             "\"Capture file:\"",
+                             "\"Connect points:\"",
+                             "\"Markers:\"",
+                             "\"Grid Lines:\"",
+                             "\"X as string:\"",
+                             "\"Histogram:\"",
+                             "\"Uncertainity:\"",
+                             "\"Spline:\"",
+                             "\"Clipboard:\"",
+                             "\"Double graph:\"",
+                             "\"Linear interpolation:\"",
+                             "\"Select points:\"",
+                             "\"X,Y in pairs:\"",
+                             "\"Capture picture:\"",
+                             "\"Clear\"",
+                             "\"Open\"",
+                             "\"Save as\"",
+                             "\"Plot\"",
+                             "\"Print\"",
+                             "\"Close\"",
+                             "\"Custom\"",
+                             "\"Thick line\"",
+                             "\"Use Picture Size for Print\"",
+                             "\"One connect. line type\"",
+                             "\"Print curves individualy\""})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+}  // namespace
