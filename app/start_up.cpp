@@ -25,6 +25,8 @@ void AppSys() {
     SET(kSetExact, false);
     // Page painters' texts may name the glyph font's functions.
     registerOcrFontFunctions();
+    // The window registry of the toolkit asks the menus by name.
+    registerShellFunctions();
     fxReBegin();
     CreateAppWindow(global("aSizMain").array(), global("aPosMain").array());
     fxMsg(startUpLine());

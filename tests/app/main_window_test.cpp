@@ -96,6 +96,8 @@ TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {
     EXPECT_EQ(refCast<XbpStatic>(main->childList().back())->setColorFG(), 9);
     for (const char* name : {"fOCRFontLine", "fOCRFontBox", "fOcraOcrS", "fxSpline"})
         EXPECT_TRUE(isFunction(name)) << name << ", for the texts of page painters";
+    for (const char* name : {"fCheckMenuS", "fAzurMenuW", "fxQuit"})
+        EXPECT_TRUE(isFunction(name)) << name;
     ASSERT_TRUE(main->helpLink) << "F1 in the main window shows help";
     const auto help = main->helpLink->helpObject;
     EXPECT_EQ(help, HelpObject());

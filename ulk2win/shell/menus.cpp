@@ -164,3 +164,13 @@ int fCheckMenuS(int nMenu) {
 }
 
 void fAzurMenuW(int) {}
+
+void registerShellFunctions() {
+    registerFunction("fCheckMenuS", [](std::span<const Value> args) -> Value {
+        return fCheckMenuS(static_cast<int>(argAt(args, 1).numOr(0)));
+    });
+    registerFunction("fAzurMenuW", [](std::span<const Value> args) -> Value {
+        fAzurMenuW(static_cast<int>(argAt(args, 1).numOr(0)));
+        return {};
+    });
+}

@@ -40,6 +40,8 @@ void fAzurMenuCheck1(int nMenu, int nItem, const Value& itemX);
 int fCheckMenuS(int nMenu);
 // A hook for the entry of the window list that would carry the check mark; does nothing.
 void fAzurMenuW(int nCheck);
+// Makes fCheckMenuS and fAzurMenuW callable by name, for the subsystems below this one.
+void registerShellFunctions();
 
 // ---- Help and About ---------------------------------------------------------------------------
 
