@@ -149,6 +149,9 @@ void XbpSLE::showValue(const Value& v) {
 QWidget* XbpMLE::createWidget(QWidget* qtParent) {
     auto* edit = new QPlainTextEdit(qtParent);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
+    // The text starts 3 pixels inside the area's left edge, border included, where the
+    // program puts the column rulers that it shows above an editor.
+    edit->document()->setDocumentMargin(2);
     return edit;
 }
 
