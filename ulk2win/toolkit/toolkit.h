@@ -279,3 +279,41 @@ Ref<XbpStatic> fxRadio(const Ref<XbpWindow>& oParent, const Value& aPos, const V
 
 // The position of the last entry of `aRadio` whose text is exactly `caption`; 0 when none is.
 std::size_t fRadioPrint(const Value& caption, const Array& aRadio);
+
+// ==== Busy popup ===========================================================================
+//
+// One popup at a time, shared by all callers: the close call closes what the last open call
+// made, and gives the focus back to the window that had it before. A close without an open
+// popup does nothing; the popup is not kept once it is closed, by whatever means.
+
+// With a title and lines, opens the popup: modal, centred on the screen, named kIdBusyPopup,
+// one line per row (the first on top), sized to the lines in the font of role 1010, taking
+// the focus and the front place back whenever it loses them; an older popup still open is
+// closed first. Without both, closes it and gives NIL; a call with only one, or with no line
+// that is not blank, does nothing. `oDlgW1` is not used.
+Ref<XbpDialog> fWorking1(const Value& cTitle = {}, const Value& aTitle = {},
+                         const Value& oDlgW1 = {});
+// The outer size of a popup that holds the lines in cFont as measured in dA: the widest line
+// plus 80 pixels, and twice the line height per line plus 20.
+SizeWH fOdlgGraSize(const Ref<XbpWindow>& dA, const Array& aTitle, std::string_view cFont);
+// The older popup, with state of its own: 200 x 100 pixels showing the text cTitle2 under the
+// title cTitle1; it takes back the input focus too. Without both texts, closes it.
+Ref<XbpDialog> fWorking(const Value& cTitle1 = {}, const Value& cTitle2 = {},
+                        const Value& oDlgW1 = {});
+// The window's size, enlarged by xAdd and yAdd.
+SizeWH fObjSize(const Ref<XbpWindow>& obj, double xAdd, double yAdd);
+
+// ==== Text viewer ==========================================================================
+
+// Opens the text viewer titled cTitle in oPar (default: the main window's drawing area), owned
+// by oOwn (the same default), at the caller's pairs aPosMle and aSizMle, which follow its moves
+// and sizes; an open viewer of that title in oPar is emptied and built anew. It shows the file
+// cPoloFile when lRead (default .T.) and the file exists, else cMleStr, editable when lE
+// (default .T.), with a vertical scroll bar when lV. A file above the read-size limit shows
+// cut to its head and tail, and that text is never written back over it. NIL, with nothing
+// opened, when cTitle or cPoloFile is no text.
+Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Value& cTitle,
+                           const Value& cPoloFile, const Value& lRead = {},
+                           const Value& cMleStr = {}, const Value& lE = {},
+                           const Ref<XbpWindow>& oPar = {}, const Ref<XbpWindow>& oOwn = {},
+                           const Value& lV = {});

@@ -1,0 +1,266 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "tests/support/main_window_test.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+namespace {
+
+// The read-size limit on the old Windows versions; tests reach it by naming one.
+constexpr long kOldLimit = 60000;
+
+class TextViewer : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        setGlobal("cWrkDir", folder.path() + "/");
+        QApplication::setActiveWindow(mainWindow()->widget());
+    }
+
+    void TearDown() override {
+        setOsText("");
+        MainWindowTest::TearDown();
+    }
+
+    // Opens the viewer on a file of the test's folder, as the "View" button does, but editable.
+    Ref<XbpDialog> view(const std::string& name, Value lE = true) {
+        const std::string file = folder / name;
+        return fxDialogMle(size, pos, file, file, true, {}, lE, {}, {}, true);
+    }
+
+    static Ref<XbpWindow> box(const Ref<XbpDialog>& viewer) {
+        return viewer->drawingArea()->childList().at(0);
+    }
+    // The box's children in the order they are built.
+    static Ref<XbpWindow> part(const Ref<XbpDialog>& viewer, std::size_t n) {
+        return box(viewer)->childList().at(n);
+    }
+    static Ref<XbpMLE> editor(const Ref<XbpDialog>& viewer) {
+        return refCast<XbpMLE>(part(viewer, 2));
+    }
+    static Ref<XbpSLE> count(const Ref<XbpDialog>& viewer) {
+        return refCast<XbpSLE>(part(viewer, 3));
+    }
+    static Ref<XbpWindow> button(const Ref<XbpDialog>& viewer, std::size_t k) {
+        return part(viewer, 4 + k);
+    }
+    static std::string shownText(const Ref<XbpDialog>& viewer) {
+        return fromQString(static_cast<QPlainTextEdit*>(editor(viewer)->widget())->toPlainText());
+    }
+    static std::string countText(const Ref<XbpDialog>& viewer) {
+        return fromQString(static_cast<QLineEdit*>(count(viewer)->widget())->text());
+    }
+
+    void press(const Ref<XbpDialog>& viewer, std::size_t k) {
+        QTest::mouseClick(button(viewer, k)->widget(), Qt::LeftButton);
+        dispatchAll();
+    }
+
+    void typeAtEnd(const Ref<XbpDialog>& viewer, const char* keys) {
+        QWidget* w = editor(viewer)->widget();
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(w, keys);
+        dispatchAll();
+    }
+
+    std::size_t boxes() const { return service.count(ShownInteraction::Confirm); }
+
+    TempFolder folder;
+    Array size{Value(), Value()};
+    Array pos{Value(), Value()};
+};
+
+TEST_F(TextViewer, ShowsTheFileUnderItsRulersWithItsLineCount) {
+    folder.write("data.dat", "1\t2\r\n3\t4\r\n");
+    const Ref<XbpDialog> viewer = view("data.dat", false);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->title(), folder / "data.dat");
+    EXPECT_EQ(show(size), "{700, 500}");
+    EXPECT_EQ(viewer->drawingArea()->setFontCompoundName(), "8.Courier New");
+    EXPECT_EQ(box(viewer)->caption().str(), folder / "data.dat");
+
+    std::string tens, units;
+    for (int k = 1; k <= 20; ++k) {
+        tens += std::string(k < 10 ? 9 : 8, ' ') + std::to_string(k);
+        units += "1234567890";
+    }
+    EXPECT_EQ(part(viewer, 0)->caption().str(), tens);
+    EXPECT_EQ(part(viewer, 1)->caption().str(), units);
+    const Array tensPlace = fOffS(box(viewer), Array{45, 45}, Array{0, 41.5}, Array{45, 43});
+    EXPECT_EQ(part(viewer, 0)->currentPos().x, std::round(tensPlace[1].array()[1].num() + 3));
+    // The rulers' columns stand over the text's: the same fixed-pitch font, the same start.
+    auto* edit = static_cast<QPlainTextEdit*>(editor(viewer)->widget());
+    const int textStart = edit->viewport()->mapTo(box(viewer)->widget(), QPoint(0, 0)).x() +
+                          static_cast<int>(edit->document()->documentMargin());
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(part(viewer, k)->currentPos().x, textStart);
+        EXPECT_EQ(part(viewer, k)->setFontCompoundName(), "8.Courier New");
+    }
+
+    EXPECT_EQ(shownText(viewer), "1\t2\n3\t4\n");
+    EXPECT_EQ(editor(viewer)->setFontCompoundName(), "8.Courier New");
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(editor(viewer)->widget())->isReadOnly());
+    EXPECT_EQ(countText(viewer), fNoOfLinesC("1\t2\r\n3\t4\r\n"));
+    EXPECT_EQ(count(viewer)->setFontCompoundName(), "8.MS Sans Serif");
+    const std::vector<std::string> captions{"Save", "Save as", "Close"};
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(button(viewer, k)->caption().str(), captions[k]);
+    EXPECT_TRUE(button(viewer, 0)->isEnabled());
+}
+
+TEST_F(TextViewer, SavesTheEditedTextOverItsFile) {
+    folder.write("notes.txt", "one\r\n");
+    const Ref<XbpDialog> viewer = view("notes.txt");
+    typeAtEnd(viewer, "two");
+    press(viewer, 0);
+    EXPECT_EQ(folder.read("notes.txt"), "one\r\ntwo");
+    EXPECT_EQ(status(), "Save " + folder / "notes.txt" + " OK, done! ");
+    EXPECT_EQ(countText(viewer), fNoOfLinesC("one\r\ntwo"));
+}
+
+TEST_F(TextViewer, SaveAsWritesAtOnceAndSaveThenFollowsTheNewName) {
+    folder.write("notes.txt", "one");
+    const Ref<XbpDialog> viewer = view("notes.txt");
+    service.files.push_back(folder / "copy.txt");
+    press(viewer, 1);
+    EXPECT_EQ(folder.read("copy.txt"), "one");
+    ASSERT_EQ(service.count(ShownInteraction::FileDialog), 1u);
+    EXPECT_EQ(service.shown.back().request.title, folder / "notes.txt");
+    EXPECT_EQ(service.shown.back().request.proposedName, "notes.txt");
+
+    typeAtEnd(viewer, "!");
+    press(viewer, 0);
+    EXPECT_EQ(folder.read("copy.txt"), "one!");
+    EXPECT_EQ(folder.read("notes.txt"), "one");
+    EXPECT_EQ(viewer->title(), folder / "notes.txt");
+    EXPECT_EQ(box(viewer)->caption().str(), folder / "notes.txt");
+
+    press(viewer, 1);  // cancelled: nothing written, and the next one proposes the pattern
+    press(viewer, 1);
+    const auto& requests = service.shown;
+    EXPECT_EQ(requests.back().request.proposedName, folder.path() + "/*.txt");
+    EXPECT_EQ(folder.read("copy.txt"), "one!");
+}
+
+TEST_F(TextViewer, AFileAboveTheLimitIsShownCutAndNeverWrittenOverItself) {
+    setOsText("Windows 98 4.10");
+    const std::string whole(kOldLimit, 'x');
+    folder.write("whole.dat", whole);
+    const Ref<XbpDialog> shownWhole = view("whole.dat");
+    EXPECT_EQ(shownText(shownWhole).size(), whole.size());
+    EXPECT_TRUE(button(shownWhole, 0)->isEnabled());
+
+    const std::string big = std::string(kOldLimit, 'a') + "\r\nlast line\r\n" + "z";
+    folder.write("big.dat", big);
+    std::filesystem::create_symlink(folder / "big.dat", folder / "link.dat");
+    const Ref<XbpDialog> viewer = view("big.dat");
+    EXPECT_NE(status().find(" Warning, file to big! "), std::string::npos);
+    EXPECT_EQ(shownText(viewer), std::string(kOldLimit, 'a') + "\n...\n\nlast line\nz");
+    EXPECT_FALSE(button(viewer, 0)->isEnabled());
+
+    const std::string sameFile[] = {
+        folder / "big.dat", folder / "./big.dat", folder / "big.dat  ", folder / "link.dat",
+        folder.path() + "/../" + std::filesystem::path(folder.path()).filename().string() +
+            "/big.dat"};
+    for (const std::string& name : sameFile) {
+        const std::size_t before = boxes();
+        service.files.push_back(name);
+        press(viewer, 1);
+        EXPECT_EQ(boxes(), before + 1) << name;
+        EXPECT_EQ(service.shown.back().icon, kIconStop);
+        EXPECT_EQ(service.shown.back().title, ALLTRIM(name));
+        EXPECT_EQ(folder.read("big.dat"), big) << name;
+    }
+    // The button is off, and a press that reaches it all the same writes nothing either.
+    PostAppEvent(kEventActivate, {}, {}, button(viewer, 0));
+    dispatchAll();
+    EXPECT_EQ(folder.read("big.dat"), big);
+
+    service.files.push_back(folder / "head and tail.dat");
+    press(viewer, 1);
+    EXPECT_EQ(folder.read("head and tail.dat").size(), kOldLimit + 21);
+    EXPECT_EQ(folder.read("big.dat"), big);
+}
+
+TEST_F(TextViewer, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
+    std::filesystem::create_directory(folder / "folder");
+    folder.write("kept.txt", "kept");
+    const std::string targets[] = {folder / "folder", folder / "missing/new.txt"};
+    for (const std::string& target : targets) {
+        const Ref<XbpDialog> viewer =
+            fxDialogMle(size, pos, "Notes", target, false, "text", true, {}, {}, false);
+        fxMsg("before");
+        count(viewer)->setData("stale");
+        press(viewer, 0);
+        EXPECT_EQ(status(), " Error, not possible to write file! " + target);
+        EXPECT_EQ(statusColour(), kColorDarkRed);
+        EXPECT_EQ(countText(viewer), fNoOfLinesC("text")) << "the count is refreshed";
+        service.files.push_back(target);
+        press(viewer, 1);
+        EXPECT_EQ(status(), " Error, not possible to write file! " + target);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "folder"));
+}
+
+TEST_F(TextViewer, GivenTextsAndEmptyNames) {
+    const Ref<XbpDialog> given =
+        fxDialogMle(size, pos, "Given", folder / "given.txt", false, "a\r\nb", true, {}, {});
+    EXPECT_EQ(shownText(given), "a\nb");
+    press(given, 0);
+    EXPECT_EQ(folder.read("given.txt"), "a\r\nb");
+    press(given, 2);
+    EXPECT_FALSE(given->isCreated()) << "closed";
+
+    const Ref<XbpDialog> unnamed = fxDialogMle(size, pos, "Unnamed", "  ", true, "text");
+    EXPECT_FALSE(button(unnamed, 0)->isEnabled());
+    service.files.push_back(folder / "named.txt");
+    press(unnamed, 1);
+    EXPECT_EQ(folder.read("named.txt"), "text");
+
+    const std::size_t dialogs = mainWindow()->drawingArea()->childList().size();
+    EXPECT_FALSE(fxDialogMle(size, pos, Value(), "file.txt"));
+    EXPECT_FALSE(fxDialogMle(size, pos, "Title", Value()));
+    EXPECT_EQ(mainWindow()->drawingArea()->childList().size(), dialogs);
+}
+
+TEST_F(TextViewer, ASecondViewOfTheSameFileRebuildsTheOpenViewer) {
+    folder.write("data.dat", "first");
+    const Ref<XbpDialog> viewer = view("data.dat");
+    const Ref<XbpWindow> oldEditor = editor(viewer);
+    folder.write("data.dat", "second");
+    EXPECT_EQ(view("data.dat"), viewer);
+    EXPECT_FALSE(oldEditor->isCreated());
+    EXPECT_EQ(shownText(viewer), "second");
+    EXPECT_EQ(viewer->drawingArea()->childList().size(), 1u);
+}
+
+TEST_F(TextViewer, ANarrowBoxPutsWiderButtonsSideBySide) {
+    // The box is the drawing area less 5 pixels each side; the drawing area the dialog less
+    // its border.
+    const struct {
+        double boxWidth;
+        double saveAsFrom, saveAsTo;
+    } cases[] = {{500, 10.5, 20.5}, {501, 6, 11}};
+    for (const auto& c : cases) {
+        Array sized{c.boxWidth + 10 + 2 * kDialogBorder, 400};
+        Array placed{10, 10};
+        const Ref<XbpDialog> viewer =
+            fxDialogMle(sized, placed, "Layout", folder / "x.txt", false, "");
+        ASSERT_EQ(box(viewer)->currentSize().width, c.boxWidth);
+        const Array r =
+            fOffS(box(viewer), Array{45, 45}, Array{c.saveAsFrom, 0}, Array{c.saveAsTo, 2.5});
+        EXPECT_EQ(button(viewer, 1)->currentPos().x, std::round(r[1].array()[1].num()));
+        EXPECT_EQ(button(viewer, 1)->currentSize().width, std::round(r[2].array()[1].num()));
+        viewer->destroy();
+    }
+}
+
+}  // namespace

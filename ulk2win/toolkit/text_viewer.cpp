@@ -1,0 +1,223 @@
+// The text-file viewer and editor: one text file in a multi-line editor under a column ruler,
+// with its line count and the buttons "Save", "Save as" and "Close".
+//
+// A file above the read-size limit is shown cut to its head and tail. Such a text never goes
+// back over the file it came from, which would lose the file's middle: "Save" is off for it,
+// and "Save as" to that same file is refused.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+namespace {
+
+constexpr long kReadLimitOld = 60000;
+constexpr long kReadLimit = 60000000;
+constexpr double kNarrowBox = 500;
+constexpr int kRulerColumns = 200;
+constexpr int kRulerShift = 3;
+constexpr int kCountLength = 80;
+constexpr std::string_view kViewerFont = "8.Courier New";
+constexpr std::string_view kCountFont = "8.MS Sans Serif";
+
+const Array kGrid{45, 45};
+
+struct ButtonPlace {
+    Array wideFrom, wideTo, narrowFrom, narrowTo;
+};
+
+// What the viewer's buttons share for as long as the dialog stands.
+struct Viewer {
+    std::string title;
+    std::string fileInUse;    // "Save" writes here; "Save as" changes it
+    Value lastSaveAs;         // the last "Save as" answer, NIL after a cancel
+    std::string saveAsMask;   // proposed when there is no last answer
+    std::string cutFrom;      // the file a cut text was read from, "" when the text is whole
+    Ref<XbpWindow> mainArea;  // parent of the "Save as" file dialog
+    WeakWindow dialog, editor, count;
+};
+
+// The limit of what is read for display; old Windows versions held less.
+long readLimit() {
+    const std::string os = OS();
+    const bool old = AT("Windows", os) > 0 && (AT(" 95", os) > 0 || AT(" 98", os) > 0);
+    return old ? kReadLimitOld : kReadLimit;
+}
+
+// The size of a file in bytes, -1 when it cannot be opened.
+long fileSize(std::string_view name) {
+    const int handle = FOPEN(name, kOpenRead);
+    if (handle < 0) return -1;
+    const long size = FSEEK(handle, 0, kSeekEnd);
+    FCLOSE(handle);
+    return size;
+}
+
+// A name as the file system takes it: "\" as "/".
+std::filesystem::path pathOf(std::string_view name) {
+    std::string path(name);
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+// Whether two names may reach one file: through links, "." and ".." parts, another spelling,
+// or trailing blanks, which a name typed into a form easily carries.
+bool sameFile(std::string_view a, std::string_view b) {
+    const std::filesystem::path pa = pathOf(RTRIM(a)), pb = pathOf(RTRIM(b));
+    std::error_code ec;
+    if (std::filesystem::equivalent(pa, pb, ec)) return true;
+    const std::filesystem::path ca = std::filesystem::weakly_canonical(pa, ec);
+    if (ec) return false;
+    const std::filesystem::path cb = std::filesystem::weakly_canonical(pb, ec);
+    return !ec && ca == cb;
+}
+
+// The file a name leads to, through links, so that saving replaces the file and keeps the
+// links to it; the name itself when that cannot be told.
+std::string writeTarget(std::string_view name) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(pathOf(name), ec);
+    return ec ? std::string(name) : target.string();
+}
+
+// Writes the text as the file's whole content. A failed write leaves the file as it was; a
+// replaced file keeps its permissions.
+bool writeWhole(std::string_view name, std::string_view text) {
+    const std::string target = writeTarget(name);
+    struct stat before {};
+    const bool existed = ::stat(target.c_str(), &before) == 0;
+    ReplacingWriter writer(target);
+    if (!writer.write(text) || !writer.commit()) return false;
+    if (existed) ::chmod(target.c_str(), before.st_mode & 07777);
+    return true;
+}
+
+std::string tensRuler() {
+    std::string ruler;
+    for (int k = 1; k <= kRulerColumns / 10; ++k)
+        ruler += PADL(std::to_string(k), 10);
+    return ruler;
+}
+
+std::string unitsRuler() {
+    return REPLICATE("1234567890", kRulerColumns / 10);
+}
+
+// The text must not go back over the file it was cut from: refused with a stop box.
+bool refusedOverItsSource(const Viewer& viewer, std::string_view target) {
+    if (viewer.cutFrom.empty() || !sameFile(viewer.cutFrom, target)) return false;
+    fConfirm(" Error, the text shown is cut, it is not written over its own file! ",
+             ALLTRIM(target), kIconStop, kButtonsOk);
+    return true;
+}
+
+void save(Viewer& viewer) {
+    const Ref<XbpWindow> editor = viewer.editor.lock();
+    if (!editor) return;
+    const std::string text = editor->getData().strOr("");
+    if (refusedOverItsSource(viewer, viewer.fileInUse)) return;
+    const bool written = writeWhole(viewer.fileInUse, text);
+    if (const Ref<XbpWindow> count = viewer.count.lock()) count->setData(fNoOfLinesC(text));
+    if (written) {
+        fxMsg("Save " + viewer.fileInUse + " OK, done! ");
+    } else {
+        fxMsg(" Error, not possible to write file! " + viewer.fileInUse, "R");
+    }
+}
+
+void saveAs(Viewer& viewer) {
+    const Value& last = viewer.lastSaveAs;
+    const std::string proposed =
+        last.isText() && !EMPTY(last.text()) ? fOkleFilD(last.text()) : viewer.saveAsMask;
+    viewer.lastSaveAs = SaveFilename(viewer.mainArea, viewer.title, proposed, 0, Array());
+    const Value& chosen = viewer.lastSaveAs;
+    if (!chosen.isText() || EMPTY(chosen.text())) return;
+    if (refusedOverItsSource(viewer, chosen.text())) return;
+    viewer.fileInUse = chosen.str();
+    save(viewer);
+}
+
+Slot action(const std::shared_ptr<Viewer>& viewer, void (*run)(Viewer&)) {
+    return [viewer, run](const Value&, const Value&, const Ref<XbpWindow>&) { run(*viewer); };
+}
+
+Ref<XbpStatic> ruler(const Ref<XbpWindow>& box, const Array& from, const Array& to,
+                     const std::string& text) {
+    const Array r = fOffS(box, kGrid, from, to);
+    Array pos = r[kRectPos].array();
+    pos[kPosX] = pos[kPosX].num() + kRulerShift;
+    return fxStaticLCR(box, box, pos, r[kRectSize], text, "L", "C", false);
+}
+
+Ref<XbpPushButton> button(const Ref<XbpWindow>& box, const ButtonPlace& place,
+                          std::string_view caption) {
+    const bool narrow = box->currentSize().width <= kNarrowBox;
+    const Array r = fOffS(box, kGrid, narrow ? place.narrowFrom : place.wideFrom,
+                          narrow ? place.narrowTo : place.wideTo);
+    return fxButtonA(box, box, r[kRectPos], r[kRectSize], caption);
+}
+
+}  // namespace
+
+Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Value& cTitle,
+                           const Value& cPoloFile, const Value& lRead, const Value& cMleStr,
+                           const Value& lE, const Ref<XbpWindow>& oPar, const Ref<XbpWindow>& oOwn,
+                           const Value& lV) {
+    if (!cTitle.isText() || !cPoloFile.isText()) return {};
+    const auto viewer = std::make_shared<Viewer>();
+    const Ref<XbpDialog> main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
+    viewer->mainArea = main ? Ref<XbpWindow>(main->drawingArea()) : Ref<XbpWindow>();
+    viewer->title = cTitle.str();
+    viewer->fileInUse = cPoloFile.str();
+    viewer->lastSaveAs = cPoloFile;
+    viewer->saveAsMask = global("cWrkDir").strOr("") + "*.txt";
+    const Ref<XbpWindow> parent = oPar ? oPar : viewer->mainArea;
+    const Ref<XbpWindow> owner = oOwn ? oOwn : viewer->mainArea;
+
+    std::string text = cMleStr.strOr("");
+    if (lRead.logicalOr(true) && FILEEXISTS(cPoloFile.text())) {
+        const long limit = readLimit();
+        if (fileSize(cPoloFile.text()) > limit) viewer->cutFrom = cPoloFile.str();
+        text = fReadBigFile(cPoloFile.text(), limit);
+    }
+
+    const Ref<XbpDialog> dialog =
+        fxSuperDlg(parent, owner, cTitle.text(), aPosMle, aSizMle, kViewerFont);
+    viewer->dialog = WeakWindow(dialog);
+    const Ref<XbpWindow> area = dialog->drawingArea();
+    Array r = fOffS(area, kGrid, Array{0, 0}, Array{45, 45});
+    const Ref<XbpStatic> box = fxBox(area, r[kRectPos], r[kRectSize], ALLTRIM(cPoloFile.text()));
+    ruler(box, Array{0, 41.5}, Array{45, 43}, tensRuler());
+    ruler(box, Array{0, 40}, Array{45, 41.5}, unitsRuler());
+    r = fOffS(box, kGrid, Array{0, 6}, Array{45, 40});
+    const Ref<XbpMLE> editor =
+        fxMLE(box, r[kRectPos], r[kRectSize], text, false, lV.logicalOr(false), false,
+              lE.logicalOr(true), {}, Value(kViewerFont));
+    viewer->editor = WeakWindow(editor);
+    r = fOffS(box, kGrid, Array{0, 3}, Array{45, 6});
+    const Ref<XbpSLE> count =
+        fxSLE(box, r[kRectPos], r[kRectSize], kCountLength,
+              fNoOfLinesC(editor->getData().strOr("")), {}, {}, false, false, false);
+    count->setFontCompoundName(kCountFont);
+    viewer->count = WeakWindow(count);
+
+    const Ref<XbpPushButton> saveButton =
+        button(box, {Array{0, 0}, Array{5, 2.5}, Array{0, 0}, Array{10, 2.5}}, "Save");
+    saveButton->activate = action(viewer, save);
+    if (EMPTY(cPoloFile.text()) || !viewer->cutFrom.empty()) saveButton->disable();
+    button(box, {Array{6, 0}, Array{11, 2.5}, Array{10.5, 0}, Array{20.5, 2.5}}, "Save as")
+        ->activate = action(viewer, saveAs);
+    button(box, {Array{12, 0}, Array{17, 2.5}, Array{21, 0}, Array{31, 2.5}}, "Close")->activate =
+        [viewer](const Value&, const Value&, const Ref<XbpWindow>&) {
+            PostAppEvent(kEventClose, {}, {}, viewer->dialog.lock());
+        };
+    return dialog;
+}
