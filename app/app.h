@@ -19,6 +19,9 @@ void CreateAppWindow(Array aSizWl, Array aPosWl);
 void CreateMenuSystem(const Ref<XbpMenuBar>& oMenubar);
 // Makes the application's functions that menu actions name callable from action texts.
 void registerAppFunctions();
+// The "About Program" action: the focus goes to the main window, and for item 3 the About box
+// shows the program's title, platforms, copyright and the tools of this build.
+void fxHelp(const Value& item, const Value& iSubItem = {});
 
 // The sample catalogue: item 1 is the current description, 2 to 14 the samples of the
 // "Samples" menu in its order.

@@ -25,4 +25,8 @@ void CreateMenuSystem(const Ref<XbpMenuBar>& oMenubar) {
 
 void registerAppFunctions() {
     registerFunction("fxQuit", [](std::span<const Value>) -> Value { fxQuit(); });
+    registerFunction("fxHelp", [](std::span<const Value> args) {
+        fxHelp(argAt(args, 1), argAt(args, 2));
+        return Value();
+    });
 }

@@ -68,7 +68,9 @@ void XbpStatic::renderBacking(QImage& image) {
     p.setPen(foregroundColor());
     switch (type) {
         case kStaticText:
-            p.drawText(r, textFlags(options), text);
+            // CR LF, CR and LF each end a line of a caption that may take several.
+            p.drawText(r, textFlags(options),
+                       QString(text).replace("\r\n", "\n").replace('\r', '\n'));
             break;
         case kStaticGroupBox: {
             const QFontMetrics fm = p.fontMetrics();

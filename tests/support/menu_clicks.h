@@ -24,5 +24,8 @@ inline bool clickMenuEntry(const Ref<XbpMenuBase>& menu, int n) {
     }
     if (place.isEmpty()) return false;
     QTest::mouseClick(host, Qt::LeftButton, {}, place.center());
+    // The headless platform leaves a menu open after the click that chose its entry, where a
+    // screen closes it; an open menu would take the keys meant for what the entry opens.
+    if (qobject_cast<QMenu*>(host) && host->isVisible()) host->hide();
     return true;
 }

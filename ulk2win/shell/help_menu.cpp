@@ -28,7 +28,8 @@ Ref<XbpHelp> HelpObject(const Value& cFile, const Value& cTitle) {
 }
 
 Ref<XbpMenu> fMenuHelp(const Ref<XbpWindow>& oMenuBar, const Value& nItem, const Value& cTitle,
-                       const Value& cRegister) {
+                       const Value& cRegister, const Value& cAboutXS, const Value& cCopyRightS,
+                       const Value& cCopyRightAS, const Value& aAboutS) {
     auto menu = make<XbpMenu>(oMenuBar);
     menu->setTitle(cTitle.strOr(""));
     menu->create();
@@ -36,7 +37,11 @@ Ref<XbpMenu> fMenuHelp(const Ref<XbpWindow>& oMenuBar, const Value& nItem, const
     menu->addItem(Array{"~General help", run([] { HelpObject()->showGeneralHelp(); })});
     menu->addItem(Array{Value(), Value(), kMenuStyleSeparator, 0});
     // The program's own About action lives in the application, so it is called by name.
-    menu->addItem(Array{"About Program", run([] { evaluate("fxHelp(3)"); })});
+    // The program's own About action lives in the application, so it is called by name.
+    const Block about = cAboutXS.isNil() ? run([] { evaluate("fxHelp(3)"); }) : run([=] {
+        fMenuHelpAbout(3, 0, cAboutXS, cCopyRightS, cCopyRightAS, aAboutS);
+    });
+    menu->addItem(Array{"About Program", about});
     if (!cRegister.isNil()) menu->addItem(Array{Value(), Value(), kMenuStyleSeparator, 0});
     return menu;
 }

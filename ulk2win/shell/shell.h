@@ -50,6 +50,34 @@ void registerShellFunctions();
 Ref<XbpHelp> HelpObject(const Value& cFile = {}, const Value& cTitle = {});
 // The help submenu of a menu bar, titled cTitle: the help index, the general help, a
 // separator and "About Program", which runs the program's own About action (fxHelp with 3,
-// called by name); a second separator when cRegister is given. The caller adds it to its bar.
+// called by name) or, when cAboutXS is given, fMenuHelpAbout with these texts and size; a
+// second separator when cRegister is given. The caller adds it to its bar.
 Ref<XbpMenu> fMenuHelp(const Ref<XbpWindow>& oMenuBar, const Value& nItem = {},
-                       const Value& cTitle = {}, const Value& cRegister = {});
+                       const Value& cTitle = {}, const Value& cRegister = {},
+                       const Value& cAboutXS = {}, const Value& cCopyRightS = {},
+                       const Value& cCopyRightAS = {}, const Value& aAboutS = {});
+
+// The About box's rectangles ({PosXY, SizeWH}) in the order fOffsAbout gives them.
+enum AboutRect { kAboutOk = 1, kAboutCredits, kAboutSeparator, kAboutText, kAboutLogo };
+// The About box's layout over its drawing area: an 80 x 80 grid less a 5-pixel margin, the "Ok"
+// button at the bottom (at most 25 high), the credits, the separator line, the text block and
+// the logo at the top.
+Array fOffsAbout(const Ref<XbpWindow>& dA);
+// Shows the modal About box centred over the main window and returns when it is closed (by
+// "Ok", Enter or Esc anywhere, or its close box), with the destroyed dialog. The box is titled
+// cTitle, in the font cFontHelp (NIL: font role 1010), shows the logo resource nLogoBmp (NIL:
+// 201) at the size aLogo, the lines of cCopyR (separated by CR) fitted to its width above a
+// separator line and the credits cCopyRA below it. The first box of a run opens at aSizeD (its
+// missing elements 400 and 300), and every later one at the same size; lFixed gives it a
+// fixed border. sVizFonP, aPosR, aSizR, aPosRA, aSizRA and aPosL are accepted and not used.
+Ref<XbpDialog> fMakeAbout(const Value& cTitle, const Value& cFontHelp, const Value& nLogoBmp,
+                          const Value& cCopyR, const Value& cCopyRA, const Value& sVizFonP,
+                          const Value& aSizeD, const Value& aLogo, const Value& aPosR = {},
+                          const Value& aSizR = {}, const Value& aPosRA = {},
+                          const Value& aSizRA = {}, const Value& aPosL = {},
+                          const Value& lFixed = {});
+// The About action for callers with their own texts: the focus goes to the main window, and
+// for item 3 a sizeable About box titled cAboutXS shows cCopyRightS and cCopyRightAS at the
+// size aAboutS (400 x 300 where it lacks an element).
+void fMenuHelpAbout(const Value& item, const Value& iSubItem, const Value& cAboutXS,
+                    const Value& cCopyRightS, const Value& cCopyRightAS, const Value& aAboutS);

@@ -283,6 +283,20 @@ TEST_F(Controls, TabPagesShowOnlyTheirTabWhenMinimized) {
     EXPECT_TRUE(pages[0]->isMinimized());
 }
 
+TEST_F(Controls, AStaticWithWordBreakBreaksItsCaptionAtEveryLineEnd) {
+    const auto picture = [this](const char* caption) {
+        auto text = make_<XbpStatic>({0, 0}, {200, 80});
+        text->options = kTextWordBreak;
+        text->setCaption(caption);
+        text->create();
+        return text->backingImage()->copy();
+    };
+    const QImage lines = picture("first\nsecond\nthird");
+    EXPECT_NE(lines, picture("first second third"));
+    for (const char* caption : {"first\rsecond\rthird", "first\r\nsecond\r\nthird"})
+        EXPECT_EQ(picture(caption), lines) << caption;
+}
+
 TEST_F(Controls, StaticsDrawWhatTheirTypeShows) {
     auto text = make_<XbpStatic>({0, 0}, {200, 16});
     text->options = kTextVCenter;
