@@ -12,6 +12,24 @@
 // area; the text static, the last child, is the status line. Gives the text static.
 Ref<XbpStatic> fStatusBar(const Ref<XbpDialog>& oParent);
 
+// The window ids of the named bars.
+enum BarName { kBarFrame = 404, kBarText = 405, kBarButtons = 406 };
+// A framed status text along the bottom of oParent with a bar above it, each 18 high and as wide
+// as dA: frame 404 (a recessed box) holding text 405, bar 406 (a raised box) on top of it. The
+// first call, or one that misses any of the three, makes room: dA loses 36 pixels of height
+// and moves to y 36. cFont is the text's font (NIL: font role 1006). Gives the text 405.
+Ref<XbpStatic> fStatusBar1(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& dA,
+                           const Value& cFont = {});
+// Divides oParent by height: a lower recessed box of the share 1 - nYsiz2 (NIL: 0.5) holding a
+// text static "TESTtest12345", and an upper raised box of the share nYsiz2 in front. aPos and
+// aSiz are accepted and not used. Gives the text static.
+Ref<XbpStatic> fStatusBar2(const Ref<XbpWindow>& oParent, const Value& aPos = {},
+                           const Value& aSiz = {}, const Value& nYsiz2 = {},
+                           const Value& cFont = {});
+// Bar 406, a raised box 18 high at y 18, as wide as the drawing area; the first call (no bar
+// 406 yet) moves the drawing area up by 18 and takes 18 from its height. Gives the bar.
+Ref<XbpStatic> fButtonBar1(const Ref<XbpDialog>& oParent);
+
 // ---- Menus ----------------------------------------------------------------------------------
 
 // A submenu of oMenu from a title (NIL: none), captions (an empty one makes a separator), one
