@@ -79,6 +79,9 @@ Array Array::of(std::vector<Value> items) {
     return a;
 }
 
+Table::Table(std::initializer_list<Array> rows)
+    : Array(of(std::vector<Value>(rows.begin(), rows.end()))) {}
+
 std::size_t Array::size() const noexcept {
     return rep_->items.size();
 }

@@ -144,6 +144,16 @@ class Array {
     friend class Value;
 };
 
+// A table: an array whose elements are rows. Write a table literal as Table{row, ...}: a list
+// of one array, Array{Array{...}}, copies that array under some compilers and makes a table of
+// one row under others, while Table{Array{...}} is a table of one row everywhere. A Table is an
+// Array and goes wherever one is taken.
+class Table : public Array {
+  public:
+    Table() = default;
+    Table(std::initializer_list<Array> rows);
+};
+
 // A code block: a callable that takes its arguments as values.
 class Block {
   public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/runtime.h"
+#include "tests/support/test_helpers.h"
 
 namespace {
 
@@ -62,6 +63,25 @@ TEST(Array, CloneCopiesNestedArrays) {
     copy[1].array()[1] = Value(2);
     EXPECT_EQ(inner[1].num(), 1);
     EXPECT_FALSE(copy[1].array().sameAs(inner));
+}
+
+TEST(Table, EveryRowIsAnElementAlsoForOneRow) {
+    const Array row{1, 2};
+    const struct {
+        const char* name;
+        Array table;
+        std::string shown;
+    } cases[] = {
+        {"one row", Table{row}, "{{1, 2}}"},
+        {"one empty row", Table{Array{}}, "{{}}"},
+        {"rows written as lists", Table{{1, "x"}, {}, {3}}, R"({{1, "x"}, {}, {3}})"},
+        {"no rows", Table{}, "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(show(c.table), c.shown);
+    }
+    EXPECT_TRUE(Table{row}[1].array().sameAs(row));
 }
 
 TEST(Date, RejectsImpossibleDays) {

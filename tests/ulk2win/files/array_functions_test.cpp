@@ -15,14 +15,14 @@ TEST_F(Histogram, TwoRowsPerBar) {
     };
     const Case cases[] = {
         {"one curve",
-         {Array{"0", "1", "5"}, Array{"1", "2", "7"}},
+         Table{Array{"0", "1", "5"}, Array{"1", "2", "7"}},
          {1, 2, 3},
-         {Array{"0", "5"}, Array{"1", "5"}, Array{"1", "7"}, Array{"2", "7"}}},
+         Table{Array{"0", "5"}, Array{"1", "5"}, Array{"1", "7"}, Array{"2", "7"}}},
         {"two curves, longer rows",
-         {Array{"0", "1", "5", "6", "extra"}},
+         Table{Array{"0", "1", "5", "6", "extra"}},
          {1, 2, 3, 4},
-         {Array{"0", "5", "6"}, Array{"1", "5", "6"}}},
-        {"edges only", {Array{"0", "1"}}, {1, 2}, {Array{"0"}, Array{"1"}}},
+         Table{Array{"0", "5", "6"}, Array{"1", "5", "6"}}},
+        {"edges only", Table{Array{"0", "1"}}, {1, 2}, {Array{"0"}, Array{"1"}}},
         {"empty table", {}, {1, 2, 3}, {}},
     };
     for (const Case& c : cases) {

@@ -70,49 +70,28 @@ TEST_F(ColumnData, RowTablesFromFiles) {
         Array table;
     };
     const Case cases[] = {
-        {"CR LF", "1 2\r\n3 4\r\n", 0, " ", false, true, {Array{"1", "2"}, Array{"3", "4"}}},
-        {"LF", "1 2\n3 4\n", 0, " ", false, true, {Array{"1", "2"}, Array{"3", "4"}}},
-        {"unterminated", "1 2\r\n3 4", 0, " ", false, true, {Array{"1", "2"}, Array{"3", "4"}}},
-        {"header skipped", "title\r\nx y\r\n1 2\r\n", 2, " ", false, true, {Array{"1", "2"}}},
-        {"first blank line ends the data",
-         "1\r\n2\r\n\r\n3\r\n",
-         0,
-         ",",
-         false,
-         false,
-         {Array{"1"}, Array{"2"}}},
-        {"a line of blanks ends the data", "1\r\n   \r\n3\r\n", 0, ",", false, false, {Array{"1"}}},
-        {"a line of TABs ends the data", "1\r\n\t\r\n3\r\n", 0, "\t", false, false, {Array{"1"}}},
-        {"a line without fields is passed over",
-         "1\r\n,\r\n3\r\n",
-         0,
-         ",",
-         false,
-         true,
-         {Array{"1"}, Array{"3"}}},
-        {"rows keep their lengths",
-         "1\r\n1,2\r\n1,2,3\r\n1,2,3,4,5\r\n",
-         0,
-         ",",
-         false,
-         true,
-         {Array{"1"}, Array{"1", "2"}, Array{"1", "2", "3"}, Array{"1", "2", "3", "4", "5"}}},
-        {"empty fields kept",
-         "1,,3\r\n,5,6\r\n",
-         0,
-         ",",
-         false,
-         false,
-         {Array{"1", "", "3"}, Array{"", "5", "6"}}},
-        {"converted", "2.5;x;-3\r\n", 0, ";", true, false, {Array{2.5, 0, -3}}},
-        {"long line read whole",
-         "1 " + wide + "\r\n2 3\r\n",
-         0,
-         " ",
-         false,
-         true,
-         {Array{"1", wide}, Array{"2", "3"}}},
-        {"lone CR is no line end", "1 2\r3 4\r\n", 0, " ", false, true, {Array{"1", "2\r3", "4"}}},
+        {"CR LF", "1 2\r\n3 4\r\n", 0, " ", false, true, Table{Array{"1", "2"}, Array{"3", "4"}}},
+        {"LF", "1 2\n3 4\n", 0, " ", false, true, Table{Array{"1", "2"}, Array{"3", "4"}}},
+        {"unterminated", "1 2\r\n3 4", 0, " ", false, true,
+         Table{Array{"1", "2"}, Array{"3", "4"}}},
+        {"header skipped", "title\r\nx y\r\n1 2\r\n", 2, " ", false, true, Table{Array{"1", "2"}}},
+        {"first blank line ends the data", "1\r\n2\r\n\r\n3\r\n", 0, ",", false, false,
+         Table{Array{"1"}, Array{"2"}}},
+        {"a line of blanks ends the data", "1\r\n   \r\n3\r\n", 0, ",", false, false,
+         Table{Array{"1"}}},
+        {"a line of TABs ends the data", "1\r\n\t\r\n3\r\n", 0, "\t", false, false,
+         Table{Array{"1"}}},
+        {"a line without fields is passed over", "1\r\n,\r\n3\r\n", 0, ",", false, true,
+         Table{Array{"1"}, Array{"3"}}},
+        {"rows keep their lengths", "1\r\n1,2\r\n1,2,3\r\n1,2,3,4,5\r\n", 0, ",", false, true,
+         Table{Array{"1"}, Array{"1", "2"}, Array{"1", "2", "3"}, Array{"1", "2", "3", "4", "5"}}},
+        {"empty fields kept", "1,,3\r\n,5,6\r\n", 0, ",", false, false,
+         Table{Array{"1", "", "3"}, Array{"", "5", "6"}}},
+        {"converted", "2.5;x;-3\r\n", 0, ";", true, false, Table{Array{2.5, 0, -3}}},
+        {"long line read whole", "1 " + wide + "\r\n2 3\r\n", 0, " ", false, true,
+         Table{Array{"1", wide}, Array{"2", "3"}}},
+        {"lone CR is no line end", "1 2\r3 4\r\n", 0, " ", false, true,
+         Table{Array{"1", "2\r3", "4"}}},
         {"header only", "a\r\nb\r\n", 5, " ", false, true, {}},
         {"empty file", "", 0, " ", false, true, {}},
         {"blank first data line", "\r\n1 2\r\n", 0, " ", false, true, {}},
@@ -201,8 +180,8 @@ TEST_F(DataFileChecks, SectionsOfTwoFixedWidthColumns) {
                  "Third\r\nskip\r\n  5.0  6.0");
     Array titles;
     const Array sections = fReadFile2ArrayM2S(folder / "two.dat", 2, 5, 4, titles);
-    EXPECT_EQ(show(sections), show(Array{Array{Array{"  1.0", "  2.0"}, Array{"  3.0", "  4.0"}},
-                                         Value(), Array{Array{"  5.0", "  6.0"}}, Value()}));
+    EXPECT_EQ(show(sections), show(Array{Table{Array{"  1.0", "  2.0"}, Array{"  3.0", "  4.0"}},
+                                         Value(), Table{Array{"  5.0", "  6.0"}}, Value()}));
     EXPECT_EQ(show(titles), show(Array{"First", "Second", "Third"}));
     EXPECT_EQ(folder.read("ReadArr.LOG"), "  1.0 ,   2.0\r\n  3.0 ,   4.0\r\n  5.0 ,   6.0\r\n");
 
@@ -220,7 +199,7 @@ TEST_F(ColumnData, AppendCopiedRows) {
     ASSERT_EQ(table.size(), 1u);
     EXPECT_FALSE(table[1].array().sameAs(row));
     EXPECT_FALSE(table[1].array()[2].array().sameAs(row[2].array()));
-    EXPECT_EQ(show(table), show(Array{Array{"1", Array{"2"}}}));
+    EXPECT_EQ(show(table), show(Table{Array{"1", Array{"2"}}}));
 }
 
 TEST_F(ColumnData, LineLists) {

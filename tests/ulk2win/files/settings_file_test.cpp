@@ -77,7 +77,7 @@ TEST(SettingsFormat, WriterForms) {
          "2\r\na\r\nb\r\n3\r\nc\nd\r\n\r\n"},
         {"a date keeps its line", {1, Date::fromYmd(2005, 1, 2), 3}, true, false, "1\r\n\r\n3\r\n"},
         {"empty nested arrays have no leaves",
-         {Array{}, Array{Array{}}, "x"},
+         {Array{}, Table{Array{}}, "x"},
          false,
          false,
          "x\r\n"},

@@ -244,7 +244,7 @@ TEST_F(WindowPrimitives, LinesAndBoxesOnTheWindowsSpace) {
     GraLine(expected.space(), GraPoint{0, 59}, {79, 59});
     EXPECT_EQ(shown(), image(expected));
 
-    fxGraLine(target, Array{Array{5, 5}});  // one point draws nothing
+    fxGraLine(target, Table{Array{5, 5}});  // one point draws nothing
     fxGraLine(Ref<XbpWindow>(), Array{Array{5, 5}, Array{9, 9}});
     EXPECT_EQ(shown(), image(expected));
 }

@@ -148,7 +148,7 @@ TEST(PlaneGeometry, TheSegmentOfAPolylineForAnAbscissa) {
     Array q1{"old"}, q2{"old"};
     fPremicaK(gap, 2, q1, q2);
     EXPECT_EQ(show(q1) + show(q2), "{\"old\"}{\"old\"}");
-    fPremicaK(Array{Array{0, 0}}, 1, q1, q2);
+    fPremicaK(Table{Array{0, 0}}, 1, q1, q2);
     EXPECT_EQ(show(q1), "{\"old\"}");
 }
 

@@ -28,7 +28,7 @@ const char* const kTableTitle = "Warning, data error!(DrawPoints.2)";
 class RendererChecks : public GraphTest {};
 
 TEST_F(RendererChecks, RefuseEmptyRangesAndTablesWithoutValues) {
-    const Array good{Array{1, 2}};
+    const Table good{Array{1, 2}};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const CheckCase cases[] = {
         {"a drawable graph", axis("", 0, 10, 1), axis("", 0, 10, 1), good, nullptr, nullptr},
@@ -176,7 +176,7 @@ TEST_F(GraphTest, PointsLandAtTheirDevicePositions) {
          {{{24, 69}}, {{584, 114}, {304, 204}}},
          {{1}, {1, 2}}},
         {"uncertainty triples: every bound has its own list",
-         Array{Array{10, 50, 60, 40, 20, 30, 10}},
+         Table{Array{10, 50, 60, 40, 20, 30, 10}},
          axis("", 0, 100, 10),
          nil,
          nil,
@@ -212,7 +212,7 @@ TEST_F(GraphTest, PointsLandAtTheirDevicePositions) {
 // ---- What a graph shows
 
 TEST_F(GraphTest, FrameTicksLabelsAndTitle) {
-    const Array table{Array{50, 50}};
+    const Table table{Array{50, 50}};
     fDrawPoints(ps(), paper, {0, 0}, {24, 24}, table, xAxis, yAxis, {}, {}, {}, {}, "Title");
     const QRgb frameGray = rgbOf(kColorPaleGray);
     const QRgb black = rgbOf(kColorBlack);
@@ -377,7 +377,7 @@ TEST_F(GraphTest, APageInTenthsOfAMillimetre) {
     const GraSize size = tenths->pageSize();
     const DrawnPoints drawn =
         fDrawPoints(*tenths, paperRect(size.width, size.height), {0, 0}, {240, 240},
-                    Array{Array{100, 100}}, xAxis, yAxis, kColorRed, "series", 9, true, "On paper",
+                    Table{Array{100, 100}}, xAxis, yAxis, kColorRed, "series", 9, true, "On paper",
                     Array{"8.Arial", "10.Arial"}, {}, {}, {}, {}, true);
     tenths->endPaint();
     // The extents are whole units per step: INT((width - 120 - 240) / 10) x 10.
@@ -441,7 +441,7 @@ TEST_F(GraphTest, ASplineThroughTheFirst3kPlus1Points) {
 
 TEST_F(GraphTest, LogarithmicAxesHaveMinorTicks) {
     // Two decades of 282 units across.
-    const Array table{Array{2, 2}};
+    const Table table{Array{2, 2}};
     const DrawnPoints drawn =
         fDrawPoints(ps(), paper, {0, 0}, {24, 24}, table, axis("", 0, 2, 1), axis("", 0, 2, 1), {},
                     {}, {}, {}, "", {}, {}, {}, {}, {}, {}, Array{true, false});
@@ -461,7 +461,7 @@ TEST_F(GraphTest, LogarithmicAxesHaveMinorTicks) {
 }
 
 TEST_F(GraphTest, GridLinesAtTheTicks) {
-    const Array table{Array{50, 50}};
+    const Table table{Array{50, 50}};
     fDrawPoints(ps(), paper, {0, 0}, {24, 24}, table, xAxis, yAxis, {}, {}, {}, {}, "", {}, true);
     const QRgb gray = rgbOf(kColorPaleGray);
     for (int k = 1; k <= 9; ++k) {
@@ -507,7 +507,7 @@ class GraphWindow : public GuiTest {
 };
 
 TEST_F(GraphWindow, ADataErrorIsShownOnceHoweverOftenTheWindowRepaints) {
-    showGraph(Array{Array{1, 2}}, axis("X", 5, 5, 1));
+    showGraph(Table{Array{1, 2}}, axis("X", 5, 5, 1));
     repaint(3);
     EXPECT_GE(paints, 3);
     ASSERT_EQ(service.count(ShownInteraction::Confirm), 1u);

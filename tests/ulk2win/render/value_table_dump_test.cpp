@@ -30,7 +30,7 @@ TEST(ValueTableDump, EveryElementFollowedByACommaAndALineEndAfterEachArray) {
         {"a value table", Array{Array{1, 2, nil}, Array{3, "x", 4}},
          "1 ,2 , ,\r\n3 ,x ,4 ,\r\n\r\n"},
         {"an empty array", Array(), "\r\n"},
-        {"an empty array inside a row breaks its line", Array{Array{1, Array(), 2}},
+        {"an empty array inside a row breaks its line", Table{Array{1, Array(), 2}},
          "1 ,\r\n2 ,\r\n\r\n"},
         {"a logical leaves no trace", Array{1, true, 2}, "1 ,2 ,\r\n"},
         {"a number alone", 5, "5 ,"},
@@ -44,7 +44,7 @@ TEST(ValueTableDump, EveryElementFollowedByACommaAndALineEndAfterEachArray) {
 }
 
 TEST(ValueTableDump, WritesAtTheHandlesPositionAndLeavesItOpen) {
-    EXPECT_EQ(dumped(Array{Array{1}}, "head\r\n"), "head\r\n1 ,\r\n\r\n");
+    EXPECT_EQ(dumped(Table{Array{1}}, "head\r\n"), "head\r\n1 ,\r\n\r\n");
     const int handle = FCREATE(kDumpFile);
     fZapisiLogC(handle, 1);
     EXPECT_EQ(FWRITE(handle, "more"), 4);
@@ -65,7 +65,7 @@ TEST(ValueTableDump, ALargeTableComesOutWhole) {
 }
 
 TEST(ValueTableDump, AHandleThatCannotBeWrittenIsNoError) {
-    EXPECT_NO_THROW(fZapisiLogC(-1, Array{Array{1, 2}}));
+    EXPECT_NO_THROW(fZapisiLogC(-1, Table{Array{1, 2}}));
 }
 
 }  // namespace
