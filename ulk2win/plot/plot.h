@@ -212,6 +212,61 @@ bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp);
 // run captured it. `aXYval`, the form's last raw table, is not read: the run reads the data
 // file afresh. Returns the window, or an empty reference after a data error.
 Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value& aXYval = {});
+// ==== The description form ==================================================================
+//
+// The plot dialog's form edits a description in place: every entry field and check box is
+// bound to one position (or pair member) and writes each edit into it at once. Its buttons run
+// "Select", "View", "Min,Max", "Advanced", "Clear", "Open", "Save as", "Plot", "Print" and
+// "Close". The raw table of the last "Select" or "Min,Max" is one for all forms.
+
+// Builds the form into the plot dialog, whose drawing area holds no controls, after
+// lengthening a shorter description to 36 positions in place; with `lVnesi` the data file is
+// read first (the title and labels lines too, when position 23 asks for them). The layout is
+// computed from the drawing area's size of this moment. Returns the dialog, shown.
+Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi = false);
+// The form's 13 areas in the drawing area, each a `PosSize` on a grid of 160 x 150 units less a
+// 5-pixel margin: the boxes "Data file", "Scale" and "Graph Attributes", the bottom row's eight
+// button slots, then "Min,Max" and "Advanced". The button areas are 25 pixels high at most,
+// their lower edges kept.
+Array fOffElementiSuperPlot(const Ref<XbpWindow>& dA);
+
+// Opens the Advanced dialog titled cTitle (the form's title followed by "/Advanced") on the
+// description, owned by the form oOw, or focuses the open one; returns it. The form's
+// "Advanced" and "Clear" reach it by name through the evaluator, as
+// "fSuperPlotAdvanced(oDlg, cTitle, aPodaO)", so the Advanced dialog's unit registers it.
+Ref<XbpDialog> fSuperPlotAdvanced(const Ref<XbpWindow>& oOw, std::string_view cTitle, Array aPodaO);
+
+// ==== Select, Min,Max and the range finder ==================================================
+
+// "Select" (`lAzurStol`) and "Min,Max": refuses an empty data file name with a box; otherwise,
+// for "Select", the delimiter guess and the column proposal, then the data read into aXYval,
+// the column lists checked against its first row, the chosen columns converted in place and
+// the range finder, which writes the scales and rebuilds the form in oDlg. A failed check
+// shows "Wrong column values!" and rebuilds the form with what the description now holds.
+void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol);
+// A delimiter of no characters (or none) takes the guess from the data file's third line (its
+// last when it has fewer); a file without lines leaves it as it is.
+void fSuperPlotDelimiter(Array aPoda);
+// The column lists proposed from the data file's third line (its last when it has fewer): X
+// "1" and Y every further field's number, each followed by the delimiter. A file without lines
+// leaves both as they are.
+void fSuperPlotStolpAzur(Array aPoda);
+
+// The axis ranges of a converted row table.
+struct PlotRanges {
+    double minX = 0, maxX = 0, stepX = 0;
+    double minY = 0, maxY = 0, stepY = 0;
+};
+// The ranges of the description's X and Y columns in the table: X from the first and the last
+// row's first X column, widened by every other X value but zeros (1 to the row count for X as
+// text), a tenth of its width as step, or 1 for a width below 10; Y from every value, zeros
+// too, with a tenth of its width as step. Cells that are no numbers are passed over. Writes the
+// work log "MinMax.LOG" into the current directory; one that cannot be written is left out.
+PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn);
+// Writes the ranges of the table into the scale pairs (positions 9 to 11) as number texts,
+// replaces every "," of the fonts (position 16) by the delimiter, and rebuilds the form in
+// oDlg.
+void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval);
 
 // ==== Point in polygon =====================================================================
 //

@@ -62,4 +62,23 @@ class LockedSpace {
 // graph window of the drawing area saves it into the capture file (position 17).
 void captureAfterClick(const Ref<XbpWindow>& dA, const Array& aPoda);
 
+// A cell grid of the description form over one of its boxes: INT(rows) rows of cells, row 1 at
+// the top, one column per width fraction, gaps of 4 pixels, every cell 25 pixels high at most.
+// `gaps` is the number of columns whose gaps the width reserves.
+class FormCells {
+  public:
+    FormCells() = default;
+    FormCells(const Ref<XbpWindow>& box, double rows, double gaps, const Array& fractions);
+    // The `PosXY` and the `SizeWH` of a cell.
+    Value pos(std::size_t row, std::size_t column) const { return off_[row].array()[column]; }
+    Value size(std::size_t row, std::size_t column) const { return siz_[row].array()[column]; }
+
+  private:
+    Array off_, siz_;
+};
+
+// After a change of the description as a whole: every control of the plot dialog destroyed
+// and the form built anew, bound to the same description. Nothing without a dialog.
+void rebuildForm(const Ref<XbpDialog>& oDlg, const Array& aPoda);
+
 }  // namespace plot_detail

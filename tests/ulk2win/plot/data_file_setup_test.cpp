@@ -1,0 +1,216 @@
+#include <filesystem>
+
+#include "tests/ulk2win/plot/form_fixture.h"
+
+namespace {
+
+const std::string kWrongColumns = "Warning, data error!(Izberi): Wrong column values!";
+const std::string kNoData = "Warning, data error!(Vnesi): Column read, one data!";
+
+class DataFileSetUp : public PlotFormTest {
+  protected:
+    void SetUp() override {
+        PlotFormTest::SetUp();
+        pod[kPlotDataFile] = folder / "data.dat";
+        pod[kPlotReadFromFile] = Array{false, false};
+    }
+    std::string dataFile() const { return folder / "data.dat"; }
+};
+
+// The guesses of "Select" from the file's first three lines, as the set-up makes them before
+// the data are read.
+TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheThirdLine) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* delimiter;
+        const char* skip;
+        const char* guessed;
+        const char* xColumns;
+        const char* yColumns;
+    } cases[] = {
+        {"commas, four fields", "a\r\nb\r\n1,2,3,4\r\n5,6,7,8\r\n", "", "0", ",", "1,", "2,3,4,"},
+        {"two lines: the second", "1;2\r\n3;4;5\r\n", "", "0", ";", "1;", "2;3;"},
+        {"one line", "1:2\r\n", "", "0", ":", "1:", "2:"},
+        {"an empty third line", "1,2\r\n3,4\r\n\r\n5,6\r\n", "", "0", " ", "1 ", ""},
+        {"a blank stays; runs of blanks are one", "1  2   3\r\n4 5 6\r\n7  8    9\r\n", " ", "0",
+         " ", "1 ", "2 3 "},
+        {"a header in line 3: the skip count plays no part", "h\r\nh\r\nx,y,z,w,v\r\n1,2\r\n", "",
+         "3", ",", "1,", "2,3,4,5,"},
+        {"a TAB wins over commas", "a\r\nb\r\n1\t2,3\r\n", "", "0", "\t", "1\t", "2\t"},
+        {"a delimiter given is not guessed", "1;2;3\r\n", ",", "0", ",", "1,", ""},
+        {"a last line without a line end is read", "1,2\r\n3,4,5", "", "0", ",", "1,", "2,3,"},
+        {"a file without lines changes nothing", "", "", "0", "", "7", "8"},
+    };
+    for (const auto& c : cases) {
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotXColumns] = "7";
+        pod[kPlotYColumns] = "8";
+        fSuperPlotDelimiter(pod);
+        fSuperPlotStolpAzur(pod);
+        EXPECT_EQ(show(pod[kPlotDelimiter]), show(c.guessed)) << c.what;
+        EXPECT_EQ(show(pod[kPlotXColumns]), show(c.xColumns)) << c.what;
+        EXPECT_EQ(show(pod[kPlotYColumns]), show(c.yColumns)) << c.what;
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
+    const struct {
+        const char* what;
+        const char* data;  // nullptr: no file
+        bool select;
+        const char* dataFile;  // nullptr: the test's data file
+        const char* yColumns;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"a Y column beyond the first row",
+         "1,2,3\r\n4,5,6\r\n",
+         false,
+         nullptr,
+         "9",
+         {kWrongColumns}},
+        {"a third line longer than the first row",
+         "1,2\r\n3,4\r\n5,6,7,8\r\n",
+         true,
+         nullptr,
+         "",
+         {kWrongColumns}},
+        {"rows of one field", "5\r\n6\r\n", false, nullptr, "2", {kNoData, kWrongColumns}},
+        {"an empty data file", "", true, nullptr, "2", {kNoData, kWrongColumns}},
+        {"no data file named", "1,2\r\n", false, "", "2", {"Napaka, podatki(I0)!: Empty file!"}},
+        {"a missing data file",
+         nullptr,
+         false,
+         nullptr,
+         "2",
+         {" Warning! :  File doesnt exist! " + folder / "data.dat", kNoData, kWrongColumns}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder / "data.dat");
+        if (c.data) folder.write("data.dat", c.data);
+        pod[kPlotDataFile] = c.dataFile ? std::string(c.dataFile) : dataFile();
+        pod[kPlotDelimiter] = ",";
+        pod[kPlotXColumns] = "1";
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotScaleFrom] = Array{"a", "b"};
+        service.shown.clear();
+        Array table;
+        fSuperPlotIzberi({}, pod, table, c.select);
+        EXPECT_EQ(boxes(), c.boxes) << c.what;
+        EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({"a", "b"})") << c.what << ": no ranges";
+        EXPECT_EQ(show(pod[kPlotDelimiter]), R"(",")") << c.what;
+    }
+}
+
+TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
+    folder.write("data.dat", "x;y\r\n1;2;3\r\n4;8;9\r\n10;20;30\r\n");
+    pod[kPlotDataFile] = "";
+    pod[kPlotDelimiter] = "";
+    pod[kPlotSkipLines] = "1";
+    pod[kPlotFonts] = "6.Tahoma,10.Tahoma";
+    openForm();
+    const Ref<XbpWindow> oldSelect = button("Select");
+    service.files = {dataFile()};
+    click(oldSelect);
+
+    ASSERT_EQ(fileDialogs().size(), 1u);
+    EXPECT_EQ(fileDialogs()[0].title, "Data file, select:");
+    EXPECT_EQ(fileDialogs()[0].proposedName, "*.DAT");
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(oldSelect->isDestroyed()) << "the form was built anew";
+    const struct {
+        const char* label;
+        int k;
+        PlotDescriptionPos pos;
+        int member;
+        const char* text;
+    } shown[] = {
+        {"X column:", 1, kPlotXColumns, 0, "1;"},
+        {"Y column:", 1, kPlotYColumns, 0, "2;3;"},
+        {"Delimiter:", 1, kPlotDelimiter, 0, ";"},
+        {"From:", 1, kPlotScaleFrom, 1, "1"},
+        {"To:", 1, kPlotScaleTo, 1, "10"},
+        {"Increment:", 1, kPlotScaleStep, 1, "1"},
+        {"From:", 2, kPlotScaleFrom, 2, "2"},
+        {"To:", 2, kPlotScaleTo, 2, "30"},
+        {"Increment:", 2, kPlotScaleStep, 2, "2.8"},
+        {"Font(Title;Numer.):", 1, kPlotFonts, 0, "6.Tahoma;10.Tahoma"},
+    };
+    for (const auto& s : shown) {
+        const Value& v = s.member == 0 ? pod[s.pos] : pod[s.pos].array()[s.member];
+        EXPECT_EQ(show(v), show(s.text)) << s.label << " " << s.k;
+        EXPECT_EQ(text(beside(s.label, s.k)), s.text) << s.label << " " << s.k;
+    }
+    EXPECT_EQ(text(dataFileField()), dataFile());
+    EXPECT_NE(folder.read("MinMax.LOG").find("nStepY:2.8,nStepX:1\r\n"), std::string::npos);
+
+    // "Min,Max" on the columns the user types: the ranges of column 2 alone.
+    retype(beside("Y column:"), "2");
+    click(button("Min,Max"));
+    EXPECT_EQ(text(beside("To:", 2)), "20");
+    EXPECT_EQ(text(beside("Increment:", 2)), "1.8");
+    EXPECT_EQ(text(beside("Y column:")), "2");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DataFileSetUp, ACancelledSelectChangesNothing) {
+    folder.write("data.dat", "1,2\r\n2,3\r\n");
+    const struct {
+        const char* what;
+        std::string dataFile;
+    } cases[] = {{"no data file named", ""}, {"a data file named", dataFile()}};
+    for (const auto& c : cases) {
+        pod[kPlotDataFile] = c.dataFile;
+        openForm();
+        const std::string before = show(pod);
+        const Ref<XbpWindow> select = button("Select");
+        click(select);
+        EXPECT_EQ(show(pod), before) << c.what;
+        EXPECT_FALSE(select->isDestroyed()) << c.what << ": no rebuild";
+        EXPECT_EQ(text(dataFileField()), c.dataFile) << c.what;
+        EXPECT_EQ(fileDialogs().back().proposedName, c.dataFile.empty() ? "*.DAT" : c.dataFile);
+        EXPECT_FALSE(std::filesystem::exists(folder / "MinMax.LOG")) << c.what << ": nothing read";
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+// The set-up has changed the delimiter and the column lists before the check failed: the form
+// shows them, so that a key in a field writes back what the field shows.
+TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
+    folder.write("data.dat", "1:2\r\n3:4\r\n5:6:7\r\n");
+    pod[kPlotDataFile] = "";
+    pod[kPlotDelimiter] = "";
+    openForm();
+    service.files = {dataFile()};
+    click(button("Select"));
+    EXPECT_EQ(boxes(), std::vector<std::string>{kWrongColumns});
+    EXPECT_EQ(text(beside("Delimiter:")), ":");
+    EXPECT_EQ(text(beside("Y column:")), "2:3:");
+    EXPECT_EQ(text(dataFileField()), dataFile());
+    // The user mends the list in the new field and finds the ranges.
+    retype(beside("Y column:"), "2");
+    click(button("Min,Max"));
+    EXPECT_EQ(show(pod[kPlotDelimiter]), R"(":")");
+    EXPECT_EQ(text(beside("To:", 2)), "6");
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
+    folder.write("data.dat", "");
+    pod[kPlotDataFile] = "";
+    pod[kPlotDelimiter] = "";
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "3";
+    openForm();
+    service.files = {dataFile()};
+    click(button("Select"));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{kNoData, kWrongColumns}));
+    EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
+    EXPECT_EQ(text(beside("Y column:")), "3");
+    EXPECT_EQ(show(pod[kPlotDataFile]), show(dataFile()));
+}
+
+}  // namespace

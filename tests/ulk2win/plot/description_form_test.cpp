@@ -1,0 +1,499 @@
+#include <filesystem>
+
+#include "tests/ulk2win/plot/form_fixture.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+// A description of 36 positions holding the Clear set.
+Array clearedDescription() {
+    return fSuperPlotClear(fSuperPlotFillUp(fSuperPlotStartUp()));
+}
+
+// The description file of the start-up description: 60 lines, one value each.
+const char* const kStartUpFile =
+    "\r\n1\r\n2\r\n0\r\n,\r\n"
+    "600\r\n500\r\n0\r\n0\r\n30\r\n30\r\n \r\n \r\n  \r\n   \r\n \r\n  \r\n"
+    ".F.       \r\n.F.       \r\n   \r\n    \r\n"
+    "\r\n\r\n6.Tahoma;10.Tahoma\r\nGraf.JPG\r\n"
+    ".T.       \r\n.T.       \r\n.T.       \r\n.F.       \r\n.T.       \r\n"
+    ".F.       \r\n.T.       \r\n"
+    ".F.       \r\n.T.       \r\n.T.       \r\n.F.       \r\n.F.       \r\n.F.       \r\n"
+    ".F.       \r\n"
+    "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n"
+    "         0\r\n"
+    ".F.       \r\n.F.       \r\n.F.       \r\n.F.       \r\n.F.       \r\n";
+
+class DescriptionForm : public PlotFormTest {
+  protected:
+    // Calls of the Advanced dialog's entry: the title and whether the form and the
+    // description were the form's.
+    struct AdvancedCall {
+        std::string title;
+        bool form = false;
+        bool description = false;
+    };
+    std::vector<AdvancedCall> advancedCalls;
+
+    // Stands in for the Advanced dialog: records the call and opens a dialog of the title.
+    void registerAdvanced() {
+        registerFunction("fSuperPlotAdvanced", [this](std::span<const Value> args) -> Value {
+            const Ref<XbpWindow> form = argAt(args, 1).as<XbpWindow>();
+            const std::string title = argAt(args, 2).strOr("");
+            advancedCalls.push_back(
+                {title, form == Ref<XbpWindow>(dialog),
+                 argAt(args, 3).isArray() && argAt(args, 3).array().sameAs(pod)});
+            return Value(advancedDialog(title));
+        });
+    }
+    Ref<XbpDialog> advancedDialog(const std::string& title) {
+        return fxSuperDlg(mainWindow()->drawingArea(), dialog, title, Array{Value(), Value()},
+                          Array{300, 200}, {}, false, true, false);
+    }
+    void TearDown() override {
+        registerFunction("fSuperPlotAdvanced", {});
+        PlotFormTest::TearDown();
+    }
+};
+
+// Every field and check box of the form, by the label beside it: the position (and pair
+// member) it is bound to.
+struct Bound {
+    std::string label;
+    int k;    // the first or second control right of the label
+    int nth;  // which label of that text
+    PlotDescriptionPos pos;
+    int member;  // 0 for a whole position
+};
+const Bound kFields[] = {
+    {"X column:", 1, 1, kPlotXColumns, 0},
+    {"Y column:", 1, 1, kPlotYColumns, 0},
+    {"Skip lines:", 1, 1, kPlotSkipLines, 0},
+    {"Delimiter:", 1, 1, kPlotDelimiter, 0},
+    {"From:", 1, 1, kPlotScaleFrom, 1},
+    {"From:", 2, 1, kPlotScaleFrom, 2},
+    {"To:", 1, 1, kPlotScaleTo, 1},
+    {"To:", 2, 1, kPlotScaleTo, 2},
+    {"Increment:", 1, 1, kPlotScaleStep, 1},
+    {"Increment:", 2, 1, kPlotScaleStep, 2},
+    {"Axes Title:", 1, 1, kPlotAxisTitles, 1},
+    {"Axes Title:", 2, 1, kPlotAxisTitles, 2},
+    {"Graph Title:", 1, 1, kPlotGraphTitle, 0},
+    {"Curve Label(s):", 1, 1, kPlotCurveLabels, 0},
+    {"Font(Title;Numer.):", 1, 1, kPlotFonts, 0},
+    {"Capture file:", 1, 1, kPlotCaptureFile, 0},
+};
+const Bound kChecks[] = {
+    {"Log:", 1, 1, kPlotLog, 1},
+    {"Log:", 2, 1, kPlotLog, 2},
+    {"Read from file:", 1, 1, kPlotReadFromFile, 1},
+    {"Read from file:", 1, 2, kPlotReadFromFile, 2},
+    {"Connect points:", 1, 1, kPlotConnectPoints, 0},
+    {"Markers:", 1, 1, kPlotMarkers, 0},
+    {"Grid Lines:", 1, 1, kPlotGridLines, 0},
+    {"X as string:", 1, 1, kPlotXAsString, 0},
+    {"Histogram:", 1, 1, kPlotHistogram, 0},
+    {"Spline:", 1, 1, kPlotSpline, 0},
+    {"Double graph:", 1, 1, kPlotDoubleGraph, 0},
+    {"Linear interpolation:", 1, 1, kPlotLinearInterpolation, 0},
+    {"Select points:", 1, 1, kPlotSelectPoints, 0},
+    {"X,Y in pairs:", 1, 1, kPlotXYPairs, 0},
+    {"Capture picture:", 1, 1, kPlotCapturePicture, 0},
+};
+
+Value& element(Array& pod, const Bound& b) {
+    return b.member == 0 ? pod[b.pos] : pod[b.pos].array()[b.member];
+}
+
+// The captions of the windows of a class below `parent`, in the order they were made.
+void collectCaptions(const Ref<XbpWindow>& parent, std::string_view className,
+                     std::vector<std::string>& captions) {
+    for (const auto& child : parent->childList()) {
+        if (child->className() == className) captions.push_back(child->caption().strOr(""));
+        collectCaptions(child, className, captions);
+    }
+}
+std::vector<std::string> captionsOf(const Ref<XbpWindow>& parent, std::string_view className) {
+    std::vector<std::string> captions;
+    collectCaptions(parent, className, captions);
+    return captions;
+}
+
+TEST_F(DescriptionForm, EveryFieldAndCheckBoxEditsItsPositionAsTheUserTypesAndClicks) {
+    pod[kPlotScaleFrom] = Array{"0", "-1"};
+    pod[kPlotAxisTitles] = Array{"Time", "Speed"};
+    pod[kPlotGraphTitle] = "Run";
+    openForm();
+    for (const Bound& b : kFields) {
+        const Ref<XbpWindow> field = beside(b.label, b.k, b.nth);
+        ASSERT_TRUE(field) << b.label << " " << b.k;
+        EXPECT_EQ(field->className(), "XbpSLE") << b.label;
+        EXPECT_EQ(text(field), element(pod, b).str()) << b.label << " " << b.k;
+        type(field, "7");
+        EXPECT_EQ(show(element(pod, b)), show(text(field))) << b.label << " " << b.k;
+        EXPECT_EQ(element(pod, b).str().back(), '7') << b.label << " " << b.k;
+    }
+    for (const Bound& b : kChecks) {
+        const Ref<XbpWindow> check = beside(b.label, b.k, b.nth);
+        ASSERT_TRUE(check) << b.label << " " << b.nth;
+        EXPECT_EQ(check->className(), "XbpCheckBox") << b.label;
+        EXPECT_EQ(checked(check), element(pod, b).logical()) << b.label;
+        const bool before = element(pod, b).logical();
+        click(check);
+        EXPECT_EQ(element(pod, b).logical(), !before) << b.label << " " << b.nth;
+    }
+    // The data file's field, on a row of its own.
+    type(dataFileField(), "x.dat");
+    EXPECT_EQ(show(pod[kPlotDataFile]), R"("x.dat")");
+}
+
+TEST_F(DescriptionForm, UncertaintyAndClipboardAreShownButNotChanged) {
+    pod[kPlotUncertainty] = true;
+    pod[kPlotClipboard] = false;
+    openForm();
+    const struct {
+        const char* label;
+        PlotDescriptionPos pos;
+        bool shown;
+    } cases[] = {{"Uncertainity:", kPlotUncertainty, true}, {"Clipboard:", kPlotClipboard, false}};
+    for (const auto& c : cases) {
+        const Ref<XbpWindow> check = beside(c.label);
+        ASSERT_TRUE(check) << c.label;
+        EXPECT_FALSE(check->isEnabled()) << c.label;
+        EXPECT_EQ(checked(check), c.shown) << c.label;
+        click(check);
+        EXPECT_EQ(pod[c.pos].logical(), c.shown) << c.label;
+    }
+}
+
+TEST_F(DescriptionForm, TheFormHoldsItsControlsCaptionedAsTheUserReadsThem) {
+    openForm();
+    EXPECT_EQ(captionsOf(area(), "XbpPushButton"),
+              (std::vector<std::string>{"Select", "View", "Min,Max", "Advanced", "Clear", "Open",
+                                        "Save as", "Plot", "Print", "Close"}));
+    EXPECT_EQ(captionsOf(area(), "XbpStatic").size(), 33u) << "3 boxes and 30 labels";
+    std::vector<std::string> boxes;
+    for (const auto& child : area()->childList()) {
+        if (child->className() == "XbpStatic") boxes.push_back(child->caption().strOr(""));
+    }
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Data file", "Scale", "Graph Attributes"}));
+    EXPECT_EQ(captionsOf(area(), "XbpSLE").size(), 17u);
+    const std::vector<std::string> checks = captionsOf(area(), "XbpCheckBox");
+    EXPECT_EQ(checks, std::vector<std::string>(17, "")) << "the labels name the check boxes";
+    for (const char* head : {"X:", "Y:"})
+        EXPECT_TRUE(label(head)) << head;
+}
+
+TEST_F(DescriptionForm, AShortDescriptionIsFilledUpBeforeItIsShown) {
+    pod.resize(28);
+    openForm();
+    ASSERT_EQ(pod.size(), 36u);
+    EXPECT_EQ(show(pod[29]), ".F.");
+    EXPECT_EQ(
+        show(pod[31]),
+        R"({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", 0})");
+    EXPECT_EQ(show(pod[33]), ".T.");
+    EXPECT_FALSE(checked(beside("X,Y in pairs:")));
+    click(beside("X,Y in pairs:"));
+    EXPECT_EQ(show(pod[kPlotXYPairs]), ".T.");
+}
+
+// The areas of the drawing area on the grid of 160 x 150 units, for the program's start size
+// of 600 x 500 (a drawing area of 592 x 468) and for a drawing area of 580 x 450.
+TEST_F(DescriptionForm, TheAreasLieOnTheFormsGrid) {
+    struct Area {
+        std::size_t n;
+        double x, y, width, height;
+    };
+    const struct {
+        SizeWH outer;
+        SizeWH inner;
+        std::vector<Area> areas;
+    } cases[] = {
+        {{600, 500},
+         {592, 468},
+         {{1, 5, 264.53333333, 327.375, 198.46666667},
+          {2, 339.65, 295.06666667, 247.35, 167.93333333},
+          {3, 5, 38.58666667, 582, 225.94666667},
+          {4, 5, 8.05333333, 72.75, 25},
+          {5, 77.75, 8.05333333, 72.75, 25},
+          {7, 223.25, 8.05333333, 72.75, 25},
+          {11, 514.25, 8.05333333, 72.75, 25},
+          {12, 339.65, 264.53333333, 72.75, 25},
+          {13, 441.5, 264.53333333, 72.75, 25}}},
+        {{588, 482},
+         {580, 450},
+         {{1, 5, 254.33333333, 320.625, 190.66666667},
+          {2, 332.75, 283.66666667, 242.25, 161.33333333},
+          {3, 5, 37.26666667, 570, 217.06666667},
+          {4, 5, 7.93333333, 71.25, 25},
+          {10, 432.5, 7.93333333, 71.25, 25},
+          {12, 332.75, 254.33333333, 71.25, 25}}},
+    };
+    for (const auto& c : cases) {
+        dialogSize = c.outer.toArray();
+        openForm("Plot:" + std::to_string(int(c.inner.width)));
+        ASSERT_EQ(area()->currentSize().width, c.inner.width);
+        ASSERT_EQ(area()->currentSize().height, c.inner.height);
+        const Array areas = fOffElementiSuperPlot(area());
+        ASSERT_EQ(areas.size(), 13u);
+        for (const Area& a : c.areas) {
+            const Array pos = areas[a.n].array()[kRectPos].array();
+            const Array size = areas[a.n].array()[kRectSize].array();
+            EXPECT_NEAR(pos[kPosX].num(), a.x, 1e-6) << c.inner.width << " area " << a.n;
+            EXPECT_NEAR(pos[kPosY].num(), a.y, 1e-6) << c.inner.width << " area " << a.n;
+            EXPECT_NEAR(size[kSizeWidth].num(), a.width, 1e-6) << c.inner.width << " " << a.n;
+            EXPECT_NEAR(size[kSizeHeight].num(), a.height, 1e-6) << c.inner.width << " " << a.n;
+        }
+    }
+}
+
+// Where the controls of the start size stand, in whole pixels: the boxes in their areas, and
+// cells of the boxes' grids (the boxes are 327 x 198, 247 x 168 and 582 x 226).
+TEST_F(DescriptionForm, TheControlsStandInTheirCells) {
+    openForm();
+    const struct {
+        const char* what;
+        Ref<XbpWindow> control;
+        int x, y, width, height;
+    } cases[] = {
+        {"Data file box", box("Data file"), 5, 265, 327, 198},
+        {"Scale box", box("Scale"), 340, 295, 247, 168},
+        {"Graph Attributes box", box("Graph Attributes"), 5, 39, 582, 226},
+        // D1: rows of (198 - 37) / 6.4 cut to 25, columns of (327 - 16) / 3.
+        {"Select", button("Select"), 4, 150, 104, 25},
+        {"View", button("View"), 112, 150, 104, 25},
+        // D2, row 2: the whole width less two gaps.
+        {"data file field", dataFileField(), 4, 121, 319, 25},
+        // D3, 7.2 rows: rows of (198 - 41) / 7.2, row 7 at the bottom; columns of
+        // (327 - 20) / 2.
+        {"Delimiter:", label("Delimiter:"), 4, 4, 154, 22},
+        {"X column:", label("X column:"), 4, 81, 154, 22},
+        // S1, 9.1 rows of (168 - 50.5) / 9.1, the heads in columns 2 and 3.
+        {"X:", label("X:"), 77, 139, 81, 13},
+        {"Y:", label("Y:"), 162, 139, 81, 13},
+        // G1 and G2, 8.2 rows of (226 - 46) / 8.2; G2's third column, after a quarter and a
+        // tenth of (582 - 28), in the middle of the box.
+        {"X,Y in pairs:", label("X,Y in pairs:"), 206, 134, 139, 22},
+        {"Connect points:", label("Connect points:"), 4, 134, 141, 22},
+        {"Min,Max", button("Min,Max"), 340, 265, 73, 25},
+        {"Advanced", button("Advanced"), 442, 265, 73, 25},
+        {"Clear", button("Clear"), 5, 8, 73, 25},
+        {"Plot", button("Plot"), 296, 8, 73, 25},
+        {"Close", button("Close"), 514, 8, 73, 25},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.control) << c.what;
+        EXPECT_EQ(c.control->currentPos().x, c.x) << c.what;
+        EXPECT_EQ(c.control->currentPos().y, c.y) << c.what;
+        EXPECT_EQ(c.control->currentSize().width, c.width) << c.what;
+        EXPECT_EQ(c.control->currentSize().height, c.height) << c.what;
+    }
+}
+
+// What a control shows, in Qt's coordinates of its parent: a label its text where its
+// alignment puts it, a check box (which has no caption) its indicator, anything else its whole
+// rectangle. A check box's cell may reach under its neighbours: only its indicator takes a
+// click.
+QRect shownRect(const Ref<XbpWindow>& control) {
+    QWidget* w = control->widget();
+    const QRect whole = w->geometry();
+    if (qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        return w->style()
+            ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w)
+            .translated(whole.topLeft());
+    }
+    if (control->className() != "XbpStatic" || control->childList().size() > 0) return whole;
+    const std::string caption = control->caption().strOr("");
+    const int align =
+        caption == "X:" || caption == "Y:" ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
+    return w->fontMetrics().boundingRect(whole, align, QString::fromStdString(caption));
+}
+
+TEST_F(DescriptionForm, WhatTheControlsShowNeitherOverlapsNorIsCutOff) {
+    openForm();
+    std::vector<Ref<XbpWindow>> parents{area()};
+    for (std::size_t p = 0; p < parents.size(); ++p) {
+        const auto children = parents[p]->childList();
+        const QRect room(QPoint(), parents[p]->widget()->size());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const Ref<XbpWindow>& child = children[i];
+            const std::string name = child->className() + " " + child->caption().strOr("");
+            const QRect shown = shownRect(child);
+            EXPECT_TRUE(room.contains(child->widget()->geometry())) << name;
+            EXPECT_TRUE(child->widget()->geometry().contains(shown)) << name << " is cut off";
+            if (child->className() == "XbpPushButton") {
+                const QString caption = QString::fromStdString(child->caption().strOr(""));
+                EXPECT_LT(child->widget()->fontMetrics().horizontalAdvance(caption),
+                          shown.width() - 8)
+                    << name << " is cut off";
+            }
+            for (std::size_t j = i + 1; j < children.size(); ++j)
+                EXPECT_FALSE(shown.intersects(shownRect(children[j])))
+                    << name << " and " << children[j]->caption().strOr("");
+            if (child->className() == "XbpStatic" && child->childList().size() > 0)
+                parents.push_back(child);
+        }
+    }
+    EXPECT_EQ(parents.size(), 4u) << "the drawing area and three boxes";
+}
+
+TEST_F(DescriptionForm, ClearWritesTheClearSetAndTheNewFormShowsIt) {
+    pod[kPlotGraphTitle] = "Old";
+    openForm();
+    const Array readFromFile = pod[kPlotReadFromFile].array();
+    const Ref<XbpWindow> oldClear = button("Clear");
+    type(beside("X column:"), "3");
+    click(oldClear);
+    EXPECT_EQ(show(pod), show(clearedDescription()));
+    EXPECT_FALSE(pod[kPlotReadFromFile].array().sameAs(readFromFile)) << "pairs are new arrays";
+    EXPECT_TRUE(oldClear->isDestroyed());
+    EXPECT_EQ(text(beside("X column:")), "");
+    EXPECT_EQ(text(beside("Graph Title:")), "");
+    EXPECT_TRUE(checked(beside("Read from file:", 1, 1)));
+    EXPECT_FALSE(checked(beside("Markers:")));
+    // The new fields are bound to the new pairs.
+    type(beside("From:", 2), "5");
+    EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({" ", " 5"})");
+    click(beside("Read from file:", 1, 2));
+    EXPECT_EQ(show(pod[kPlotReadFromFile]), "{.T., .F.}");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DescriptionForm, ClearMakesAnOpenAdvancedDialogAnewAndAdvancedOpensIt) {
+    registerAdvanced();
+    openForm();
+    click(button("Clear"));
+    EXPECT_TRUE(advancedCalls.empty()) << "none was open";
+
+    click(button("Advanced"));
+    ASSERT_EQ(advancedCalls.size(), 1u);
+    EXPECT_EQ(advancedCalls[0].title, "Plot:data.dat/Advanced");
+    EXPECT_TRUE(advancedCalls[0].form);
+    EXPECT_TRUE(advancedCalls[0].description);
+    const Ref<XbpWindow> first =
+        fGetDlgChildE(mainWindow()->drawingArea(), "Plot:data.dat/Advanced");
+    ASSERT_TRUE(first);
+
+    click(button("Clear"));
+    ASSERT_EQ(advancedCalls.size(), 2u);
+    EXPECT_EQ(advancedCalls[1].title, "Plot:data.dat/Advanced");
+    EXPECT_TRUE(advancedCalls[1].description);
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_TRUE(fGetDlgChildE(mainWindow()->drawingArea(), "Plot:data.dat/Advanced"));
+}
+
+TEST_F(DescriptionForm, SaveAsWritesTheDescriptionFileAndOpenStartsFromIt) {
+    openForm();
+    const std::string file = folder / "graph.ini";
+    service.files = {file};
+    click(button("Save as"));
+    EXPECT_EQ(folder.read("graph.ini"), kStartUpFile);
+    ASSERT_EQ(fileDialogs().size(), 1u);
+    EXPECT_EQ(fileDialogs()[0].kind, FileDialogRequest::Save);
+    EXPECT_EQ(fileDialogs()[0].title, "Save data from window");
+    EXPECT_EQ(fileDialogs()[0].proposedName, "*.ini");
+
+    // The next dialogs start from the file saved; cancelling "Open" keeps it.
+    click(button("Open"));
+    click(button("Save as"));
+    ASSERT_EQ(fileDialogs().size(), 3u);
+    EXPECT_EQ(fileDialogs()[1].title, "Read data from file");
+    EXPECT_EQ(fileDialogs()[1].proposedName, file);
+    EXPECT_EQ(fileDialogs()[2].proposedName, file);
+    EXPECT_EQ(fileDialogs()[2].filters.back().second, "*.ini") << "the file's own extension";
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DescriptionForm, OpenReadsADescriptionFileIntoTheDescriptionAndTheForm) {
+    Array saved = fSuperPlotFillUp(fSuperPlotStartUp());
+    saved[kPlotDataFile] = "other.dat";
+    saved[kPlotScaleTo] = Array{"9", "99"};
+    saved[kPlotGridLines] = false;
+    saved[kPlotUncertainty] = true;
+    folder.write("saved.ini", fArray2StrN(saved));
+    openForm();
+    const Array scaleTo = pod[kPlotScaleTo].array();
+    service.files = {folder / "saved.ini"};
+    click(button("Open"));
+    EXPECT_EQ(show(pod), show(saved));
+    EXPECT_TRUE(pod[kPlotScaleTo].array().sameAs(scaleTo)) << "the pairs keep their identity";
+    EXPECT_EQ(text(dataFileField()), "other.dat");
+    EXPECT_EQ(text(beside("To:", 2)), "99");
+    EXPECT_FALSE(checked(beside("Grid Lines:")));
+    EXPECT_TRUE(checked(beside("Uncertainity:")));
+    // A rebuilt form remembers no description file.
+    click(button("Save as"));
+    EXPECT_EQ(fileDialogs().back().proposedName, "*.ini");
+}
+
+TEST_F(DescriptionForm, OpenOfAFileThatCannotBeReadSaysSoAndChangesNothing) {
+    folder.write("locked.ini", fArray2StrN(clearedDescription()));
+    openForm();
+    const std::string before = show(pod);
+    const struct {
+        std::string file;
+        std::string box;
+    } cases[] = {
+        {folder / "missing.ini", " Warning! :  File doesnt exist! " + folder / "missing.ini"},
+        {folder / "locked.ini", " Warning! :  File may be busy! " + folder / "locked.ini"},
+    };
+    std::filesystem::permissions(folder / "locked.ini", std::filesystem::perms::none);
+    const OrdinaryUser user(folder);
+    for (const auto& c : cases) {
+        service.shown.clear();
+        service.files = {c.file};
+        click(button("Open"));
+        EXPECT_EQ(boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(show(pod), before) << c.file;
+        EXPECT_EQ(text(beside("X column:")), "1") << c.file;
+    }
+}
+
+TEST_F(DescriptionForm, AFailedSaveIsToldAndLeavesTheOldFileAndTheRememberedName) {
+    openForm();
+    const std::string good = folder / "good.ini";
+    service.files = {good};
+    click(button("Save as"));
+    // A folder that cannot be written to: the old file there stays whole.
+    std::filesystem::create_directory(folder / "locked");
+    folder.write("locked/old.ini", "old content\r\n");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
+    {
+        const OrdinaryUser user(folder);
+        const std::string locked = folder / "locked/old.ini";
+        service.files = {locked};
+        click(button("Save as"));
+        EXPECT_EQ(status(), " Error, not possible to write file! " + locked);
+        EXPECT_EQ(statusColour(), kColorDarkRed) << "in red";
+    }
+    EXPECT_EQ(folder.read("locked/old.ini"), "old content\r\n");
+    click(button("Save as"));
+    EXPECT_EQ(fileDialogs().back().proposedName, good) << "the failed name is not remembered";
+}
+
+TEST_F(DescriptionForm, CloseClosesThePlotDialog) {
+    openForm();
+    click(button("Close"));
+    EXPECT_TRUE(dialog->isDestroyed());
+    EXPECT_FALSE(fGetDlgChildE(mainWindow()->drawingArea(), "Plot:data.dat"));
+}
+
+TEST_F(DescriptionForm, PrintOpensThePrinterDialogOnTheDataReadAfresh) {
+    service.printerList = {{"Office", folder / "Office.pdf"}};
+    service.defaultPrinterName = "Office";
+    folder.write("data.dat", "1,2\r\n2,4\r\n3,8\r\n");
+    pod[kPlotDataFile] = folder / "data.dat";
+    pod[kPlotReadFromFile] = Array{false, false};
+    openForm();
+    click(button("Print"));
+    EXPECT_TRUE(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+    EXPECT_TRUE(boxes().empty());
+}
+
+}  // namespace

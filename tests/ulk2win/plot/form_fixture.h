@@ -1,0 +1,131 @@
+// The description form in a plot dialog of the program's start size, driven through Qt's input
+// events as a user drives it: controls found by their captions and the labels beside them,
+// clicked and typed into. The current directory is the test's own folder, where "MinMax.LOG"
+// goes.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "tests/support/main_window_test.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+class PlotFormTest : public MainWindowTest {
+  protected:
+    TempFolder folder;
+    CurrentDirGuard inFolder{folder.path()};
+    Array pod = fSuperPlotStartUp();
+    Array dialogPos{Value(), Value()};
+    Array dialogSize{600, 500};
+    Ref<XbpDialog> dialog;
+
+    // The plot dialog as the menu action makes it, and the form in it.
+    void openForm(const std::string& title = "Plot:data.dat") {
+        dialog = fxSuperDlg(mainWindow()->drawingArea(), mainWindow(), title, dialogPos, dialogSize,
+                            {}, false, true, false);
+        fSuperPlot(dialog, pod, false);
+        dispatchAll();
+    }
+
+    Ref<XbpDrawingArea> area() const { return dialog->drawingArea(); }
+
+    Ref<XbpWindow> button(std::string_view caption) const {
+        return fGetChildA(dialog, "XbpPushButton", caption);
+    }
+    Ref<XbpWindow> box(std::string_view caption) const {
+        return fGetChildA(dialog, "XbpStatic", caption);
+    }
+    // The `nth` label of that text.
+    Ref<XbpWindow> label(std::string_view text, int nth = 1) const {
+        for (const auto& b : area()->childList()) {
+            for (const auto& c : b->childList()) {
+                if (c->className() == "XbpStatic" && c->caption().strOr("") == text && --nth == 0)
+                    return c;
+            }
+        }
+        return {};
+    }
+    // The `k`th entry field or check box right of the `nth` label of that text, on its row.
+    Ref<XbpWindow> beside(std::string_view text, int k = 1, int nth = 1) const {
+        const Ref<XbpWindow> l = label(text, nth);
+        if (!l) return {};
+        std::vector<Ref<XbpWindow>> row;
+        for (const auto& c : l->parent()->childList()) {
+            if (c->className() != "XbpSLE" && c->className() != "XbpCheckBox") continue;
+            if (c->currentPos().y == l->currentPos().y && c->currentPos().x > l->currentPos().x)
+                row.push_back(c);
+        }
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) {
+            return a->currentPos().x < b->currentPos().x;
+        });
+        return k <= static_cast<int>(row.size()) ? row[k - 1] : Ref<XbpWindow>();
+    }
+    // The data file's field, the only one of its row in the "Data file" box.
+    Ref<XbpWindow> dataFileField() const {
+        for (const auto& c : box("Data file")->childList()) {
+            if (c->className() == "XbpSLE") return c;
+        }
+        return {};
+    }
+
+    void click(const Ref<XbpWindow>& control) {
+        ASSERT_TRUE(control);
+        QTest::mouseClick(control->widget(), Qt::LeftButton, {}, hitPoint(control->widget()));
+        dispatchAll();
+    }
+    void type(const Ref<XbpWindow>& field, const std::string& keys) {
+        ASSERT_TRUE(field);
+        field->widget()->setFocus();
+        QTest::keyClicks(field->widget(), QString::fromStdString(keys));
+        dispatchAll();
+    }
+    // Selects the field's text and types `text` over it.
+    void retype(const Ref<XbpWindow>& field, const std::string& text) {
+        ASSERT_TRUE(field);
+        field->widget()->setFocus();
+        QTest::keyClick(field->widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field->widget(), Qt::Key_Delete);
+        type(field, text);
+    }
+    static std::string text(const Ref<XbpWindow>& field) {
+        if (!field || !field->widget()) return "<none>";
+        return static_cast<QLineEdit*>(field->widget())->text().toStdString();
+    }
+    static bool checked(const Ref<XbpWindow>& box) {
+        return static_cast<QCheckBox*>(box->widget())->isChecked();
+    }
+
+    // Every box and message shown, as "title: text".
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const ShownInteraction& shown : service.shown) {
+            if (shown.kind == ShownInteraction::Message || shown.kind == ShownInteraction::Confirm)
+                texts.push_back(shown.title + ": " + shown.text);
+        }
+        return texts;
+    }
+    // The file dialogs shown, in order.
+    std::vector<FileDialogRequest> fileDialogs() const {
+        std::vector<FileDialogRequest> requests;
+        for (const ShownInteraction& shown : service.shown) {
+            if (shown.kind == ShownInteraction::FileDialog) requests.push_back(shown.request);
+        }
+        return requests;
+    }
+
+  private:
+    // Where a click hits: a check box's indicator, else the middle.
+    static QPoint hitPoint(QWidget* w) {
+        if (!qobject_cast<QCheckBox*>(w)) return w->rect().center();
+        QStyleOptionButton option;
+        option.initFrom(w);
+        return w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).center();
+    }
+};

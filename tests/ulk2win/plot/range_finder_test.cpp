@@ -1,0 +1,161 @@
+#include <filesystem>
+
+#include "tests/ulk2win/plot/form_fixture.h"
+
+namespace {
+
+class RangeFinder : public PlotFormTest {
+  protected:
+    void SetUp() override {
+        PlotFormTest::SetUp();
+        pod[kPlotDataFile] = folder / "data.dat";
+        pod[kPlotReadFromFile] = Array{false, false};
+    }
+
+    // "Min,Max" on the data file's text: the scales written, "X from to step, Y from to step".
+    std::string minMax(const std::string& data) {
+        folder.write("data.dat", data);
+        Array table;
+        fSuperPlotIzberi({}, pod, table, false);
+        const auto axis = [this](std::size_t member) {
+            std::string texts;
+            for (const PlotDescriptionPos pos : {kPlotScaleFrom, kPlotScaleTo, kPlotScaleStep})
+                texts.append(" ").append(pod[pos].array()[member].text());
+            return texts;
+        };
+        std::string scales = "X";
+        scales.append(axis(1)).append(", Y").append(axis(2));
+        return scales;
+    }
+};
+
+std::string rowsOfText(int n) {
+    std::string data;
+    for (int i = 1; i <= n; ++i)
+        data += std::string(1, char('a' + i % 26)) + "," + std::to_string(i) + "\r\n";
+    return data;
+}
+
+TEST_F(RangeFinder, RangesAndStepsOfTheChosenColumns) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* xColumns;
+        const char* yColumns;
+        bool logX = false, logY = false, xAsText = false, doubleGraph = false, pairs = false;
+        const char* scales;
+    } cases[] = {
+        {"a single row", "5,7\r\n", "1", "2", false, false, false, false, false,
+         "X 5 5 1, Y 7 7 0"},
+        {"a zero X in the first row pulls the minimum to 0", "0,1\r\n5,2\r\n10,3\r\n", "1", "2",
+         false, false, false, false, false, "X 0 10 1, Y 1 3 0.2"},
+        {"a zero X in the last row pulls the maximum to 0", "-5,1\r\n-3,2\r\n0,3\r\n", "1", "2",
+         false, false, false, false, false, "X -5 0 1, Y 1 3 0.2"},
+        {"zeros inside the X column are passed over", "2,1\r\n0,1\r\n4,1\r\n", "1", "2", false,
+         false, false, false, false, "X 2 4 1, Y 1 1 0"},
+        {"zeros in the Y column count", "1,5\r\n2,0\r\n3,10\r\n", "1", "2", false, false, false,
+         false, false, "X 1 3 1, Y 0 10 1"},
+        {"a missing first Y makes 0 part of the range", "1,,4\r\n2,5,4\r\n3,10,4\r\n", "1", "2",
+         false, false, false, false, false, "X 1 3 1, Y 0 10 1"},
+        {"unsorted X", "3,1\r\n1,2\r\n5,3\r\n2,4\r\n4,5\r\n", "1", "2", false, false, false, false,
+         false, "X 1 5 1, Y 1 5 0.4"},
+        {"a width of 10 or more takes a tenth as step", "0,1\r\n1000,2\r\n", "1", "2", false, false,
+         false, false, false, "X 0 1000 100, Y 1 2 0.1"},
+        {"fractions keep their decimals", "0.5,1\r\n3.2,2\r\n", "1", "2", false, false, false,
+         false, false, "X 0.5 3.2 1, Y 1 2 0.1"},
+        {"a logarithmic Y axis in exponents", "1,1\r\n2,10\r\n3,1000\r\n", "1", "2", false, true,
+         false, false, false, "X 1 3 1, Y 0 3 0.3"},
+        {"a logarithmic X of 1 is a zero, passed over", "1,1\r\n10,2\r\n100,3\r\n", "1", "2", true,
+         false, false, false, false, "X 0 2 1, Y 1 3 0.2"},
+        {"X as text, 7 rows", rowsOfText(7), "1", "2", false, false, true, false, false,
+         "X 1 7 1, Y 1 7 0.6"},
+        {"X as text, 25 rows: a whole step", rowsOfText(25), "1", "2", false, false, true, false,
+         false, "X 1 25 2, Y 1 25 2.4"},
+        {"a double graph: the upper graph's values", "1,5\r\n2,-3\r\n3,10\r\n4,-8\r\n", "1", "2",
+         false, false, false, true, false, "X 1 4 1, Y 5 10 0.5"},
+        {"uncertainty columns enter with their sizes", "1,10,1,2\r\n2,20,3,1\r\n", "1", "2,3,4",
+         false, false, false, false, false, "X 1 2 1, Y 1 20 1.9"},
+        {"X-Y pairs: one range over every X and every Y", "1,10,5,30\r\n2,20,7,40\r\n", "1,3",
+         "2,4", false, false, false, false, true, "X 1 7 1, Y 10 40 3"},
+        {"histogram edges: both X columns", "0,1,5\r\n1,2,7\r\n2,4,6\r\n", "1,2", "3", false, false,
+         false, false, false, "X 0 4 1, Y 5 7 0.2"},
+    };
+    for (const auto& c : cases) {
+        pod[kPlotXColumns] = c.xColumns;
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotLog] = Array{c.logX, c.logY};
+        pod[kPlotXAsString] = c.xAsText;
+        pod[kPlotDoubleGraph] = c.doubleGraph;
+        pod[kPlotXYPairs] = c.pairs;
+        pod[kPlotScaleTo] = Array{"0", "40;-40"};
+        EXPECT_EQ(minMax(c.data), c.scales) << c.what;
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(RangeFinder, TheFontsTakeTheDelimiterInPlaceOfTheirCommas) {
+    const struct {
+        const char* delimiter;
+        const char* data;
+        const char* fonts;
+        const char* after;
+    } cases[] = {
+        {";", "1;2\r\n2;4\r\n", "6.Tahoma,10.Tahoma", "6.Tahoma;10.Tahoma"},
+        {" ", "1 2\r\n2 4\r\n", "6.Tahoma,10.Tahoma", "6.Tahoma 10.Tahoma"},
+        {"\t", "1\t2\r\n2\t4\r\n", "8.Arial,12.Arial Bold", "8.Arial\t12.Arial Bold"},
+        {"", "1 2\r\n2 4\r\n", "6.Tahoma,10.Tahoma", "6.Tahoma10.Tahoma"},
+        {",", "1,2\r\n2,4\r\n", "6.Tahoma;10.Tahoma", "6.Tahoma;10.Tahoma"},
+    };
+    for (const auto& c : cases) {
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotFonts] = c.fonts;
+        EXPECT_EQ(minMax(c.data), "X 1 2 1, Y 2 4 0.2") << show(c.delimiter);
+        EXPECT_EQ(show(pod[kPlotFonts]), show(c.after)) << show(c.delimiter);
+    }
+}
+
+// The log says how the ranges were found: every X cell counted (with the Y range still at 0),
+// the X summary, every Y cell with the Y range so far, the Y summary and the steps twice.
+TEST_F(RangeFinder, TheWorkLogTellsEveryCountedCell) {
+    pod[kPlotYColumns] = "2,3";
+    const std::string data = "1,5,2\r\n2,0,8\r\n3,10,4\r\n";
+    EXPECT_EQ(minMax(data), "X 1 3 1, Y 0 10 1");
+    const std::string expected =
+        "    1   1,nMaxV:0,nMinV:0 1\r\n"
+        "    2   1,nMaxV:0,nMinV:0 2\r\n"
+        "    3   1,nMaxV:0,nMinV:0 3\r\n"
+        "  1,nMaxX:3,nMinX:1\r\n"
+        "    1   2,nMaxV:5,nMinV:5 5\r\n"
+        "    1   3,nMaxV:5,nMinV:2 2\r\n"
+        "    2   2,nMaxV:5,nMinV:0 0\r\n"
+        "    2   3,nMaxV:8,nMinV:0 8\r\n"
+        "    3   2,nMaxV:10,nMinV:0 10\r\n"
+        "    3   3,nMaxV:10,nMinV:0 4\r\n"
+        ",nMaxV:10,nMinV:0(nMaxV-nMinV)/10.0         1 (nMaxV-nMinV)        10\r\n"
+        "nStepY:1,nStepX:1\r\n"
+        "nStepY:1,nStepX:1\r\n";
+    EXPECT_EQ(folder.read("MinMax.LOG"), expected);
+    // Pressed again on the same data: the same texts and the same log, not a longer one.
+    EXPECT_EQ(minMax(data), "X 1 3 1, Y 0 10 1");
+    EXPECT_EQ(folder.read("MinMax.LOG"), expected);
+
+    // X as text: no X cell lines, and the summary names the first X column.
+    pod[kPlotXAsString] = true;
+    pod[kPlotYColumns] = "2";
+    minMax("a,1\r\nb,2\r\n");
+    EXPECT_EQ(folder.read("MinMax.LOG"),
+              "  1,nMaxX:2,nMinX:1\r\n"
+              "    1   2,nMaxV:1,nMinV:1 1\r\n"
+              "    2   2,nMaxV:2,nMinV:1 2\r\n"
+              ",nMaxV:2,nMinV:1(nMaxV-nMinV)/10.0         0.1 (nMaxV-nMinV)         1\r\n"
+              "nStepY:0.1,nStepX:1\r\n"
+              "nStepY:0.1,nStepX:1\r\n");
+}
+
+TEST_F(RangeFinder, ALogThatCannotBeWrittenLeavesTheRangesAsFound) {
+    std::filesystem::create_directory(folder / "MinMax.LOG");
+    EXPECT_EQ(minMax("1,5\r\n4,9\r\n"), "X 1 4 1, Y 5 9 0.4");
+    EXPECT_TRUE(boxes().empty());
+}
+
+}  // namespace

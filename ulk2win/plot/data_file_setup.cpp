@@ -1,0 +1,63 @@
+// "Select" and "Min,Max": the data file's delimiter and column lists proposed from its first
+// lines, the data read, checked and converted, and the range finder.
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+namespace {
+
+// The guesses look at the file's third line, or its last one when it has fewer; none for a
+// file without lines (or one that cannot be read).
+std::optional<std::string> proposalLine(const Array& aPoda) {
+    const Array lines = fReadArray1(aPoda.get(kPlotDataFile).strOr(""), 3);
+    if (lines.empty()) return std::nullopt;
+    return lines[lines.size()].str();
+}
+
+}  // namespace
+
+void fSuperPlotDelimiter(Array aPoda) {
+    // A blank, or any other character, is a delimiter of its own.
+    const Value& delimiter = aPoda.get(kPlotDelimiter);
+    if (!delimiter.isNil() && !(delimiter.isText() && delimiter.text().empty())) return;
+    if (const std::optional<std::string> line = proposalLine(aPoda))
+        aPoda[kPlotDelimiter] = fDelimiter(*line);
+}
+
+void fSuperPlotStolpAzur(Array aPoda) {
+    const std::optional<std::string> line = proposalLine(aPoda);
+    if (!line) return;
+    const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
+    aPoda[kPlotXColumns] = "1" + delimiter;
+    const std::size_t fields = fLine2Array(*line, descriptionDelimiter(aPoda)).size();
+    std::string yColumns;
+    for (std::size_t k = 2; k <= fields; ++k)
+        yColumns += std::to_string(k) + delimiter;
+    aPoda[kPlotYColumns] = yColumns;
+}
+
+void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol) {
+    const Value& file = aPoda.get(kPlotDataFile);
+    if (!file.isText() || EMPTY(file)) {
+        fConfirm("Empty file!", "Napaka, podatki(I0)!", kIconStop, kButtonsOk);
+        return;
+    }
+    if (lAzurStol) {
+        fSuperPlotDelimiter(aPoda);
+        fSuperPlotStolpAzur(aPoda);
+    }
+    fSuperPlotVnesi(aPoda, aXYval);
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    if (!fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
+        plot_detail::dataError("Wrong column values!", "(Izberi)");
+        // The set-up and the reading may have changed the column lists, the delimiter, the
+        // title and the labels: the fields show them, or their next key would write the old
+        // texts back.
+        plot_detail::rebuildForm(oDlg, aPoda);
+        return;
+    }
+    convertValueTable(aPoda, aXYval, xColumns, yColumns);
+    fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval);
+}

@@ -1,0 +1,301 @@
+// The description form: the plot dialog's labelled fields and check boxes bound to a graph
+// description, and the actions of its buttons.
+#include <algorithm>
+#include <memory>
+
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+using plot_detail::FormCells;
+
+namespace {
+
+// The last raw table of "Select" or "Min,Max" in any form, shared by every form.
+Array& rawTable() {
+    static Array table;
+    return table;
+}
+
+// What one build of the form shares among its buttons' actions; it lives as long as they do.
+struct FormBuild {
+    Ref<XbpDialog> dialog;
+    Array description;
+    // The text viewer's size and position, which it keeps up to date while it is open.
+    Array viewerSize{700, 500};
+    Array viewerPos{Value(), Value()};
+    Value descriptionFile;  // the one "Save as" wrote last, NIL until then
+    Ref<XbpSLE> dataFileField;
+};
+using BuildState = std::shared_ptr<FormBuild>;
+
+Ref<XbpWindow> mainDrawingArea() {
+    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
+    return main ? Ref<XbpWindow>(main->drawingArea()) : Ref<XbpWindow>();
+}
+
+std::string advancedTitle(const Ref<XbpDialog>& dialog) {
+    return dialog->title() + "/Advanced";
+}
+
+// The Advanced dialog is reached by name, so that it can come with its own unit.
+void openAdvanced(const Ref<XbpDialog>& dialog, const Array& description) {
+    const Binding form("oDlg", Value(Ref<XbpWindow>(dialog)));
+    const Binding title("cTitle", advancedTitle(dialog));
+    const Binding pod("aPodaO", description);
+    evaluate("fSuperPlotAdvanced(oDlg, cTitle, aPodaO)");
+}
+
+// An entry field holds at least the text it is given, so that it never cuts it and then
+// writes the cut text back.
+double fieldLength(double length, const Value& text) {
+    return std::max(length, static_cast<double>(LEN(text)));
+}
+
+// Writes the description as a description file, through a temporary file that replaces the
+// old one only when it was written whole; a failure is told in red.
+bool saveDescription(const std::string& file, const Array& description) {
+    ReplacingWriter writer(file);
+    if (writer.write(fArray2StrN(description)) && writer.commit()) return true;
+    fxMsg(" Error, not possible to write file! " + file, "R");
+    return false;
+}
+
+// ---- Button actions
+
+void selectDataFile(const BuildState& b) {
+    Array pod = b->description;
+    const std::string answer =
+        fxSuperOpen({}, pod[kPlotDataFile], "*.DAT", "Data file, select:", false);
+    if (!answer.empty()) pod[kPlotDataFile] = answer;
+    const Value& file = pod[kPlotDataFile];
+    if (!EMPTY(file)) {
+        b->dataFileField->bufferLength = static_cast<int>(fieldLength(80, file));
+        b->dataFileField->configure();
+        b->dataFileField->setData(file);
+    }
+    if (!answer.empty()) fSuperPlotIzberi(b->dialog, pod, rawTable(), true);
+}
+
+void findRanges(const BuildState& b) {
+    fSuperPlotIzberi(b->dialog, b->description, rawTable(), false);
+}
+
+void advanced(const BuildState& b) {
+    openAdvanced(b->dialog, b->description);
+}
+
+void clearDescription(const BuildState& b) {
+    fSuperPlotClear(b->description);
+    plot_detail::rebuildForm(b->dialog, b->description);
+    // An open Advanced dialog is bound to the arrays that Clear replaced: a new one takes its
+    // place.
+    const int closed = fDestroyClassW(mainDrawingArea(), "XbpDialog", advancedTitle(b->dialog));
+    if (closed != 0) openAdvanced(b->dialog, b->description);
+}
+
+void openDescription(const BuildState& b) {
+    const std::string answer =
+        fxSuperOpen({}, b->descriptionFile, "*.ini", "Read data from file", false);
+    if (answer.empty()) return;
+    if (fFileExist(answer)) fSuperGumbBeriShraniA(answer, b->descriptionFile, b->description, true);
+    plot_detail::rebuildForm(b->dialog, b->description);
+}
+
+void saveDescriptionAs(const BuildState& b) {
+    const Value answer =
+        fxSuperSave("description", b->descriptionFile, "*.ini", "Save data from window", false);
+    if (!answer.isText() || EMPTY(answer)) return;
+    if (saveDescription(answer.str(), b->description)) b->descriptionFile = answer;
+}
+
+void printGraph(const BuildState& b) {
+    fSuperPlotPrint(b->description, rawTable());
+}
+
+void closeForm(const BuildState& b) {
+    PostAppEvent(kEventClose, {}, {}, b->dialog);
+}
+
+// ---- Controls
+
+using Action = void (*)(const BuildState&);
+
+Ref<XbpPushButton> button(const Ref<XbpWindow>& parent, const Value& pos, const Value& size,
+                          std::string_view caption, const BuildState& b, Action action) {
+    const auto made = fxButtonA(parent, parent, pos, size, caption);
+    if (made) {
+        made->activate = [b, action](const Value&, const Value&, const Ref<XbpWindow>&) {
+            action(b);
+        };
+    }
+    return made;
+}
+
+void areaButton(const Ref<XbpWindow>& dA, const Array& areas, std::size_t area,
+                std::string_view caption, const BuildState& b, Action action) {
+    const Array rect = areas[area].array();
+    button(dA, rect[kRectPos], rect[kRectSize], caption, b, action);
+}
+
+Ref<XbpStatic> box(const Ref<XbpWindow>& dA, const Array& areas, std::size_t area,
+                   std::string_view caption) {
+    const Array rect = areas[area].array();
+    return fxBox(dA, rect[kRectPos], rect[kRectSize], caption);
+}
+
+// The controls of one box, placed in the cells of its current grid.
+class BoxFiller {
+  public:
+    explicit BoxFiller(Ref<XbpStatic> box) : box_(std::move(box)) {}
+
+    void grid(double rows, double gaps, const Array& fractions) {
+        cells_ = FormCells(box_, rows, gaps, fractions);
+    }
+    void label(std::size_t row, std::size_t column, std::string_view text,
+               std::string_view align = "R") {
+        fxStaticLCR(box_, box_, cells_.pos(row, column), cells_.size(row, column), text, align, "C",
+                    false);
+    }
+    Ref<XbpSLE> field(std::size_t row, std::size_t column, double length, const Array& record,
+                      std::size_t n) {
+        return fxSLE(box_, cells_.pos(row, column), cells_.size(row, column),
+                     fieldLength(length, record[n]), byRef(record, n), {}, {}, true, false, false);
+    }
+    Ref<XbpCheckBox> check(std::size_t row, std::size_t column, const Array& record,
+                           std::size_t n) {
+        return fxCheck(box_, cells_.pos(row, column), cells_.size(row, column), "",
+                       byRef(record, n));
+    }
+    // A label in the first column given and its field or check box in the next one.
+    void labelledField(std::size_t row, std::size_t column, std::string_view text, double length,
+                       const Array& record, std::size_t n) {
+        label(row, column, text);
+        field(row, column + 1, length, record, n);
+    }
+    Ref<XbpCheckBox> labelledCheck(std::size_t row, std::size_t column, std::string_view text,
+                                   const Array& record, std::size_t n) {
+        label(row, column, text);
+        return check(row, column + 1, record, n);
+    }
+    void button(std::size_t row, std::size_t column, std::string_view caption, const BuildState& b,
+                Action action) {
+        ::button(box_, cells_.pos(row, column), cells_.size(row, column), caption, b, action);
+    }
+    const Ref<XbpStatic>& box() const { return box_; }
+
+  private:
+    Ref<XbpStatic> box_;
+    FormCells cells_;
+};
+
+constexpr double kThird = 1.0 / 3.0;
+
+void dataFileBox(BoxFiller f, const BuildState& b) {
+    const Array& pod = b->description;
+    f.grid(6.4, 3, Array{kThird, kThird, kThird});
+    f.button(1, 1, "Select", b, selectDataFile);
+    f.button(1, 2, "View", b, [](const BuildState&) {});
+    f.grid(6.4, 1, Array{1.0, 0.0});
+    b->dataFileField = f.field(2, 1, 80, pod, kPlotDataFile);
+    f.grid(7.2, 4, Array{0.5, 0.5, 0.0, 0.0});
+    f.labelledField(4, 1, "X column:", 8, pod, kPlotXColumns);
+    f.labelledField(5, 1, "Y column:", 80, pod, kPlotYColumns);
+    f.labelledField(6, 1, "Skip lines:", 8, pod, kPlotSkipLines);
+    f.labelledField(7, 1, "Delimiter:", 8, pod, kPlotDelimiter);
+}
+
+void scaleBox(BoxFiller f, const Array& pod) {
+    const Array fractions{0.3, 0.35, 0.35};
+    f.grid(9.1, 3, fractions);
+    f.label(1, 2, "X:", "C");
+    f.label(1, 3, "Y:", "C");
+    f.grid(6.0, 3, fractions);
+    const struct {
+        std::size_t row;
+        std::string_view text;
+        PlotDescriptionPos pos;
+        double length;  // 0 for check boxes
+    } rows[] = {
+        {2, "From:", kPlotScaleFrom, 20},        {3, "To:", kPlotScaleTo, 20},
+        {4, "Increment:", kPlotScaleStep, 20},   {5, "Log:", kPlotLog, 0},
+        {6, "Axes Title:", kPlotAxisTitles, 80},
+    };
+    for (const auto& r : rows) {
+        f.label(r.row, 1, r.text);
+        const Array pair = pod[r.pos].array();
+        for (std::size_t member = 1; member <= 2; ++member) {
+            if (r.length == 0) {
+                f.check(r.row, member + 1, pair, member);
+            } else {
+                f.field(r.row, member + 1, r.length, pair, member);
+            }
+        }
+    }
+}
+
+void graphBox(BoxFiller f, const Array& pod) {
+    const Array g1{0.25, 0.4, 0.25, 0.1};
+    f.grid(8.2, 4, g1);
+    f.labelledField(1, 1, "Graph Title:", 1024, pod, kPlotGraphTitle);
+    f.labelledField(2, 1, "Curve Label(s):", 1024, pod, kPlotCurveLabels);
+    const Array readFromFile = pod[kPlotReadFromFile].array();
+    f.labelledCheck(1, 3, "Read from file:", readFromFile, 1);
+    f.labelledCheck(2, 3, "Read from file:", readFromFile, 2);
+    f.labelledField(8, 1, "Font(Title;Numer.):", 255, pod, kPlotFonts);
+    f.labelledField(7, 1, "Capture file:", 255, pod, kPlotCaptureFile);
+    f.labelledCheck(3, 1, "Connect points:", pod, kPlotConnectPoints);
+    f.labelledCheck(5, 1, "Markers:", pod, kPlotMarkers);
+    f.labelledCheck(6, 1, "Grid Lines:", pod, kPlotGridLines);
+    f.labelledCheck(4, 1, "X as string:", pod, kPlotXAsString);
+    f.labelledCheck(3, 3, "Histogram:", pod, kPlotHistogram);
+    // Shown, not changed here: a sample or a description file sets them.
+    f.labelledCheck(5, 3, "Uncertainity:", pod, kPlotUncertainty)->disable();
+    f.labelledCheck(4, 3, "Spline:", pod, kPlotSpline);
+    f.labelledCheck(8, 3, "Clipboard:", pod, kPlotClipboard)->disable();
+    f.labelledCheck(6, 3, "Double graph:", pod, kPlotDoubleGraph);
+    f.grid(8.2, 6, Array{0.25, 0.1, 0.25, 0.1, 0.25, 0.1});
+    f.labelledCheck(6, 3, "Linear interpolation:", pod, kPlotLinearInterpolation);
+    f.labelledCheck(5, 3, "Select points:", pod, kPlotSelectPoints);
+    f.labelledCheck(3, 3, "X,Y in pairs:", pod, kPlotXYPairs);
+    f.grid(8.2, 4, g1);
+    f.labelledCheck(7, 3, "Capture picture:", pod, kPlotCapturePicture);
+}
+
+}  // namespace
+
+Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi) {
+    fSuperPlotFillUp(aPodaO);
+    if (lVnesi && !EMPTY(aPodaO[kPlotDataFile])) fSuperPlotVnesi(aPodaO, rawTable());
+    const Ref<XbpWindow> dA = oDlg->drawingArea();
+    const Array areas = fOffElementiSuperPlot(dA);
+    const auto b = std::make_shared<FormBuild>();
+    b->dialog = oDlg;
+    b->description = aPodaO;
+
+    dataFileBox(BoxFiller(box(dA, areas, 1, "Data file")), b);
+    scaleBox(BoxFiller(box(dA, areas, 2, "Scale")), aPodaO);
+    areaButton(dA, areas, 12, "Min,Max", b, findRanges);
+    areaButton(dA, areas, 13, "Advanced", b, advanced);
+    graphBox(BoxFiller(box(dA, areas, 3, "Graph Attributes")), aPodaO);
+    areaButton(dA, areas, 4, "Clear", b, clearDescription);
+    areaButton(dA, areas, 6, "Open", b, openDescription);
+    areaButton(dA, areas, 5, "Save as", b, saveDescriptionAs);
+    areaButton(dA, areas, 8, "Plot", b, [](const BuildState&) {});
+    areaButton(dA, areas, 9, "Print", b, printGraph);
+    areaButton(dA, areas, 11, "Close", b, closeForm);
+    oDlg->show();
+    return oDlg;
+}
+
+namespace plot_detail {
+
+void rebuildForm(const Ref<XbpDialog>& oDlg, const Array& aPoda) {
+    if (!oDlg || !oDlg->isCreated()) return;
+    fDestroyCh(oDlg->drawingArea(), 1);
+    fSuperPlot(oDlg, aPoda, false);
+}
+
+}  // namespace plot_detail

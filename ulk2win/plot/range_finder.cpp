@@ -1,0 +1,165 @@
+// The range finder: the axis ranges and steps of the chosen columns of a converted row table,
+// written into the description's scales, with the work log "MinMax.LOG" of how it found them.
+#include <optional>
+
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+using plot_detail::columnIndex;
+
+namespace {
+
+constexpr std::string_view kLogFile = "MinMax.LOG";
+// The log is written in pieces of about this size, so that a large table is not held twice.
+constexpr std::size_t kLogChunk = 1 << 16;
+
+// The cell of a row at a column number when it holds a number; none for a column beyond the
+// row's end, a gap or a text.
+std::optional<double> numberCell(const Value& row, const Value& column) {
+    if (!row.isArray()) return std::nullopt;
+    const Array cells = row.array();
+    const std::size_t c = columnIndex(column, cells.size());
+    if (c == 0 || !cells[c].isNumber()) return std::nullopt;
+    return cells[c].num();
+}
+
+// A number equal to its whole part as that whole number (never a negative zero), so that its
+// text carries no decimals and no sign.
+double wholeWhereWhole(double n) {
+    return n == INT(n) ? INT(n) + 0.0 : n;
+}
+
+std::string numberText(double n) {
+    return ALLTRIM(STR(n));
+}
+
+// Right-aligned in `width` characters; a longer text keeps all its characters.
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string columnText(const Value& column) {
+    return rightAligned(numberText(column.numOr(0)), 3);
+}
+
+// The work log, created (or emptied) when the run starts. A log that cannot be written is
+// not reported: the ranges do not depend on it.
+class RangeLog {
+  public:
+    RangeLog() : handle_(FCREATE(kLogFile)) {}
+    ~RangeLog() {
+        flush();
+        if (handle_ >= 0) FCLOSE(handle_);
+    }
+    RangeLog(const RangeLog&) = delete;
+    RangeLog& operator=(const RangeLog&) = delete;
+
+    void line(std::string_view text) {
+        pending_.append(text).append("\r\n");
+        if (pending_.size() >= kLogChunk) flush();
+    }
+    // One counted cell: its row and column, the Y maximum and minimum as they stand, its value.
+    void cell(std::size_t row, const Value& column, double maxV, double minV, double value) {
+        line(rightAligned(numberText(static_cast<double>(row)), 5) + " " + columnText(column) +
+             ",nMaxV:" + numberText(maxV) + ",nMinV:" + numberText(minV) + " " + numberText(value));
+    }
+
+  private:
+    void flush() {
+        if (handle_ >= 0 && !pending_.empty()) FWRITE(handle_, pending_);
+        pending_.clear();
+    }
+
+    int handle_;
+    std::string pending_;
+};
+
+void findXRange(const Array& aPoda, const Array& table, const Array& columns, PlotRanges& r,
+                RangeLog& log) {
+    const Value& first = columns.get(1);
+    if (plot_detail::flagAt(aPoda, kPlotXAsString)) {
+        r.minX = 1;
+        r.maxX = static_cast<double>(table.size());
+    } else {
+        // The first and the last row start the range, a zero among them too.
+        r.minX = numberCell(table.get(1), first).value_or(0);
+        r.maxX = numberCell(table.get(table.size()), first).value_or(0);
+        for (std::size_t row = 1; row <= table.size(); ++row) {
+            for (const Value& column : columns) {
+                const std::optional<double> x = numberCell(table[row], column);
+                if (!x || *x == 0) continue;
+                if (*x > r.maxX) r.maxX = *x;
+                if (*x < r.minX) r.minX = *x;
+                log.cell(row, column, r.maxY, r.minY, *x);
+            }
+        }
+    }
+    r.minX = wholeWhereWhole(r.minX);
+    r.maxX = wholeWhereWhole(r.maxX);
+    r.stepX = r.maxX - r.minX < 10 ? 1 : (r.maxX - r.minX) / 10;
+    const bool text = plot_detail::flagAt(aPoda, kPlotXAsString);
+    if (text) r.stepX = INT(r.stepX);
+    const Value& summaryColumn = text ? first : columns.get(columns.size());
+    log.line(columnText(summaryColumn) + ",nMaxX:" + numberText(r.maxX) +
+             ",nMinX:" + numberText(r.minX));
+}
+
+void findYRange(const Array& table, const Array& columns, PlotRanges& r, RangeLog& log) {
+    r.maxY = numberCell(table.get(1), columns.get(1)).value_or(0);
+    r.minY = r.maxY;
+    for (std::size_t row = 1; row <= table.size(); ++row) {
+        for (const Value& column : columns) {
+            const std::optional<double> y = numberCell(table[row], column);
+            if (!y) continue;
+            if (*y > r.maxY) r.maxY = *y;
+            if (*y < r.minY) r.minY = *y;
+            log.cell(row, column, r.maxY, r.minY, *y);
+        }
+    }
+    r.stepY = (r.maxY - r.minY) / 10;
+    log.line(",nMaxV:" + numberText(r.maxY) + ",nMinV:" + numberText(r.minY) +
+             "(nMaxV-nMinV)/10.0" + STR((r.maxY - r.minY) / 10) + " (nMaxV-nMinV)" +
+             STR(r.maxY - r.minY));
+}
+
+std::string stepLine(const PlotRanges& r) {
+    return "nStepY:" + numberText(r.stepY) + ",nStepX:" + numberText(r.stepX);
+}
+
+// Member `member` of the pair at `pos` takes the text; a position that is no pair becomes one.
+void setMember(Array& aPoda, std::size_t pos, std::size_t member, const std::string& text) {
+    if (!aPoda[pos].isArray() || aPoda[pos].array().size() < 2) aPoda[pos] = Array{"", ""};
+    aPoda[pos].array()[member] = text;
+}
+
+}  // namespace
+
+PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn) {
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    PlotRanges r;
+    RangeLog log;
+    findXRange(aPoda, aArIn, xColumns, r, log);
+    findYRange(aArIn, yColumns, r, log);
+    log.line(stepLine(r));
+    r.minY = wholeWhereWhole(r.minY);
+    r.maxY = wholeWhereWhole(r.maxY);
+    r.stepY = wholeWhereWhole(r.stepY);
+    r.stepX = wholeWhereWhole(r.stepX);
+    log.line(stepLine(r));
+    return r;
+}
+
+void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval) {
+    const PlotRanges r = fSuperPlotMinMax(aPoda, aXYval);
+    setMember(aPoda, kPlotScaleFrom, 1, numberText(r.minX));
+    setMember(aPoda, kPlotScaleTo, 1, numberText(r.maxX));
+    setMember(aPoda, kPlotScaleStep, 1, numberText(r.stepX));
+    setMember(aPoda, kPlotScaleFrom, 2, numberText(r.minY));
+    setMember(aPoda, kPlotScaleTo, 2, numberText(r.maxY));
+    setMember(aPoda, kPlotScaleStep, 2, numberText(r.stepY));
+    const Value& fonts = aPoda[kPlotFonts];
+    if (fonts.isText())
+        aPoda[kPlotFonts] = STRTRAN(fonts.text(), ",", aPoda[kPlotDelimiter].strOr(""));
+    plot_detail::rebuildForm(oDlg, aPoda);
+}
