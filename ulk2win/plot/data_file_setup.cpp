@@ -1,9 +1,10 @@
 // "Select" and "Min,Max": the data file's delimiter and column lists proposed from its first
-// lines, the data read, checked and converted, and the range finder.
+// lines, the data read, checked and converted, and the range finder, under the busy popup.
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
+#include "ulk2win/toolkit/toolkit.h"
 
 namespace {
 
@@ -14,6 +15,19 @@ std::optional<std::string> proposalLine(const Array& aPoda) {
     if (lines.empty()) return std::nullopt;
     return lines[lines.size()].str();
 }
+
+// The busy popup, open while the data are read and the ranges found, and closed on every
+// return.
+class BusyPopup {
+  public:
+    explicit BusyPopup(const std::string& file) {
+        fWorking1("Working...",
+                  Array{"Branje in obdelava podatkov", "s", file, "...", "X,Y", "Min,Max,Korak"});
+    }
+    ~BusyPopup() { fWorking1(); }
+    BusyPopup(const BusyPopup&) = delete;
+    BusyPopup& operator=(const BusyPopup&) = delete;
+};
 
 }  // namespace
 
@@ -43,6 +57,7 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         fConfirm("Empty file!", "Napaka, podatki(I0)!", kIconStop, kButtonsOk);
         return;
     }
+    const BusyPopup popup(file.str());
     if (lAzurStol) {
         fSuperPlotDelimiter(aPoda);
         fSuperPlotStolpAzur(aPoda);

@@ -79,6 +79,13 @@ void selectDataFile(const BuildState& b) {
     if (!answer.empty()) fSuperPlotIzberi(b->dialog, pod, rawTable(), true);
 }
 
+// The data file in the text viewer, read-only: the file the field names at this moment.
+void viewDataFile(const BuildState& b) {
+    const Value file = b->dataFileField->getData();
+    fxDialogMle(b->viewerSize, b->viewerPos, file, file, true, {}, false, mainDrawingArea(),
+                b->dialog, true);
+}
+
 void findRanges(const BuildState& b) {
     fSuperPlotIzberi(b->dialog, b->description, rawTable(), false);
 }
@@ -109,6 +116,10 @@ void saveDescriptionAs(const BuildState& b) {
         fxSuperSave("description", b->descriptionFile, "*.ini", "Save data from window", false);
     if (!answer.isText() || EMPTY(answer)) return;
     if (saveDescription(answer.str(), b->description)) b->descriptionFile = answer;
+}
+
+void plotGraph(const BuildState& b) {
+    fSuperPlotPlot(b->description, rawTable());
 }
 
 void printGraph(const BuildState& b) {
@@ -197,7 +208,7 @@ void dataFileBox(BoxFiller f, const BuildState& b) {
     const Array& pod = b->description;
     f.grid(6.4, 3, Array{kThird, kThird, kThird});
     f.button(1, 1, "Select", b, selectDataFile);
-    f.button(1, 2, "View", b, [](const BuildState&) {});
+    f.button(1, 2, "View", b, viewDataFile);
     f.grid(6.4, 1, Array{1.0, 0.0});
     b->dataFileField = f.field(2, 1, 80, pod, kPlotDataFile);
     f.grid(7.2, 4, Array{0.5, 0.5, 0.0, 0.0});
@@ -283,7 +294,7 @@ Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi)
     areaButton(dA, areas, 4, "Clear", b, clearDescription);
     areaButton(dA, areas, 6, "Open", b, openDescription);
     areaButton(dA, areas, 5, "Save as", b, saveDescriptionAs);
-    areaButton(dA, areas, 8, "Plot", b, [](const BuildState&) {});
+    areaButton(dA, areas, 8, "Plot", b, plotGraph);
     areaButton(dA, areas, 9, "Print", b, printGraph);
     areaButton(dA, areas, 11, "Close", b, closeForm);
     oDlg->show();

@@ -212,6 +212,7 @@ bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp);
 // run captured it. `aXYval`, the form's last raw table, is not read: the run reads the data
 // file afresh. Returns the window, or an empty reference after a data error.
 Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value& aXYval = {});
+
 // ==== The description form ==================================================================
 //
 // The plot dialog's form edits a description in place: every entry field and check box is

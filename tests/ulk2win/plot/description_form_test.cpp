@@ -1,3 +1,4 @@
+#include <QPlainTextEdit>
 #include <filesystem>
 
 #include "tests/ulk2win/plot/form_fixture.h"
@@ -494,6 +495,97 @@ TEST_F(DescriptionForm, PrintOpensThePrinterDialogOnTheDataReadAfresh) {
     click(button("Print"));
     EXPECT_TRUE(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
     EXPECT_TRUE(boxes().empty());
+}
+
+// The text viewer of a file, a child of the main window's drawing area.
+Ref<XbpDialog> viewerOf(const std::string& title) {
+    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
+    return fGetDlgChildE(main->drawingArea(), title);
+}
+std::string viewerText(const Ref<XbpDialog>& viewer) {
+    const Ref<XbpWindow> editor = fGetChildAE(viewer, "XbpMLE", std::nullopt);
+    if (!editor) return "<none>";
+    return static_cast<QPlainTextEdit*>(editor->widget())->toPlainText().toStdString();
+}
+
+TEST_F(DescriptionForm, ViewShowsTheFileTheFieldNamesWhereItWasLeft) {
+    folder.write("data.dat", "1,2\r\n3,4\r\n");
+    folder.write("other.dat", "5,6\r\n");
+    pod[kPlotDataFile] = folder / "data.dat";
+    openForm();
+    click(button("View"));
+    const Ref<XbpDialog> viewer = viewerOf(folder / "data.dat");
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->owner(), Ref<XbpWindow>(dialog));
+    EXPECT_EQ(viewerText(viewer), "1,2\n3,4\n");
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(fGetChildAE(viewer, "XbpMLE", std::nullopt)->widget())
+                    ->isReadOnly());
+    // Moved by the user and closed, it opens where it was left; the field's text is the file.
+    viewer->setPos(PosXY{30, 40});
+    dispatchAll();
+    PostAppEvent(kEventClose, {}, {}, viewer);
+    dispatchAll();
+    retype(dataFileField(), folder / "other.dat");
+    click(button("View"));
+    const Ref<XbpDialog> other = viewerOf(folder / "other.dat");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(viewerText(other), "5,6\n");
+    EXPECT_EQ(other->currentPos(), (PosXY{30, 40}));
+    EXPECT_EQ(show(pod[kPlotDataFile]), show(folder / "other.dat"));
+}
+
+TEST_F(DescriptionForm, ViewOfAnEmptyFieldShowsAnEmptyViewerThatCannotSave) {
+    openForm();
+    click(button("View"));
+    const Ref<XbpDialog> viewer = viewerOf("");
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewerText(viewer), "");
+    EXPECT_FALSE(fGetChildA(viewer, "XbpPushButton", "Save")->isEnabled());
+}
+
+TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) {
+    folder.write("data.dat", "1,2\r\n2,4\r\n3,8\r\n");
+    pod[kPlotDataFile] = folder / "data.dat";
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotCapturePicture] = false;
+    pod[kPlotClipboard] = false;
+    pod[kPlotSpline] = false;
+    pod[kPlotGridLines] = false;
+    pod[kPlotPictureSize] = Array{"500", "400"};
+    openForm();
+    for (const auto& [label, k, value] : {std::tuple{"From:", 1, "0"},
+                                          {"To:", 1, "4"},
+                                          {"Increment:", 1, "1"},
+                                          {"From:", 2, "0"},
+                                          {"To:", 2, "10"},
+                                          {"Increment:", 2, "2"}})
+        retype(beside(label, k), value);
+    type(beside("Graph Title:"), "Doubling");
+    click(button("Plot"));
+    EXPECT_TRUE(boxes().empty());
+    const auto window = refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Doubling"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->currentSize(), (SizeWH{500, 400}));
+    EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"4", "10"})");
+    // The curve in the first palette colour, dark blue, with its markers.
+    const QImage shown = window->drawingArea()->snapshot().convertToFormat(QImage::Format_RGB32);
+    int curve = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            curve += shown.pixel(x, y) == qRgb(0, 0, 128);
+    EXPECT_GT(curve, 50);
+}
+
+TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
+    folder.write("data.dat", "1,2\r\n");
+    pod[kPlotDataFile] = folder / "data.dat";
+    pod[kPlotReadFromFile] = Array{false, false};
+    openForm();
+    retype(beside("Skip lines:"), "1");
+    click(button("Plot"));
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!",
+                                        "Warning, data error!(Plot.1): Column values, one data!"}));
 }
 
 }  // namespace
