@@ -1,6 +1,9 @@
 // The range finder: the axis ranges and steps of the chosen columns of a converted row table,
 // written into the description's scales, with the work log "MinMax.LOG" of how it found them.
+#include <charconv>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
@@ -42,6 +45,36 @@ std::string columnText(const Value& column) {
     return rightAligned(numberText(column.numOr(0)), 3);
 }
 
+// The columns of a list and their texts for the log.
+struct LogColumn {
+    Value column;
+    std::string text;
+};
+std::vector<LogColumn> logColumns(const Array& columns) {
+    std::vector<LogColumn> list;
+    for (const Value& column : columns)
+        list.push_back({column, columnText(column)});
+    return list;
+}
+
+// The text of a number that a run of log lines repeats, made again only when it changes.
+class RepeatedText {
+  public:
+    const std::string& of(double n) {
+        if (!made_ || std::memcmp(&n, &number_, sizeof n) != 0) {
+            number_ = n;
+            text_ = numberText(n);
+            made_ = true;
+        }
+        return text_;
+    }
+
+  private:
+    bool made_ = false;
+    double number_ = 0;
+    std::string text_;
+};
+
 // The work log, created (or emptied) when the run starts. A log that cannot be written is
 // not reported: the ranges do not depend on it.
 class RangeLog {
@@ -55,16 +88,27 @@ class RangeLog {
     RangeLog& operator=(const RangeLog&) = delete;
 
     void line(std::string_view text) {
-        pending_.append(text).append("\r\n");
-        if (pending_.size() >= kLogChunk) flush();
+        pending_.append(text);
+        endLine();
     }
-    // One counted cell: its row and column, the Y maximum and minimum as they stand, its value.
-    void cell(std::size_t row, const Value& column, double maxV, double minV, double value) {
-        line(rightAligned(numberText(static_cast<double>(row)), 5) + " " + columnText(column) +
-             ",nMaxV:" + numberText(maxV) + ",nMinV:" + numberText(minV) + " " + numberText(value));
+    // One counted cell: its row and column (the column's text), the Y maximum and minimum as
+    // they stand, its value.
+    void cell(std::size_t row, const std::string& column, double maxV, double minV, double value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+        const std::size_t length = static_cast<std::size_t>(end - digits);
+        if (length < 5) pending_.append(5 - length, ' ');
+        pending_.append(digits, length).append(" ").append(column);
+        pending_.append(",nMaxV:").append(maxV_.of(maxV)).append(",nMinV:").append(minV_.of(minV));
+        pending_.append(" ").append(numberText(value));
+        endLine();
     }
 
   private:
+    void endLine() {
+        pending_.append("\r\n");
+        if (pending_.size() >= kLogChunk) flush();
+    }
     void flush() {
         if (handle_ >= 0 && !pending_.empty()) FWRITE(handle_, pending_);
         pending_.clear();
@@ -72,6 +116,7 @@ class RangeLog {
 
     int handle_;
     std::string pending_;
+    RepeatedText maxV_, minV_;
 };
 
 void findXRange(const Array& aPoda, const Array& table, const Array& columns, PlotRanges& r,
@@ -84,13 +129,14 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
         // The first and the last row start the range, a zero among them too.
         r.minX = numberCell(table.get(1), first).value_or(0);
         r.maxX = numberCell(table.get(table.size()), first).value_or(0);
+        const std::vector<LogColumn> logged = logColumns(columns);
         for (std::size_t row = 1; row <= table.size(); ++row) {
-            for (const Value& column : columns) {
-                const std::optional<double> x = numberCell(table[row], column);
+            for (const LogColumn& c : logged) {
+                const std::optional<double> x = numberCell(table[row], c.column);
                 if (!x || *x == 0) continue;
                 if (*x > r.maxX) r.maxX = *x;
                 if (*x < r.minX) r.minX = *x;
-                log.cell(row, column, r.maxY, r.minY, *x);
+                log.cell(row, c.text, r.maxY, r.minY, *x);
             }
         }
     }
@@ -107,13 +153,14 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
 void findYRange(const Array& table, const Array& columns, PlotRanges& r, RangeLog& log) {
     r.maxY = numberCell(table.get(1), columns.get(1)).value_or(0);
     r.minY = r.maxY;
+    const std::vector<LogColumn> logged = logColumns(columns);
     for (std::size_t row = 1; row <= table.size(); ++row) {
-        for (const Value& column : columns) {
-            const std::optional<double> y = numberCell(table[row], column);
+        for (const LogColumn& c : logged) {
+            const std::optional<double> y = numberCell(table[row], c.column);
             if (!y) continue;
             if (*y > r.maxY) r.maxY = *y;
             if (*y < r.minY) r.minY = *y;
-            log.cell(row, column, r.maxY, r.minY, *y);
+            log.cell(row, c.text, r.maxY, r.minY, *y);
         }
     }
     r.stepY = (r.maxY - r.minY) / 10;
