@@ -199,6 +199,19 @@ TEST_F(DescriptionForm, AShortDescriptionIsFilledUpBeforeItIsShown) {
     EXPECT_EQ(show(pod[kPlotXYPairs]), ".T.");
 }
 
+TEST_F(DescriptionForm, APreReadShowsTheTitleAndLabelsOfTheDataFile) {
+    folder.write("data.dat", "Rain in May\r\nday,rain,snow\r\n1,4,0\r\n2,12,1\r\n");
+    pod[kPlotDataFile] = folder / "data.dat";
+    pod[kPlotYColumns] = "2,3";
+    pod[kPlotReadFromFile] = Array{true, true};
+    dialog = fxSuperDlg(mainWindow()->drawingArea(), mainWindow(), "Plot:data.dat", dialogPos,
+                        dialogSize, {}, false, true, false);
+    fSuperPlot(dialog, pod, true);
+    EXPECT_EQ(text(beside("Graph Title:")), "Rain in May");
+    EXPECT_EQ(text(beside("Curve Label(s):")), "rain,snow,");
+    EXPECT_TRUE(boxes().empty());
+}
+
 // The areas of the drawing area on the grid of 160 x 150 units, for the program's start size
 // of 600 x 500 (a drawing area of 592 x 468) and for a drawing area of 580 x 450.
 TEST_F(DescriptionForm, TheAreasLieOnTheFormsGrid) {
