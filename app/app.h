@@ -25,6 +25,10 @@ void fxHelp(const Value& item, const Value& iSubItem = {});
 
 // The sample catalogue: item 1 is the current description, 2 to 14 the samples of the
 // "Samples" menu in its order.
+// Opens the description form in the plot dialog of an item, after a sample has become the
+// current description (aPodPlot); an open dialog of the same title is emptied and used again.
+// Any other item is item 1.
+void fxPlMenu1(const Value& item);
 // A new array with the description of sample `item`; NIL for an item that is no sample.
 Value sampleDescription(const Value& item);
 // The plot dialog's title for an item: "Plot:", then a sample's data file, with "_" for the

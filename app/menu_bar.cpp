@@ -25,6 +25,10 @@ void CreateMenuSystem(const Ref<XbpMenuBar>& oMenubar) {
 
 void registerAppFunctions() {
     registerFunction("fxQuit", [](std::span<const Value>) -> Value { fxQuit(); });
+    registerFunction("fxPlMenu1", [](std::span<const Value> args) {
+        fxPlMenu1(argAt(args, 1));
+        return Value();
+    });
     registerFunction("fxHelp", [](std::span<const Value> args) {
         fxHelp(argAt(args, 1), argAt(args, 2));
         return Value();

@@ -1,0 +1,29 @@
+// The action of "Plot" and of the "Samples" entries: the description form in its plot dialog.
+#include "app/app.h"
+#include "ulk2win/convert/convert.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/toolkit/toolkit.h"
+
+namespace {
+
+// The owner of a new plot dialog: the application window, or the main window when that one is
+// gone (a printer dialog makes itself the application window and does not give the role back).
+Ref<XbpWindow> plotDialogOwner(const Ref<XbpWindow>& main) {
+    const Ref<XbpWindow> app = SetAppWindow();
+    if (!app || !app->isCreated() || app == AppDesktop()) return main;
+    return app;
+}
+
+}  // namespace
+
+void fxPlMenu1(const Value& item) {
+    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1));
+    if (!main) return;
+    const Value sample = sampleDescription(item);
+    if (sample.isArray()) setGlobal("aPodPlot", sample);
+    fxMsgA(0, "fxPlMenu1(P)");
+    const Ref<XbpDialog> dialog =
+        fxSuperDlg(main->drawingArea(), plotDialogOwner(main), sampleTitle(item),
+                   global("aPosPlot").array(), global("aSizPlot").array(), {}, false, true, false);
+    fSuperPlot(dialog, global("aPodPlot").array(), false);
+}

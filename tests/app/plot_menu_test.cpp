@@ -1,0 +1,116 @@
+#include "app/app.h"
+#include "tests/support/main_window_test.h"
+#include "tests/support/menu_clicks.h"
+#include "tests/support/test_helpers.h"
+#include "ulk2win/plot/plot.h"
+
+namespace {
+
+class PlotMenu : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        fTestFunctions();
+    }
+
+    Ref<XbpMenuBar> bar() { return mainWindow()->menuBar(); }
+    Ref<XbpMenu> samples() { return bar()->getItem(2)[kMenuCaption].as<XbpMenu>(); }
+
+    // Chooses "Plot" (item 1) or the sample of item 2 to 14 in the menus.
+    void choose(int item) {
+        ASSERT_TRUE(item == 1 ? clickMenuEntry(bar(), 1) : clickMenuEntry(samples(), item - 1));
+        dispatchAll();
+    }
+
+    // The plot dialogs, the children of the main window's drawing area, by title.
+    std::vector<Ref<XbpDialog>> plotDialogs() const {
+        std::vector<Ref<XbpDialog>> dialogs;
+        for (const Ref<XbpWindow>& child : mainWindow()->drawingArea()->childList())
+            if (const auto d = refCast<XbpDialog>(child)) dialogs.push_back(d);
+        return dialogs;
+    }
+    Ref<XbpDialog> plotDialog(std::string_view title) const {
+        for (const Ref<XbpDialog>& d : plotDialogs())
+            if (d->title() == title) return d;
+        return {};
+    }
+    static Array current() { return global("aPodPlot").array(); }
+};
+
+TEST_F(PlotMenu, EveryItemOpensItsOwnDialogOnItsDescription) {
+    const char* const titles[] = {
+        "Plot:",           "Plot:Lines.DAT",   "Plot:Lines.DAT_", "Plot:Trigon.DAT",
+        "Plot:Rfi.DAT",    "Plot:Spline.DAT",  "Plot:Log10.DAT",  "Plot:RazDolz.DAT",
+        "Plot:Histo.DAT",  "Plot:IK.dat_",     "Plot:IK.dat",     "Plot:CoolQV.DAT",
+        "Plot:Dbhis2.DAT", "Plot:Scatter.DAT",
+    };
+    for (int item = 1; item <= 14; ++item) {
+        const Array before = current();
+        choose(item);
+        const Ref<XbpDialog> dialog = plotDialog(titles[item - 1]);
+        ASSERT_TRUE(dialog) << titles[item - 1];
+        EXPECT_EQ(dialog->currentSize(), (SizeWH{600, 500}));
+        EXPECT_FALSE(dialog->isSizeable());
+        EXPECT_FALSE(dialog->drawingArea()->childList().empty()) << "the form stands in it";
+        EXPECT_EQ(current().size(), 36u) << "filled up by the form";
+        if (item == 1) {
+            EXPECT_TRUE(current().sameAs(before)) << "\"Plot\" keeps the current description";
+            continue;
+        }
+        Array expected = sampleDescription(item).array();
+        fSuperPlotFillUp(expected);
+        EXPECT_EQ(show(current()), show(expected)) << titles[item - 1];
+    }
+    EXPECT_EQ(plotDialogs().size(), 14u) << "one dialog per title";
+}
+
+TEST_F(PlotMenu, ASampleOfTwentyEightElementsIsFilledUpToThirtySix) {
+    choose(2);
+    // The 28 elements of the table, then the form's fill-up from element 29 on.
+    const std::string filled =
+        R"~(.F., .F., .F., {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", )~"
+        R"~("13", "14", "15", 0}, .F., .T., .F., .F., .F.})~";
+    const std::string lines = show(current());
+    ASSERT_GT(lines.size(), filled.size());
+    EXPECT_EQ(lines.substr(lines.size() - filled.size()), filled) << lines;
+    choose(13);
+    EXPECT_EQ(show(current()), show(sampleDescription(13))) << "a full sample stays as it is";
+}
+
+TEST_F(PlotMenu, ChoosingAnOpenSampleAgainGivesItsValuesInTheSameDialog) {
+    choose(6);
+    const Ref<XbpDialog> first = plotDialog("Plot:Spline.DAT");
+    first->setPos({40, 30});
+    current()[kPlotGraphTitle] = "edited";
+    const auto oldControls = first->drawingArea()->childList();
+    choose(6);
+    EXPECT_EQ(plotDialog("Plot:Spline.DAT"), first);
+    EXPECT_EQ(first->currentPos(), (PosXY{40, 30}));
+    EXPECT_EQ(current()[kPlotGraphTitle].str(), "Spline1");
+    EXPECT_TRUE(oldControls.front()->isDestroyed()) << "the form is built anew";
+    EXPECT_EQ(plotDialogs().size(), 1u);
+}
+
+TEST_F(PlotMenu, ANewDialogOpensWhereTheLastOneWasMoved) {
+    choose(4);
+    const Ref<XbpDialog> first = plotDialog("Plot:Trigon.DAT");
+    first->setPos({20, 10});
+    dispatchAll();
+    choose(5);
+    EXPECT_EQ(plotDialog("Plot:Rfi.DAT")->currentPos(), (PosXY{20, 10}));
+    EXPECT_EQ(SizeWH::from(global("aSizPlot")), (SizeWH{600, 500}));
+}
+
+TEST_F(PlotMenu, ADialogIsOwnedByTheMainWindowWhenTheApplicationWindowIsGone) {
+    auto printerDialog =
+        make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{}, SizeWH{300, 200});
+    printerDialog->create();
+    SetAppWindow(printerDialog);
+    choose(7);
+    EXPECT_EQ(plotDialog("Plot:Log10.DAT")->owner(), Ref<XbpWindow>(printerDialog));
+    printerDialog->destroy();
+    choose(8);
+    EXPECT_EQ(plotDialog("Plot:RazDolz.DAT")->owner(), Ref<XbpWindow>(mainWindow()));
+}
+
+}  // namespace
