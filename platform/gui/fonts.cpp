@@ -86,21 +86,32 @@ const QPaintDevice& metricsDevice() {
     return device;
 }
 
+// An installed face for a face name of the program; `bold` for the faces that are drawn heavy.
+struct Alias {
+    std::string_view family;
+    bool bold = false;
+};
+
 }  // namespace
 
 FontFace mapFontFace(std::string_view faceName) {
-    static const std::map<std::string, std::string_view, std::less<>> aliases{
-        {"arial", "Liberation Sans"},
-        {"helvetica", "Liberation Sans"},
-        {"courier new", "Liberation Mono"},
-        {"courier", "Liberation Mono"},
-        {"times new roman", "Liberation Serif"},
-        {"ms serif", "Liberation Serif"},
-        {"tahoma", "DejaVu Sans"},
-        {"ms sans serif", "DejaVu Sans"},
-        {"small fonts", "DejaVu Sans"},
-        {"terminal", "DejaVu Sans Mono"},
-        {lowerAscii(kConsoleFontFace), "DejaVu Sans Mono"},
+    static const std::map<std::string, Alias, std::less<>> aliases{
+        {"arial", {"Liberation Sans"}},
+        {"helvetica", {"Liberation Sans"}},
+        {"courier new", {"Liberation Mono"}},
+        {"courier", {"Liberation Mono"}},
+        {"times new roman", {"Liberation Serif"}},
+        {"ms serif", {"Liberation Serif"}},
+        {"tahoma", {"DejaVu Sans"}},
+        {"ms sans serif", {"DejaVu Sans"}},
+        {"small fonts", {"DejaVu Sans"}},
+        {"system", {"DejaVu Sans", true}},
+        {"terminal", {"DejaVu Sans Mono"}},
+        {"fixedsys", {"DejaVu Sans Mono", true}},
+        {lowerAscii(kConsoleFontFace), {"DejaVu Sans Mono"}},
+        {"modern", {"URW Gothic"}},
+        {"roman", {"Liberation Serif"}},
+        {"script", {"Z003"}},
     };
     FontFace face;
     std::string name = lowerAscii(trimBlanks(faceName));
@@ -110,8 +121,9 @@ FontFace mapFontFace(std::string_view faceName) {
         if (stripSuffix(name, " italic")) face.italic = changed = true;
     }
     if (const auto it = aliases.find(name); it != aliases.end()) {
-        face.family =
-            QString::fromUtf8(it->second.data(), static_cast<qsizetype>(it->second.size()));
+        const std::string_view family = it->second.family;
+        face.family = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+        face.bold = face.bold || it->second.bold;
         return face;
     }
     face.family = name.empty() ? QString() : installedFamily(name);

@@ -306,8 +306,9 @@ std::optional<std::array<int, 3>> GraGetRGBIntensity(double colorNumber);
 // point is 96/72 of a pixel on a pixel page and 254/72 of a unit on a 0.1 mm page.
 
 // An installed face for a face name: Arial, Courier New, Times New Roman, Tahoma, MS Sans
-// Serif and the console face map to metric-compatible faces; a trailing " Bold" or
-// " Italic" sets the weight or style.
+// Serif and the console face map to metric-compatible faces, the Windows faces that Linux
+// lacks (System, Fixedsys, Terminal, Modern, Roman, Script) to faces of their kind; a trailing
+// " Bold" or " Italic" sets the weight or style.
 struct FontFace {
     QString family;
     bool bold = false;
@@ -330,7 +331,7 @@ class XbpFont : public Object {
     double nominalPointSize = 0;
     bool bold = false;
     bool italic = false;
-    int codePage = 0;   // accepted; texts are always read as code page 1250
+    int codePage = 0;   // kCodePageOem reads texts in the OEM set, any other as code page 1250
     double width = 0;   // average character width after create, pixels at 96 dpi
     double height = 0;  // line height after create, pixels at 96 dpi
 
@@ -443,6 +444,11 @@ QImage resourceImage(int id);
 
 // A text that is valid UTF-8 shows as UTF-8; any other byte string is read as code page 1250.
 QString toQString(std::string_view text);
+// The code page of a font (XbpFont::codePage) that reads its texts as the OEM set: code page
+// 852, with the console's pictures for the control codes. Every other font reads them as
+// toQString does.
+inline constexpr int kCodePageOem = 255;
+QString toQString(std::string_view text, int codePage);
 // Code page 1250 when every character has a place there, otherwise UTF-8 (nothing is lost).
 std::string fromQString(const QString& text);
 // One code page 1250 byte as Unicode; bytes without a character give U+FFFD.

@@ -39,6 +39,11 @@ TextGeometry textGeometry(XbpPresSpace::Impl& d, const QString& text) {
     return g;
 }
 
+// A text as the current font reads it.
+QString fontText(XbpPresSpace::Impl& d, std::string_view text) {
+    return toQString(text, d.currentFont().codePage);
+}
+
 GraTextBox boxOf(const TextGeometry& g) {
     const double top = g.baseline + g.ascent;
     const double bottom = g.baseline - g.descent;
@@ -220,13 +225,13 @@ bool GraSpline(XbpPresSpace& ps, std::span<const GraPoint> points, bool fromCurr
 }
 
 GraTextBox GraQueryTextBox(XbpPresSpace& ps, std::string_view text) {
-    return boxOf(textGeometry(ps.impl(), toQString(text)));
+    return boxOf(textGeometry(ps.impl(), fontText(ps.impl(), text)));
 }
 
 bool GraStringAt(XbpPresSpace& ps, std::optional<GraPoint> p, std::string_view text) {
     auto& d = ps.impl();
     const GraPoint at = p.value_or(d.position);
-    const QString qtext = toQString(text);
+    const QString qtext = fontText(d, text);
     const TextGeometry g = textGeometry(d, qtext);
     d.position = {at.x + g.left + g.width, at.y};
     if (qtext.isEmpty()) return d.device != nullptr;

@@ -43,4 +43,25 @@ TEST(Codepage, EveryCharacterOfTheCodePageRoundTrips) {
     EXPECT_EQ(unicodeToCp1250(U'日'), -1);
 }
 
+// A font of the OEM set reads bytes as the console does; every other code page as above.
+TEST(Codepage, FontsOfTheOemSetReadCodePage852) {
+    const struct {
+        std::string bytes;
+        int codePage;
+        std::u16string text;
+    } cases[] = {
+        {"\x01\x03\x1f\x7f", kCodePageOem, u"☺♥▼⌂"},  // the console's pictures
+        {"\x9f\xac\xa6\xa7", kCodePageOem, u"čČŽž"},  // code page 852 letters
+        {"\xc9\xcd\xbb\xdb", kCodePageOem, u"╔═╗█"},  // and its boxes
+        {"OEM 255", kCodePageOem, u"OEM 255"},
+        {"\xc8\xe8", 238, u"Čč"},  // the Central European set is code page 1250
+        {"\xc8\xe8", 0, u"Čč"},
+        {"\xc4\x8d", 0, u"č"},  // UTF-8 stays UTF-8 outside the OEM set
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toQString(c.bytes, c.codePage), QString::fromStdU16String(c.text))
+            << c.bytes << " " << c.codePage;
+    }
+}
+
 }  // namespace

@@ -180,6 +180,25 @@ TEST(GraStringAt, TenthMillimetrePagesGiveTextItsPhysicalSize) {
     EXPECT_NEAR(inkHeight, 51, 3);
 }
 
+// Byte 0xDB is a full block in the OEM set and the letter Ű in code page 1250: the font's code
+// page decides which one is drawn and measured.
+TEST(GraStringAt, AFontOfTheOemSetDrawsItsCharacters) {
+    const auto inkOf = [](int codePage) {
+        Canvas canvas(60, 60);
+        const Ref<XbpFont> f = make<XbpFont>();
+        f->familyName = "Terminal";
+        f->nominalPointSize = 24;
+        f->codePage = codePage;
+        f->configure();
+        GraSetFont(canvas.space(), f);
+        GraStringAt(canvas.space(), GraPoint{10, 20}, "\xdb");
+        return canvas.inkCount();
+    };
+    const int block = inkOf(kCodePageOem);
+    const int letter = inkOf(238);
+    EXPECT_GT(block, 2 * letter) << block << " " << letter;
+}
+
 TEST(TextConversion, ReadsCodePage1250AndUtf8) {
     const std::pair<std::string, QString> cases[] = {
         {"plain", "plain"},
