@@ -23,8 +23,9 @@ void rebuildStatusBar() {
 void AppSys() {
     setDateSwitches();
     SET(kSetExact, false);
-    // Page painters' texts may name the glyph font's functions.
+    // Page painters' texts may name the glyph font's functions and the test pages.
     registerOcrFontFunctions();
+    registerTestPageFunctions();
     // The window registry of the toolkit asks the menus by name.
     registerShellFunctions();
     fxReBegin();

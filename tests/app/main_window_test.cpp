@@ -94,7 +94,8 @@ TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {
     EXPECT_EQ(PosXY::from(global("aPosMain")), main->currentPos());
     EXPECT_EQ(fxMsg().rfind("AN,OS=", 0), 0u) << "the start-up line in the status line";
     EXPECT_EQ(refCast<XbpStatic>(main->childList().back())->setColorFG(), 9);
-    for (const char* name : {"fOCRFontLine", "fOCRFontBox", "fOcraOcrS", "fxSpline"})
+    for (const char* name : {"fOCRFontLine", "fOCRFontBox", "fOcraOcrS", "fxSpline", "fFunction1",
+                             "fFunction3", "fFunction4", "fVsiFonti"})
         EXPECT_TRUE(isFunction(name)) << name << ", for the texts of page painters";
     for (const char* name : {"fCheckMenuS", "fAzurMenuW", "fxQuit"})
         EXPECT_TRUE(isFunction(name)) << name;

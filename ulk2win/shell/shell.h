@@ -1,6 +1,6 @@
 // The library part of the application shell: the bars along a window's bottom edge, the
 // submenu builder and the menu-item utilities, the help object, the help submenu and the About
-// box.
+// box, and the test functions and test pages.
 #pragma once
 
 #include "platform/gui/gui.h"
@@ -99,3 +99,40 @@ Ref<XbpDialog> fMakeAbout(const Value& cTitle, const Value& cFontHelp, const Val
 // size aAboutS (400 x 300 where it lacks an element).
 void fMenuHelpAbout(const Value& item, const Value& iSubItem, const Value& cAboutXS,
                     const Value& cCopyRightS, const Value& cCopyRightAS, const Value& aAboutS);
+
+// ---- Test functions and test pages ---------------------------------------------------------
+
+// For trying the system out by hand. Nothing in the program calls them: expression texts reach
+// them through the names that registerTestPageFunctions gives them. The page painters take the
+// first seven PagePainter values (cP1 to cP7, lengths in 0.1 mm) and draw as every painter
+// does: on a printer (the space's device is an XbpPrinter) pages 1 to the page count with a new
+// page between them, anywhere else only the current page, brought into 1 to the page count.
+// Each page fills upward from the origin; what does not fit runs off the page.
+
+// Evaluates cCall as an expression text, as item actions and page painters are, and shows its
+// value in a trace box ("nRet").
+void fFunction1(std::string_view cCall);
+// Shows nA in a trace box and gives its square.
+double fFunction2(double nA);
+
+// The test graph: three pages of renderer graphs with fixed data, four series on page 1 and
+// one on pages 2 and 3, in their colours whatever the colour mode; other pages stay blank.
+void fFunction3(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
+                double nPageFhds, double nPages);
+
+// Ten font test pages, one face each: the character codes 1 to 255 in cells as wide as
+// "MMMMMM", in rows across the printable width, once for each of two code pages. A page above
+// the tenth stays blank. Gives nPages.
+double fFunction4(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
+                  double nPageFhds, double nPages);
+
+// The font catalogue of "Fo2000ab.txt" in the current directory (kFontCatalogueFile): each
+// listed face in eight sizes side by side, 60 file lines a page; the page count is the
+// catalogue's own and is the result (0 without a file, and nothing is drawn). A line without
+// a face name is left out.
+inline constexpr std::string_view kFontCatalogueFile = "Fo2000ab.txt";
+double fVsiFonti(XbpPresSpace& oPS, double nOriginX, double nOriginY, double nPageFhds);
+
+// Makes fFunction1 to fFunction4 and fVsiFonti callable from expression texts; a wrong
+// argument is reported with the function's name.
+void registerTestPageFunctions();
