@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
 #include "ulk2win/render/render.h"
 
 namespace {
 
-const char* const kDumpFile = "value_table_dump_test.log";
+// The test programs' cases run in parallel: each process dumps into a folder of its own.
+const TempFolder kFolder;
+const std::string kDumpFile = kFolder / "value_table_dump_test.log";
 
 // What the dump of a value leaves in a new file after `before`.
 std::string dumped(const Value& v, std::string_view before = "") {
