@@ -34,6 +34,12 @@ Qt::CursorShape cursorFor(int edges) {
     return Qt::ArrowCursor;
 }
 
+// A size limit in one direction: none (Qt's largest widget) for 0, never below `least`.
+int limitOr(double limit, int least) {
+    if (limit <= 0) return QWIDGETSIZE_MAX;
+    return std::max(least, static_cast<int>(std::min<double>(limit, QWIDGETSIZE_MAX)));
+}
+
 int titleHeight(const XbpDialog* d) {
     return d->titleBar ? kDialogTitleHeight : 0;
 }
@@ -125,10 +131,20 @@ class DialogWidget : public QWidget {
                 std::max(static_cast<int>(dialog_->minSize.width), 2 * kDialogBorder + 60);
             const int minH = std::max(static_cast<int>(dialog_->minSize.height),
                                       dialog_->frameTop() + kDialogBorder + 10);
-            if (edges_ & kLeft) r.setLeft(std::min(r.left() + d.x(), r.right() - minW + 1));
-            if (edges_ & kRight) r.setRight(std::max(r.right() + d.x(), r.left() + minW - 1));
-            if (edges_ & kTop) r.setTop(std::min(r.top() + d.y(), r.bottom() - minH + 1));
-            if (edges_ & kBottom) r.setBottom(std::max(r.bottom() + d.y(), r.top() + minH - 1));
+            const int maxW = limitOr(dialog_->maxSize.width, minW);
+            const int maxH = limitOr(dialog_->maxSize.height, minH);
+            if (edges_ & kLeft) {
+                r.setLeft(std::clamp(r.left() + d.x(), r.right() - maxW + 1, r.right() - minW + 1));
+            }
+            if (edges_ & kRight) {
+                r.setRight(std::clamp(r.right() + d.x(), r.left() + minW - 1, r.left() + maxW - 1));
+            }
+            if (edges_ & kTop) {
+                r.setTop(std::clamp(r.top() + d.y(), r.bottom() - maxH + 1, r.bottom() - minH + 1));
+            }
+            if (edges_ & kBottom) {
+                r.setBottom(std::clamp(r.bottom() + d.y(), r.top() + minH - 1, r.top() + maxH - 1));
+            }
         }
         const double areaHeight = parentWidget()->height();
         dialog_->setPosAndSize({static_cast<double>(r.x()), areaHeight - r.y() - r.height()},
@@ -265,7 +281,9 @@ void XbpDialog::placeWidget() {
         const QSize inner = widgetSizeOf(this, size_);
         if (isSizeable()) {
             frame->setMinimumSize(widgetSizeOf(this, minSize));
-            frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            const QSize most = widgetSizeOf(this, maxSize);
+            frame->setMaximumSize(maxSize.width > 0 ? most.width() : QWIDGETSIZE_MAX,
+                                  maxSize.height > 0 ? most.height() : QWIDGETSIZE_MAX);
         } else {
             frame->setFixedSize(inner);
         }

@@ -788,6 +788,7 @@ class XbpDialog : public XbpWindow {
     bool minButton = true;
     bool maxButton = true;
     SizeWH minSize;
+    SizeWH maxSize;  // an element 0 sets no limit in that direction
     int icon = 0;  // a program resource (ProgramResource), 0 for none
 
     const std::string& title() const { return title_; }
@@ -919,6 +920,9 @@ class XbpSLE : public XbpWindow {
     bool autoTab = false;  // the focus moves on when the buffer is full
     bool editable = true;
     bool unReadable = false;  // the characters are hidden
+    // Its place in a group of fields: 1 begins one, 2 within, 3 ends it. Kept for the program;
+    // the dialog's tab order already leads from field to field.
+    int group = 0;
 
   protected:
     QWidget* createWidget(QWidget* qtParent) override;

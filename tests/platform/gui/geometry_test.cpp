@@ -168,4 +168,34 @@ TEST_F(Geometry, TheUserMovesAndResizesAFrameByItsTitleAndEdges) {
     EXPECT_EQ(taken(kEventResize, frame).size(), 1u);
 }
 
+TEST_F(Geometry, AFrameIsResizedWithinItsLeastAndLargestSize) {
+    auto main = topLevel({800, 600});
+    const struct {
+        SizeWH least, largest;
+        QPoint drag;
+        SizeWH size;
+    } cases[] = {
+        {{}, {}, {40, 30}, {340, 230}},
+        {{}, {320, 0}, {40, 30}, {320, 230}},
+        {{}, {0, 210}, {40, 30}, {340, 210}},
+        {{300, 200}, {300, 200}, {40, 30}, {300, 200}},
+        {{280, 190}, {300, 200}, {-50, -50}, {280, 190}},
+    };
+    for (const auto& c : cases) {
+        auto frame =
+            make<XbpDialog>(main->drawingArea(), Ref<XbpWindow>(), PosXY{50, 60}, SizeWH{300, 200});
+        frame->minSize = c.least;
+        frame->maxSize = c.largest;
+        frame->create();
+        QWidget* w = frame->widget();
+        const QPoint corner(w->width() - 2, w->height() - 2);
+        QTest::mousePress(w, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(w, corner + c.drag);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, corner + c.drag);
+        EXPECT_EQ(frame->currentSize(), c.size)
+            << c.largest.width << " x " << c.largest.height << " dragged " << c.drag.x();
+        frame->destroy();
+    }
+}
+
 }  // namespace
