@@ -280,7 +280,7 @@ Ref<XbpStatic> fxRadio(const Ref<XbpWindow>& oParent, const Value& aPos, const V
 // The position of the last entry of `aRadio` whose text is exactly `caption`; 0 when none is.
 std::size_t fRadioPrint(const Value& caption, const Array& aRadio);
 
-// ==== Busy popup ===========================================================================
+// ==== Busy popup ====================================================================
 //
 // One popup at a time, shared by all callers: the close call closes what the last open call
 // made, and gives the focus back to the window that had it before. A close without an open
@@ -317,3 +317,102 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
                            const Value& cMleStr = {}, const Value& lE = {},
                            const Ref<XbpWindow>& oPar = {}, const Ref<XbpWindow>& oOwn = {},
                            const Value& lV = {});
+
+// ==== Further builders: combo box, buttons, statics and boxes ==============================
+
+// A drop-down list of the texts `aCombo` whose entry field shows and takes `cCombo`: it can be
+// typed in with `lEdit`, else only chosen from. Every key stores the entry field's text into
+// `cCombo`; with `lItemS` choosing an item does too. `nBufLen` limits the entry field.
+Ref<XbpComboBox> fxCombo(const Ref<XbpWindow>& oSta, const Value& aPos, const Value& aVel,
+                         BoundValue cCombo, const Array& aCombo, const Value& lEdit = {},
+                         const Value& lItemS = {}, const Value& nBufLen = {});
+
+// A push button captioned `cButton`, without owner or action, whatever its size and caption.
+// `lCheck` is accepted and not used.
+Ref<XbpPushButton> fxButton(const Ref<XbpWindow>& oDra, const Value& aPos, const Value& aVel,
+                            const Value& cButton, const Value& lCheck = {});
+
+// One push button per caption of `aButCap`, at the places and sizes of the lists `aButOff` and
+// `aButSiz`, each running the action `cFun`; a button that fxButtonA declines is left out.
+// Gives oParent back.
+Ref<XbpWindow> fxButtonS(const Ref<XbpWindow>& oParent, const Array& aButOff, const Array& aButSiz,
+                         const Array& aButCap, const Value& cFun = {});
+
+// A read-only text area over the whole of oPare showing `cText`, with both scroll bars and no
+// word wrap. `oOw` is accepted and not used.
+Ref<XbpMLE> fMakeMLE(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOw, const Value& cText);
+
+// Selects entry `iRadioX` of a stacked radio group made by fxRadio (entry 1 is the top button,
+// its frame's last child) and deselects the others; a number outside the entries selects none.
+// No handler runs and no bound value changes.
+void fxAzurRadioIndex(const Ref<XbpWindow>& oRadio, const Value& iRadioX);
+
+// A text static centred both ways, breaking lines at words.
+Ref<XbpStatic> fxStatic(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aVel,
+                        const Value& cVsebina);
+
+// Box statics captioned `cVsebina`, with the presentation parameters `aPP` when given: of the
+// platform's default type, recessed, raised (a non-empty caption also shows centred on it, in
+// a label 2 pixels inside the box) and a background rectangle.
+Ref<XbpStatic> fxBox0(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aVel,
+                      const Value& cVsebina = {}, const Value& aPP = {});
+Ref<XbpStatic> fxBoxR(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aVel,
+                      const Value& cVsebina = {}, const Value& aPP = {});
+Ref<XbpStatic> fxBoxRa(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aVel,
+                       const Value& cVsebina = {}, const Value& aPP = {});
+Ref<XbpStatic> fxBoxRec(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aVel,
+                        const Value& cVsebina = {}, const Value& aPP = {});
+
+// A static showing the program's picture resource `nLogoC`.
+Ref<XbpStatic> fxBoxLogo(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aVel,
+                         const Value& nLogoC);
+
+// ==== Further builders: grouped fields and check boxes, radio variant, bitmap and lines =====
+
+// A frame holding one row per element of `aSleVal`, entry 1 on top: a right-aligned label
+// (`aSleTxt`) and an entry field (`aSleLen` characters) bound to that element, which takes every
+// edit; each field runs the action `cFun`. The frame is a group box titled `cTitle` with
+// `lBox`, else a plain static. The frame's width less a margin of width / `nRatXfak` on each side
+// is shared between label and field as `nRatio` to 1 - `nRatio`; its height less a margin of
+// height / `nRatYfak` above and below takes the rows and half a row more, each at most 25 high.
+Ref<XbpStatic> fxSleBox(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& oOw, const Value& aPos,
+                        const Value& aSize, const Value& cTitle, const Array& aSleTxt,
+                        const Array& aSleLen, const Array& aSleVal, const Value& cFun,
+                        const Value& lBox, const Value& nRatio, const Value& nRatXfak,
+                        const Value& nRatYfak);
+
+// A frame (a group box titled `cTitle` unless `lBox` is .F.) holding one check box per caption
+// of `aCheckS`, stacked as fxRadio stacks its buttons: entry 1 at the bottom, or on top with
+// `lRev`. Box i is bound to element i of `aCheck` and runs the action `cFun`.
+Ref<XbpStatic> fxCheckBox(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aSize,
+                          const Value& cTitle, const Array& aCheckS, const Array& aCheck,
+                          const Value& cFun = {}, const Value& lRev = {}, const Value& lBox = {});
+
+// The radio group of fxRadio with its own offsets: `nRaOfYi` is the lowest button's height
+// above the frame's bottom, or {x, y} (either NIL for the default); `nItemS` lays the buttons
+// out for that many rows. The group box always takes `cTitle`; the plain frame (`lOkvir` .F.)
+// is a text static.
+Ref<XbpStatic> fxRadioS(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aSize,
+                        const Value& cTitle, const Array& aRadio, BoundValue iRadio,
+                        const Value& cFun = {}, const Value& lH = {}, const Value& lOkvir = {},
+                        const Value& nName = {}, const Value& aFonts = {},
+                        const Value& nRaOfYi = {}, const Value& nItemS = {});
+
+// The position of obj among its parent's children (the last, should it stand there twice); 0
+// when the parent does not list it.
+std::size_t fRadioObj(const Ref<XbpWindow>& obj);
+
+// The text area of fxMLE, then coloured `nColorBG` and `nColorFG` (ColorNumbers) when given.
+Ref<XbpMLE> fxMLE1(const Ref<XbpWindow>& oSta, const Value& aPos, const Value& aVel,
+                   BoundValue cMLE, const Value& lH = {}, const Value& lV = {},
+                   const Value& lW = {}, const Value& lE = {}, const Value& nName = {},
+                   const Value& cFont = {}, const Value& nColorBG = {}, const Value& nColorFG = {});
+
+// A static showing the program's picture resource `nLogoC`, as fxBoxLogo.
+Ref<XbpStatic> fxStaticBitmap(const Ref<XbpWindow>& oParent, const Value& aPosB,
+                              const Value& aSizeB, const Value& nLogoC);
+
+// A line at `aOff`: `nTyp` 1 raised and 2 recessed horizontal, `aSiz` wide and 2 high; 3 raised
+// and 4 recessed vertical, `aSiz` high and 0 wide. Any other type makes nothing (empty).
+Ref<XbpStatic> fxStaticLine(const Ref<XbpWindow>& dA, const Value& aOff, const Value& aSiz,
+                            const Value& nTyp);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ulk2win/toolkit/toolkit.h"
+#include "ulk2win/toolkit/radio_groups.h"
 
 namespace {
 
@@ -62,13 +62,12 @@ struct RadioPlace {
 // bottom, which leaves room at the top for the group box's title; side by side, entry 1 at the
 // left.
 std::vector<RadioPlace> radioLayout(SizeWH frame, std::size_t n, bool sideBySide,
-                                    const Value& aOfXY) {
+                                    const RadioOffsets& offsets) {
     const double w = frame.width, h = frame.height;
-    const double rowHeight = h / static_cast<double>(n + 1);
-    double x = w / 10, width = w - 2 * (w / 10), height = rowHeight, y = rowHeight / 3;
-    const Array offset = aOfXY.isArray() ? aOfXY.array() : Array();
-    if (offset.get(1).isNumber()) x = offset.get(1).num();
-    if (offset.get(2).isNumber()) y = offset.get(2).num();
+    const double entryRow = h / static_cast<double>(n + 1);
+    const double rowHeight = offsets.rows ? h / *offsets.rows : entryRow;
+    double x = offsets.x.value_or(w / 10), width = w - 2 * (w / 10), height = rowHeight;
+    double y = offsets.y.value_or(entryRow / 3);
     std::vector<RadioPlace> places;
     if (!sideBySide) {
         for (std::size_t k = 1; k <= n; ++k)
@@ -220,9 +219,20 @@ Ref<XbpStatic> fxRadio(const Ref<XbpWindow>& oParent, const Value& aPos, const V
     }
     nameWhenGiven(*frame, nName);
     frame->create();
+    RadioOffsets offsets;
+    const Array place = aOfXY.isArray() ? aOfXY.array() : Array();
+    if (place.get(1).isNumber()) offsets.x = place.get(1).num();
+    if (place.get(2).isNumber()) offsets.y = place.get(2).num();
+    fillRadioFrame(frame, aSize, aRadio, iRadio, cFun, lH, aFonts, offsets);
+    return frame;
+}
+
+void fillRadioFrame(const Ref<XbpStatic>& frame, const Value& aSize, const Array& aRadio,
+                    const BoundValue& iRadio, const Value& cFun, const Value& lH,
+                    const Value& aFonts, const RadioOffsets& offsets) {
     const Value chosen = iRadio.get();
     for (const RadioPlace& place :
-         radioLayout(SizeWH::from(aSize), aRadio.size(), lH.logicalOr(false), aOfXY)) {
+         radioLayout(SizeWH::from(aSize), aRadio.size(), lH.logicalOr(false), offsets)) {
         const auto button = make<XbpRadioButton>(frame, Ref<XbpWindow>(), place.pos, place.size);
         button->setCaption(aRadio[place.entry]);
         button->selection = chosen.isNumber() && chosen.num() == static_cast<double>(place.entry);
@@ -238,5 +248,4 @@ Ref<XbpStatic> fxRadio(const Ref<XbpWindow>& oParent, const Value& aPos, const V
             button->setFontCompoundName(aFonts.array().get(place.entry).text());
     }
     if (aFonts.isText()) frame->setFontCompoundName(aFonts.text());
-    return frame;
 }
