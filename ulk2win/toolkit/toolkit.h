@@ -416,3 +416,55 @@ Ref<XbpStatic> fxStaticBitmap(const Ref<XbpWindow>& oParent, const Value& aPosB,
 // and 4 recessed vertical, `aSiz` high and 0 wide. Any other type makes nothing (empty).
 Ref<XbpStatic> fxStaticLine(const Ref<XbpWindow>& dA, const Value& aOff, const Value& aSiz,
                             const Value& nTyp);
+
+// ==== Tab pages, list boxes and horizontal scroll bars =====================================
+//
+// Tab pages of one parent lie on top of each other: the page in front is maximized, the others
+// are minimized to their tabs. A tab's place is given as the space before and after it, each
+// in percent of the page's width.
+
+// A tab page captioned `cTitle` whose tab is `nTabH` high, with the space {before, after} of
+// `aOffPrePos` (as fTabPos gives it), minimized with `lMin`. Activating its tab runs the action
+// `cFun` with `oTabFun` the page.
+Ref<XbpTabPage> fxTabPage(const Ref<XbpWindow>& oParent, const Value& aPos, const Value& aSiz,
+                          const Value& cTitle, const Value& nTabH, const Array& aOffPrePos,
+                          const Value& lMin = {}, const Value& cFun = {});
+// Brings every tab page beside oTabFun (itself included) whose caption is exactly oTabFun's to
+// the front and minimizes the others; gives the caption.
+Value fAzurTabA(const Ref<XbpWindow>& oTabFun);
+// Brings the iTab-th tab page among oBox's children to the front; nothing for a number beyond
+// the pages or an empty oBox.
+void fAzurTabS(const Ref<XbpWindow>& oBox, const Value& iTab);
+// The number of the last tab page among oBox's children that is not minimized; 0 for none.
+std::size_t fGetTabNo(const Ref<XbpWindow>& oBox);
+// {space before, space after} in percent of tab nPos of nTot, each nTabW wide, or all of them
+// sharing the width equally when they would not fit.
+Array fTabPos(double nPos, double nTot, double nTabW);
+
+// A list box of the texts of `aArray` (or of the first elements of its rows) in which one item
+// is marked; its width `aSiz[1]` is raised to 60 in the caller's array when smaller. The item
+// that begins with the text of `xVariable` is marked at first (item 1 when none does); with
+// `lItemS` choosing an item (double click, Enter), with `lItemM` marking one, stores its text
+// into `xVariable`. `cFont` is its font.
+Ref<XbpListBox> fxListBox(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& oOwner,
+                          const Value& aPos, Array aSiz, const Array& aArray, BoundValue xVariable,
+                          const Value& lItemS = {}, const Value& lItemM = {},
+                          const Value& cFont = {});
+// Appends the texts of aArray (of its rows' first elements when its first element is a row).
+Ref<XbpListBox> ArrayToListBox(const Ref<XbpListBox>& oListBox, const Array& aArray);
+// The text of the last marked item; NIL when none is marked.
+Value ArrayFromListBox(const Ref<XbpListBox>& oListBox, const Value& unused = {});
+// Removes every item.
+Ref<XbpListBox> ArrayDeleteListBox(const Ref<XbpListBox>& oListBox);
+
+// A horizontal scroll bar over the range `aRan` {lowest, highest} at `nScDa`, its scroll box
+// `nScBoSi` large.
+Ref<XbpScrollBar> fxScrollH(const Ref<XbpWindow>& oPa, const Ref<XbpWindow>& oOw, const Value& aPos,
+                            const Value& aSiz, const Array& aRan, const Value& nScDa,
+                            const Value& nScBoSi);
+// The horizontal scroll bar's handler of scroll commands: it does nothing.
+void scrollHorizontall(const Value& nScrlPos, const Value& nCommand);
+
+// Colours a control (an entry field) white on blue and shows an empty message box titled
+// "fSetInpF:".
+void fSetInpF(const Ref<XbpWindow>& obj);
