@@ -468,3 +468,29 @@ void scrollHorizontall(const Value& nScrlPos, const Value& nCommand);
 // Colours a control (an entry field) white on blue and shows an empty message box titled
 // "fSetInpF:".
 void fSetInpF(const Ref<XbpWindow>& obj);
+
+// ==== Further dialog makers ================================================================
+
+// A text window titled `cTitle` in oPare showing `cText` in a read-only text area that fills it,
+// in the font `cFont` (the console face of font role 1007 when NIL). It stands at `aPos`
+// (centred into the caller's pair when an element is NIL, and following its moves) and is
+// `aSiz` large (300 x 200 when an element is NIL; the caller's pair is not written). A window
+// of oPare whose title contains `cTitle` is reused instead: brought to the front with the new
+// text. Resizing it makes a new text area of the new size with the text it held; from then on
+// its moves go to a pair of its own, no more to the caller's.
+Ref<XbpDialog> fMakeDlgMLE(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOw,
+                           std::string_view cTitle, Array aPos, const Array& aSiz,
+                           const Value& cText, const Value& cFont = {});
+// A dialog titled `cTitle`, `aSizeD` large and centred in oPare, with a fixed border, closed by
+// its close box; its drawing area in the font of role 1002.
+Ref<XbpDialog> fMakeDlg(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOwner,
+                        const Array& aSizeD, std::string_view cTitle);
+// A dialog without title bar at `aPos`, `aSiz` large and no larger or smaller, named
+// fBuiLogo(`nLogo`); `iBorder` 1, 11 or 2 gives the border 5, 6 or 7 (others the platform's
+// default). Its drawing area is black on pale grey, in `cFont` (the font of role 1002 when
+// NIL). It has no close handler: its maker destroys it.
+Ref<XbpDialog> fMakeDlgNoT(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& oOwner,
+                           const Array& aPos, const Array& aSiz, const Value& nLogo,
+                           const Value& iBorder = {}, const Value& cFont = {});
+// The position that centres a size in a reference size: a new {x, y} of whole numbers.
+Array CenterPos(const Array& aSize, const Array& aRefSize);
