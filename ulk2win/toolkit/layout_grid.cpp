@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ulk2win/toolkit/toolkit.h"
+#include "ulk2win/toolkit/layout_detail.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ double numberAt(const Value& pair, std::size_t n, double fallback) {
 // length x units / total, kept fractional; a grid of no units gives 0.
 double share(double length, double units, double total) {
     return total == 0 ? 0 : length * units / total;
-}
-
-// The smaller of a size and its cap, when the cap is a number.
-double capped(double size, const Value& caps, std::size_t n) {
-    const Value cap = caps.isArray() ? caps.array().get(n) : Value();
-    return cap.isNumber() ? std::min(size, cap.num()) : size;
 }
 
 }  // namespace
@@ -80,8 +74,7 @@ void fOffMreza(const Ref<XbpWindow>& dA, Array& aOff, Array& aSiz, const Value& 
         Array rowOff, rowSiz;
         for (std::size_t c = 0; c < widths.size(); ++c) {
             rowOff.push(Array{xs[c], y});
-            rowSiz.push(Array{capped(widths[c], aLenS, kSizeWidth),
-                              capped(cellHeight, aLenS, kSizeHeight)});
+            rowSiz.push(detail::cappedSize(widths[c], cellHeight, aLenS));
         }
         off[r] = rowOff;
         siz[r] = rowSiz;

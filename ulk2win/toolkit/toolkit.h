@@ -494,3 +494,34 @@ Ref<XbpDialog> fMakeDlgNoT(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& 
                            const Value& iBorder = {}, const Value& cFont = {});
 // The position that centres a size in a reference size: a new {x, y} of whole numbers.
 Array CenterPos(const Array& aSize, const Array& aRefSize);
+
+// ==== Further layout calculators: form rows, rectangle grids and button strips ==============
+//
+// As the calculators above: pixels, nothing rounded or clamped, results put into the caller's
+// aOff and aSiz as new arrays, caps {width, height} (either NIL for none) applied after the
+// cells are placed. A grid of fewer than one row gives one row of empty cells; a strip of no
+// buttons gives empty lists.
+
+// nGets rows of three cells over the whole of dA, row 1 on top, 5 pixels between rows and at
+// the left, right and bottom: a label (4/20 of the width less the margins), an entry (15/20,
+// scaled in row r by aLenX[r] / the largest of aLenX when that is an array) and a narrow cell
+// (1/20) right after the entry. The rows are as high as if there were half a row more.
+void fOffNasloviGet(const Ref<XbpWindow>& dA, Array& aOff, Array& aSiz, const Value& nGets,
+                    const Value& aLenX = {}, const Value& aLenS = {});
+// Rows by columns of equal cells filling the rectangle at aOffSet of size aSizSet, the gaps aRaz
+// ({5, 5} when NIL) between them only. aGets is the row count (its whole part) with the
+// columns counted by aLenX, or {rows, columns}. Row 1 is on top, or at the bottom when
+// lTopDown is .F.. Gives the positions.
+Array fOffMrezaA(const Array& aOffSet, const Array& aSizSet, Array& aOff, Array& aSiz,
+                 const Value& aGets, const Array& aLenX, const Value& aLenS = {},
+                 const Value& aRaz = {}, const Value& lTopDown = {});
+// nGets equal buttons stacked in the rectangle, button 1 on its bottom edge, 2 pixels at the
+// sides and between them.
+void fOffButtons(const Array& aOffdA, const Array& aSizdA, Array& aOff, Array& aSiz,
+                 const Value& nGets, const Value& aLenS = {});
+// nGets equal buttons side by side filling the rectangle, button 1 at the left.
+void fOffButtonsH(const Array& aOffdA, const Array& aSizdA, Array& aOff, Array& aSiz,
+                  const Value& nGets, const Value& aLenS = {});
+// The `PosSize` of button nBut of nButTot, 20 high at y aOff[2], sharing the width aDaSi[1] less
+// the side margin aOff[1] on both sides with 10 pixels between buttons.
+Array fButPoQV(const Array& aDaSi, const Array& aOff, double nBut, double nButTot);
