@@ -525,3 +525,16 @@ void fOffButtonsH(const Array& aOffdA, const Array& aSizdA, Array& aOff, Array& 
 // The `PosSize` of button nBut of nButTot, 20 high at y aOff[2], sharing the width aDaSi[1] less
 // the side margin aOff[1] on both sides with 10 pixels between buttons.
 Array fButPoQV(const Array& aDaSi, const Array& aOff, double nBut, double nButTot);
+
+// ==== Hover help popup =====================================================================
+
+// Opens a help text (one text, or an array of lines) in black on yellow in a window without
+// title bar named fBuiLogo(`nLogo`), its drawing area sized to the text as oOwner's font
+// measures it (one character more and half a line more), with its lower-right corner at
+// `aPos` in oParent. A
+// mouse movement over oParent or oMotion (when given) then destroys the window numbered 300
+// in the main window's drawing area. Gives the popup; when oParent already holds a window of
+// that number, only brings it to the front and gives nothing.
+Ref<XbpDialog> fMakeHelpOknoN(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& oOwner,
+                              const Value& nLogo, const Array& aPos, const Value& cHelp,
+                              const Ref<XbpWindow>& oMotion = {});
