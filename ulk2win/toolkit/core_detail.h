@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ulk2win/toolkit/toolkit.h"
 
@@ -35,6 +36,17 @@ inline void atLeastAPair(Array& pair) {
 // {whole part of (W - width) / 2, whole part of (H - height) / 2}: a size centred in an area.
 inline PosXY centredIn(SizeWH area, SizeWH size) {
     return {INT((area.width - size.width) / 2), INT((area.height - size.height) / 2)};
+}
+
+inline bool contains(std::string_view hay, std::string_view needle) {
+    return hay.find(needle) != std::string_view::npos;
+}
+
+// A dialog for the lookups of direct children: its class name, upper-cased, occurs in
+// "XBPDIALOG".
+inline Ref<XbpDialog> asDialog(const Ref<XbpWindow>& window) {
+    if (!contains("XBPDIALOG", UPPER(window->className()))) return {};
+    return refCast<XbpDialog>(window);
 }
 
 }  // namespace detail

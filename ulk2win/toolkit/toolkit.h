@@ -538,3 +538,47 @@ Array fButPoQV(const Array& aDaSi, const Array& aOff, double nBut, double nButTo
 Ref<XbpDialog> fMakeHelpOknoN(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& oOwner,
                               const Value& nLogo, const Array& aPos, const Value& cHelp,
                               const Ref<XbpWindow>& oMotion = {});
+
+// ==== Open-window registry =================================================================
+//
+// The dialogs open in the main window's drawing area, registered by title for a window-list
+// menu: the ninth menu of the main window, whose items from the sixth on stand for the
+// entries in order (entry k is item k + 5). Two global lists of one entry per registration:
+// aOpenWinT the title cut to its first 25 characters ("" for an entry whose dialog has gone),
+// aOpenWin a slot of its own (NIL) beside it. Titles match on their first 25 characters.
+
+inline constexpr std::string_view kOpenWinTitles = "aOpenWinT";
+inline constexpr std::string_view kOpenWinSlots = "aOpenWin";
+inline constexpr int kWindowListMenu = 9;
+inline constexpr int kWindowListFirstItem = 6;
+
+// The window-list menu belongs to the application shell, above the toolkit: the registry reads
+// and sets its check mark through two operations that the shell lends (fCheckMenuS and
+// fAzurMenuW). Until it does, no item carries the mark and marking does nothing.
+struct WindowListMenu {
+    std::function<int(int nMenu)> checkedItem;  // the last item of menu nMenu with the mark
+    std::function<void(int nCheck)> markItem;   // marks item nCheck
+};
+void setWindowListMenu(WindowListMenu menu);
+
+// Registers a title (also when it is registered already).
+void fAddOpenW(std::string_view cTitle);
+// Drops every entry of cTitle and destroys obj at the first of them (not at all when the title
+// is not registered), then brings forward the dialog of the item that carries the check mark,
+// or of the last entry when none does or it lies beyond the entries.
+void fDestroyW(const Ref<XbpWindow>& obj, std::string_view cTitle);
+// Drops entry ite (1 up to the number of entries); gives the number left.
+std::size_t fResizeaOpenW(std::size_t ite);
+// Drops the entries whose title is empty, keeping the others in order; gives the number left.
+std::size_t fAzuraOpenW();
+// Makes the dialog of window-list item `item` the application window and gives it the focus;
+// clears the entry when its dialog is no longer open. An item beyond the entries marks the
+// last one, one of the first five marks itself.
+void fOpenW(int item);
+// Destroys the dialog of every entry that is open and drops those entries.
+void fCloseAllW();
+// Whether cTitle is registered; when it is, its dialog is brought forward as by fOpenW. iWhat
+// is accepted and not used.
+bool IsWinOpen(std::string_view cTitle, const Value& iWhat = {});
+// Does nothing.
+void fSetDispFoc(const Ref<XbpWindow>& obj);

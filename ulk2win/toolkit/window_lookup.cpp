@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::string_view kDialogClass = "XbpDialog";
-constexpr std::string_view kDialogClassUpper = "XBPDIALOG";
 constexpr std::size_t kTitleKeyLength = 25;
 
 bool captionIs(const Ref<XbpWindow>& window, std::string_view text) {
@@ -19,16 +18,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return UPPER(a) == UPPER(b);
 }
 
-bool contains(std::string_view hay, std::string_view needle) {
-    return hay.find(needle) != std::string_view::npos;
-}
-
-// A dialog for the lookups of direct children: its class name, upper-cased, occurs in
-// "XBPDIALOG".
-Ref<XbpDialog> asDialog(const Ref<XbpWindow>& window) {
-    if (!contains(kDialogClassUpper, UPPER(window->className()))) return {};
-    return refCast<XbpDialog>(window);
-}
+using detail::asDialog;
+using detail::contains;
 
 // The last direct child dialog that passes the test.
 Ref<XbpDialog> lastDialog(const Ref<XbpWindow>& oPara,
