@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gui/color_choice.h"
 #include "platform/gui/printer.h"
 #include "platform/runtime/runtime.h"
 
@@ -1197,6 +1198,9 @@ class GuiService {
     virtual std::string defaultPrinter() { return systemDefaultPrinter(); }
     // The printer's own settings dialog; true when the settings were accepted.
     virtual bool printerSetup(XbpPrinter& printer);
+    // The colour dialog, starting from `choice`; true when the user chose a colour, which is
+    // then in `choice` with the custom colours as the user left them. The owner may be empty.
+    virtual bool chooseColor(const Ref<XbpWindow>& owner, ColorChoice& choice);
 };
 
 GuiService& guiService();

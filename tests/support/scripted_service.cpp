@@ -58,6 +58,17 @@ bool ScriptedService::printerSetup(XbpPrinter& printer) {
     return true;
 }
 
+bool ScriptedService::chooseColor(const Ref<XbpWindow>& owner, ColorChoice& choice) {
+    ShownInteraction& s = shown.emplace_back();
+    s.kind = ShownInteraction::ColorDialog;
+    s.color = choice;
+    s.owner = owner;
+    if (colorAnswers.empty()) return false;
+    const auto answer = std::move(colorAnswers.front());
+    colorAnswers.pop_front();
+    return answer(choice);
+}
+
 std::size_t ScriptedService::count(ShownInteraction::Kind kind) const {
     return static_cast<std::size_t>(std::count_if(
         shown.begin(), shown.end(), [kind](const ShownInteraction& s) { return s.kind == kind; }));

@@ -11,7 +11,7 @@
 #include "platform/gui/gui.h"
 
 struct ShownInteraction {
-    enum Kind { Message, Confirm, FileDialog, Tone, Clipboard, PrinterSetup };
+    enum Kind { Message, Confirm, FileDialog, Tone, Clipboard, PrinterSetup, ColorDialog };
     Kind kind = Message;
     std::string text;
     std::string title;
@@ -20,7 +20,9 @@ struct ShownInteraction {
     FileDialogRequest request;
     double frequency = 0;
     double duration = 0;
-    QImage image;  // what went to the clipboard; null when it was emptied
+    QImage image;          // what went to the clipboard; null when it was emptied
+    ColorChoice color;     // what the colour dialog was given
+    Ref<XbpWindow> owner;  // the colour dialog's owner
 };
 
 class ScriptedService : public GuiService {
@@ -39,6 +41,9 @@ class ScriptedService : public GuiService {
     std::string defaultPrinterName;
     // The orientation a printer's settings dialog chooses, when the test gives one.
     std::optional<int> setupOrientation;
+    // The user's answers to colour dialogs in order: each may change the colour and the custom
+    // colours it is given and answers true for OK, false for Cancel; when none is left, Cancel.
+    std::deque<std::function<bool(ColorChoice&)>> colorAnswers;
 
     void msgBox(const std::string& text, const std::string& title) override;
     int confirmBox(const Ref<XbpWindow>& owner, const std::string& text, const std::string& title,
@@ -50,6 +55,7 @@ class ScriptedService : public GuiService {
     std::string defaultPrinter() override { return defaultPrinterName; }
     // Records the dialog (its text is the printer's name) and accepts it.
     bool printerSetup(XbpPrinter& printer) override;
+    bool chooseColor(const Ref<XbpWindow>& owner, ColorChoice& choice) override;
 
     std::size_t count(ShownInteraction::Kind kind) const;
     static int firstButton(int buttons);
