@@ -582,3 +582,12 @@ void fCloseAllW();
 bool IsWinOpen(std::string_view cTitle, const Value& iWhat = {});
 // Does nothing.
 void fSetDispFoc(const Ref<XbpWindow>& obj);
+
+// ==== System-menu trimming =================================================================
+
+// Removes the item at position `nWhat` (from 0) of oWin's system menu with `lDis` .T., or gives
+// oWin its standard system menu back with .F.; gives oWin back. Linux has no system menu: on a
+// dialog with a title bar and a close box its "Close" item is the close box, so removing that
+// item hides the box and restoring the menu shows it again; other items change nothing that
+// shows, and a window without a system menu is left as it is.
+Ref<XbpWindow> fxDisaX(const Ref<XbpWindow>& oWin, bool lDis, int nWhat = 0);
