@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ulk2win/graphics/graphics.h"
-#include "ulk2win/toolkit/toolkit.h"
+#include "ulk2win/toolkit/core_detail.h"
 
 namespace {
 
@@ -33,17 +33,13 @@ HelpText helpText(const Ref<XbpWindow>& owner, const Value& cHelp) {
     return help;
 }
 
-Ref<XbpWindow> mainDrawingArea() {
-    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
-    return main ? Ref<XbpWindow>(main->drawingArea()) : Ref<XbpWindow>();
-}
-
 }  // namespace
 
 Ref<XbpDialog> fMakeHelpOknoN(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& oOwner,
                               const Value& nLogo, const Array& aPos, const Value& cHelp,
                               const Ref<XbpWindow>& oMotion) {
-    const Ref<XbpWindow> mainArea = mainDrawingArea();
+    const auto main = detail::mainWindow();
+    const Ref<XbpWindow> mainArea = main ? main->drawingArea() : Ref<XbpDrawingArea>();
     const double name = fBuiLogo(nLogo.numOr(0));
     if (const auto open = oParent->childFromName(name)) {
         open->show();

@@ -50,18 +50,13 @@ int itemOf(std::size_t entry) {
     return static_cast<int>(entry) + kWindowListFirstItem - 1;
 }
 
-Ref<XbpWindow> mainDrawingArea() {
-    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
-    return main ? Ref<XbpWindow>(main->drawingArea()) : Ref<XbpWindow>();
-}
-
 // The dialog of an entry among the main window's dialogs: the first whose title, cut to the 25
 // characters that an entry keeps, equals the entry ignoring case.
 Ref<XbpDialog> dialogOf(const Value& entry) {
-    const auto area = mainDrawingArea();
-    if (!area) return {};
+    const auto main = detail::mainWindow();
+    if (!main) return {};
     const std::string key = UPPER(entry.strOr(""));
-    for (const auto& child : area->childList()) {
+    for (const auto& child : main->drawingArea()->childList()) {
         const auto dialog = detail::asDialog(child);
         if (dialog && UPPER(LEFT(dialog->title(), kTitleKey)) == key) return dialog;
     }

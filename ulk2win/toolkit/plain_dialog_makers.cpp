@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ulk2win/graphics/graphics.h"
-#include "ulk2win/toolkit/toolkit.h"
+#include "ulk2win/toolkit/core_detail.h"
 
 namespace {
 
@@ -15,11 +15,6 @@ constexpr double kTextWindowHeight = 200;
 
 bool complete(const Array& pair) {
     return pair.get(1).isNumber() && pair.get(2).isNumber();
-}
-
-// The whole part of (outer - inner) / 2 in both directions.
-Array centred(SizeWH inner, SizeWH outer) {
-    return Array{INT((outer.width - inner.width) / 2), INT((outer.height - inner.height) / 2)};
 }
 
 SizeWH sizeOf(const Ref<XbpWindow>& window) {
@@ -56,7 +51,7 @@ Ref<XbpDialog> fMakeDlgMLE(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oO
     const SizeWH size =
         complete(aSiz) ? SizeWH::from(aSiz) : SizeWH{kTextWindowWidth, kTextWindowHeight};
     if (!complete(aPos)) {
-        const Array place = centred(size, sizeOf(oPare));
+        const Array place = detail::centredIn(sizeOf(oPare), size).toArray();
         aPos[1] = place[1];
         aPos[2] = place[2];
     }
@@ -104,7 +99,7 @@ Ref<XbpDialog> fMakeDlg(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOwne
                         const Array& aSizeD, std::string_view cTitle) {
     const SizeWH size = SizeWH::from(aSizeD);
     const auto dialog =
-        make<XbpDialog>(oPare, oOwner, PosXY::from(centred(size, sizeOf(oPare))), size, true);
+        make<XbpDialog>(oPare, oOwner, detail::centredIn(sizeOf(oPare), size), size, true);
     dialog->titleBar = true;
     dialog->setTitle(std::string(cTitle));
     dialog->border = kBorderFixedDialog;
@@ -140,5 +135,5 @@ Ref<XbpDialog> fMakeDlgNoT(const Ref<XbpWindow>& oParent, const Ref<XbpWindow>& 
 }
 
 Array CenterPos(const Array& aSize, const Array& aRefSize) {
-    return centred(SizeWH::from(aSize), SizeWH::from(aRefSize));
+    return detail::centredIn(SizeWH::from(aRefSize), SizeWH::from(aSize)).toArray();
 }
