@@ -1,23 +1,21 @@
 // The registry of the dialogs open in the main window, by title, for a window-list menu.
-#include <utility>
-
 #include "ulk2win/toolkit/core_detail.h"
 
 namespace {
 
 constexpr long kTitleKey = 25;
 
-WindowListMenu& menu() {
-    static WindowListMenu lent;
-    return lent;
-}
-
+// The shell's menu operations, by name.
 int checkedItem() {
-    return menu().checkedItem ? menu().checkedItem(kWindowListMenu) : 0;
+    if (!isFunction("fCheckMenuS")) return 0;
+    const Binding menu("nMenu", kWindowListMenu);
+    return static_cast<int>(evaluate("fCheckMenuS(nMenu)").numOr(0));
 }
 
 void markItem(int item) {
-    if (menu().markItem) menu().markItem(item);
+    if (!isFunction("fAzurMenuW")) return;
+    const Binding check("nCheck", item);
+    evaluate("fAzurMenuW(nCheck)");
 }
 
 // The two lists, made empty by the first use.
@@ -64,10 +62,6 @@ Ref<XbpDialog> dialogOf(const Value& entry) {
 }
 
 }  // namespace
-
-void setWindowListMenu(WindowListMenu lent) {
-    menu() = std::move(lent);
-}
 
 void fAddOpenW(std::string_view cTitle) {
     Array s = entrySlots();

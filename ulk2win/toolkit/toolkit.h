@@ -552,14 +552,9 @@ inline constexpr std::string_view kOpenWinSlots = "aOpenWin";
 inline constexpr int kWindowListMenu = 9;
 inline constexpr int kWindowListFirstItem = 6;
 
-// The window-list menu belongs to the application shell, above the toolkit: the registry reads
-// and sets its check mark through two operations that the shell lends (fCheckMenuS and
-// fAzurMenuW). Until it does, no item carries the mark and marking does nothing.
-struct WindowListMenu {
-    std::function<int(int nMenu)> checkedItem;  // the last item of menu nMenu with the mark
-    std::function<void(int nCheck)> markItem;   // marks item nCheck
-};
-void setWindowListMenu(WindowListMenu menu);
+// The window-list menu belongs to the application shell, above the toolkit: the registry
+// reads and sets its check mark through the shell's fCheckMenuS and fAzurMenuW, called by name.
+// Where they are not there, no item carries the mark and marking does nothing.
 
 // Registers a title (also when it is registered already).
 void fAddOpenW(std::string_view cTitle);

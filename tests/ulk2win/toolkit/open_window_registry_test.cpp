@@ -14,14 +14,19 @@ class OpenWindowRegistry : public GuiTest {
         main->create();
         area = main->drawingArea();
         SetAppWindow(main);
-        setWindowListMenu({[this](int menu) {
-                               asked.push_back(menu);
-                               return checked;
-                           },
-                           [this](int item) { marked.push_back(item); }});
+        // The shell's menu operations, as it registers them.
+        registerFunction("fCheckMenuS", [this](std::span<const Value> args) {
+            asked.push_back(static_cast<int>(argAt(args, 1).num()));
+            return Value(checked);
+        });
+        registerFunction("fAzurMenuW", [this](std::span<const Value> args) {
+            marked.push_back(static_cast<int>(argAt(args, 1).num()));
+            return Value();
+        });
     }
     void TearDown() override {
-        setWindowListMenu({});
+        registerFunction("fCheckMenuS", {});
+        registerFunction("fAzurMenuW", {});
         clearGlobals();
         GuiTest::TearDown();
     }
@@ -182,13 +187,15 @@ TEST_F(OpenWindowRegistry, PackingDropsTheEmptyTitles) {
 }
 
 TEST_F(OpenWindowRegistry, WithoutTheShellsMenuNoItemIsMarked) {
-    setWindowListMenu({});
+    registerFunction("fCheckMenuS", {});
+    registerFunction("fAzurMenuW", {});
     const auto one = open("One");
     const auto two = open("Two");
     fDestroyW(two, "Two");
     EXPECT_EQ(SetAppWindow(), Ref<XbpWindow>(one));
     fCloseAllW();
     EXPECT_EQ(registered(), "{}");
+    EXPECT_TRUE(service.shown.empty()) << "no error box for the missing functions";
 }
 
 }  // namespace
