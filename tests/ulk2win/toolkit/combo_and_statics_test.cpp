@@ -193,7 +193,7 @@ TEST_F(ComboAndStatics, ARaisedBoxShowsItsTextInALabelInsideIt) {
     } cases[] = {{"Raised", true}, {"", false}, {"  ", false}, {Value(), false}};
     for (const auto& c : cases) {
         const auto box = fxBoxRa(area, Array{10, 10}, Array{120, 40}, c.text,
-                                 Array{Array{kPPForeground, kColorBlue}});
+                                 Table{Array{kPPForeground, kColorBlue}});
         EXPECT_EQ(box->type, kStaticRaisedBox);
         EXPECT_EQ(box->setColorFG(), kColorBlue);
         const auto inside = box->childList();

@@ -35,7 +35,7 @@ void expectRows(const Array& off, const Array& siz, const Rows& rows) {
 
 // Strip results: one cell per button.
 void expectStrip(const Array& off, const Array& siz, const std::vector<Cell>& buttons) {
-    expectRows(Array{off}, Array{siz}, Rows{buttons});
+    expectRows(Table{off}, Table{siz}, Rows{buttons});
 }
 
 TEST(FormRows, LabelEntryAndNarrowCellPerRowWithEntriesScaledByFieldLength) {
