@@ -378,3 +378,21 @@ void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& 
 // nColBl 2 draws every curve black. Returns the page count.
 double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
                         double nOriginY, double nPageFhds, double nPages, double nColBl);
+
+// ==== Custom colour chooser =================================================================
+//
+// The platform's colour dialog, started on a colour with 16 custom colours that one memory
+// keeps for the whole run (never saved), so that the custom colours a user leaves in one visit
+// are offered again in the next.
+
+// Lets the user choose a colour; gives it as an RGB ColorNumber, or the start colour in that
+// form when the user cancels (with `chosen`, when given, telling which). `nColor` is the start
+// colour: NIL for black, {R, G, B}, or a colour number R + G * 256 + B * 65536 (an RGB
+// ColorNumber counts as its colour). The dialog belongs to `oDlg` (NIL: the application
+// window's drawing area); `nFullOpen` 1 shows its custom colours at once, -1 forbids them.
+// `nCustom` is the memory's mode: 0 to 2 use the memory as it is (filled by the first call: all
+// white in mode 0, the 16 standard colours in mode 2), 3 to 12 empty it first, and 10 to 12
+// then act as 0 to 2.
+double MxColorDialog(const Value& nColor = {}, const Ref<XbpWindow>& oDlg = {},
+                     const Value& nFullOpen = {}, const Value& nCustom = {},
+                     bool* chosen = nullptr);
