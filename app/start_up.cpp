@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/ocrfont/ocrfont.h"
+#include "ulk2win/plot/plot.h"
 #include "ulk2win/shell/shell.h"
 
 namespace {
@@ -28,6 +29,8 @@ void AppSys() {
     registerTestPageFunctions();
     // The window registry of the toolkit asks the menus by name.
     registerShellFunctions();
+    // The description form opens its Advanced dialog by name.
+    registerAdvancedDialog();
     fxReBegin();
     CreateAppWindow(global("aSizMain").array(), global("aPosMain").array());
     fxMsg(startUpLine());

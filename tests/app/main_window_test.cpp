@@ -97,7 +97,7 @@ TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {
     for (const char* name : {"fOCRFontLine", "fOCRFontBox", "fOcraOcrS", "fxSpline", "fFunction1",
                              "fFunction3", "fFunction4", "fVsiFonti"})
         EXPECT_TRUE(isFunction(name)) << name << ", for the texts of page painters";
-    for (const char* name : {"fCheckMenuS", "fAzurMenuW", "fxQuit"})
+    for (const char* name : {"fCheckMenuS", "fAzurMenuW", "fxQuit", "fSuperPlotAdvanced"})
         EXPECT_TRUE(isFunction(name)) << name;
     ASSERT_TRUE(main->helpLink) << "F1 in the main window shows help";
     const auto help = main->helpLink->helpObject;

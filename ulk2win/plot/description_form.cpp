@@ -10,6 +10,7 @@
 #include "ulk2win/toolkit/toolkit.h"
 
 using plot_detail::FormCells;
+using plot_detail::mainDrawingArea;
 
 namespace {
 
@@ -30,11 +31,6 @@ struct FormBuild {
     Ref<XbpSLE> dataFileField;
 };
 using BuildState = std::shared_ptr<FormBuild>;
-
-Ref<XbpWindow> mainDrawingArea() {
-    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
-    return main ? Ref<XbpWindow>(main->drawingArea()) : Ref<XbpWindow>();
-}
 
 std::string advancedTitle(const Ref<XbpDialog>& dialog) {
     return dialog->title() + "/Advanced";
@@ -94,13 +90,17 @@ void advanced(const BuildState& b) {
     openAdvanced(b->dialog, b->description);
 }
 
+// An open Advanced dialog shows what the description held when it was made: after the
+// description changed as a whole, a new one takes its place, bound to what it holds now.
+void renewAdvanced(const BuildState& b) {
+    const int closed = fDestroyClassW(mainDrawingArea(), "XbpDialog", advancedTitle(b->dialog));
+    if (closed != 0) openAdvanced(b->dialog, b->description);
+}
+
 void clearDescription(const BuildState& b) {
     fSuperPlotClear(b->description);
     plot_detail::rebuildForm(b->dialog, b->description);
-    // An open Advanced dialog is bound to the arrays that Clear replaced: a new one takes its
-    // place.
-    const int closed = fDestroyClassW(mainDrawingArea(), "XbpDialog", advancedTitle(b->dialog));
-    if (closed != 0) openAdvanced(b->dialog, b->description);
+    renewAdvanced(b);
 }
 
 void openDescription(const BuildState& b) {
@@ -109,6 +109,7 @@ void openDescription(const BuildState& b) {
     if (answer.empty()) return;
     if (fFileExist(answer)) fSuperGumbBeriShraniA(answer, b->descriptionFile, b->description, true);
     plot_detail::rebuildForm(b->dialog, b->description);
+    renewAdvanced(b);
 }
 
 void saveDescriptionAs(const BuildState& b) {
@@ -302,6 +303,11 @@ Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi)
 }
 
 namespace plot_detail {
+
+Ref<XbpWindow> mainDrawingArea() {
+    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(kIdMainWindow));
+    return main ? Ref<XbpWindow>(main->drawingArea()) : Ref<XbpWindow>();
+}
 
 void rebuildForm(const Ref<XbpDialog>& oDlg, const Array& aPoda) {
     if (!oDlg || !oDlg->isCreated()) return;

@@ -396,3 +396,22 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
 double MxColorDialog(const Value& nColor = {}, const Ref<XbpWindow>& oDlg = {},
                      const Value& nFullOpen = {}, const Value& nCustom = {},
                      bool* chosen = nullptr);
+
+// ==== The Advanced dialog ===================================================================
+//
+// The form's secondary dialog for what the form does not show: the curves' colour numbers
+// (position 31) with a colour legend and the custom colour, the picture size, offset and axes
+// offset (positions 6 to 8), and four drawing and printing flags (32, 33, 24, 34). Its fields
+// and check boxes are bound in place to the description, as the form's are; "Close" only
+// closes it. fSuperPlotAdvanced above opens it.
+
+// The four areas of the Advanced dialog's drawing area as `PosSize`s on a grid of 140 x 150
+// units: the boxes "Colors/Curve" (the left half), "Picture" and "Advanced Graph Attributes"
+// (right, top and middle thirds), and the "Close" button (bottom right, 25 pixels high at
+// most).
+Array fOffElementiAdvanced(const Ref<XbpWindow>& dA);
+// Gives every colour-number field of the Advanced dialog (drawing area dA) that holds 16 the
+// text colour aColors[16].
+void fAzurPlotoSle16(const Array& aColors, const Ref<XbpWindow>& dA);
+// Makes fSuperPlotAdvanced callable by name, as the form calls it.
+void registerAdvancedDialog();

@@ -77,6 +77,9 @@ class FormCells {
     Array off_, siz_;
 };
 
+// The main window's drawing area, the parent of the form's dialogs; empty before it is made.
+Ref<XbpWindow> mainDrawingArea();
+
 // After a change of the description as a whole: every control of the plot dialog destroyed
 // and the form built anew, bound to the same description. Nothing without a dialog.
 void rebuildForm(const Ref<XbpDialog>& oDlg, const Array& aPoda);
