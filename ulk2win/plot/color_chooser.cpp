@@ -13,7 +13,6 @@ constexpr std::uint32_t kWhite = 16777215;
 constexpr int kColorRecordMembers = 9;
 constexpr double kColorRecordSize = 36;
 constexpr std::size_t kCustomColors = 16;
-constexpr double kModeWhite = 0;
 constexpr double kModeStandard = 2;
 
 // The standard colours of the custom boxes, as RGB ColorNumbers.
