@@ -133,6 +133,14 @@ TEST_F(AdvancedDialog, TheColourLegendShowsEachNumberInItsColour) {
     EXPECT_EQ(colorRow(16, 1)->caption().str(), "16.");
     EXPECT_EQ(colorRow(16, 1)->setColorFG(), kColorWhite) << "no custom colour: white";
     EXPECT_EQ(custom()->caption().str(), "Custom");
+
+    // Every curve's field takes another number and shows it in that number's colour.
+    for (std::size_t k = 1; k <= 15; ++k) {
+        const std::size_t number = 16 - k;
+        retype(colorField(k), std::to_string(number));
+        EXPECT_EQ(curveColors()[k].str(), std::to_string(number)) << "curve " << k;
+        EXPECT_EQ(colorField(k)->setColorFG(), palette[number].num()) << "curve " << k;
+    }
 }
 
 TEST_F(AdvancedDialog, AColourNumberTypedIsStoredAndPreviewedInItsColour) {
@@ -243,8 +251,9 @@ TEST_F(AdvancedDialog, TheNextPlotDrawsWithWhatItHolds) {
     pod[kPlotScaleTo] = Array{"4", "10"};
     pod[kPlotScaleStep] = Array{"1", "2"};
     openAdvanced();
-    retype(pictureField(1), "420");
-    retype(pictureField(2), "330");
+    const char* geometry[] = {"420", "330", "15", "25", "50", "45"};
+    for (std::size_t n = 1; n <= 6; ++n)
+        retype(pictureField(n), geometry[n - 1]);
     retype(colorField(1), "16");
     chooseColor(0x00ff00);
     click(flag("Thick line"));
@@ -264,6 +273,9 @@ TEST_F(AdvancedDialog, TheNextPlotDrawsWithWhatItHolds) {
 
     const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
     ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->pictureSize, (SizeWH{420, 330}));
+    EXPECT_EQ(graph->origin, (GraPoint{15, 25}));
+    EXPECT_EQ(graph->axesOffset, (GraPoint{50, 45}));
     EXPECT_TRUE(graph->thickLine);
     EXPECT_TRUE(graph->oneLineType);
     EXPECT_EQ(graph->styles.colors[1].num(), kGreen);
