@@ -43,7 +43,7 @@ void ADEL(Array& a, std::size_t n) {
 
 void AINS(Array& a, std::size_t n) {
     if (n < 1 || n > a.size()) return;
-    a.items().pop_back();
+    a.resize(a.size() - 1);
     a.insert(n, Value());
 }
 

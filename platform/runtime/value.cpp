@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -53,29 +54,132 @@ void Date::ymd(int& year, int& month, int& dayOfMonth) const {
 
 // ---- Array --------------------------------------------------------------------------------
 
-struct Array::Rep : Object {
-    std::vector<Value> items;
-    std::string className() const override { return "Array"; }
+// The shared part of an array: its count of handles, its sizes, and after this header the
+// room for `slots` elements, made with it in one allocation. The elements live in that room
+// while they fit (`capacity == slots`); beyond it they move to storage of their own, whose
+// address the room's first bytes then hold. Elements are moved between storages by their
+// bytes, as realloc moves them: a Value holds nothing that points into itself.
+struct Array::Rep {
+    std::uint32_t refs = 0;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;  // elements the storage in use holds
+    std::uint32_t slots = 0;     // elements the room after the header holds
+
+    void retain() noexcept { ++refs; }
+    void release() noexcept {
+        if (--refs == 0) destroy(this);
+    }
+
+    bool external() const noexcept { return capacity > slots; }
+    std::byte* room() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
+    Value* heap() noexcept {
+        Value* p;
+        std::memcpy(&p, room(), sizeof p);
+        return p;
+    }
+    void setHeap(Value* p) noexcept { std::memcpy(room(), &p, sizeof p); }
+    Value* data() noexcept { return external() ? heap() : reinterpret_cast<Value*>(room()); }
+
+    static Rep* create(std::size_t slots);
+    static void destroy(Rep* rep) noexcept;
+    void reallocate(std::size_t newCapacity);
+    void grow(std::size_t wanted) {
+        if (wanted > capacity) reallocate(std::max<std::size_t>({wanted, 2 * capacity, 4}));
+    }
 };
 
-Array::Array() : rep_(make<Rep>()) {}
+namespace {
+
+constexpr std::size_t kMostElements = 0xffffffffu;
+
+[[noreturn]] void tooLong() {
+    throw std::length_error("Array: more elements than an array holds");
+}
+
+void* allocate(std::size_t bytes) {
+    void* p = std::malloc(bytes);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+Array::Rep* Array::Rep::create(std::size_t slots) {
+    static_assert(sizeof(Rep) % alignof(Value) == 0);
+    if (slots > kMostElements) tooLong();
+    const std::size_t roomBytes = std::max(slots * sizeof(Value), sizeof(Value*));
+    Rep* rep = new (allocate(sizeof(Rep) + roomBytes)) Rep;
+    rep->capacity = rep->slots = static_cast<std::uint32_t>(slots);
+    return rep;
+}
+
+void Array::Rep::destroy(Rep* rep) noexcept {
+    Value* items = rep->data();
+    for (std::uint32_t i = 0; i < rep->size; ++i)
+        items[i].~Value();
+    if (rep->external()) std::free(rep->heap());
+    rep->~Rep();
+    std::free(rep);
+}
+
+// Moves the elements into storage for `newCapacity` of them, at least `size`: the room when
+// they fit there, else storage of their own.
+void Array::Rep::reallocate(std::size_t newCapacity) {
+    if (newCapacity > kMostElements) tooLong();
+    const std::size_t bytes = size * sizeof(Value);
+    if (newCapacity <= slots) {
+        if (!external()) return;
+        Value* old = heap();
+        std::memcpy(static_cast<void*>(room()), old, bytes);
+        std::free(old);
+        capacity = slots;
+        return;
+    }
+    if (external()) {
+        void* grown = std::realloc(static_cast<void*>(heap()), newCapacity * sizeof(Value));
+        if (grown == nullptr) throw std::bad_alloc();
+        setHeap(static_cast<Value*>(grown));
+    } else {
+        auto* own = static_cast<Value*>(allocate(newCapacity * sizeof(Value)));
+        std::memcpy(static_cast<void*>(own), room(), bytes);
+        setHeap(own);
+    }
+    capacity = static_cast<std::uint32_t>(newCapacity);
+}
+
+Array::Array() : rep_(Rep::create(0)) {}
 Array::Array(Ref<Rep> rep) : rep_(std::move(rep)) {}
 
 Array::Array(const Array&) noexcept = default;
 Array& Array::operator=(const Array&) noexcept = default;
 Array::~Array() = default;
 
-Array::Array(std::initializer_list<Value> items) : Array() {
-    rep_->items.assign(items);
+Array::Array(std::initializer_list<Value> items)
+    : Array(of(std::span(items.begin(), items.size()))) {}
+
+Array::Array(std::size_t n) : rep_(Rep::create(n)) {
+    Value* items = rep_->data();
+    for (std::size_t i = 0; i < n; ++i)
+        new (&items[i]) Value();
+    rep_->size = static_cast<std::uint32_t>(n);
 }
 
-Array::Array(std::size_t n) : Array() {
-    rep_->items.resize(n);
+Array Array::of(std::span<const Value> items) {
+    Array a(Ref<Rep>(Rep::create(items.size())));
+    Value* out = a.rep_->data();
+    for (const Value& v : items)
+        new (out++) Value(v);
+    a.rep_->size = static_cast<std::uint32_t>(items.size());
+    return a;
 }
 
-Array Array::of(std::vector<Value> items) {
-    Array a;
-    a.rep_->items = std::move(items);
+Array Array::of(std::vector<Value>&& items) {
+    Array a(Ref<Rep>(Rep::create(items.size())));
+    Value* out = a.rep_->data();
+    for (Value& v : items)
+        new (out++) Value(std::move(v));
+    a.rep_->size = static_cast<std::uint32_t>(items.size());
+    items.clear();
     return a;
 }
 
@@ -83,13 +187,16 @@ Table::Table(std::initializer_list<Array> rows)
     : Array(of(std::vector<Value>(rows.begin(), rows.end()))) {}
 
 std::size_t Array::size() const noexcept {
-    return rep_->items.size();
+    return rep_->size;
 }
-std::vector<Value>& Array::items() noexcept {
-    return rep_->items;
+std::span<Value> Array::items() noexcept {
+    return {rep_->data(), rep_->size};
 }
-const std::vector<Value>& Array::items() const noexcept {
-    return rep_->items;
+std::span<const Value> Array::items() const noexcept {
+    return {rep_->data(), rep_->size};
+}
+bool Array::unshared() const noexcept {
+    return rep_->refs == 1;
 }
 
 namespace {
@@ -101,48 +208,77 @@ namespace {
 
 Value& Array::operator[](std::size_t n) {
     if (n < 1 || n > size()) badIndex(n, size());
-    return rep_->items[n - 1];
+    return rep_->data()[n - 1];
 }
 
 const Value& Array::operator[](std::size_t n) const {
     if (n < 1 || n > size()) badIndex(n, size());
-    return rep_->items[n - 1];
+    return rep_->data()[n - 1];
 }
 
 const Value& Array::get(std::size_t n) const {
     static const Value nil;
-    return n >= 1 && n <= size() ? rep_->items[n - 1] : nil;
+    return n >= 1 && n <= size() ? rep_->data()[n - 1] : nil;
 }
 
 void Array::push(Value v) {
-    rep_->items.push_back(std::move(v));
+    Rep& r = *rep_;
+    r.grow(std::size_t(r.size) + 1);
+    new (r.data() + r.size) Value(std::move(v));
+    ++r.size;
 }
+
 void Array::resize(std::size_t n) {
-    rep_->items.resize(n);
+    Rep& r = *rep_;
+    Value* items = r.data();
+    for (std::size_t i = n; i < r.size; ++i)
+        items[i].~Value();
+    if (n > r.size) {
+        r.grow(n);
+        items = r.data();
+        for (std::size_t i = r.size; i < n; ++i)
+            new (&items[i]) Value();
+    }
+    r.size = static_cast<std::uint32_t>(n);
 }
+
 void Array::reserve(std::size_t n) {
-    rep_->items.reserve(n);
+    if (n > rep_->capacity) rep_->reallocate(n);
 }
+
+void Array::shrinkToFit() {
+    if (rep_->capacity > rep_->size) rep_->reallocate(rep_->size);
+}
+
 void Array::clear() {
-    rep_->items.clear();
+    resize(0);
 }
 
 void Array::insert(std::size_t n, Value v) {
     if (n < 1 || n > size() + 1) badIndex(n, size());
-    rep_->items.insert(rep_->items.begin() + static_cast<std::ptrdiff_t>(n - 1), std::move(v));
+    Rep& r = *rep_;
+    r.grow(std::size_t(r.size) + 1);
+    Value* at = r.data() + (n - 1);
+    std::memmove(static_cast<void*>(at + 1), at, (r.size - (n - 1)) * sizeof(Value));
+    new (at) Value(std::move(v));
+    ++r.size;
 }
 
 void Array::erase(std::size_t n) {
     if (n < 1 || n > size()) badIndex(n, size());
-    rep_->items.erase(rep_->items.begin() + static_cast<std::ptrdiff_t>(n - 1));
+    Rep& r = *rep_;
+    Value* at = r.data() + (n - 1);
+    at->~Value();
+    std::memmove(static_cast<void*>(at), at + 1, (r.size - n) * sizeof(Value));
+    --r.size;
 }
 
 Array Array::clone() const {
-    Array copy;
-    copy.rep_->items.reserve(size());
-    for (const Value& v : rep_->items) {
-        copy.rep_->items.push_back(v.isArray() ? Value(v.array().clone()) : v);
-    }
+    Array copy(Ref<Rep>(Rep::create(size())));
+    Value* out = copy.rep_->data();
+    for (const Value& v : items())
+        new (out++) Value(v.isArray() ? Value(v.array().clone()) : v);
+    copy.rep_->size = rep_->size;
     return copy;
 }
 
@@ -187,7 +323,7 @@ Value::Value(std::string_view s) {
 }
 
 Value::Value(Array a) noexcept {
-    Object* p = a.rep_.get();
+    Array::Rep* p = a.rep_.get();
     p->retain();
     store(p);
     setTag(kArray);
@@ -218,7 +354,6 @@ Value::Value(Ref<Object> o, int) {
 Object* Value::shared() const noexcept {
     switch (tag()) {
         case kLongText:
-        case kArray:
         case kObject:
         case kBlock:
             return load<Object*>();
@@ -228,11 +363,19 @@ Object* Value::shared() const noexcept {
 }
 
 void Value::retainShared() const noexcept {
-    if (Object* p = shared()) p->retain();
+    if (tag() == kArray) {
+        load<Array::Rep*>()->retain();
+    } else if (Object* p = shared()) {
+        p->retain();
+    }
 }
 
 void Value::drop() noexcept {
-    if (Object* p = shared()) p->release();
+    if (tag() == kArray) {
+        load<Array::Rep*>()->release();
+    } else if (Object* p = shared()) {
+        p->release();
+    }
     setTag(kNil);
 }
 
@@ -311,7 +454,7 @@ Date Value::date() const {
 
 Array Value::array() const {
     if (!isArray()) badType("A");
-    return Array(Ref<Array::Rep>(static_cast<Array::Rep*>(load<Object*>())));
+    return Array(Ref<Array::Rep>(load<Array::Rep*>()));
 }
 
 Ref<Object> Value::object() const {

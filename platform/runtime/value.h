@@ -99,13 +99,16 @@ struct Date {
 class Value;
 
 // A shared, growable array of values with 1-based element access. Copies of an Array are
-// handles to the same elements; `clone()` makes a deep copy.
+// handles to the same elements; `clone()` makes a deep copy. An array made at its size (from
+// a count, a list or a copy) holds its elements in the same allocation as its handle's
+// shared part, so that a table of a million short rows costs one allocation per row.
 class Array {
   public:
     Array();
     Array(std::initializer_list<Value> items);
     explicit Array(std::size_t n);  // n NIL elements
-    static Array of(std::vector<Value> items);
+    static Array of(std::span<const Value> items);
+    static Array of(std::vector<Value>&& items);
     // No move: an Array always refers to elements, also after it was passed on.
     Array(const Array&) noexcept;
     Array& operator=(const Array&) noexcept;
@@ -125,17 +128,21 @@ class Array {
     void insert(std::size_t n, Value v);  // before position n (1-based); n = size()+1 appends
     void erase(std::size_t n);            // removes position n (1-based)
     void reserve(std::size_t n);
+    void shrinkToFit();  // gives back room beyond the elements
     void clear();
     Array clone() const;  // deep copy: nested arrays are copied too
 
-    std::vector<Value>& items() noexcept;  // 0-based view for loops and algorithms
-    const std::vector<Value>& items() const noexcept;
-    auto begin() noexcept { return items().begin(); }
-    auto end() noexcept { return items().end(); }
-    auto begin() const noexcept { return items().begin(); }
-    auto end() const noexcept { return items().end(); }
+    std::span<Value> items() noexcept;  // 0-based view for loops and algorithms
+    std::span<const Value> items() const noexcept;
+    Value* begin() noexcept;
+    Value* end() noexcept;
+    const Value* begin() const noexcept;
+    const Value* end() const noexcept;
 
     bool sameAs(const Array& o) const noexcept { return rep_ == o.rep_; }
+    // Whether this handle is the only one to its elements (no other Array or Value shares
+    // them), so that changing them in place is seen by no one else.
+    bool unshared() const noexcept;
 
   private:
     struct Rep;
@@ -193,14 +200,14 @@ class Value {
     }
     // Only a real bool is a logical: an enumerator is a number, and a pointer is no value.
     template <class B>
-        requires std::is_same_v<B, bool>
-    Value(B b) noexcept {
+    requires std::is_same_v<B, bool> Value(B b)
+    noexcept {
         store(b);
         setTag(kLogical);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    Value(E e) noexcept : Value(static_cast<double>(e)) {}
+    requires std::is_enum_v<E> Value(E e)
+    noexcept : Value(static_cast<double>(e)) {}
     Value(const char* s) : Value(std::string_view(s)) {}
     Value(const std::string& s) : Value(std::string_view(s)) {}
     Value(std::string_view s);
@@ -271,7 +278,7 @@ class Value {
     Value(Ref<Object> o, int);
     void drop() noexcept;
     void retainShared() const noexcept;
-    Object* shared() const noexcept;  // the referenced object of a shared kind, else null
+    Object* shared() const noexcept;  // the referenced object of a shared kind but an array
 
     // Bytes 0..13 hold the payload (a number, a logical, a day, a pointer or the bytes of a
     // short text), byte 14 a short text's length, byte 15 the kind.
@@ -293,6 +300,19 @@ class Value {
     }
 };
 static_assert(sizeof(Value) == 16);
+
+inline Value* Array::begin() noexcept {
+    return items().data();
+}
+inline Value* Array::end() noexcept {
+    return begin() + size();
+}
+inline const Value* Array::begin() const noexcept {
+    return items().data();
+}
+inline const Value* Array::end() const noexcept {
+    return begin() + size();
+}
 
 template <class... A>
 Value Block::call(A&&... args) const {

@@ -69,8 +69,7 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
         }
     }
     // Data that ended early leave no large unused room behind.
-    std::vector<Value>& rows = table.items();
-    if (rows.capacity() > rows.size() + rows.size() / 8 + 16) rows.shrink_to_fit();
+    table.shrinkToFit();
     return table;
 }
 

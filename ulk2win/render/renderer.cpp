@@ -69,19 +69,18 @@ std::string mainWindowFont() {
 
 // The rows of the table as plain cell lists, read once per graph; a row that is no array has
 // no cells.
-using Cells = const std::vector<Value>*;
+using Cells = std::span<const Value>;
 
 std::vector<Cells> rowsOf(const Array& table) {
-    static const std::vector<Value> kNoCells;
     std::vector<Cells> rows;
     rows.reserve(table.size());
     for (const Value& row : table)
-        rows.push_back(row.isArray() ? &row.array().items() : &kNoCells);
+        rows.push_back(row.isArray() ? row.array().items() : Cells());
     return rows;
 }
 
 const Value* cellAt(Cells row, std::size_t column) {
-    return column <= row->size() ? &(*row)[column - 1] : nullptr;
+    return column <= row.size() ? &row[column - 1] : nullptr;
 }
 
 std::vector<std::string> categoriesOf(const std::vector<Cells>& rows) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/runtime/runtime.h"
 #include "tests/support/test_helpers.h"
 
@@ -82,6 +86,95 @@ TEST(Table, EveryRowIsAnElementAlsoForOneRow) {
         EXPECT_EQ(show(c.table), c.shown);
     }
     EXPECT_TRUE(Table{row}[1].array().sameAs(row));
+}
+
+// The elements as texts, compared with a plain list after every change.
+std::vector<std::string> textsOf(const Array& a) {
+    std::vector<std::string> texts;
+    for (const Value& v : a) {
+        if (v.isText()) texts.push_back(v.str());
+        if (v.isNumber()) texts.push_back(std::to_string(int(v.num())));
+        if (v.isArray()) texts.push_back("{" + textsOf(v.array()).front() + "}");
+        if (v.isNil()) texts.push_back("NIL");
+    }
+    return texts;
+}
+
+TEST(Array, KeepsItsElementsThroughEveryChangeOfStorage) {
+    // Long texts are shared references: a lost or doubled one shows as a wrong text (and to
+    // the address sanitizer as a leak or a use after free).
+    const auto text = [](int i) { return "element number " + std::to_string(i) + " of the array"; };
+    struct Start {
+        const char* name;
+        std::function<Array()> make;
+    };
+    const Start starts[] = {
+        {"empty", [] { return Array(); }},
+        {"of a count", [] { return Array(std::size_t(3)); }},
+        {"of a list",
+         [&] {
+             return Array{text(0), text(1)};
+         }},
+        {"of a span",
+         [&] {
+             return Array::of(std::vector<Value>{text(0), 7});
+         }},
+        {"a clone",
+         [&] {
+             return Array{text(0), Array{text(1)}}.clone();
+         }},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        Array a = start.make();
+        std::vector<std::string> model = textsOf(a);
+        ASSERT_EQ(model.size(), a.size());
+        const Array alias = a;
+        const auto check = [&](const char* step) {
+            SCOPED_TRACE(step);
+            ASSERT_EQ(textsOf(a), model);
+            ASSERT_EQ(textsOf(alias), model);
+        };
+        for (int i = 0; i < 20; ++i) {
+            a.push(text(i));
+            model.push_back(text(i));
+        }
+        check("pushed past the room");
+        a.insert(1, text(100));
+        model.insert(model.begin(), text(100));
+        a.insert(a.size() + 1, 5);
+        model.push_back("5");
+        check("inserted");
+        a.erase(2);
+        model.erase(model.begin() + 1);
+        check("erased");
+        a.resize(2);
+        model.resize(2);
+        a.shrinkToFit();
+        check("shrunk back");
+        a.reserve(50);
+        a.resize(4);
+        model.resize(4, "NIL");
+        check("grown with NILs");
+        a.clear();
+        model.clear();
+        a.shrinkToFit();
+        check("cleared");
+        a.push(text(9));
+        model.push_back(text(9));
+        check("pushed again");
+    }
+}
+
+TEST(Array, AnArrayAloneInItsHandleIsUnshared) {
+    Array a{1, 2};
+    EXPECT_TRUE(a.unshared());
+    Value held = a;
+    EXPECT_FALSE(a.unshared());
+    held = Value();
+    EXPECT_TRUE(a.unshared());
+    const Array copy = a;
+    EXPECT_FALSE(a.unshared());
 }
 
 TEST(Date, RejectsImpossibleDays) {
