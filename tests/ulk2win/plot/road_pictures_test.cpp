@@ -1,18 +1,15 @@
-// The graph road drawn into pictures and compared pixel for pixel with the pictures an earlier
-// road drew of the same descriptions and data (tests/ulk2win/plot/data/road). Any change to
-// reading, selection, conversion or drawing that changes one pixel of a graph shows here; a
-// change made only to go faster must leave every picture as it was.
+// The graph road drawn into pictures of every drawing style and of a file of twenty thousand
+// rows, compared pixel for pixel with the pictures an earlier road drew of the same
+// descriptions and data (data/road).
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include "tests/support/graph_pictures.h"
 #include "tests/support/gui_test.h"
-#include "tests/support/reference_picture.h"
 #include "tests/support/temp_folder.h"
-#include "ulk2win/plot/plot.h"
 
 namespace {
 
@@ -218,66 +215,23 @@ class RoadPictures : public GuiTest {
         picture.describe(pod);
         return pod;
     }
-
-    // The graph of the description drawn as the graph window's repaint draws it, over a white
-    // picture of the graph's picture size.
-    Ref<XbpBitmap> drawn(const Array& pod, bool polygonTool) {
-        Array run = pod.clone();
-        run[kPlotSelectPoints] = polygonTool;
-        std::optional<PlotGraph> graph = fSuperPlotGraph(run);
-        if (!graph) return {};
-        const Ref<XbpBitmap> bitmap = make<XbpBitmap>();
-        const Ref<XbpPresSpace> ps = make<XbpPresSpace>();
-        ps->create();
-        bitmap->make(int(graph->pictureSize.width), int(graph->pictureSize.height));
-        bitmap->presSpace(ps);
-        GraphView view;
-        view.graph = std::move(*graph);
-        paintGraph(*ps, view.graph.pictureSize, view);
-        ps->endPaint();
-        return bitmap;
-    }
 };
-
-// Pixels that differ at all, and the first of them.
-struct Difference {
-    int pixels = 0;
-    QPoint first;
-};
-
-Difference differenceOf(const QImage& a, const QImage& b) {
-    Difference d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            if (d.pixels++ == 0) d.first = {x, y};
-        }
-    return d;
-}
 
 TEST_F(RoadPictures, EveryGraphDrawsThePictureOfTheEarlierRoad) {
     for (const Picture& picture : pictures()) {
         SCOPED_TRACE(picture.name);
         folder.write("data.dat", picture.data);
         const Array pod = description(picture);
-        const std::string path = kPictureDir + picture.name + ".png";
         // The polygon tool makes the renderer keep every drawn point; the picture is the same.
         for (const bool polygonTool : {false, true}) {
-            const Ref<XbpBitmap> bitmap = drawn(pod, polygonTool);
-            ASSERT_TRUE(bitmap);
+            SCOPED_TRACE(polygonTool ? "with the polygon tool" : "without tools");
+            Array run = pod.clone();
+            run[kPlotSelectPoints] = polygonTool;
+            std::optional<PlotGraph> graph = fSuperPlotGraph(run);
+            ASSERT_TRUE(graph);
             EXPECT_TRUE(service.shown.empty());
-            if (updatingReferencePictures()) {
-                ASSERT_TRUE(bitmap->saveFile(path, kBitmapFormatPng)) << path;
-                continue;
-            }
-            QImage kept;
-            ASSERT_TRUE(kept.load(QString::fromStdString(path))) << path << " is missing";
-            const QImage now = bitmap->image().convertToFormat(QImage::Format_RGB32);
-            kept = kept.convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(now.size(), kept.size());
-            const Difference d = differenceOf(now, kept);
-            EXPECT_EQ(d.pixels, 0) << "first at " << d.first.x() << ", " << d.first.y()
-                                   << " with the polygon tool " << polygonTool;
+            expectKeptPicture(*paintedGraph(std::move(*graph)),
+                              kPictureDir + picture.name + ".png");
         }
     }
 }
