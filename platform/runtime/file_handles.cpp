@@ -115,6 +115,23 @@ int FCREATE(std::string_view name, int attribute) {
     return openFile(detail::osPath(name), O_RDWR | O_CREAT | O_TRUNC, permissions);
 }
 
+namespace {
+
+// Reads until `into` is full, the file ends or an error (recorded) stops it.
+std::size_t readInto(int handle, std::span<char> into) {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t got = ::read(handle, into.data() + done, into.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) detail::failWithErrno({});
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+}  // namespace
+
 long FREAD(int handle, std::string& buffer, long count) {
     buffer.clear();
     if (!checkHandle(handle)) return 0;
@@ -122,18 +139,19 @@ long FREAD(int handle, std::string& buffer, long count) {
     constexpr long kChunk = 1 << 16;  // grow as data arrives, not by the count asked for
     while (static_cast<long>(buffer.size()) < count) {
         const std::size_t had = buffer.size();
-        const long want = std::min(kChunk, count - static_cast<long>(had));
-        buffer.resize(had + static_cast<std::size_t>(want));
-        const ssize_t got = ::read(handle, buffer.data() + had, static_cast<std::size_t>(want));
-        if (got < 0 && errno == EINTR) {
-            buffer.resize(had);
-            continue;
-        }
-        if (got < 0) detail::failWithErrno({});
-        buffer.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-        if (got <= 0) break;
+        const auto want = static_cast<std::size_t>(std::min(kChunk, count - long(had)));
+        buffer.resize(had + want);
+        const std::size_t got = readInto(handle, {buffer.data() + had, want});
+        buffer.resize(had + got);
+        if (got < want) break;
     }
     return static_cast<long>(buffer.size());
+}
+
+long FREAD(int handle, std::span<char> into) {
+    if (!checkHandle(handle)) return 0;
+    detail::setFileError(kFileOk);
+    return static_cast<long>(readInto(handle, into));
 }
 
 std::string FREADSTR(int handle, long count) {

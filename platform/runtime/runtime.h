@@ -163,6 +163,9 @@ int FOPEN(std::string_view name, int mode = kOpenRead);
 int FCREATE(std::string_view name, int attribute = 0);
 // Reads up to `count` bytes into `buffer` (resized to what was read); returns that count.
 long FREAD(int handle, std::string& buffer, long count);
+// Reads up to `into.size()` bytes into the caller's memory; returns the count read, less only
+// at the end of the file or after an error.
+long FREAD(int handle, std::span<char> into);
 // Up to `count` bytes, ending before the first NUL byte; the position moves past that NUL.
 std::string FREADSTR(int handle, long count);
 long FWRITE(int handle, std::string_view data);

@@ -54,21 +54,20 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
     detail::skipLines(reader, nSkip);
     const long headerBytes = reader.consumed();
     Array table;
-    std::size_t width = 4;  // the fields of the row before, which the next row likely has too
+    std::vector<Value> fields;
     while (const std::optional<std::string_view> line = reader.next()) {
         if (EMPTY(*line)) break;
-        Array row;
-        row.reserve(width);
-        detail::splitFields(*line, delimiter, dropEmpty, convert, row);
-        if (row.empty()) continue;
-        width = row.size();
-        table.push(row);
+        detail::splitFields(*line, delimiter, dropEmpty, convert, fields);
+        if (fields.empty()) continue;
+        // A row is made at its size, its fields in the allocation of the row itself.
+        table.push(Array::of(std::move(fields)));
         if (table.size() == kSampleRows) {
             const long used = reader.consumed() - headerBytes;
             reserveRows(table, used, bytesLeft - reader.consumed());
         }
     }
-    // Data that ended early leave no large unused room behind.
+    // Room left by rows longer than the first ones, or by data that ended early, is given
+    // back; storage of that size is shrunk where it lies, not copied.
     table.shrinkToFit();
     return table;
 }
@@ -86,10 +85,10 @@ long bytesToEnd(int handle) {
 namespace detail {
 
 void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
-                 Array& row) {
+                 std::vector<Value>& fields) {
     const bool keepTabs = !delimiter.empty() && delimiter.front() == '\t';
     const auto add = [&](std::string_view field) {
-        row.push(convert ? Value(VAL(field)) : Value(field));
+        fields.push_back(convert ? Value(VAL(field)) : Value(field));
     };
     std::string_view rest = trimStart(line, keepTabs);
     for (;;) {
@@ -111,9 +110,9 @@ void splitFields(std::string_view line, std::string_view delimiter, bool dropEmp
 }  // namespace detail
 
 Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
-    Array fields;
+    std::vector<Value> fields;
     detail::splitFields(cLine, cChk, lPoln, false, fields);
-    return fields;
+    return Array::of(std::move(fields));
 }
 
 Array fReadFile2ArrayM(std::string_view cFile, long nSkip, std::string_view cChk, bool lConvert,

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/runtime.h"
 
@@ -37,8 +39,12 @@ class LineReader {
 
     int handle_;
     std::size_t blockSize_;
-    std::string buffer_, chunk_;
-    std::size_t pos_ = 0;  // where the unread part of buffer_ starts
+    // The bytes read and not yet given as lines are buffer_[begin_, end_); each read goes
+    // straight into the buffer behind them.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
     long consumed_ = 0;
     bool atEnd_ = false;
 };
@@ -76,10 +82,10 @@ void skipLines(Lines& lines, long count) {
     }
 }
 
-// Splits a line into fields at the delimiter and appends them to `row`, as texts, or as
+// Splits a line into fields at the delimiter and appends them to `fields`, as texts, or as
 // numbers read with VAL when `convert` is true.
 void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
-                 Array& row);
+                 std::vector<Value>& fields);
 
 // What both settings files tell in the status line: that one was read; that one was written
 // (only with `tellSuccess`) or, always and in red, that it could not be.

@@ -27,9 +27,9 @@ LineReader::LineReader(int handle, std::size_t blockSize)
 
 std::optional<std::string_view> LineReader::next() {
     for (;;) {
-        const std::string_view unread = std::string_view(buffer_).substr(pos_);
+        const std::string_view unread(buffer_.get() + begin_, end_ - begin_);
         if (const std::optional<LineSplit> split = splitLine(unread, atEnd_)) {
-            pos_ += split->advance;
+            begin_ += split->advance;
             consumed_ += static_cast<long>(split->advance);
             if (!split->isLine) return std::nullopt;
             return unread.substr(0, split->length);
@@ -39,14 +39,23 @@ std::optional<std::string_view> LineReader::next() {
 }
 
 bool LineReader::fill() {
-    buffer_.erase(0, pos_);
-    pos_ = 0;
+    const std::size_t unread = end_ - begin_;
     // A line longer than a block doubles the read, so that it is searched a bounded number
     // of times.
-    const long want = static_cast<long>(std::max(blockSize_, buffer_.size()));
-    if (FREAD(handle_, chunk_, want) <= 0) return false;
-    buffer_ += chunk_;
-    return true;
+    const std::size_t want = std::max(blockSize_, unread);
+    if (unread + want > capacity_) {
+        auto larger = std::make_unique_for_overwrite<char[]>(unread + want);
+        if (unread > 0) std::memcpy(larger.get(), buffer_.get() + begin_, unread);
+        buffer_ = std::move(larger);
+        capacity_ = unread + want;
+    } else if (unread > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, unread);
+    }
+    begin_ = 0;
+    end_ = unread;
+    const long got = FREAD(handle_, std::span<char>(buffer_.get() + end_, want));
+    end_ += static_cast<std::size_t>(std::max(got, 0L));
+    return got > 0;
 }
 
 std::optional<std::string_view> TextLines::next() {
