@@ -31,6 +31,55 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
     return labels;
 }
 
+// The column numbers the graph takes from each row, in table order, and whether they are the
+// edges of histogram bars.
+struct Selection {
+    Array order;
+    bool histogram = false;
+};
+
+Selection selectionOf(const Array& aPoda) {
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    const bool pairs = plot_detail::flagAt(aPoda, kPlotXYPairs);
+    return {pairs ? fAraConcatePare(xColumns, yColumns) : fAraConcatenate(xColumns, yColumns),
+            plot_detail::histogramEdges(aPoda)};
+}
+
+// The cells of the row at the column numbers of `aSelect`, into `cells`: a gap (NIL) for a
+// column the row lacks, up to the last column it has.
+void selectCells(const Value& rowValue, const Array& aSelect, std::vector<Value>& cells) {
+    cells.clear();
+    const std::span<const Value> row =
+        rowValue.isArray() ? rowValue.array().items() : std::span<const Value>();
+    std::size_t length = 0;
+    for (std::size_t i = 1; i <= aSelect.size(); ++i) {
+        const std::size_t c = columnIndex(aSelect[i], row.size());
+        cells.emplace_back(c == 0 ? Value() : row[c - 1]);
+        if (c != 0) length = i;
+    }
+    cells.resize(length);
+}
+
+// fSelectAraM made in the place of the row table: each row becomes its selection, in the row
+// itself when no one else holds it and the selection is no longer than the row.
+void selectRowsInPlace(Array& aXYval, const Array& aSelect) {
+    if (aSelect.empty()) return;
+    std::vector<Value> cells;
+    for (Value& slot : aXYval) {
+        selectCells(slot, aSelect, cells);
+        Array row = slot.isArray() ? slot.array() : Array();
+        slot = Value();
+        if (!row.unshared() || cells.size() > row.size()) {
+            slot = Array::of(std::move(cells));
+            continue;
+        }
+        row.resize(cells.size());
+        std::move(cells.begin(), cells.end(), row.begin());
+        slot = row;
+    }
+}
+
 }  // namespace
 
 namespace plot_detail {
@@ -86,14 +135,19 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
 }
 
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval) {
-    Array xColumns, yColumns;
-    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
-    const bool pairs = plot_detail::flagAt(aPoda, kPlotXYPairs);
-    const Array order =
-        pairs ? fAraConcatePare(xColumns, yColumns) : fAraConcatenate(xColumns, yColumns);
-    Array table = fSelectAraM(aXYval, order);
-    if (plot_detail::histogramEdges(aPoda)) table = fAraHistogram(table, order);
-    return table;
+    const Selection selection = selectionOf(aPoda);
+    const Array table = fSelectAraM(aXYval, selection.order);
+    return selection.histogram ? fAraHistogram(table, selection.order) : table;
+}
+
+void plot_detail::selectInPlace(const Array& aPoda, Array& aXYval) {
+    if (!aXYval.unshared()) {
+        aXYval = fSuperPlotSelect(aPoda, aXYval);
+        return;
+    }
+    const Selection selection = selectionOf(aPoda);
+    selectRowsInPlace(aXYval, selection.order);
+    if (selection.histogram) aXYval = fAraHistogram(aXYval, selection.order);
 }
 
 std::uint32_t dataLineOf(const DataLines& source, std::uint32_t row) {
@@ -105,18 +159,10 @@ Array fSelectAraM(const Array& aXYval, const Array& aSelect) {
     if (aSelect.empty()) return aXYval;
     Array table;
     table.reserve(aXYval.size());
+    std::vector<Value> cells;
     for (const Value& rowValue : aXYval) {
-        const Array row = rowValue.isArray() ? rowValue.array() : Array();
-        Array selected(aSelect.size());
-        std::size_t length = 0;
-        for (std::size_t i = 1; i <= aSelect.size(); ++i) {
-            const std::size_t c = columnIndex(aSelect[i], row.size());
-            if (c == 0) continue;
-            selected[i] = row[c];
-            length = i;
-        }
-        selected.resize(length);
-        table.push(selected);
+        selectCells(rowValue, aSelect, cells);
+        table.push(Array::of(std::move(cells)));
     }
     return table;
 }

@@ -49,7 +49,7 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
         return std::nullopt;
     }
     // Each step's table replaces the one before, so that the data are held once.
-    table = fSuperPlotSelect(aPoda, table);
+    plot_detail::selectInPlace(aPoda, table);
     std::optional<Array> lower = convertValueTable(aPoda, table);
     if (!plot_detail::hasData(table) || !lower) {
         plot_detail::dataError("Column selection, one data!", "(Plot.2)");

@@ -24,6 +24,11 @@ bool hasData(const Value& table);
 // each data line giving two rows of the table.
 bool histogramEdges(const Array& aPoda);
 
+// fSuperPlotSelect for the graph run, which needs the row table no more: the table becomes the
+// selected table, made row by row in place of the rows, so that the run never holds both
+// tables whole. A table that someone else holds too is left as it is and replaced.
+void selectInPlace(const Array& aPoda, Array& aXYval);
+
 // The header lines to skip: the whole part of the skip text's number; a negative count skips
 // nothing.
 long skipCount(const Array& aPoda);

@@ -3,6 +3,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
 
 namespace {
 
@@ -166,8 +167,30 @@ TEST_F(DataReading, SelectionInEveryVariant) {
         EXPECT_EQ(show(selected), c.selected);
         EXPECT_EQ(show(c.table), before) << "the row table stays";
         EXPECT_FALSE(selected.sameAs(c.table));
+        // The graph run's selection, made in the place of a row table no one else holds.
+        Array own = c.table.clone();
+        plot_detail::selectInPlace(pod, own);
+        EXPECT_EQ(show(own), c.selected);
     }
     EXPECT_TRUE(service.shown.empty());
+}
+
+TEST_F(DataReading, TheRunsSelectionInPlaceLeavesWhatOthersHold) {
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "3";
+    const Array shared{"a", "b", "c"};
+    Array table = Table{shared, shared, Array{"d", "e", "f"}};
+    const Array held = table[3].array();
+    plot_detail::selectInPlace(pod, table);
+    EXPECT_EQ(show(table), R"({{"a", "c"}, {"a", "c"}, {"d", "f"}})");
+    EXPECT_EQ(show(shared), R"({"a", "b", "c"})");
+    EXPECT_EQ(show(held), R"({"d", "e", "f"})");
+
+    Array whole = Table{Array{"g", "h", "i"}};
+    const Array other = whole;
+    plot_detail::selectInPlace(pod, whole);
+    EXPECT_EQ(show(whole), R"({{"g", "i"}})");
+    EXPECT_EQ(show(other), R"({{"g", "h", "i"}})");
 }
 
 TEST_F(DataReading, AHistogramRowWithoutAnEdgeEmptiesTheTable) {
