@@ -1,7 +1,8 @@
 // The renderer's data road: one graph of a large data file, drawn as the graph window draws it
 // on every repaint. Each iteration renders a value table of 2 series x 1,000,000 points with
 // markers and connecting lines into an 800 x 600 bitmap; with the argument 1 the renderer also
-// gives the graph's placement with the row of every point, as for a window's mouse tools.
+// gives every drawn point and the graph's placement with the row of every point, as for the
+// polygon tool, with 0 neither, as for a window without it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -37,18 +38,17 @@ void BM_RenderTwoMillionPoints(benchmark::State& state) {
     const Array xAxis{"X", 0, 1000, 100};
     const Array yAxis{"Y", 0, 100, 10};
     GraphPlacement placement;
-    GraphPlacement* wanted = state.range(0) == 1 ? &placement : nullptr;
-    std::size_t points = 0;
+    const bool keepPoints = state.range(0) == 1;
     for (auto _ : state) {
         const DrawnPoints drawn =
             fDrawPoints(*ps, paper, {0, 0}, {48, 40}, table, xAxis, yAxis,
                         Array{kColorDarkBlue, kColorDarkRed}, Array{"wave", "ramp"}, Array{2, 3},
                         true, "Two series of a million points", Array{"8.Arial", "10.Arial"}, {},
-                        {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nullptr, wanted);
-        points = drawn[0].size() + drawn[1].size();
+                        {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nullptr, &placement, keepPoints);
+        benchmark::DoNotOptimize(drawn.size());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(points));
+    state.SetItemsProcessed(state.iterations() * 2 * kRows);
 }
 BENCHMARK(BM_RenderTwoMillionPoints)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

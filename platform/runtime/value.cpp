@@ -457,6 +457,12 @@ Array Value::array() const {
     return Array(Ref<Array::Rep>(load<Array::Rep*>()));
 }
 
+std::span<const Value> Value::elements() const noexcept {
+    if (!isArray()) return {};
+    Array::Rep* rep = load<Array::Rep*>();
+    return {rep->data(), rep->size};
+}
+
 Ref<Object> Value::object() const {
     if (!isObject()) badType("O");
     return Ref<Object>(load<Object*>());

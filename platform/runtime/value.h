@@ -244,6 +244,9 @@ class Value {
     bool logical() const;
     Date date() const;
     Array array() const;  // a handle to the same elements
+    // The elements of an array, without a handle to them: valid while the array lives
+    // unchanged. None for a value of another type.
+    std::span<const Value> elements() const noexcept;
     Ref<Object> object() const;
     Block block() const;
 

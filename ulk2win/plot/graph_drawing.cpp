@@ -14,13 +14,15 @@ DrawnPoints drawMain(XbpPresSpace& ps, const Array& rect, GraPoint origin, Graph
                        g.styles.colors, g.styles.labels, g.styles.markers, g.connect, g.title,
                        g.fonts, g.grid, {}, g.styles.lines, g.spline, {}, g.logXY, g.histogram,
                        g.uncertainty, g.thickLine, g.oneLineType, g.xyPairs, &view.request,
-                       &view.placements[0]);
+                       &view.placements[0], g.polygonTool);
 }
 
 }  // namespace
 
 void paintGraph(XbpPresSpace& ps, SizeWH area, GraphView& view) {
     const PlotGraph& g = view.graph;
+    // What the last repaint left goes before the new drawing, not after it.
+    view.drawn = DrawnPoints();
     view.placements.assign(g.doubleGraph ? 2 : 1, GraphPlacement());
     GraPoint origin = g.origin;
     if (g.doubleGraph) origin.y += area.height / 2;
@@ -37,5 +39,5 @@ void paintLowerGraph(XbpPresSpace& ps, SizeWH area, GraphView& view) {
     fDrawPoints(ps, rect, g.origin, g.axesOffset, g.lowerPoints, g.axes.x, g.axes.lowerY,
                 g.styles.colors, Array(), g.styles.markers, g.connect, "", g.fonts, g.grid, {},
                 g.styles.lines, g.spline, {}, g.logXY, g.histogram, g.uncertainty, g.thickLine,
-                g.oneLineType, {}, &view.request, &view.placements[1]);
+                g.oneLineType, {}, &view.request, &view.placements[1], false);
 }

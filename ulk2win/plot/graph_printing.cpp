@@ -177,12 +177,13 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
         const auto draw = [&](const Array& paper, GraPoint at, const Array& table,
                               const Array& yAxis, const Array& labels, std::string_view cTitle,
                               bool xyPairs) {
-            fDrawPoints(
-                *oPS, paper, at, axesOffset, table, axes.x, yAxis, g.styles.colors, labels,
-                g.styles.markers, flagAt(aPoda, kPlotConnectPoints), cTitle, fonts,
-                flagAt(aPoda, kPlotGridLines), {}, g.styles.lines, flagAt(aPoda, kPlotSpline), true,
-                aPoda.get(kPlotLog), flagAt(aPoda, kPlotHistogram), flagAt(aPoda, kPlotUncertainty),
-                flagAt(aPoda, kPlotThickLine), flagAt(aPoda, kPlotOneLineType), xyPairs, request);
+            fDrawPoints(*oPS, paper, at, axesOffset, table, axes.x, yAxis, g.styles.colors, labels,
+                        g.styles.markers, flagAt(aPoda, kPlotConnectPoints), cTitle, fonts,
+                        flagAt(aPoda, kPlotGridLines), {}, g.styles.lines,
+                        flagAt(aPoda, kPlotSpline), true, aPoda.get(kPlotLog),
+                        flagAt(aPoda, kPlotHistogram), flagAt(aPoda, kPlotUncertainty),
+                        flagAt(aPoda, kPlotThickLine), flagAt(aPoda, kPlotOneLineType), xyPairs,
+                        request, nullptr, false);
         };
         const bool xyPairs = flagAt(aPoda, kPlotXYPairs);
         if (doubleGraph) {

@@ -176,8 +176,11 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda);
 // tools.
 struct GraphView {
     PlotGraph graph;
-    DrawnPoints drawn;  // the main graph's points of the last repaint
-    // Where the last repaint placed the main graph and, for a double graph, the lower one.
+    // The main graph's points of the last repaint, kept for the polygon tool only (none
+    // without it).
+    DrawnPoints drawn;
+    // Where the last repaint placed the main graph and, for a double graph, the lower one;
+    // the rows of the main graph's points with the polygon tool.
     std::vector<GraphPlacement> placements;
     DrawRequest request;  // one per "Plot": a data error of the renderer shows once
 };

@@ -93,16 +93,22 @@ struct DrawRequest {
 //   lLineT      line type 0 for every series; lXYpara columns in (X, Y) pairs
 //   request     the caller's draw request; without one every call is a request of its own
 //   placement   receives where the graph was placed; an empty placement after a data error
+//   keepPoints  false: the points are placed and drawn, but neither returned nor their rows
+//               given to the placement, for a caller that has no use for them (a graph of
+//               millions of rows would hold tens of megabytes of them)
 // The flags take NIL as false unless said otherwise.
-DrawnPoints fDrawPoints(
-    XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin, GraPoint aOff00,
-    const Value& aPoints1, const Array& aXos, const Array& aYos, const Value& aColors = {},
-    const Value& aLabels = {}, const Value& aMarker = {}, const Value& lLine = {},
-    std::string_view cTitle = "", const Value& aFont2 = {}, const Value& lMreza = {},
-    const Value& nOffLabel = {}, const Value& aLines = {}, const Value& lSpline = {},
-    const Value& l2Printer = {}, const Value& aLogXY = {}, const Value& lHisto = {},
-    const Value& lNapaka = {}, const Value& lThick = {}, const Value& lLineT = {},
-    const Value& lXYpara = {}, DrawRequest* request = nullptr, GraphPlacement* placement = nullptr);
+DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin,
+                        GraPoint aOff00, const Value& aPoints1, const Array& aXos,
+                        const Array& aYos, const Value& aColors = {}, const Value& aLabels = {},
+                        const Value& aMarker = {}, const Value& lLine = {},
+                        std::string_view cTitle = "", const Value& aFont2 = {},
+                        const Value& lMreza = {}, const Value& nOffLabel = {},
+                        const Value& aLines = {}, const Value& lSpline = {},
+                        const Value& l2Printer = {}, const Value& aLogXY = {},
+                        const Value& lHisto = {}, const Value& lNapaka = {},
+                        const Value& lThick = {}, const Value& lLineT = {},
+                        const Value& lXYpara = {}, DrawRequest* request = nullptr,
+                        GraphPlacement* placement = nullptr, bool keepPoints = true);
 
 // ==== Plot-area fitting =====================================================================
 

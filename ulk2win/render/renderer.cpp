@@ -67,26 +67,19 @@ std::string mainWindowFont() {
     return main ? main->setFontCompoundName() : std::string(kDefaultWindowFont);
 }
 
-// The rows of the table as plain cell lists, read once per graph; a row that is no array has
-// no cells.
+// The rows of a table and the cells of a row, read in place; a row that is no array has no
+// cells.
+using Rows = std::span<const Value>;
 using Cells = std::span<const Value>;
-
-std::vector<Cells> rowsOf(const Array& table) {
-    std::vector<Cells> rows;
-    rows.reserve(table.size());
-    for (const Value& row : table)
-        rows.push_back(row.isArray() ? row.array().items() : Cells());
-    return rows;
-}
 
 const Value* cellAt(Cells row, std::size_t column) {
     return column <= row.size() ? &row[column - 1] : nullptr;
 }
 
-std::vector<std::string> categoriesOf(const std::vector<Cells>& rows) {
+std::vector<std::string> categoriesOf(Rows rows) {
     std::vector<std::string> texts;
-    for (Cells row : rows) {
-        const Value* x = cellAt(row, kTableX);
+    for (const Value& row : rows) {
+        const Value* x = cellAt(row.elements(), kTableX);
         if (x && x->isText()) texts.push_back(x->str());
     }
     return texts;
@@ -138,19 +131,18 @@ std::optional<double> xPosition(const Graph& g, const Value* x, std::size_t ite,
     return category * g.categoryScale;
 }
 
-// The points of one pass, drawn and returned in row order, and their rows into `rowsOfPoints`
-// when it is given. Everything in this loop runs once per row of a table that may hold
+// The points of one pass drawn in row order; into `points` and their rows into `rowsOfPoints`
+// when they are given. Everything in this loop runs once per row of a table that may hold
 // millions.
-std::vector<GraPoint> drawPass(Graph& g, const std::vector<Cells>& rows, const Pass& pass,
-                               std::vector<std::uint32_t>* rowsOfPoints) {
-    std::vector<GraPoint> points;
-    points.reserve(rows.size());
+void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* points,
+              std::vector<std::uint32_t>* rowsOfPoints) {
+    if (points) points->reserve(rows.size());
     if (rowsOfPoints) rowsOfPoints->reserve(rows.size());
     std::vector<GraPoint> spline;
     std::optional<GraPoint> previous;
     double category = 1;
     for (std::size_t ite = 1; ite <= rows.size(); ++ite) {
-        const Cells row = rows[ite - 1];
+        const Cells row = rows[ite - 1].elements();
         const std::optional<double> dx = xPosition(g, cellAt(row, pass.xColumn), ite, category);
         const Value* y = dx ? cellAt(row, pass.yColumn) : nullptr;
         if (!y || !y->isNumber()) {
@@ -173,14 +165,13 @@ std::vector<GraPoint> drawPass(Graph& g, const std::vector<Cells>& rows, const P
         if (previous && g.lines && !pass.bound) drawSegment(g, *previous, p);
         if (g.spline) spline.push_back(p);
         previous = p;
-        points.push_back(p);
+        if (points) points->push_back(p);
         if (rowsOfPoints) rowsOfPoints->push_back(static_cast<std::uint32_t>(ite));
     }
     if (g.spline) {
         fResizaSpline(false, spline);
         if (fCanDrawSpline(false, spline)) GraSpline(g.ps, spline, false);
     }
-    return points;
 }
 
 // The style of the series passes, carried from one pass to the next: a series without an
@@ -265,7 +256,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
                         const Value& aLines, const Value& lSpline, const Value& l2Printer,
                         const Value& aLogXY, const Value& lHisto, const Value& lNapaka,
                         const Value& lThick, const Value& lLineT, const Value& lXYpara,
-                        DrawRequest* request, GraphPlacement* placement) {
+                        DrawRequest* request, GraphPlacement* placement, bool keepPoints) {
     if (placement) *placement = GraphPlacement();
     fSetAttrLine(oPS, Array{Value(), Value(), 0, kLineSolid});
     const std::optional<AxisRange> x = drawableRange(aXos);
@@ -279,7 +270,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         return {};
     }
     const Array table = aPoints1.array();
-    const std::vector<Cells> rows = rowsOf(table);
+    const Rows rows = table.items();
     const std::vector<std::string> categories = categoriesOf(rows);
     const bool printer = flag(l2Printer, false);
     const bool napaka = flag(lNapaka, false);
@@ -310,7 +301,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
     markerAttr[kMarkerAttrBox] = Array{markerBox, markerBox};
     fSetAttrMarker(oPS, markerAttr);
 
-    const std::size_t columns = table[1].array().size();
+    const std::size_t columns = rows[0].elements().size();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
     Graph g{
         .ps = oPS,
@@ -342,9 +333,10 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
                   .yColumn = iPl,
                   .bound = napaka && isErrorBound(iPl)};
         styles.apply(oPS, pairs ? iPl / 2 : iPl - 1, pass);
-        std::vector<std::uint32_t>* rowsOfPoints = nullptr;
-        if (placement) rowsOfPoints = &placement->rows.emplace_back();
-        drawn.push_back(drawPass(g, rows, pass, rowsOfPoints));
+        std::vector<GraPoint>* points = keepPoints ? &drawn.emplace_back() : nullptr;
+        std::vector<std::uint32_t>* rowsOfPoints =
+            keepPoints && placement ? &placement->rows.emplace_back() : nullptr;
+        drawPass(g, rows, pass, points, rowsOfPoints);
     }
 
     const std::optional<double> shift =

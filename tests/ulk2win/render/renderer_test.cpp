@@ -186,10 +186,20 @@ TEST_F(GraphTest, PointsLandAtTheirDevicePositions) {
     };
     for (const PositionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        GraphPlacement placement;
-        const DrawnPoints drawn = fDrawPoints(
-            ps(), paper, {0, 0}, {24, 24}, c.table, c.xAxis, yAxis, {}, {}, {}, {}, "", {}, {}, {},
-            {}, {}, {}, {}, c.histogram, c.uncertainty, {}, {}, c.pairs, nullptr, &placement);
+        const auto draw = [&](Canvas& on, GraphPlacement& placement, bool keepPoints) {
+            return fDrawPoints(on.space(), paper, {0, 0}, {24, 24}, c.table, c.xAxis, yAxis, {}, {},
+                               {}, {}, "", {}, {}, {}, {}, {}, {}, {}, c.histogram, c.uncertainty,
+                               {}, {}, c.pairs, nullptr, &placement, keepPoints);
+        };
+        Canvas kept(600, 500), dropped(600, 500);
+        GraphPlacement placement, without;
+        const DrawnPoints drawn = draw(kept, placement, true);
+        // A caller without a use for the points gets none, and the same picture and placement.
+        EXPECT_TRUE(draw(dropped, without, false).empty());
+        EXPECT_TRUE(without.rows.empty());
+        EXPECT_EQ(without.corner, placement.corner);
+        EXPECT_EQ(without.extent, placement.extent);
+        EXPECT_EQ(dropped.image(), kept.image());
         EXPECT_EQ(placement.rows, c.rows);
         // The placement turns every position back into its values.
         EXPECT_EQ(placement.corner, (GraPoint{24, 24}));
