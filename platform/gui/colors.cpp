@@ -82,6 +82,7 @@ std::optional<QRgb> XbpPresSpace::Impl::resolveColor(double colorNumber) const {
 }
 
 void XbpPresSpace::Impl::refreshColors() {
+    ++epoch;
     const auto color = [this](const Array& attrs, std::size_t pos) {
         return resolveColor(attrs.get(pos).numOr(kColorBlack)).value_or(qRgb(0, 0, 0));
     };

@@ -1215,6 +1215,7 @@ int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_v
                int buttons = kButtonsOk, int style = 0);
 void TONE(double frequency, double duration = 1);
 
+#include "platform/gui/drawing_run.h"
+#include "platform/gui/help.h"
 #include "platform/gui/modality.h"
 #include "platform/gui/weak_window.h"
-#include "platform/gui/help.h"

@@ -146,19 +146,18 @@ int boxPixels(double pageExtent, double scale) {
     return std::max(1, static_cast<int>(std::lround(std::abs(pageExtent * scale))));
 }
 
-void ensureMask(XbpPresSpace::Impl& d) {
-    const int width = boxPixels(d.markerBox.width, d.pageMap.m11());
-    const int height = boxPixels(d.markerBox.height, d.pageMap.m22());
-    if (d.mask.symbol == d.markerSymbol && d.mask.width == width && d.mask.height == height) return;
-    d.mask = rasteriseMarker(d.markerSymbol, width, height);
-    d.maskSprite = QImage();
+}  // namespace
+
+void XbpPresSpace::Impl::ensureMask() {
+    const int width = boxPixels(markerBox.width, pageMap.m11());
+    const int height = boxPixels(markerBox.height, pageMap.m22());
+    if (mask.symbol == markerSymbol && mask.width == width && mask.height == height) return;
+    mask = rasteriseMarker(markerSymbol, width, height);
+    maskSprite = QImage();
 }
 
-// Sets the symbol's pixels about the pixel {x, y}, inside `limit`.
-void stamp(QImage& image, const detail::MarkerMask& mask, int x, int y, const QRect& limit,
-           QRgb rgb) {
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+void detail::stampMarker(uchar* bits, qsizetype stride, const MarkerMask& mask, int x, int y,
+                         const QRect& limit, QRgb rgb) {
     const QRect placed = mask.bounds.translated(x, y);
     if (limit.contains(placed)) {
         uchar* origin = bits + y * stride + x * 4;
@@ -173,6 +172,8 @@ void stamp(QImage& image, const detail::MarkerMask& mask, int x, int y, const QR
         if (limit.contains(px, py)) *reinterpret_cast<QRgb*>(bits + py * stride + px * 4) = rgb;
     }
 }
+
+namespace {
 
 // Under a clipping path the painter sets the pixels, so the clipping applies exactly.
 bool drawSprite(XbpPresSpace::Impl& d, int x, int y) {
@@ -212,6 +213,7 @@ bool drawOutline(XbpPresSpace::Impl& d, QPointF at) {
 bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     auto& d = ps.impl();
     if (p) d.position = *p;
+    if (d.repeats && d.repeats->marker(d.position)) return true;
     if (!d.device) return false;
     if (d.markerSymbol == kMarkerBlank) return true;
     const QPointF at = d.worldMap.map(QPointF(d.position.x, d.position.y));
@@ -219,10 +221,11 @@ bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     // A point this far from any image sets none of its pixels, and no pixel number holds it.
     constexpr double kFar = 1 << 30;
     if (!(std::abs(at.x()) < kFar && std::abs(at.y()) < kFar)) return true;
-    ensureMask(d);
+    d.ensureMask();
     const int x = static_cast<int>(std::floor(at.x() + 0.5));
     const int y = static_cast<int>(std::floor(at.y() - 0.5));
     if (d.clipped()) return drawSprite(d, x, y);
-    stamp(*d.raster, d.mask, x, y, d.viewportRect, d.markerRgb | 0xff000000u);
+    detail::stampMarker(d.raster->bits(), d.raster->bytesPerLine(), d.mask, x, y, d.viewportRect,
+                        d.markerRgb | 0xff000000u);
     return true;
 }

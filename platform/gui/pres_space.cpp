@@ -73,6 +73,7 @@ void XbpPresSpace::Impl::bind(QPaintDevice* dev, GraSize pageSize, int pageUnits
 }
 
 void XbpPresSpace::Impl::updateMaps() {
+    ++epoch;
     double sx = 1;
     double sy = 1;
     double left = 0;
@@ -128,6 +129,8 @@ QTransform XbpPresSpace::Impl::fillMap(bool world) const {
 }
 
 QPainter* XbpPresSpace::Impl::activePainter() {
+    // The painter may set pixels in any colour: a drawing run's repeats are over.
+    if (repeats) repeats->forget();
     if (auto* printer = dynamic_cast<XbpPrinter*>(deviceObject)) return printerPainter(*printer);
     if (painter) return painter;
     if (!device || painterFailed) return nullptr;

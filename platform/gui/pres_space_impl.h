@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +46,51 @@ struct MarkerMask {
     std::vector<QPoint> offsets;
     QRect bounds;  // of the offsets
 };
+
+// Qt's cosmetic stroker in 26.6 fixed point, for one aliased line with square caps between
+// two whole device points: the same pixels, set directly. A graph of a large data file draws
+// a line per point, and this spares the painter's work for each.
+inline int fixedDiv16(int a, int b) {
+    return static_cast<int>((static_cast<qint64>(a) << 16) / b);
+}
+
+template <class SetPixel>
+void strokeThinLine(int x1, int y1, int x2, int y2, SetPixel set) {
+    x1 *= 64;
+    y1 *= 64;
+    x2 *= 64;
+    y2 *= 64;
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    if (steep) {
+        std::swap(x1, y1);
+        std::swap(x2, y2);
+    }
+    if (x1 > x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int inc = x2 > x1 ? fixedDiv16(y2 - y1, x2 - x1) : 0;
+    int minor = y1 * 1024 - (inc >> 1);
+    x1 -= 32;
+    x2 += 32;
+    int major = (x1 + 32) >> 6;
+    const int end = (x2 + 32) >> 6;
+    minor += ((major * 64) + (inc > 0 ? 32 : 0) - x1) * inc >> 6;
+    for (; major < end; ++major, minor += inc) {
+        if (steep) {
+            set(minor >> 16, major);
+        } else {
+            set(major, minor >> 16);
+        }
+    }
+}
+
+// Sets the symbol's pixels about the pixel {x, y}, inside `limit`, into the 32-bit pixels
+// `bits` whose rows are `stride` bytes apart.
+void stampMarker(uchar* bits, qsizetype stride, const MarkerMask& mask, int x, int y,
+                 const QRect& limit, QRgb rgb);
+
+class DrawnRepeats;
 
 }  // namespace detail
 
@@ -122,6 +168,12 @@ struct XbpPresSpace::Impl {
     QImage maskSprite;
     QRgb maskSpriteRgb = 0;
 
+    // Counts every change of the attributes, the mapping and the device, so that what is
+    // derived from them can tell that it is out of date.
+    std::uint64_t epoch = 0;
+    // The repeats of the drawing run open on this space (GraDrawingRun), or none.
+    detail::DrawnRepeats* repeats = nullptr;
+
     Impl();
 
     void bind(QPaintDevice* dev, GraSize pageSize, int pageUnits, Object* owner);
@@ -153,6 +205,8 @@ struct XbpPresSpace::Impl {
     // graph of a large data file draws a line per point.
     const QPen& linePen() const;
     XbpFont& currentFont();  // the space's font, or its default font
+    // The marker mask of the symbol and box in force, rasterised when they changed.
+    void ensureMask();
 
     // A path in page units, with the transform applied on top when `world`: stroked in the
     // line attributes, or filled in `rgb` with its boundary.
@@ -160,3 +214,50 @@ struct XbpPresSpace::Impl {
     void fillPath(const QPainterPath& pagePath, bool world, QRgb rgb);
     static void drawThinOutline(QPainter& p, const QPainterPath& devicePath, bool solid);
 };
+
+namespace detail {
+
+// What a drawing run (GraDrawingRun) has drawn straight into the image of a pixel device, in
+// one colour since the last thing that could have set a pixel in another: the pixels on which
+// markers of the current mask were stamped, and the lines recently drawn, each by its two end
+// pixels. A line or marker asked for again sets no pixel that does not hold its colour already.
+class DrawnRepeats {
+  public:
+    explicit DrawnRepeats(XbpPresSpace::Impl& d);
+
+    // The marker at the page point, stamped or left out as a repeat; false when it is not
+    // one that goes straight into the image, for the general way to draw it.
+    bool marker(GraPoint p);
+    // The line between the page points, likewise.
+    bool line(GraPoint from, GraPoint to);
+    // Something else drew on the device: nothing drawn before counts as a repeat any more.
+    void forget();
+
+  private:
+    void refresh();
+    void drawIn(QRgb rgb);
+    void clearMarkers();
+
+    XbpPresSpace::Impl& d_;
+    std::uint64_t epoch_ = ~std::uint64_t(0);  // of the space when the state below was taken
+    // The device's pixels and the part that may be drawn on.
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    QRect area_;
+    // The world mapping of markers and of aliased strokes, where both are a scale and a shift.
+    bool affine_ = false;
+    double mx_ = 1, my_ = 1, mdx_ = 0, mdy_ = 0;
+    double sx_ = 1, sy_ = 1, sdx_ = 0, sdy_ = 0;
+    bool markers_ = false;  // markers go straight into the image
+    bool lines_ = false;    // lines do
+    // What was drawn, all of it in `rgb_` (when `drawn_`).
+    bool drawn_ = false;
+    QRgb rgb_ = 0;
+    int maskSymbol_ = -1, maskWidth_ = 0, maskHeight_ = 0;
+    std::vector<std::uint64_t> stamped_;            // a bit per pixel of area_
+    std::size_t stampedLow_ = 0, stampedHigh_ = 0;  // the words of stamped_ that may hold bits
+    std::vector<std::uint64_t> segments_;           // keys by hash; every bit set is no segment
+    std::uint8_t generation_ = 0;                   // of the segments that count
+};
+
+}  // namespace detail

@@ -66,44 +66,6 @@ QPainterPath boxPath(GraPoint a, GraPoint b) {
     return path;
 }
 
-// Qt's cosmetic stroker in 26.6 fixed point, for one aliased line with square caps between
-// two whole device points: the same pixels, set directly. A graph of a large data file draws
-// a line per point, and this spares the painter's work for each.
-int fixedDiv16(int a, int b) {
-    return static_cast<int>((static_cast<qint64>(a) << 16) / b);
-}
-
-template <class SetPixel>
-void strokeThinLine(int x1, int y1, int x2, int y2, SetPixel set) {
-    x1 *= 64;
-    y1 *= 64;
-    x2 *= 64;
-    y2 *= 64;
-    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
-    if (steep) {
-        std::swap(x1, y1);
-        std::swap(x2, y2);
-    }
-    if (x1 > x2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int inc = x2 > x1 ? fixedDiv16(y2 - y1, x2 - x1) : 0;
-    int minor = y1 * 1024 - (inc >> 1);
-    x1 -= 32;
-    x2 += 32;
-    int major = (x1 + 32) >> 6;
-    const int end = (x2 + 32) >> 6;
-    minor += ((major * 64) + (inc > 0 ? 32 : 0) - x1) * inc >> 6;
-    for (; major < end; ++major, minor += inc) {
-        if (steep) {
-            set(minor >> 16, major);
-        } else {
-            set(major, minor >> 16);
-        }
-    }
-}
-
 // Draws a thin solid line straight into a 32-bit image when both ends lie in `limit`; false
 // when it cannot.
 bool rasterThinLine(QImage& image, QPointF a, QPointF b, const QRect& limit, QRgb rgb) {
@@ -119,7 +81,7 @@ bool rasterThinLine(QImage& image, QPointF a, QPointF b, const QRect& limit, QRg
     const int top = limit.top();
     const auto width = static_cast<unsigned>(limit.width());
     const auto height = static_cast<unsigned>(limit.height());
-    strokeThinLine(int(a.x()), int(a.y()), int(b.x()), int(b.y()), [&](int x, int y) {
+    detail::strokeThinLine(int(a.x()), int(a.y()), int(b.x()), int(b.y()), [&](int x, int y) {
         if (static_cast<unsigned>(x - left) < width && static_cast<unsigned>(y - top) < height)
             *reinterpret_cast<QRgb*>(bits + y * stride + x * 4) = rgb;
     });
@@ -172,6 +134,7 @@ bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
         d.path.lineTo(d.user.map(qpoint(to)));
         return true;
     }
+    if (d.repeats && d.repeats->line(start, to)) return true;
     QPainter* painter = d.activePainter();
     if (!painter) return false;
     const QTransform& map = d.strokeWorldMap;

@@ -136,6 +136,9 @@ std::optional<double> xPosition(const Graph& g, const Value* x, std::size_t ite,
 // millions.
 void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* points,
               std::vector<std::uint32_t>* rowsOfPoints) {
+    // A pass draws in one colour: its markers and lines that land on the pixels of an earlier
+    // one of the same pass are left out.
+    const GraDrawingRun run(g.ps);
     if (points) points->reserve(rows.size());
     if (rowsOfPoints) rowsOfPoints->reserve(rows.size());
     std::vector<GraPoint> spline;
