@@ -14,8 +14,8 @@ namespace detail {
 
 // Where the line at the start of a text ends. A line ends at LF, and a CR just before that LF
 // belongs to the line end. When nothing follows the text, its last line needs no line end;
-// such a line stops at an end-of-file mark (CHR(26), else CHR(0)), and a mark with nothing
-// before it is no line.
+// such a line stops at an end-of-file mark (CHR(26), else CHR(0)), the next line starts two
+// bytes after the mark's start, and a mark with nothing before it ends an empty line.
 struct LineSplit {
     std::size_t length = 0;   // the line's text, without its line end
     std::size_t advance = 0;  // where the next line starts

@@ -61,7 +61,9 @@ std::string fCreFilN(std::string_view cInpName);
 // ==== Line reader over open files, and line counting =======================================
 //
 // The functions that take a handle never open or close it; they only move its position. A
-// line is the bytes before its line end (CR LF or LF), nothing converted or trimmed.
+// line is the bytes before its line end (CR LF or LF), nothing converted or trimmed. After the
+// file's last LF, an end-of-file mark (CHR(26), else CHR(0)) ends a line too, and reading goes
+// on at the second byte after the mark.
 
 // The next line from the handle's position, and the position moved past it and its line end;
 // empty at the end of the file or for a handle that is not open. `line_len` is the size of the

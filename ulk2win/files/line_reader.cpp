@@ -19,7 +19,9 @@ std::optional<LineSplit> splitLine(std::string_view text, bool final) {
     std::size_t mark = text.find('\x1a');
     if (mark == std::string_view::npos) mark = text.find('\0');
     if (mark == std::string_view::npos) return LineSplit{text.size(), text.size(), !text.empty()};
-    return LineSplit{mark, text.size(), mark > 0};
+    // A mark is taken for a line end of two bytes, as CR LF is: reading goes on at the second
+    // byte after the mark's start.
+    return LineSplit{mark, std::min(mark + 2, text.size()), true};
 }
 
 LineReader::LineReader(int handle, std::size_t blockSize)

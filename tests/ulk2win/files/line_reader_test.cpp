@@ -45,13 +45,19 @@ TEST_F(LineReader, LineEndsAndEndOfFileMarks) {
         {"last line unterminated", "a\r\nbc", {"a", "bc"}},
         {"empty lines stay", "a\r\n\r\n\nb\r\n", {"a", "", "", "b"}},
         {"lone CR stays in the line", "a\rb\r\n", {"a\rb"}},
-        {"end-of-file mark after the last line", "a\r\n\x1a", {"a"}},
+        {"end-of-file mark after the last line", "a\r\n\x1a", {"a", ""}},
+        {"mark alone", "\x1a", {""}},
         {"mark inside a terminated line stays", "x\x1ayz\r\n", {"x\x1ayz"}},
-        {"mark ends an unterminated last line",
+        {"mark ends an unterminated last line and the byte after it is stepped over",
          "ab\x1a"
          "cd",
-         {"ab"}},
-        {"NUL padding after the last line", "1,2\r\n\0\0\0"s, {"1,2"}},
+         {"ab", "d"}},
+        {"NUL ends an unterminated last line", "ab\0cd"s, {"ab", "d"}},
+        {"CHR(26) ends the line before a NUL",
+         "a\0b\x1a"
+         "cd"s,
+         {"a\0b"s, "d"}},
+        {"NUL padding after the last line", "1,2\r\n\0\0\0"s, {"1,2", "", ""}},
         {"long line read whole", longLine + "\r\nb\r\n", {longLine, "b"}},
         {"long unterminated line", longLine, {longLine}},
         {"empty file", "", {}},
@@ -67,9 +73,21 @@ TEST_F(LineReader, LineEndsAndEndOfFileMarks) {
 }
 
 TEST_F(LineReader, PositionFollowsEachLineEnd) {
-    const auto [lines, positions] = readAll("ab\r\nc\nd", 512);
-    EXPECT_EQ(lines, (Lines{"ab", "c", "d"}));
-    EXPECT_EQ(positions, (std::vector<long>{4, 6, 7}));
+    struct Case {
+        std::string bytes;
+        std::vector<long> positions;
+    };
+    const Case cases[] = {
+        {"ab\r\nc\nd", {4, 6, 7}},
+        {"ab\x1a"
+         "cd",
+         {4, 5}},
+        {"a\r\n\x1a", {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        EXPECT_EQ(readAll(c.bytes, 512).second, c.positions);
+    }
 }
 
 TEST_F(LineReader, CallerMayMoveThePositionBetweenLines) {
