@@ -187,8 +187,9 @@ long fNoOfLines(std::string_view cString, long& nLiLe) {
     return lines;
 }
 
+// Every text counts its line ends, also one of blanks and line ends only: the counted settings
+// file writes this number before a text and reads that many lines back.
 long fNoOfLinesS(std::string_view cString) {
-    if (EMPTY(cString)) return 1;
     return 1 + static_cast<long>(std::count(cString.begin(), cString.end(), '\n'));
 }
 

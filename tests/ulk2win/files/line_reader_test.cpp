@@ -254,6 +254,8 @@ TEST(LineCounting, LinesOfTexts) {
         {"a\nbc\nd", 3, 3, 3, {"a", "bc", "d"}},
         {"a\r\n\r\nb", 3, 3, 3, {"a", "", "b"}},
         {"   ", 0, 0, 1, {}},
+        {"\r\n", 0, 0, 2, {}},
+        {" \r\n \r\n", 0, 0, 3, {}},
         {"", 0, 0, 1, {}},
     };
     for (const Case& c : cases) {

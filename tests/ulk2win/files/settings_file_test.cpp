@@ -316,11 +316,24 @@ TEST_F(SettingsFile, LineEndsInTextsAreWrittenAsBlanks) {
 }
 
 TEST_F(SettingsFile, CountedFormKeepsLineEndsInTexts) {
-    const Array written{"a\r\nb", 12, Array{true, "", "x\r\ny\r\nz"}};
-    fSuperGumbBeriShraniA(file, Value(), written, false, true);
-    Array read{"", 0, Array{false, "?", ""}};
-    fSuperGumbBeriShraniA(file, Value(), read, true, true);
-    EXPECT_EQ(show(read), show(written));
+    struct Case {
+        std::string name;
+        Array written, before;
+    };
+    const Case cases[] = {
+        {"texts of several lines",
+         {"a\r\nb", 12, Array{true, "", "x\r\ny\r\nz"}},
+         {"", 0, Array{false, "?", ""}}},
+        {"a text of only a line end", {"\r\n", "1", "2", true, 5}, {"?", "?", "?", false, 0}},
+        {"texts of blanks and line ends", {"  \r\n \r\n", "\r\n\r\n", "last"}, {"?", "?", "?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fSuperGumbBeriShraniA(file, Value(), c.written, false, true);
+        Array read = c.before;
+        fSuperGumbBeriShraniA(file, Value(), read, true, true);
+        EXPECT_EQ(show(read), show(c.written));
+    }
 }
 
 TEST_F(SettingsFile, LeavesFilledWithLines) {
