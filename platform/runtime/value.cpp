@@ -311,7 +311,8 @@ struct Value::TextRep : Object {
 
 Value::Value(std::string_view s) {
     if (s.size() <= kShortMax) {
-        std::memcpy(raw_.bytes, s.data(), s.size());
+        // An empty view may point nowhere, and memcpy takes no null pointer even for no bytes.
+        if (!s.empty()) std::memcpy(raw_.bytes, s.data(), s.size());
         raw_.bytes[14] = static_cast<char>(s.size());
         setTag(kShortText);
         return;

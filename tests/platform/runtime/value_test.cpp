@@ -31,6 +31,17 @@ TEST(Value, EnumeratorsAreNumbersAndOnlyBoolIsLogical) {
     EXPECT_FALSE((std::is_constructible_v<Value, int*>));
 }
 
+TEST(Value, TextsOfEveryLengthAreKeptWhole) {
+    const std::string longest(14, 's'), longer(15, 'l');
+    const std::string_view texts[] = {std::string_view(), "", "a", longest, longer};
+    for (const std::string_view text : texts) {
+        SCOPED_TRACE(text.size());
+        const Value v(text);
+        EXPECT_TRUE(v.isText());
+        EXPECT_EQ(v.text(), text);
+    }
+}
+
 TEST(Value, WrongTypeAccessRaisesRuntimeError) {
     EXPECT_THROW(Value("1").num(), RuntimeError);
     EXPECT_THROW(Value(1).text(), RuntimeError);

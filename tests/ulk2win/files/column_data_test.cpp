@@ -32,6 +32,7 @@ TEST(LineToFields, SplittingRules) {
         {"1\t 2", "\t", false, {"1", "2"}},
         {"1<>2<>3", "<>", false, {"1", ">2", ">3"}},
         {",", ",", true, {}},
+        {",", ",", false, {""}},
         {"    ", " ", false, {}},
         {"", ",", false, {}},
         {"abc", "", false, {"abc"}},
