@@ -108,6 +108,16 @@ double pow10(double x) {
     return table(x);
 }
 
+// m times 10^x. Where 10^x alone would leave the range of normal doubles while the product
+// need not (1E-10 with the exponent 310, 1E20 with -320), the power is taken in two halves,
+// so that neither becomes infinite or loses its precision on the way.
+double scaled(double m, double x) {
+    constexpr double kNormalPowers = 300;
+    if (std::fabs(x) <= kNormalPowers) return m * pow10(x);
+    const double half = std::trunc(x / 2);
+    return m * pow10(half) * pow10(x - half);
+}
+
 // The exponent marker by letter: the first d, else the first D, else the first e, else the
 // first E; null when there is none.
 const char* findMarker(const char* p, const char* end) {
@@ -155,7 +165,7 @@ std::optional<double> fNumStrExp2ValA(std::string_view cStr, std::optional<int> 
         if (lLog) return std::nullopt;
         result = 0.0;
     } else if (!lLog) {
-        result = marker ? mantissa * pow10(exponent) : mantissa;
+        result = marker ? scaled(mantissa, exponent) : mantissa;
     } else if (mantissa > 0.0) {
         result = LOG10(mantissa) + exponent;
     } else {
@@ -170,7 +180,7 @@ double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen, std::optiona
     const std::string exponentText =
         STRTRAN(SUBSTR(cStr, mantissaLength + 1, std::max(nExpLen, 0)), "E");
     const double mantissa = VAL(LEFT(cStr, mantissaLength));
-    const double result = mantissa == 0.0 ? 0.0 : mantissa * pow10(VAL(exponentText));
+    const double result = mantissa == 0.0 ? 0.0 : scaled(mantissa, VAL(exponentText));
     return nRound ? ROUND(result, *nRound) : result;
 }
 

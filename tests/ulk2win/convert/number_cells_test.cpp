@@ -43,6 +43,11 @@ TEST(NumStrExp2ValA, ReadsCellsWithEveryExponentMarker) {
         {"1e-" + std::string(400, '0') + "3", 0.001},
         {"-0.5", -0.5},
         {"1,5", 1},
+        {"0.0000000001E310", 1e300},
+        {"1" + std::string(20, '0') + "e-320", 1e-300},
+        {"-12345678901234567890e-325", -1.234567890123456789e-306},
+        {"1E400", HUGE_VAL},
+        {"5E-400", 0},
     };
     for (const Cell& cell : cells) {
         const std::optional<double> value = fNumStrExp2ValA(cell.text);
