@@ -67,7 +67,7 @@ TEST_F(DataReading, HeaderTitleAndLabelsLines) {
         pod[kPlotReadFromFile] = Array{c.titleFlag, c.labelsFlag};
         pod[kPlotGraphTitle] = "";
         pod[kPlotCurveLabels] = "";
-        Array table{Array{"old"}};
+        Table table{Array{"old"}};
         const Array result = fSuperPlotVnesi(pod, table);
         EXPECT_EQ(show(table), c.rows);
         EXPECT_TRUE(result.sameAs(table));
@@ -109,7 +109,7 @@ TEST_F(DataReading, NoDataGivesItsBox) {
         pod[kPlotReadFromFile] = Array{true, true};
         pod[kPlotGraphTitle] = "old title";
         pod[kPlotCurveLabels] = "old labels";
-        Array table{Array{"old"}};
+        Table table{Array{"old"}};
         EXPECT_EQ(show(fSuperPlotVnesi(pod, table)), "{}");
         EXPECT_EQ(boxes(), c.boxes);
         EXPECT_EQ(show(pod[kPlotGraphTitle]), show(c.title));

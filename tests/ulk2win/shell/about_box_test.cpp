@@ -53,7 +53,7 @@ TEST_F(AboutBox, OpensCentredOverTheMainWindowWithTheLogoTheTextsAndTheOkButton)
     mainWindow()->setPos({100, 50});
     const Ref<XbpDialog> closed = openBox(
         Array{380, 260},
-        [this](const Ref<XbpDialog>& box) {
+        [](const Ref<XbpDialog>& box) {
             const PosXY main = mainWindow()->currentPos();
             const SizeWH mainSize = mainWindow()->currentSize();
             EXPECT_EQ(box->currentSize(), (SizeWH{380, 260}));
