@@ -9,7 +9,8 @@
 namespace detail {
 
 std::optional<LineSplit> splitLine(std::string_view text, bool final) {
-    const void* lf = std::memchr(text.data(), '\n', text.size());
+    // A reader that has read nothing yet holds no buffer, and memchr takes no null pointer.
+    const void* lf = text.empty() ? nullptr : std::memchr(text.data(), '\n', text.size());
     if (lf != nullptr) {
         const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
         const std::size_t length = at > 0 && text[at - 1] == '\r' ? at - 1 : at;
