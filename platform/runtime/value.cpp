@@ -54,43 +54,56 @@ void Date::ymd(int& year, int& month, int& dayOfMonth) const {
 
 // ---- Array --------------------------------------------------------------------------------
 
-// The shared part of an array: its count of handles, its sizes, and after this header the
-// room for `slots` elements, made with it in one allocation. The elements live in that room
-// while they fit (`capacity == slots`); beyond it they move to storage of their own, whose
-// address the room's first bytes then hold. Elements are moved between storages by their
-// bytes, as realloc moves them: a Value holds nothing that points into itself.
+// The shared part of an array: its count of handles and of elements, and after this header,
+// in the same allocation, the room it was made with. The elements live in that room as long
+// as they are no more than they were (an inline array's capacity is its size); beyond that
+// they move to storage of their own, whose address and capacity the room then holds. Elements
+// are moved between storages by their bytes, as realloc moves them: a Value holds nothing that
+// points into itself.
 struct Array::Rep {
     std::uint32_t refs = 0;
-    std::uint32_t size = 0;
-    std::uint32_t capacity = 0;  // elements the storage in use holds
-    std::uint32_t slots = 0;     // elements the room after the header holds
+    std::uint32_t count =
+        0;  // the elements, and kOwnStorage when they live in storage of their own
+
+    static constexpr std::uint32_t kOwnStorage = 0x80000000u;
+    static constexpr std::size_t kMostElements = kOwnStorage - 1;
+    struct Storage {
+        Value* items;
+        std::size_t capacity;
+    };
 
     void retain() noexcept { ++refs; }
     void release() noexcept {
         if (--refs == 0) destroy(this);
     }
 
-    bool external() const noexcept { return capacity > slots; }
-    std::byte* room() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
-    Value* heap() noexcept {
-        Value* p;
-        std::memcpy(&p, room(), sizeof p);
-        return p;
+    std::size_t size() const noexcept { return count & ~kOwnStorage; }
+    void setSize(std::size_t n) noexcept {
+        count = static_cast<std::uint32_t>(n) | (count & kOwnStorage);
     }
-    void setHeap(Value* p) noexcept { std::memcpy(room(), &p, sizeof p); }
-    Value* data() noexcept { return external() ? heap() : reinterpret_cast<Value*>(room()); }
+    bool external() const noexcept { return (count & kOwnStorage) != 0; }
+    std::byte* room() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
+    Storage storage() noexcept {
+        Storage s;
+        std::memcpy(&s, room(), sizeof s);
+        return s;
+    }
+    void setStorage(Storage s) noexcept { std::memcpy(room(), &s, sizeof s); }
+    Value* data() noexcept {
+        return external() ? storage().items : reinterpret_cast<Value*>(room());
+    }
+    std::size_t capacity() noexcept { return external() ? storage().capacity : size(); }
 
     static Rep* create(std::size_t slots);
     static void destroy(Rep* rep) noexcept;
     void reallocate(std::size_t newCapacity);
     void grow(std::size_t wanted) {
-        if (wanted > capacity) reallocate(std::max<std::size_t>({wanted, 2 * capacity, 4}));
+        const std::size_t has = capacity();
+        if (wanted > has) reallocate(std::max<std::size_t>({wanted, 2 * has, 4}));
     }
 };
 
 namespace {
-
-constexpr std::size_t kMostElements = 0xffffffffu;
 
 [[noreturn]] void tooLong() {
     throw std::length_error("Array: more elements than an array holds");
@@ -105,46 +118,36 @@ void* allocate(std::size_t bytes) {
 }  // namespace
 
 Array::Rep* Array::Rep::create(std::size_t slots) {
-    static_assert(sizeof(Rep) % alignof(Value) == 0);
+    static_assert(sizeof(Rep) % alignof(Value) == 0 && sizeof(Storage) <= sizeof(Value));
     if (slots > kMostElements) tooLong();
-    const std::size_t roomBytes = std::max(slots * sizeof(Value), sizeof(Value*));
-    Rep* rep = new (allocate(sizeof(Rep) + roomBytes)) Rep;
-    rep->capacity = rep->slots = static_cast<std::uint32_t>(slots);
-    return rep;
+    // The room holds at least what storage of their own needs to be found.
+    const std::size_t roomBytes = std::max(slots, std::size_t(1)) * sizeof(Value);
+    return new (allocate(sizeof(Rep) + roomBytes)) Rep;
 }
 
 void Array::Rep::destroy(Rep* rep) noexcept {
     Value* items = rep->data();
-    for (std::uint32_t i = 0; i < rep->size; ++i)
+    for (std::size_t i = 0, n = rep->size(); i < n; ++i)
         items[i].~Value();
-    if (rep->external()) std::free(rep->heap());
+    if (rep->external()) std::free(rep->storage().items);
     rep->~Rep();
     std::free(rep);
 }
 
-// Moves the elements into storage for `newCapacity` of them, at least `size`: the room when
-// they fit there, else storage of their own.
+// Gives the elements storage of their own for `newCapacity` of them, at least their number.
 void Array::Rep::reallocate(std::size_t newCapacity) {
     if (newCapacity > kMostElements) tooLong();
-    const std::size_t bytes = size * sizeof(Value);
-    if (newCapacity <= slots) {
-        if (!external()) return;
-        Value* old = heap();
-        std::memcpy(static_cast<void*>(room()), old, bytes);
-        std::free(old);
-        capacity = slots;
+    const std::size_t bytes = std::max(newCapacity, std::size_t(1)) * sizeof(Value);
+    if (external()) {
+        void* moved = std::realloc(static_cast<void*>(storage().items), bytes);
+        if (moved == nullptr) throw std::bad_alloc();
+        setStorage({static_cast<Value*>(moved), newCapacity});
         return;
     }
-    if (external()) {
-        void* grown = std::realloc(static_cast<void*>(heap()), newCapacity * sizeof(Value));
-        if (grown == nullptr) throw std::bad_alloc();
-        setHeap(static_cast<Value*>(grown));
-    } else {
-        auto* own = static_cast<Value*>(allocate(newCapacity * sizeof(Value)));
-        std::memcpy(static_cast<void*>(own), room(), bytes);
-        setHeap(own);
-    }
-    capacity = static_cast<std::uint32_t>(newCapacity);
+    auto* own = static_cast<Value*>(allocate(bytes));
+    std::memcpy(static_cast<void*>(own), room(), size() * sizeof(Value));
+    setStorage({own, newCapacity});
+    count |= kOwnStorage;
 }
 
 Array::Array() : rep_(Rep::create(0)) {}
@@ -161,7 +164,7 @@ Array::Array(std::size_t n) : rep_(Rep::create(n)) {
     Value* items = rep_->data();
     for (std::size_t i = 0; i < n; ++i)
         new (&items[i]) Value();
-    rep_->size = static_cast<std::uint32_t>(n);
+    rep_->setSize(n);
 }
 
 Array Array::of(std::span<const Value> items) {
@@ -169,7 +172,7 @@ Array Array::of(std::span<const Value> items) {
     Value* out = a.rep_->data();
     for (const Value& v : items)
         new (out++) Value(v);
-    a.rep_->size = static_cast<std::uint32_t>(items.size());
+    a.rep_->setSize(items.size());
     return a;
 }
 
@@ -178,7 +181,7 @@ Array Array::of(std::vector<Value>&& items) {
     Value* out = a.rep_->data();
     for (Value& v : items)
         new (out++) Value(std::move(v));
-    a.rep_->size = static_cast<std::uint32_t>(items.size());
+    a.rep_->setSize(items.size());
     items.clear();
     return a;
 }
@@ -187,13 +190,13 @@ Table::Table(std::initializer_list<Array> rows)
     : Array(of(std::vector<Value>(rows.begin(), rows.end()))) {}
 
 std::size_t Array::size() const noexcept {
-    return rep_->size;
+    return rep_->size();
 }
 std::span<Value> Array::items() noexcept {
-    return {rep_->data(), rep_->size};
+    return {rep_->data(), rep_->size()};
 }
 std::span<const Value> Array::items() const noexcept {
-    return {rep_->data(), rep_->size};
+    return {rep_->data(), rep_->size()};
 }
 bool Array::unshared() const noexcept {
     return rep_->refs == 1;
@@ -223,31 +226,33 @@ const Value& Array::get(std::size_t n) const {
 
 void Array::push(Value v) {
     Rep& r = *rep_;
-    r.grow(std::size_t(r.size) + 1);
-    new (r.data() + r.size) Value(std::move(v));
-    ++r.size;
+    const std::size_t n = r.size();
+    r.grow(n + 1);
+    new (r.data() + n) Value(std::move(v));
+    r.setSize(n + 1);
 }
 
 void Array::resize(std::size_t n) {
     Rep& r = *rep_;
+    const std::size_t had = r.size();
     Value* items = r.data();
-    for (std::size_t i = n; i < r.size; ++i)
+    for (std::size_t i = n; i < had; ++i)
         items[i].~Value();
-    if (n > r.size) {
+    if (n > had) {
         r.grow(n);
         items = r.data();
-        for (std::size_t i = r.size; i < n; ++i)
+        for (std::size_t i = had; i < n; ++i)
             new (&items[i]) Value();
     }
-    r.size = static_cast<std::uint32_t>(n);
+    r.setSize(n);
 }
 
 void Array::reserve(std::size_t n) {
-    if (n > rep_->capacity) rep_->reallocate(n);
+    if (n > rep_->capacity()) rep_->reallocate(n);
 }
 
 void Array::shrinkToFit() {
-    if (rep_->capacity > rep_->size) rep_->reallocate(rep_->size);
+    if (rep_->capacity() > rep_->size()) rep_->reallocate(rep_->size());
 }
 
 void Array::clear() {
@@ -257,11 +262,12 @@ void Array::clear() {
 void Array::insert(std::size_t n, Value v) {
     if (n < 1 || n > size() + 1) badIndex(n, size());
     Rep& r = *rep_;
-    r.grow(std::size_t(r.size) + 1);
+    const std::size_t had = r.size();
+    r.grow(had + 1);
     Value* at = r.data() + (n - 1);
-    std::memmove(static_cast<void*>(at + 1), at, (r.size - (n - 1)) * sizeof(Value));
+    std::memmove(static_cast<void*>(at + 1), at, (had - (n - 1)) * sizeof(Value));
     new (at) Value(std::move(v));
-    ++r.size;
+    r.setSize(had + 1);
 }
 
 void Array::erase(std::size_t n) {
@@ -269,8 +275,8 @@ void Array::erase(std::size_t n) {
     Rep& r = *rep_;
     Value* at = r.data() + (n - 1);
     at->~Value();
-    std::memmove(static_cast<void*>(at), at + 1, (r.size - n) * sizeof(Value));
-    --r.size;
+    std::memmove(static_cast<void*>(at), at + 1, (r.size() - n) * sizeof(Value));
+    r.setSize(r.size() - 1);
 }
 
 Array Array::clone() const {
@@ -278,7 +284,7 @@ Array Array::clone() const {
     Value* out = copy.rep_->data();
     for (const Value& v : items())
         new (out++) Value(v.isArray() ? Value(v.array().clone()) : v);
-    copy.rep_->size = rep_->size;
+    copy.rep_->setSize(size());
     return copy;
 }
 
@@ -461,7 +467,7 @@ Array Value::array() const {
 std::span<const Value> Value::elements() const noexcept {
     if (!isArray()) return {};
     Array::Rep* rep = load<Array::Rep*>();
-    return {rep->data(), rep->size};
+    return {rep->data(), rep->size()};
 }
 
 Ref<Object> Value::object() const {
