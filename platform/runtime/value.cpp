@@ -470,6 +470,12 @@ std::span<const Value> Value::elements() const noexcept {
     return {rep->data(), rep->size()};
 }
 
+std::span<Value> Value::elements() noexcept {
+    if (!isArray()) return {};
+    Array::Rep* rep = load<Array::Rep*>();
+    return {rep->data(), rep->size()};
+}
+
 Ref<Object> Value::object() const {
     if (!isObject()) badType("O");
     return Ref<Object>(load<Object*>());

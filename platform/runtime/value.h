@@ -247,6 +247,7 @@ class Value {
     // The elements of an array, without a handle to them: valid while the array lives
     // unchanged. None for a value of another type.
     std::span<const Value> elements() const noexcept;
+    std::span<Value> elements() noexcept;
     Ref<Object> object() const;
     Block block() const;
 

@@ -61,12 +61,23 @@ void selectCells(const Value& rowValue, const Array& aSelect, std::vector<Value>
     cells.resize(length);
 }
 
+// Whether the columns are 1, 2, 3 ... in order: the selection of a row of no more cells than
+// that is the row as it stands.
+bool firstColumnsInOrder(const Array& aSelect) {
+    for (std::size_t i = 1; i <= aSelect.size(); ++i) {
+        if (aSelect[i].numOr(0) != double(i)) return false;
+    }
+    return true;
+}
+
 // fSelectAraM made in the place of the row table: each row becomes its selection, in the row
 // itself when no one else holds it and the selection is no longer than the row.
 void selectRowsInPlace(Array& aXYval, const Array& aSelect) {
     if (aSelect.empty()) return;
+    const bool inOrder = firstColumnsInOrder(aSelect);
     std::vector<Value> cells;
     for (Value& slot : aXYval) {
+        if (inOrder && slot.isArray() && slot.elements().size() <= aSelect.size()) continue;
         selectCells(slot, aSelect, cells);
         Array row = slot.isArray() ? slot.array() : Array();
         slot = Value();

@@ -131,7 +131,10 @@ double numberValue(const Value& v) {
 }
 
 std::size_t columnIndex(const Value& column, std::size_t fields) {
-    const double n = column.numOr(0);
+    return columnIndex(column.numOr(0), fields);
+}
+
+std::size_t columnIndex(double n, std::size_t fields) {
     return n >= 1 && n <= static_cast<double>(fields) ? static_cast<std::size_t>(n) : 0;
 }
 

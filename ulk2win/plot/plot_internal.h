@@ -42,6 +42,7 @@ double numberValue(const Value& v);
 // The array position a column number names among `fields` cells: its whole part, 0 when it
 // is no number or lies below 1 or above `fields`.
 std::size_t columnIndex(const Value& column, std::size_t fields);
+std::size_t columnIndex(double column, std::size_t fields);
 
 // A logical position or pair member of the description; a missing one counts as false.
 bool flagAt(const Array& aPoda, std::size_t pos, std::size_t member = 0);

@@ -36,13 +36,6 @@ Columns columnsToConvert(const Array& aPoda, const Array& firstRow, const Value&
     return columns;
 }
 
-// Converts the X and then the Y columns of one table; `sign` > 0 keeps the Y values above
-// zero, < 0 those below, 0 all of them.
-void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign) {
-    if (!flagAt(aPoda, kPlotXAsString)) fAraStr2Num(table, columns.x, flagAt(aPoda, kPlotLog, 1));
-    fAraStr2Num(table, columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
-}
-
 // A data text as a number: with an exponent, or as the signed logarithm; NIL for a zero
 // under the logarithm.
 Value cellNumber(std::string_view text, bool lLog) {
@@ -74,6 +67,49 @@ double signedLog(double v) {
     return v > 0 ? LOG10(v) : -LOG10(-v);
 }
 
+// The cells of one column list to convert, and how: fAraStr2Num's arguments, the column
+// numbers read once for all rows.
+struct CellConversion {
+    std::vector<double> columns;
+    bool lLog = false;
+    bool l2Graf = false;
+    bool lPlus = true;
+
+    CellConversion(const Array& aSelect, bool log, bool twoGraphs, bool plus)
+        : lLog(log), l2Graf(twoGraphs), lPlus(plus) {
+        for (const Value& column : aSelect)
+            columns.push_back(column.numOr(0));
+    }
+
+    void convertRow(std::span<Value> row) const {
+        for (const double column : columns) {
+            const std::size_t c = columnIndex(column, row.size());
+            if (c == 0) continue;
+            Value& cell = row[c - 1];
+            if (cell.isNumber() && cell.num() == 0) {
+                cell = Value();
+            } else if (cell.isText()) {
+                cell =
+                    EMPTY(cell.text()) ? Value() : convertedText(cell.text(), lLog, l2Graf, lPlus);
+            }
+        }
+    }
+};
+
+// Converts the X and then the Y columns of one table, row by row (each cell is converted by
+// the rules of its own column lists alone, so this is what converting the whole table by the
+// X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
+// below, 0 all of them.
+void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign) {
+    const bool x = !flagAt(aPoda, kPlotXAsString);
+    const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true);
+    const CellConversion yCells(columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
+    for (Value& row : table) {
+        if (x) xCells.convertRow(row.elements());
+        yCells.convertRow(row.elements());
+    }
+}
+
 }  // namespace
 
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol,
@@ -102,21 +138,9 @@ Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol
 }
 
 Array fAraStr2Num(Array aAra, const Array& aSelect, bool lLog, bool l2Graf, bool lPlus) {
-    for (Value& rowValue : aAra) {
-        if (!rowValue.isArray()) continue;
-        Array row = rowValue.array();
-        for (const Value& column : aSelect) {
-            const std::size_t c = columnIndex(column, row.size());
-            if (c == 0) continue;
-            Value& cell = row[c];
-            if (cell.isNumber() && cell.num() == 0) {
-                cell = Value();
-            } else if (cell.isText()) {
-                cell =
-                    EMPTY(cell.text()) ? Value() : convertedText(cell.text(), lLog, l2Graf, lPlus);
-            }
-        }
-    }
+    const CellConversion cells(aSelect, lLog, l2Graf, lPlus);
+    for (Value& row : aAra)
+        cells.convertRow(row.elements());
     return aAra;
 }
 
