@@ -54,55 +54,6 @@ void Date::ymd(int& year, int& month, int& dayOfMonth) const {
 
 // ---- Array --------------------------------------------------------------------------------
 
-// The shared part of an array: its count of handles and of elements, and after this header,
-// in the same allocation, the room it was made with. The elements live in that room as long
-// as they are no more than they were (an inline array's capacity is its size); beyond that
-// they move to storage of their own, whose address and capacity the room then holds. Elements
-// are moved between storages by their bytes, as realloc moves them: a Value holds nothing that
-// points into itself.
-struct Array::Rep {
-    std::uint32_t refs = 0;
-    std::uint32_t count =
-        0;  // the elements, and kOwnStorage when they live in storage of their own
-
-    static constexpr std::uint32_t kOwnStorage = 0x80000000u;
-    static constexpr std::size_t kMostElements = kOwnStorage - 1;
-    struct Storage {
-        Value* items;
-        std::size_t capacity;
-    };
-
-    void retain() noexcept { ++refs; }
-    void release() noexcept {
-        if (--refs == 0) destroy(this);
-    }
-
-    std::size_t size() const noexcept { return count & ~kOwnStorage; }
-    void setSize(std::size_t n) noexcept {
-        count = static_cast<std::uint32_t>(n) | (count & kOwnStorage);
-    }
-    bool external() const noexcept { return (count & kOwnStorage) != 0; }
-    std::byte* room() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
-    Storage storage() noexcept {
-        Storage s;
-        std::memcpy(&s, room(), sizeof s);
-        return s;
-    }
-    void setStorage(Storage s) noexcept { std::memcpy(room(), &s, sizeof s); }
-    Value* data() noexcept {
-        return external() ? storage().items : reinterpret_cast<Value*>(room());
-    }
-    std::size_t capacity() noexcept { return external() ? storage().capacity : size(); }
-
-    static Rep* create(std::size_t slots);
-    static void destroy(Rep* rep) noexcept;
-    void reallocate(std::size_t newCapacity);
-    void grow(std::size_t wanted) {
-        const std::size_t has = capacity();
-        if (wanted > has) reallocate(std::max<std::size_t>({wanted, 2 * has, 4}));
-    }
-};
-
 namespace {
 
 [[noreturn]] void tooLong() {
@@ -189,15 +140,6 @@ Array Array::of(std::vector<Value>&& items) {
 Table::Table(std::initializer_list<Array> rows)
     : Array(of(std::vector<Value>(rows.begin(), rows.end()))) {}
 
-std::size_t Array::size() const noexcept {
-    return rep_->size();
-}
-std::span<Value> Array::items() noexcept {
-    return {rep_->data(), rep_->size()};
-}
-std::span<const Value> Array::items() const noexcept {
-    return {rep_->data(), rep_->size()};
-}
 bool Array::unshared() const noexcept {
     return rep_->refs == 1;
 }
@@ -386,28 +328,6 @@ void Value::drop() noexcept {
     setTag(kNil);
 }
 
-Value::Value(const Value& o) noexcept : raw_(o.raw_) {
-    retainShared();
-}
-
-Value& Value::operator=(const Value& o) noexcept {
-    if (this != &o) {
-        o.retainShared();
-        drop();
-        raw_ = o.raw_;
-    }
-    return *this;
-}
-
-Value& Value::operator=(Value&& o) noexcept {
-    if (this != &o) {
-        drop();
-        raw_ = o.raw_;
-        o.setTag(kNil);
-    }
-    return *this;
-}
-
 Type Value::type() const noexcept {
     switch (tag()) {
         case kNumber:
@@ -430,59 +350,37 @@ Type Value::type() const noexcept {
     }
 }
 
-namespace {
-[[noreturn]] void badType(const char* wanted) {
+void Value::wrongType(const char* wanted) {
     throw RuntimeError(std::string("Argument error: a value of type ") + wanted + " expected");
 }
-}  // namespace
 
-double Value::num() const {
-    if (!isNumber()) badType("N");
-    return load<double>();
-}
-
-std::string_view Value::text() const {
-    if (tag() == kShortText) {
-        return {raw_.bytes, static_cast<std::size_t>(static_cast<unsigned char>(raw_.bytes[14]))};
-    }
-    if (tag() == kLongText) return static_cast<TextRep*>(load<Object*>())->s;
-    badType("C");
+std::string_view Value::longText() const {
+    if (tag() != kLongText) wrongType("C");
+    return static_cast<TextRep*>(load<Object*>())->s;
 }
 
 bool Value::logical() const {
-    if (!isLogical()) badType("L");
+    if (!isLogical()) wrongType("L");
     return load<bool>();
 }
 
 Date Value::date() const {
-    if (!isDate()) badType("D");
+    if (!isDate()) wrongType("D");
     return Date{load<std::int32_t>()};
 }
 
 Array Value::array() const {
-    if (!isArray()) badType("A");
+    if (!isArray()) wrongType("A");
     return Array(Ref<Array::Rep>(load<Array::Rep*>()));
 }
 
-std::span<const Value> Value::elements() const noexcept {
-    if (!isArray()) return {};
-    Array::Rep* rep = load<Array::Rep*>();
-    return {rep->data(), rep->size()};
-}
-
-std::span<Value> Value::elements() noexcept {
-    if (!isArray()) return {};
-    Array::Rep* rep = load<Array::Rep*>();
-    return {rep->data(), rep->size()};
-}
-
 Ref<Object> Value::object() const {
-    if (!isObject()) badType("O");
+    if (!isObject()) wrongType("O");
     return Ref<Object>(load<Object*>());
 }
 
 Block Value::block() const {
-    if (!isBlock()) badType("B");
+    if (!isBlock()) wrongType("B");
     Block b;
     b.rep_ = Ref<Block::Rep>(static_cast<Block::Rep*>(load<Object*>()));
     return b;

@@ -1,6 +1,7 @@
 // Dynamic values: what every variable, array element and argument of the program holds.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -221,11 +222,31 @@ class Value {
     requires std::is_base_of_v<Object, T> Value(Ref<T> o)
     noexcept : Value(Ref<Object>(o), 0) {}
 
-    Value(const Value& o) noexcept;
+    // Copies, moves and ends are inline for the kinds held in place, which a table of numbers
+    // and short texts copies millions of times.
+    Value(const Value& o) noexcept : raw_(o.raw_) {
+        if (holdsShared()) retainShared();
+    }
     Value(Value&& o) noexcept : raw_(o.raw_) { o.setTag(kNil); }
-    Value& operator=(const Value& o) noexcept;
-    Value& operator=(Value&& o) noexcept;
-    ~Value() { drop(); }
+    Value& operator=(const Value& o) noexcept {
+        if (this != &o) {
+            if (o.holdsShared()) o.retainShared();
+            if (holdsShared()) drop();
+            raw_ = o.raw_;
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            if (holdsShared()) drop();
+            raw_ = o.raw_;
+            o.setTag(kNil);
+        }
+        return *this;
+    }
+    ~Value() {
+        if (holdsShared()) drop();
+    }
 
     Type type() const noexcept;
     bool isNil() const noexcept { return tag() == kNil; }
@@ -238,8 +259,14 @@ class Value {
     bool isBlock() const noexcept { return tag() == kBlock; }
 
     // Typed access; a value of another type raises RuntimeError.
-    double num() const;
-    std::string_view text() const;  // valid while this value lives unchanged
+    double num() const {
+        if (!isNumber()) wrongType("N");
+        return load<double>();
+    }
+    std::string_view text() const {  // valid while this value lives unchanged
+        if (tag() != kShortText) return longText();
+        return {raw_.bytes, static_cast<std::size_t>(static_cast<unsigned char>(raw_.bytes[14]))};
+    }
     std::string str() const { return std::string(text()); }
     bool logical() const;
     Date date() const;
@@ -280,8 +307,14 @@ class Value {
     struct TextRep;
 
     Value(Ref<Object> o, int);
+    bool holdsShared() const noexcept {
+        constexpr unsigned kShared = 1u << kLongText | 1u << kArray | 1u << kObject | 1u << kBlock;
+        return ((kShared >> tag()) & 1u) != 0;
+    }
     void drop() noexcept;
     void retainShared() const noexcept;
+    std::string_view longText() const;
+    [[noreturn]] static void wrongType(const char* wanted);
     Object* shared() const noexcept;  // the referenced object of a shared kind but an array
 
     // Bytes 0..13 hold the payload (a number, a logical, a day, a pointer or the bytes of a
@@ -305,6 +338,74 @@ class Value {
 };
 static_assert(sizeof(Value) == 16);
 
+// The shared part of an array: its count of handles and of elements, and after this header,
+// in the same allocation, the room it was made with. The elements live in that room as long
+// as they are no more than they were (an inline array's capacity is its size); beyond that
+// they move to storage of their own, whose address and capacity the room then holds. Elements
+// are moved between storages by their bytes, as realloc moves them: a Value holds nothing that
+// points into itself.
+struct Array::Rep {
+    std::uint32_t refs = 0;
+    // The elements, and kOwnStorage when they live in storage of their own.
+    std::uint32_t count = 0;
+
+    static constexpr std::uint32_t kOwnStorage = 0x80000000u;
+    static constexpr std::size_t kMostElements = kOwnStorage - 1;
+    struct Storage {
+        Value* items;
+        std::size_t capacity;
+    };
+
+    void retain() noexcept { ++refs; }
+    void release() noexcept {
+        if (--refs == 0) destroy(this);
+    }
+
+    std::size_t size() const noexcept { return count & ~kOwnStorage; }
+    void setSize(std::size_t n) noexcept {
+        count = static_cast<std::uint32_t>(n) | (count & kOwnStorage);
+    }
+    bool external() const noexcept { return (count & kOwnStorage) != 0; }
+    std::byte* room() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
+    Storage storage() noexcept {
+        Storage s;
+        std::memcpy(&s, room(), sizeof s);
+        return s;
+    }
+    void setStorage(Storage s) noexcept { std::memcpy(room(), &s, sizeof s); }
+    Value* data() noexcept {
+        return external() ? storage().items : reinterpret_cast<Value*>(room());
+    }
+    std::size_t capacity() noexcept { return external() ? storage().capacity : size(); }
+
+    static Rep* create(std::size_t slots);
+    static void destroy(Rep* rep) noexcept;
+    void reallocate(std::size_t newCapacity);
+    void grow(std::size_t wanted) {
+        const std::size_t has = capacity();
+        if (wanted > has) reallocate(std::max<std::size_t>({wanted, 2 * has, 4}));
+    }
+};
+
+inline std::size_t Array::size() const noexcept {
+    return rep_->size();
+}
+inline std::span<Value> Array::items() noexcept {
+    return {rep_->data(), rep_->size()};
+}
+inline std::span<const Value> Array::items() const noexcept {
+    return {rep_->data(), rep_->size()};
+}
+inline std::span<const Value> Value::elements() const noexcept {
+    if (!isArray()) return {};
+    Array::Rep* rep = load<Array::Rep*>();
+    return {rep->data(), rep->size()};
+}
+inline std::span<Value> Value::elements() noexcept {
+    if (!isArray()) return {};
+    Array::Rep* rep = load<Array::Rep*>();
+    return {rep->data(), rep->size()};
+}
 inline Value* Array::begin() noexcept {
     return items().data();
 }
