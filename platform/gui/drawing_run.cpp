@@ -34,8 +34,10 @@ std::size_t slotOf(std::uint64_t key) {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSegmentSlotBits));
 }
 
-double nearestPixel(double v) {
-    return std::floor(v + 0.5);
+// The whole part toward minus infinity of a number of less than 2^30 units either way.
+int floorOf(double v) {
+    const int whole = static_cast<int>(v);
+    return whole - (v < whole);
 }
 
 }  // namespace
@@ -45,10 +47,9 @@ DrawnRepeats::DrawnRepeats(XbpPresSpace::Impl& d)
 
 // What the attributes, the mapping and the device in force allow; taken again whenever the
 // space counts a change.
-void DrawnRepeats::refresh() {
-    if (epoch_ == d_.epoch) return;
+void DrawnRepeats::takeState() {
     epoch_ = d_.epoch;
-    markers_ = lines_ = false;
+    markers_ = lines_ = lastEnd_ = false;
     if (!d_.raster) return;
     bits_ = d_.raster->bits();
     stride_ = d_.raster->bytesPerLine();
@@ -84,8 +85,7 @@ void DrawnRepeats::refresh() {
              area_.bottom() + 1 < kMostPixel;
 }
 
-void DrawnRepeats::drawIn(QRgb rgb) {
-    if (drawn_ && rgb == rgb_) return;
+void DrawnRepeats::startColour(QRgb rgb) {
     forget();
     drawn_ = true;
     rgb_ = rgb;
@@ -114,11 +114,11 @@ bool DrawnRepeats::marker(GraPoint p) {
     const double ax = mx_ * p.x + mdx_;
     const double ay = my_ * p.y + mdy_;
     if (!(std::abs(ax) < kFar && std::abs(ay) < kFar)) return false;
-    const int x = static_cast<int>(std::floor(ax + 0.5));
-    const int y = static_cast<int>(std::floor(ay - 0.5));
+    const int x = floorOf(ax + 0.5);
+    const int y = floorOf(ay - 0.5);
     const QRgb rgb = d_.markerRgb | 0xff000000u;
     drawIn(rgb);
-    if (area_.contains(x, y)) {
+    if (inArea(x, y)) {
         const std::size_t bit = std::size_t(y - area_.top()) * std::size_t(area_.width()) +
                                 std::size_t(x - area_.left());
         const std::size_t word = bit / 64;
@@ -132,33 +132,38 @@ bool DrawnRepeats::marker(GraPoint p) {
     return true;
 }
 
+// A pixel of the area, as the aliased stroke puts an end there: the nearest whole device
+// point, tested on the unrounded position (whole bounds hold the same for both).
+bool DrawnRepeats::linePixel(GraPoint p, QPoint& pixel) {
+    if (lastEnd_ && p.x == lastPoint_.x && p.y == lastPoint_.y) {
+        pixel = lastPixel_;
+        return true;
+    }
+    const double x = sx_ * p.x + sdx_ + 0.5;
+    const double y = sy_ * p.y + sdy_ + 0.5;
+    const double left = area_.left(), top = area_.top();
+    if (!(x >= left && x < left + area_.width() && y >= top && y < top + area_.height()))
+        return false;
+    pixel = {floorOf(x), floorOf(y)};
+    return true;
+}
+
 bool DrawnRepeats::line(GraPoint from, GraPoint to) {
     refresh();
     if (!lines_ || d_.clipped()) return false;
-    const double ax = nearestPixel(sx_ * from.x + sdx_);
-    const double ay = nearestPixel(sy_ * from.y + sdy_);
-    const double bx = nearestPixel(sx_ * to.x + sdx_);
-    const double by = nearestPixel(sy_ * to.y + sdy_);
-    const double left = area_.left(), right = left + area_.width();
-    const double top = area_.top(), bottom = top + area_.height();
-    const auto within = [&](double x, double y) {
-        return x >= left && x < right && y >= top && y < bottom;
-    };
-    if (!within(ax, ay) || !within(bx, by)) return false;
+    QPoint a, b;
+    if (!linePixel(from, a) || !linePixel(to, b)) return false;
+    lastEnd_ = true;
+    lastPoint_ = to;
+    lastPixel_ = b;
     const QRgb rgb = d_.lineRgb | 0xff000000u;
     drawIn(rgb);
-    const int x1 = int(ax), y1 = int(ay), x2 = int(bx), y2 = int(by);
-    const std::uint64_t key = segmentKey(x1, y1, x2, y2, generation_);
+    const std::uint64_t key = segmentKey(a.x(), a.y(), b.x(), b.y(), generation_);
     std::uint64_t& slot = segments_[slotOf(key)];
     if (slot == key) return true;
     slot = key;
-    const auto width = static_cast<unsigned>(area_.width());
-    const auto height = static_cast<unsigned>(area_.height());
-    strokeThinLine(x1, y1, x2, y2, [&](int x, int y) {
-        const unsigned col = static_cast<unsigned>(x - area_.left());
-        const unsigned row = static_cast<unsigned>(y - area_.top());
-        if (col < width && row < height)
-            *reinterpret_cast<QRgb*>(bits_ + y * stride_ + x * 4) = rgb;
+    strokeThinLine(a.x(), a.y(), b.x(), b.y(), [&](int x, int y) {
+        if (inArea(x, y)) *reinterpret_cast<QRgb*>(bits_ + y * stride_ + x * 4) = rgb;
     });
     return true;
 }

@@ -234,9 +234,22 @@ class DrawnRepeats {
     void forget();
 
   private:
-    void refresh();
-    void drawIn(QRgb rgb);
+    void refresh() {
+        if (epoch_ != d_.epoch) takeState();
+    }
+    void takeState();
+    void drawIn(QRgb rgb) {
+        if (!drawn_ || rgb != rgb_) startColour(rgb);
+    }
+    void startColour(QRgb rgb);
     void clearMarkers();
+    bool inArea(int x, int y) const {
+        return unsigned(x - area_.left()) < unsigned(area_.width()) &&
+               unsigned(y - area_.top()) < unsigned(area_.height());
+    }
+    // The pixel of a line's end at the page point, from the last line's end when it is the
+    // same point; false when the pixel lies outside the area.
+    bool linePixel(GraPoint p, QPoint& pixel);
 
     XbpPresSpace::Impl& d_;
     std::uint64_t epoch_ = ~std::uint64_t(0);  // of the space when the state below was taken
@@ -244,6 +257,10 @@ class DrawnRepeats {
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
     QRect area_;
+    // The end of the last line and its pixel.
+    bool lastEnd_ = false;
+    GraPoint lastPoint_;
+    QPoint lastPixel_;
     // The world mapping of markers and of aliased strokes, where both are a scale and a shift.
     bool affine_ = false;
     double mx_ = 1, my_ = 1, mdx_ = 0, mdy_ = 0;

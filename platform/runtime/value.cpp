@@ -257,14 +257,7 @@ struct Value::TextRep : Object {
     explicit TextRep(std::string_view t) : s(t) {}
 };
 
-Value::Value(std::string_view s) {
-    if (s.size() <= kShortMax) {
-        // An empty view may point nowhere, and memcpy takes no null pointer even for no bytes.
-        if (!s.empty()) std::memcpy(raw_.bytes, s.data(), s.size());
-        raw_.bytes[14] = static_cast<char>(s.size());
-        setTag(kShortText);
-        return;
-    }
+void Value::makeLongText(std::string_view s) {
     auto* rep = new TextRep(s);
     rep->retain();
     store<Object*>(rep);

@@ -211,7 +211,16 @@ class Value {
     noexcept : Value(static_cast<double>(e)) {}
     Value(const char* s) : Value(std::string_view(s)) {}
     Value(const std::string& s) : Value(std::string_view(s)) {}
-    Value(std::string_view s);
+    Value(std::string_view s) {
+        if (s.size() > kShortMax) {
+            makeLongText(s);
+            return;
+        }
+        // An empty view may point nowhere, and memcpy takes no null pointer even for no bytes.
+        if (!s.empty()) std::memcpy(raw_.bytes, s.data(), s.size());
+        raw_.bytes[14] = static_cast<char>(s.size());
+        setTag(kShortText);
+    }
     Value(Date d) noexcept {
         store(d.day);
         setTag(kDate);
@@ -314,6 +323,7 @@ class Value {
     void drop() noexcept;
     void retainShared() const noexcept;
     std::string_view longText() const;
+    void makeLongText(std::string_view s);
     [[noreturn]] static void wrongType(const char* wanted);
     Object* shared() const noexcept;  // the referenced object of a shared kind but an array
 

@@ -25,7 +25,14 @@ std::string_view trimStart(std::string_view s, bool keepTabs) {
 
 std::size_t findDelimiter(std::string_view s, std::string_view delimiter) {
     if (delimiter.empty()) return std::string_view::npos;
-    return delimiter.size() == 1 ? s.find(delimiter.front()) : s.find(delimiter);
+    if (delimiter.size() > 1) return s.find(delimiter);
+    // The scan stops at the end of the field, which is short: a plain loop costs less than a
+    // library call for each field of a large file.
+    const char mark = delimiter.front();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == mark) return i;
+    }
+    return std::string_view::npos;
 }
 
 // The count line of a counted group as a number of lines. A count beyond what a whole number

@@ -130,14 +130,6 @@ double numberValue(const Value& v) {
     return v.numOr(0);
 }
 
-std::size_t columnIndex(const Value& column, std::size_t fields) {
-    return columnIndex(column.numOr(0), fields);
-}
-
-std::size_t columnIndex(double n, std::size_t fields) {
-    return n >= 1 && n <= static_cast<double>(fields) ? static_cast<std::size_t>(n) : 0;
-}
-
 bool flagAt(const Array& aPoda, std::size_t pos, std::size_t member) {
     const Value& v = member == 0 ? aPoda.get(pos) : memberAt(aPoda, pos, member);
     return v.logicalOr(false);

@@ -41,8 +41,13 @@ double numberValue(const Value& v);
 
 // The array position a column number names among `fields` cells: its whole part, 0 when it
 // is no number or lies below 1 or above `fields`.
-std::size_t columnIndex(const Value& column, std::size_t fields);
-std::size_t columnIndex(double column, std::size_t fields);
+inline std::size_t columnIndex(double column, std::size_t fields) {
+    return column >= 1 && column <= static_cast<double>(fields) ? static_cast<std::size_t>(column)
+                                                                : 0;
+}
+inline std::size_t columnIndex(const Value& column, std::size_t fields) {
+    return columnIndex(column.numOr(0), fields);
+}
 
 // A logical position or pair member of the description; a missing one counts as false.
 bool flagAt(const Array& aPoda, std::size_t pos, std::size_t member = 0);

@@ -143,6 +143,7 @@ void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* poin
     if (rowsOfPoints) rowsOfPoints->reserve(rows.size());
     std::vector<GraPoint> spline;
     std::optional<GraPoint> previous;
+    bool previousInside = false;
     double category = 1;
     for (std::size_t ite = 1; ite <= rows.size(); ++ite) {
         const Cells row = rows[ite - 1].elements();
@@ -158,16 +159,25 @@ void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* poin
             previous.reset();
             continue;
         }
+        const bool inside = fKamPade(g.corners, p) == kRegionInside;
         if (pass.bound) {
             fGraZnakNapaka(g.ps, p, g.glyphFactor, int(pass.yColumn));
-        } else if (pass.markers && fKamPade(g.corners, p) == kRegionInside) {
+        } else if (pass.markers && inside) {
             GraMarker(g.ps, p);
         }
         if (pass.labelled) fKateriVogal(g.counts, p, g.axesCorner, g.topRight, g.legendBox);
         if (ite == 1) GraPos(g.ps, p);
-        if (previous && g.lines && !pass.bound) drawSegment(g, *previous, p);
+        if (previous && g.lines && !pass.bound) {
+            // A segment with both ends inside is its own clipped piece.
+            if (previousInside && inside) {
+                GraLine(g.ps, *previous, p);
+            } else {
+                drawSegment(g, *previous, p);
+            }
+        }
         if (g.spline) spline.push_back(p);
         previous = p;
+        previousInside = inside;
         if (points) points->push_back(p);
         if (rowsOfPoints) rowsOfPoints->push_back(static_cast<std::uint32_t>(ite));
     }
