@@ -280,6 +280,15 @@ class Value {
     bool logical() const;
     Date date() const;
     Array array() const;  // a handle to the same elements
+    // Asks the processor to fetch what the value refers to (an array's elements, a long text)
+    // before it is read: a loop over a large table reads each row once, and without a hint
+    // waits for each.
+    void prefetch() const noexcept {
+        if (!holdsShared()) return;
+        const char* p = load<const char*>();
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+    }
     // The elements of an array, without a handle to them: valid while the array lives
     // unchanged. None for a value of another type.
     std::span<const Value> elements() const noexcept;

@@ -43,14 +43,24 @@ Value cellNumber(std::string_view text, bool lLog) {
     return n ? Value(*n) : Value();
 }
 
+// Whether the text holds "-.". Every cell of a table is asked; most are short.
+bool hasDashDot(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '-' && text[i + 1] == '.') return true;
+    }
+    return false;
+}
+
 // A non-empty text cell converted, "-." read as "-0.".
 Value convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
-    const bool dashDot = text.find("-.") != std::string_view::npos;
-    const std::string mended = dashDot ? STRTRAN(text, "-.", "-0.") : std::string();
-    const std::string_view number = dashDot ? std::string_view(mended) : text;
-    if (!l2Graf) return cellNumber(number, lLog);
-    const double sign = VAL(number);
-    return (lPlus ? sign > 0 : sign < 0) ? cellNumber(number, lLog) : Value();
+    std::string mended;
+    if (hasDashDot(text)) {
+        mended = STRTRAN(text, "-.", "-0.");
+        text = mended;
+    }
+    if (!l2Graf) return cellNumber(text, lLog);
+    const double sign = VAL(text);
+    return (lPlus ? sign > 0 : sign < 0) ? cellNumber(text, lLog) : Value();
 }
 
 // The distinct whole column numbers of a list, in order.
