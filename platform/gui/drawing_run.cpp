@@ -134,7 +134,7 @@ bool DrawnRepeats::marker(GraPoint p) {
 
 // A pixel of the area, as the aliased stroke puts an end there: the nearest whole device
 // point, tested on the unrounded position (whole bounds hold the same for both).
-bool DrawnRepeats::linePixel(GraPoint p, QPoint& pixel) {
+inline bool DrawnRepeats::linePixel(GraPoint p, QPoint& pixel) {
     if (lastEnd_ && p.x == lastPoint_.x && p.y == lastPoint_.y) {
         pixel = lastPixel_;
         return true;

@@ -208,12 +208,9 @@ bool drawOutline(XbpPresSpace::Impl& d, QPointF at) {
     return true;
 }
 
-}  // namespace
-
-bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
-    auto& d = ps.impl();
-    if (p) d.position = *p;
-    if (d.repeats && d.repeats->marker(d.position)) return true;
+// A marker drawn on the device at the current position. Kept out of GraMarker, so that the
+// repeats of a drawing run, the most frequent markers, take no more than they need.
+[[gnu::noinline]] bool markPosition(XbpPresSpace::Impl& d) {
     if (!d.device) return false;
     if (d.markerSymbol == kMarkerBlank) return true;
     const QPointF at = d.worldMap.map(QPointF(d.position.x, d.position.y));
@@ -228,4 +225,13 @@ bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     detail::stampMarker(d.raster->bits(), d.raster->bytesPerLine(), d.mask, x, y, d.viewportRect,
                         d.markerRgb | 0xff000000u);
     return true;
+}
+
+}  // namespace
+
+bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
+    auto& d = ps.impl();
+    if (p) d.position = *p;
+    if (d.repeats && d.repeats->marker(d.position)) return true;
+    return markPosition(d);
 }

@@ -125,16 +125,11 @@ GraPoint GraPos(XbpPresSpace& ps, std::optional<GraPoint> p) {
     return previous;
 }
 
-bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
-    auto& d = ps.impl();
-    const GraPoint start = from.value_or(d.position);
-    d.position = to;
-    if (d.pathOpen) {
-        continuePathAt(d, start);
-        d.path.lineTo(d.user.map(qpoint(to)));
-        return true;
-    }
-    if (d.repeats && d.repeats->line(start, to)) return true;
+namespace {
+
+// A line drawn on the device. Kept out of GraLine, so that the repeats of a drawing run, the
+// most frequent lines, take no more than they need.
+[[gnu::noinline]] bool strokeLine(XbpPresSpace::Impl& d, GraPoint start, GraPoint to) {
     QPainter* painter = d.activePainter();
     if (!painter) return false;
     const QTransform& map = d.strokeWorldMap;
@@ -151,6 +146,21 @@ bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
     painter->setPen(pen);
     painter->drawLine(a, b);
     return true;
+}
+
+}  // namespace
+
+bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
+    auto& d = ps.impl();
+    const GraPoint start = from.value_or(d.position);
+    d.position = to;
+    if (d.pathOpen) {
+        continuePathAt(d, start);
+        d.path.lineTo(d.user.map(qpoint(to)));
+        return true;
+    }
+    if (d.repeats && d.repeats->line(start, to)) return true;
+    return strokeLine(d, start, to);
 }
 
 bool GraBox(XbpPresSpace& ps, GraPoint a, GraPoint b, int mode) {
