@@ -47,13 +47,6 @@ std::string VALTYPE(const Value& v) {
     return "U";
 }
 
-bool EMPTY(std::string_view s) {
-    for (char c : s) {
-        if (!detail::isBlank(c)) return false;
-    }
-    return true;
-}
-
 bool EMPTY(const Value& v) {
     switch (v.type()) {
         case Type::Nil:

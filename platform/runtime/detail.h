@@ -34,10 +34,6 @@ int failWithErrno(const std::string& path);
 inline bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
-// A character that trimming and EMPTY pass over: blank, TAB, CR and LF.
-inline bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 // The text without its trailing blanks (only " ").
 std::string_view withoutTrailingBlanks(std::string_view s);

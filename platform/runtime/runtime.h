@@ -17,9 +17,20 @@
 // "O" object, "B" code block.
 std::string VALTYPE(const Value& v);
 
+// A blank, TAB, CR or LF: what trimming and EMPTY pass over.
+inline bool isBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // NIL, a text of only blanks, TABs, CRs and LFs, 0, false, an empty array, an empty date.
 bool EMPTY(const Value& v);
-bool EMPTY(std::string_view s);
+// Inline: every cell of a data file is asked.
+inline bool EMPTY(std::string_view s) {
+    for (const char c : s) {
+        if (!isBlankChar(c)) return false;
+    }
+    return true;
+}
 
 std::size_t LEN(const Value& v);  // characters of a text, elements of an array, else 0
 std::size_t LEN(std::string_view s);

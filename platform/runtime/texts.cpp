@@ -82,14 +82,14 @@ std::vector<std::string> wrapLine(std::string line, std::size_t width) {
 
 std::string LTRIM(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && detail::isBlank(s[i]))
+    while (i < s.size() && isBlankChar(s[i]))
         ++i;
     return std::string(s.substr(i));
 }
 
 std::string RTRIM(std::string_view s) {
     std::size_t n = s.size();
-    while (n > 0 && detail::isBlank(s[n - 1]))
+    while (n > 0 && isBlankChar(s[n - 1]))
         --n;
     return std::string(s.substr(0, n));
 }

@@ -43,10 +43,11 @@ Value cellNumber(std::string_view text, bool lLog) {
     return n ? Value(*n) : Value();
 }
 
-// Whether the text holds "-.". Every cell of a table is asked; most are short.
+// Whether the text holds "-.". Every cell of a table is asked.
 bool hasDashDot(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '-' && text[i + 1] == '.') return true;
+    for (std::size_t at = text.find('-'); at != std::string_view::npos;
+         at = text.find('-', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == '.') return true;
     }
     return false;
 }
