@@ -216,8 +216,7 @@ class Value {
             makeLongText(s);
             return;
         }
-        // An empty view may point nowhere, and memcpy takes no null pointer even for no bytes.
-        if (!s.empty()) std::memcpy(raw_.bytes, s.data(), s.size());
+        copyShort(s.data(), s.size());
         raw_.bytes[14] = static_cast<char>(s.size());
         setTag(kShortText);
     }
@@ -333,6 +332,23 @@ class Value {
     void retainShared() const noexcept;
     std::string_view longText() const;
     void makeLongText(std::string_view s);
+    // Copies up to kShortMax bytes to the payload in two overlapping moves of a fixed size,
+    // reading nothing outside the text: a data file's fields are mostly short texts.
+    void copyShort(const char* s, std::size_t n) noexcept {
+        const auto copy = [&](std::size_t width) {
+            std::memcpy(raw_.bytes, s, width);
+            std::memcpy(raw_.bytes + n - width, s + n - width, width);
+        };
+        if (n >= 8) {
+            copy(8);
+        } else if (n >= 4) {
+            copy(4);
+        } else if (n >= 2) {
+            copy(2);
+        } else if (n == 1) {
+            raw_.bytes[0] = s[0];
+        }
+    }
     [[noreturn]] static void wrongType(const char* wanted);
     Object* shared() const noexcept;  // the referenced object of a shared kind but an array
 

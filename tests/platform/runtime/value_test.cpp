@@ -22,6 +22,17 @@ TEST(Value, HoldsEachTypeInSixteenBytes) {
     EXPECT_EQ(y * 10000 + m * 100 + d, 20051123);
 }
 
+TEST(Value, KeepsTextsOfEveryLengthAsTheyAre) {
+    const std::string bytes = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t n = 0; n <= 16; ++n) {
+        // The text lies amid other bytes, which must neither come along nor be lost.
+        const std::string_view text = std::string_view(bytes).substr(3, n);
+        const Value v(text);
+        EXPECT_EQ(v.text(), text) << n;
+        EXPECT_EQ(Value(v).text(), text) << n;
+    }
+}
+
 TEST(Value, EnumeratorsAreNumbersAndOnlyBoolIsLogical) {
     enum Colour { kRed = 3 };
     EXPECT_EQ(Value(kRed).num(), 3);
