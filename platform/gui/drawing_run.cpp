@@ -11,34 +11,7 @@ namespace detail {
 
 namespace {
 
-constexpr int kSegmentSlotBits = 12;
 constexpr std::uint64_t kNoSegment = ~std::uint64_t(0);
-// A point this far from any image sets none of its pixels.
-constexpr double kFar = 1 << 30;
-// Pixel coordinates of the lines remembered stay below this less one, so that a segment's two
-// ends fit a key of 56 bits, with the generation of the memory above them, and no key has
-// every bit set.
-constexpr int kMostPixel = 1 << 14;
-
-// A line's key: the same for either end first, as the pixels it sets are.
-std::uint64_t segmentKey(int ax, int ay, int bx, int by, std::uint8_t generation) {
-    if (std::pair(ax, ay) > std::pair(bx, by)) {
-        std::swap(ax, bx);
-        std::swap(ay, by);
-    }
-    return std::uint64_t(generation) << 56 | std::uint64_t(ax) << 42 | std::uint64_t(ay) << 28 |
-           std::uint64_t(bx) << 14 | std::uint64_t(by);
-}
-
-std::size_t slotOf(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSegmentSlotBits));
-}
-
-// The whole part toward minus infinity of a number of less than 2^30 units either way.
-int floorOf(double v) {
-    const int whole = static_cast<int>(v);
-    return whole - (v < whole);
-}
 
 }  // namespace
 
@@ -108,64 +81,14 @@ void DrawnRepeats::forget() {
     if (++generation_ == 0) std::fill(segments_.begin(), segments_.end(), kNoSegment);
 }
 
-bool DrawnRepeats::marker(GraPoint p) {
-    refresh();
-    if (!markers_ || d_.clipped()) return false;
-    const double ax = mx_ * p.x + mdx_;
-    const double ay = my_ * p.y + mdy_;
-    if (!(std::abs(ax) < kFar && std::abs(ay) < kFar)) return false;
-    const int x = floorOf(ax + 0.5);
-    const int y = floorOf(ay - 0.5);
-    const QRgb rgb = d_.markerRgb | 0xff000000u;
-    drawIn(rgb);
-    if (inArea(x, y)) {
-        const std::size_t bit = std::size_t(y - area_.top()) * std::size_t(area_.width()) +
-                                std::size_t(x - area_.left());
-        const std::size_t word = bit / 64;
-        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
-        if (stamped_[word] & mask) return true;
-        stamped_[word] |= mask;
-        stampedLow_ = std::min(stampedLow_, word);
-        stampedHigh_ = std::max(stampedHigh_, word + 1);
-    }
+void DrawnRepeats::stampNew(int x, int y, QRgb rgb) {
     stampMarker(bits_, stride_, d_.mask, x, y, area_, rgb);
-    return true;
 }
 
-// A pixel of the area, as the aliased stroke puts an end there: the nearest whole device
-// point, tested on the unrounded position (whole bounds hold the same for both).
-inline bool DrawnRepeats::linePixel(GraPoint p, QPoint& pixel) {
-    if (lastEnd_ && p.x == lastPoint_.x && p.y == lastPoint_.y) {
-        pixel = lastPixel_;
-        return true;
-    }
-    const double x = sx_ * p.x + sdx_ + 0.5;
-    const double y = sy_ * p.y + sdy_ + 0.5;
-    const double left = area_.left(), top = area_.top();
-    if (!(x >= left && x < left + area_.width() && y >= top && y < top + area_.height()))
-        return false;
-    pixel = {floorOf(x), floorOf(y)};
-    return true;
-}
-
-bool DrawnRepeats::line(GraPoint from, GraPoint to) {
-    refresh();
-    if (!lines_ || d_.clipped()) return false;
-    QPoint a, b;
-    if (!linePixel(from, a) || !linePixel(to, b)) return false;
-    lastEnd_ = true;
-    lastPoint_ = to;
-    lastPixel_ = b;
-    const QRgb rgb = d_.lineRgb | 0xff000000u;
-    drawIn(rgb);
-    const std::uint64_t key = segmentKey(a.x(), a.y(), b.x(), b.y(), generation_);
-    std::uint64_t& slot = segments_[slotOf(key)];
-    if (slot == key) return true;
-    slot = key;
+void DrawnRepeats::strokeNew(QPoint a, QPoint b, QRgb rgb) {
     strokeThinLine(a.x(), a.y(), b.x(), b.y(), [&](int x, int y) {
         if (inArea(x, y)) *reinterpret_cast<QRgb*>(bits_ + y * stride_ + x * 4) = rgb;
     });
-    return true;
 }
 
 }  // namespace detail

@@ -8,11 +8,13 @@
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/gui.h"
@@ -223,6 +225,12 @@ namespace detail {
 // pixels. A line or marker asked for again sets no pixel that does not hold its colour already.
 class DrawnRepeats {
   public:
+    static constexpr int kSegmentSlotBits = 12;
+    // Pixel coordinates of the lines remembered stay below this less one, so that a segment's
+    // two ends fit a key of 56 bits, with the generation of the memory above them, and no key
+    // has every bit set.
+    static constexpr int kMostPixel = 1 << 14;
+
     explicit DrawnRepeats(XbpPresSpace::Impl& d);
 
     // The marker at the page point, stamped or left out as a repeat; false when it is not
@@ -250,6 +258,9 @@ class DrawnRepeats {
     // The pixel of a line's end at the page point, from the last line's end when it is the
     // same point; false when the pixel lies outside the area.
     bool linePixel(GraPoint p, QPoint& pixel);
+    // What is drawn when it is no repeat.
+    void stampNew(int x, int y, QRgb rgb);
+    void strokeNew(QPoint a, QPoint b, QRgb rgb);
 
     XbpPresSpace::Impl& d_;
     std::uint64_t epoch_ = ~std::uint64_t(0);  // of the space when the state below was taken
@@ -276,5 +287,85 @@ class DrawnRepeats {
     std::vector<std::uint64_t> segments_;           // keys by hash; every bit set is no segment
     std::uint8_t generation_ = 0;                   // of the segments that count
 };
+
+}  // namespace detail
+
+// The repeats are asked for every line and marker of a graph's series, in GraLine and
+// GraMarker: inline, so that a repeat costs little more than the question.
+namespace detail {
+
+// The whole part toward minus infinity of a number of less than 2^30 units either way.
+inline int floorOf(double v) {
+    const int whole = static_cast<int>(v);
+    return whole - (v < whole);
+}
+
+// A line's key: the same for either end first, as the pixels it sets are.
+inline std::uint64_t segmentKey(QPoint a, QPoint b, std::uint8_t generation) {
+    if (a.x() > b.x() || (a.x() == b.x() && a.y() > b.y())) std::swap(a, b);
+    return std::uint64_t(generation) << 56 | std::uint64_t(a.x()) << 42 |
+           std::uint64_t(a.y()) << 28 | std::uint64_t(b.x()) << 14 | std::uint64_t(b.y());
+}
+
+inline bool DrawnRepeats::marker(GraPoint p) {
+    // A point this far from any image sets none of its pixels.
+    constexpr double kFar = 1 << 30;
+    refresh();
+    if (!markers_ || d_.clipped()) return false;
+    const double ax = mx_ * p.x + mdx_;
+    const double ay = my_ * p.y + mdy_;
+    if (!(std::abs(ax) < kFar && std::abs(ay) < kFar)) return false;
+    const int x = floorOf(ax + 0.5);
+    const int y = floorOf(ay - 0.5);
+    const QRgb rgb = d_.markerRgb | 0xff000000u;
+    drawIn(rgb);
+    if (inArea(x, y)) {
+        const std::size_t bit = std::size_t(y - area_.top()) * std::size_t(area_.width()) +
+                                std::size_t(x - area_.left());
+        const std::size_t word = bit / 64;
+        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+        if (stamped_[word] & mask) return true;
+        stamped_[word] |= mask;
+        stampedLow_ = std::min(stampedLow_, word);
+        stampedHigh_ = std::max(stampedHigh_, word + 1);
+    }
+    stampNew(x, y, rgb);
+    return true;
+}
+
+// A pixel of the area, as the aliased stroke puts an end there: the nearest whole device
+// point, tested on the unrounded position (whole bounds hold the same for both).
+inline bool DrawnRepeats::linePixel(GraPoint p, QPoint& pixel) {
+    if (lastEnd_ && p.x == lastPoint_.x && p.y == lastPoint_.y) {
+        pixel = lastPixel_;
+        return true;
+    }
+    const double x = sx_ * p.x + sdx_ + 0.5;
+    const double y = sy_ * p.y + sdy_ + 0.5;
+    const double left = area_.left(), top = area_.top();
+    if (!(x >= left && x < left + area_.width() && y >= top && y < top + area_.height()))
+        return false;
+    pixel = {floorOf(x), floorOf(y)};
+    return true;
+}
+
+inline bool DrawnRepeats::line(GraPoint from, GraPoint to) {
+    refresh();
+    if (!lines_ || d_.clipped()) return false;
+    QPoint a, b;
+    if (!linePixel(from, a) || !linePixel(to, b)) return false;
+    lastEnd_ = true;
+    lastPoint_ = to;
+    lastPixel_ = b;
+    const QRgb rgb = d_.lineRgb | 0xff000000u;
+    drawIn(rgb);
+    const std::uint64_t key = segmentKey(a, b, generation_);
+    std::uint64_t& slot = segments_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >>
+                                                             (64 - kSegmentSlotBits))];
+    if (slot == key) return true;
+    slot = key;
+    strokeNew(a, b, rgb);
+    return true;
+}
 
 }  // namespace detail

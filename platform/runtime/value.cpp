@@ -104,9 +104,6 @@ void Array::Rep::reallocate(std::size_t newCapacity) {
 Array::Array() : rep_(Rep::create(0)) {}
 Array::Array(Ref<Rep> rep) : rep_(std::move(rep)) {}
 
-Array::Array(const Array&) noexcept = default;
-Array& Array::operator=(const Array&) noexcept = default;
-Array::~Array() = default;
 
 Array::Array(std::initializer_list<Value> items)
     : Array(of(std::span(items.begin(), items.size()))) {}

@@ -422,6 +422,10 @@ struct Array::Rep {
     }
 };
 
+inline Array::Array(const Array&) noexcept = default;
+inline Array& Array::operator=(const Array&) noexcept = default;
+inline Array::~Array() = default;
+
 inline std::size_t Array::size() const noexcept {
     return rep_->size();
 }
