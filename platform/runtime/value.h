@@ -445,6 +445,13 @@ inline std::span<Value> Value::elements() noexcept {
     Array::Rep* rep = load<Array::Rep*>();
     return {rep->data(), rep->size()};
 }
+// For a pass over the rows of a large table: fetches the row some places after row `at` (0-based)
+// ahead of its turn, so that the pass does not wait for each row.
+inline void prefetchAhead(std::span<const Value> rows, std::size_t at) noexcept {
+    constexpr std::size_t kAhead = 16;
+    if (at + kAhead < rows.size()) rows[at + kAhead].prefetch();
+}
+
 inline Value* Array::begin() noexcept {
     return items().data();
 }

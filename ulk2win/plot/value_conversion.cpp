@@ -52,16 +52,17 @@ bool hasDashDot(std::string_view text) {
     return false;
 }
 
-// A non-empty text cell converted, "-." read as "-0.".
-Value convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
-    std::string mended;
-    if (hasDashDot(text)) {
-        mended = STRTRAN(text, "-.", "-0.");
-        text = mended;
-    }
+// A number text converted; with `l2Graf` only one of the sign `lPlus` asks for.
+Value convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
     if (!l2Graf) return cellNumber(text, lLog);
     const double sign = VAL(text);
     return (lPlus ? sign > 0 : sign < 0) ? cellNumber(text, lLog) : Value();
+}
+
+// A non-empty text cell converted, "-." read as "-0.".
+Value convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
+    if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus);
+    return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus);
 }
 
 // The distinct whole column numbers of a list, in order.

@@ -13,8 +13,6 @@ constexpr double kThickLineWidth = 2;
 constexpr double kPrinterLineWidth = 2;
 constexpr double kPrinterGlyphFactor = 4;
 constexpr double kDefaultTitleHeight = 16;
-// Rows are fetched this far ahead of the one drawn.
-constexpr std::size_t kRowsAhead = 16;
 // The marker symbol set for the error-bound columns.
 constexpr int kBoundMarker = 5;
 
@@ -148,7 +146,7 @@ void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* poin
     bool previousInside = false;
     double category = 1;
     for (std::size_t ite = 1; ite <= rows.size(); ++ite) {
-        if (ite + kRowsAhead <= rows.size()) rows[ite - 1 + kRowsAhead].prefetch();
+        prefetchAhead(rows, ite - 1);
         const Cells row = rows[ite - 1].elements();
         const std::optional<double> dx = xPosition(g, cellAt(row, pass.xColumn), ite, category);
         const Value* y = dx ? cellAt(row, pass.yColumn) : nullptr;
