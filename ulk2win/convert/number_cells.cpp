@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/runtime/runtime.h"
 #include "ulk2win/convert/convert.h"
@@ -34,6 +35,22 @@ struct Reading {
     const char* stop;  // just after the number's last character
 };
 
+// The four characters at p read as a number of four digits; false when one of them is no
+// digit. Most cells have several digits in a row, and four at a time take a few steps instead
+// of four rounds.
+bool fourDigits(const char* p, std::uint32_t& value) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    // Every byte 0x30 to 0x3F, and still below 0x40 with 6 added: '0' to '9'.
+    if ((v & 0xF0F0F0F0u) != 0x30303030u || ((v + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return false;
+    // The first character is the lowest byte: pairs of digits, then the four.
+    v &= 0x0F0F0F0Fu;
+    v = (v * 10 + (v >> 8)) & 0x00FF00FFu;
+    value = (v * 100 + (v >> 16)) & 0xFFFFu;
+    return true;
+}
+
 // VAL of the text [p, end) without making a string of it.
 Reading readVal(const char* p, const char* end) {
     while (p < end && (*p == ' ' || *p == '\t'))
@@ -46,6 +63,8 @@ Reading readVal(const char* p, const char* end) {
     // such numbers take the slow road below.
     std::uint64_t mantissa = 0;
     auto gather = [&](const char* from) {
+        for (std::uint32_t four = 0; end - p >= 4 && fourDigits(p, four); p += 4)
+            mantissa = mantissa * 10000 + four;
         for (; p < end && isDigit(*p); ++p)
             mantissa = mantissa * 10 + (*p - '0');
         return static_cast<int>(p - from);

@@ -120,6 +120,14 @@ TEST(NumStrExp2ValA, ReadsMantissasExactlyAsVal) {
         "1.7976931348623157",
         "4503599627370496.5",
         "\t-7.5",
+        // Runs of digits next to the characters just below '0' and just above '9'.
+        "1234/5678",
+        "123:4567",
+        "0.1234:5",
+        "12345678.87654321",
+        "99999999",
+        "1234 5678",
+        "\xff\xff\xff\xff",
         "1" + std::string(400, '0'),
         "-0." + std::string(400, '0') + "1",
     };
