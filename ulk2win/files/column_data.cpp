@@ -14,7 +14,7 @@ constexpr std::size_t kListWindow = 1024;
 // Rows read before the table is sized from the bytes they took.
 constexpr std::size_t kSampleRows = 256;
 
-std::string_view trimStart(std::string_view s, bool keepTabs) {
+inline std::string_view trimStart(std::string_view s, bool keepTabs) {
     std::size_t i = 0;
     while (i < s.size() &&
            (s[i] == ' ' || s[i] == '\r' || s[i] == '\n' || (s[i] == '\t' && !keepTabs))) {
@@ -25,14 +25,7 @@ std::string_view trimStart(std::string_view s, bool keepTabs) {
 
 std::size_t findDelimiter(std::string_view s, std::string_view delimiter) {
     if (delimiter.empty()) return std::string_view::npos;
-    if (delimiter.size() > 1) return s.find(delimiter);
-    // The scan stops at the end of the field, which is short: a plain loop costs less than a
-    // library call for each field of a large file.
-    const char mark = delimiter.front();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == mark) return i;
-    }
-    return std::string_view::npos;
+    return delimiter.size() == 1 ? s.find(delimiter.front()) : s.find(delimiter);
 }
 
 // The count line of a counted group as a number of lines. A count beyond what a whole number
@@ -95,7 +88,11 @@ void splitFields(std::string_view line, std::string_view delimiter, bool dropEmp
                  std::vector<Value>& fields) {
     const bool keepTabs = !delimiter.empty() && delimiter.front() == '\t';
     const auto add = [&](std::string_view field) {
-        fields.push_back(convert ? Value(VAL(field)) : Value(field));
+        if (convert) {
+            fields.emplace_back(VAL(field));
+        } else {
+            fields.emplace_back(field);
+        }
     };
     std::string_view rest = trimStart(line, keepTabs);
     for (;;) {
