@@ -23,12 +23,17 @@ DrawnRepeats::DrawnRepeats(XbpPresSpace::Impl& d)
 void DrawnRepeats::takeState() {
     epoch_ = d_.epoch;
     markers_ = lines_ = lastEnd_ = false;
-    if (!d_.raster) return;
+    // Under a clipping path only the painter knows which pixels it lets through.
+    if (!d_.raster || d_.clipped()) return;
     bits_ = d_.raster->bits();
     stride_ = d_.raster->bytesPerLine();
     if (d_.viewportRect != area_) {
         forget();
         area_ = d_.viewportRect;
+        left_ = area_.left();
+        right_ = left_ + area_.width();
+        top_ = area_.top();
+        bottom_ = top_ + area_.height();
         stamped_.assign((std::size_t(area_.width()) * area_.height() + 63) / 64, 0);
         stampedLow_ = stamped_.size();
         stampedHigh_ = 0;

@@ -52,6 +52,7 @@ bool GraPathOutline(XbpPresSpace& ps) {
 bool GraPathClip(XbpPresSpace& ps, bool on) {
     auto& d = ps.impl();
     if (!on) {
+        ++d.epoch;
         d.clipRegion.reset();
         d.clipPath.reset();
         d.applyClip();

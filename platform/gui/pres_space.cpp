@@ -197,6 +197,7 @@ void XbpPresSpace::Impl::applyClip() {
 }
 
 void XbpPresSpace::Impl::setClip(const QPainterPath& pagePath) {
+    ++epoch;
     clipRegion.reset();
     clipPath.reset();
     if (!device || !isRasterDevice(device)) {

@@ -170,8 +170,8 @@ struct XbpPresSpace::Impl {
     QImage maskSprite;
     QRgb maskSpriteRgb = 0;
 
-    // Counts every change of the attributes, the mapping and the device, so that what is
-    // derived from them can tell that it is out of date.
+    // Counts every change of the attributes, the mapping, the clipping and the device, so that
+    // what is derived from them can tell that it is out of date.
     std::uint64_t epoch = 0;
     // The repeats of the drawing run open on this space (GraDrawingRun), or none.
     detail::DrawnRepeats* repeats = nullptr;
@@ -268,6 +268,7 @@ class DrawnRepeats {
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
     QRect area_;
+    double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;  // of area_, its far edges outside
     // The end of the last line and its pixel.
     bool lastEnd_ = false;
     GraPoint lastPoint_;
@@ -276,7 +277,7 @@ class DrawnRepeats {
     bool affine_ = false;
     double mx_ = 1, my_ = 1, mdx_ = 0, mdy_ = 0;
     double sx_ = 1, sy_ = 1, sdx_ = 0, sdy_ = 0;
-    bool markers_ = false;  // markers go straight into the image
+    bool markers_ = false;  // markers go straight into the image, nothing clipping them
     bool lines_ = false;    // lines do
     // What was drawn, all of it in `rgb_` (when `drawn_`).
     bool drawn_ = false;
@@ -311,7 +312,7 @@ inline bool DrawnRepeats::marker(GraPoint p) {
     // A point this far from any image sets none of its pixels.
     constexpr double kFar = 1 << 30;
     refresh();
-    if (!markers_ || d_.clipped()) return false;
+    if (!markers_) return false;
     const double ax = mx_ * p.x + mdx_;
     const double ay = my_ * p.y + mdy_;
     if (!(std::abs(ax) < kFar && std::abs(ay) < kFar)) return false;
@@ -342,16 +343,14 @@ inline bool DrawnRepeats::linePixel(GraPoint p, QPoint& pixel) {
     }
     const double x = sx_ * p.x + sdx_ + 0.5;
     const double y = sy_ * p.y + sdy_ + 0.5;
-    const double left = area_.left(), top = area_.top();
-    if (!(x >= left && x < left + area_.width() && y >= top && y < top + area_.height()))
-        return false;
+    if (!(x >= left_ && x < right_ && y >= top_ && y < bottom_)) return false;
     pixel = {floorOf(x), floorOf(y)};
     return true;
 }
 
 inline bool DrawnRepeats::line(GraPoint from, GraPoint to) {
     refresh();
-    if (!lines_ || d_.clipped()) return false;
+    if (!lines_) return false;
     QPoint a, b;
     if (!linePixel(from, a) || !linePixel(to, b)) return false;
     lastEnd_ = true;

@@ -82,6 +82,17 @@ TEST(GraDrawingRun, DrawsThePictureDrawnWithoutIt) {
              ps.setGraTransform(m);
          },
          {}},
+        {"a clipping path set and taken away between",
+         {},
+         [](XbpPresSpace& ps, int i) {
+             if (i % 300 == 100) {
+                 GraPathBegin(ps);
+                 GraBox(ps, {30, 34}, {80, 42}, kGraBoxOutline);
+                 GraPathEnd(ps);
+                 GraPathClip(ps, true);
+             }
+             if (i % 300 == 250) GraPathClip(ps, false);
+         }},
         {"a clipping path",
          [](XbpPresSpace& ps) {
              GraPathBegin(ps);
