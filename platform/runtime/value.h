@@ -333,7 +333,8 @@ class Value {
     std::string_view longText() const;
     void makeLongText(std::string_view s);
     // Copies up to kShortMax bytes to the payload in two overlapping moves of a fixed size,
-    // reading nothing outside the text: a data file's fields are mostly short texts.
+    // reading nothing outside the text (an empty one, whose view may point nowhere, is not
+    // read at all): a data file's fields are mostly short texts.
     void copyShort(const char* s, std::size_t n) noexcept {
         const auto copy = [&](std::size_t width) {
             std::memcpy(raw_.bytes, s, width);

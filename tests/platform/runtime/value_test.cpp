@@ -22,17 +22,6 @@ TEST(Value, HoldsEachTypeInSixteenBytes) {
     EXPECT_EQ(y * 10000 + m * 100 + d, 20051123);
 }
 
-TEST(Value, KeepsTextsOfEveryLengthAsTheyAre) {
-    const std::string bytes = "abcdefghijklmnopqrstuvwxyz";
-    for (std::size_t n = 0; n <= 16; ++n) {
-        // The text lies amid other bytes, which must neither come along nor be lost.
-        const std::string_view text = std::string_view(bytes).substr(3, n);
-        const Value v(text);
-        EXPECT_EQ(v.text(), text) << n;
-        EXPECT_EQ(Value(v).text(), text) << n;
-    }
-}
-
 TEST(Value, EnumeratorsAreNumbersAndOnlyBoolIsLogical) {
     enum Colour { kRed = 3 };
     EXPECT_EQ(Value(kRed).num(), 3);
@@ -44,12 +33,17 @@ TEST(Value, EnumeratorsAreNumbersAndOnlyBoolIsLogical) {
 
 TEST(Value, TextsOfEveryLengthAreKeptWhole) {
     const std::string longest(14, 's'), longer(15, 'l');
-    const std::string_view texts[] = {std::string_view(), "", "a", longest, longer};
+    std::vector<std::string_view> texts = {std::string_view(), "", "a", longest, longer};
+    // Every length amid other bytes, which must neither come along nor be lost.
+    const std::string_view bytes = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t n = 0; n <= 16; ++n)
+        texts.push_back(bytes.substr(3, n));
     for (const std::string_view text : texts) {
         SCOPED_TRACE(text.size());
         const Value v(text);
         EXPECT_TRUE(v.isText());
         EXPECT_EQ(v.text(), text);
+        EXPECT_EQ(Value(v).text(), text);
     }
 }
 
