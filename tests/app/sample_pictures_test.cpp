@@ -1,30 +1,16 @@
-#include <filesystem>
-
 #include "app/app.h"
-#include "tests/support/main_window_test.h"
+#include "tests/app/sample_folder_test.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/plot/plot.h"
 
 namespace {
 
-const std::string kSamplesDir = VANTOR_SAMPLES_DIR;
 const std::string kReferenceDir = VANTOR_SAMPLE_PICTURES_DIR;
 
 // Each sample drawn from its own data file of the samples folder, as the form's "Plot" draws
 // it, and compared with the picture kept for it.
-class SamplePicture : public MainWindowTest, public ::testing::WithParamInterface<int> {
-  protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        for (const auto& file : std::filesystem::directory_iterator(kSamplesDir))
-            std::filesystem::copy(file.path(), work.path());
-        setGlobal("cWrkDir", work.path() + "/");
-    }
-
-    TempFolder work;
-    CurrentDirGuard here{work.path()};
-};
+using SamplePicture = SampleFolderTest;
 
 TEST_P(SamplePicture, IsDrawnAsItsReference) {
     Array pod = fSuperPlotFillUp(sampleDescription(GetParam()).array());

@@ -32,6 +32,20 @@ inline int clearlyDifferentPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+// Pixels whose red, green and blue differ from `rgb` by at most `within` together: 0 counts the
+// colour itself, the default also the shades that smoothing gives it.
+inline int countNear(const QImage& image, QRgb rgb, int within = 39) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(rgb)) + std::abs(qGreen(c) - qGreen(rgb)) +
+                     std::abs(qBlue(c) - qBlue(rgb)) <=
+                 within;
+        }
+    return n;
+}
+
 // Compares the bitmap's picture with the reference picture `path`, allowing `tolerance`
 // clearly different pixels; writes it there instead when updating.
 inline void compareWithReferencePicture(const XbpBitmap& bitmap, const std::string& path,

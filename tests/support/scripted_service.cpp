@@ -74,6 +74,15 @@ std::size_t ScriptedService::count(ShownInteraction::Kind kind) const {
         shown.begin(), shown.end(), [kind](const ShownInteraction& s) { return s.kind == kind; }));
 }
 
+std::vector<std::string> ScriptedService::boxes() const {
+    std::vector<std::string> texts;
+    for (const ShownInteraction& s : shown) {
+        if (s.kind == ShownInteraction::Message || s.kind == ShownInteraction::Confirm)
+            texts.push_back(s.title + ": " + s.text);
+    }
+    return texts;
+}
+
 int ScriptedService::firstButton(int buttons) {
     switch (buttons) {
         case kButtonsAbortRetryIgnore:

@@ -58,5 +58,7 @@ class ScriptedService : public GuiService {
     bool chooseColor(const Ref<XbpWindow>& owner, ColorChoice& choice) override;
 
     std::size_t count(ShownInteraction::Kind kind) const;
+    // "title: text" of every message and confirmation box, in the order they were shown.
+    std::vector<std::string> boxes() const;
     static int firstButton(int buttons);
 };

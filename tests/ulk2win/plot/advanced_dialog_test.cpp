@@ -260,7 +260,7 @@ TEST_F(AdvancedDialog, TheNextPlotDrawsWithWhatItHolds) {
     click(flag("One connect. line type:"));
 
     click(button("Plot"));
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
     const auto window = refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Doubling"));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->currentSize(), (SizeWH{420, 330}));

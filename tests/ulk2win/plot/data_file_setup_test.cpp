@@ -54,7 +54,7 @@ TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheThirdLine) {
         EXPECT_EQ(show(pod[kPlotXColumns]), show(c.xColumns)) << c.what;
         EXPECT_EQ(show(pod[kPlotYColumns]), show(c.yColumns)) << c.what;
     }
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
@@ -99,7 +99,7 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
         service.shown.clear();
         Array table;
         fSuperPlotIzberi({}, pod, table, c.select);
-        EXPECT_EQ(boxes(), c.boxes) << c.what;
+        EXPECT_EQ(service.boxes(), c.boxes) << c.what;
         EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({"a", "b"})") << c.what << ": no ranges";
         EXPECT_EQ(show(pod[kPlotDelimiter]), R"(",")") << c.what;
     }
@@ -119,7 +119,7 @@ TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
     ASSERT_EQ(fileDialogs().size(), 1u);
     EXPECT_EQ(fileDialogs()[0].title, "Data file, select:");
     EXPECT_EQ(fileDialogs()[0].proposedName, "*.DAT");
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
     EXPECT_TRUE(oldSelect->isDestroyed()) << "the form was built anew";
     const struct {
         const char* label;
@@ -153,7 +153,7 @@ TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
     EXPECT_EQ(text(beside("To:", 2)), "20");
     EXPECT_EQ(text(beside("Increment:", 2)), "1.8");
     EXPECT_EQ(text(beside("Y column:")), "2");
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(DataFileSetUp, ACancelledSelectChangesNothing) {
@@ -174,7 +174,7 @@ TEST_F(DataFileSetUp, ACancelledSelectChangesNothing) {
         EXPECT_EQ(fileDialogs().back().proposedName, c.dataFile.empty() ? "*.DAT" : c.dataFile);
         EXPECT_FALSE(std::filesystem::exists(folder / "MinMax.LOG")) << c.what << ": nothing read";
     }
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 // The set-up has changed the delimiter and the column lists before the check failed: the form
@@ -186,7 +186,7 @@ TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(boxes(), std::vector<std::string>{kWrongColumns});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{kWrongColumns});
     EXPECT_EQ(text(beside("Delimiter:")), ":");
     EXPECT_EQ(text(beside("Y column:")), "2:3:");
     EXPECT_EQ(text(dataFileField()), dataFile());
@@ -195,7 +195,7 @@ TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
     click(button("Min,Max"));
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"(":")");
     EXPECT_EQ(text(beside("To:", 2)), "6");
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(service.boxes().size(), 1u);
 }
 
 TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
@@ -207,7 +207,7 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(boxes(), (std::vector<std::string>{kNoData, kWrongColumns}));
+    EXPECT_EQ(service.boxes(), (std::vector<std::string>{kNoData, kWrongColumns}));
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
     EXPECT_EQ(text(beside("Y column:")), "3");
     EXPECT_EQ(show(pod[kPlotDataFile]), show(dataFile()));
@@ -246,7 +246,7 @@ TEST_F(DataFileSetUp, TheBusyPopupStandsWhileTheDataAreReadAndGoesAfterwards) {
     click(button("Min,Max"));
     ASSERT_EQ(whileBoxes.size(), 2u);
     EXPECT_TRUE(whileBoxes[1].empty());
-    EXPECT_EQ(boxes().back(), "Napaka, podatki(I0)!: Empty file!");
+    EXPECT_EQ(service.boxes().back(), "Napaka, podatki(I0)!: Empty file!");
 }
 
 }  // namespace

@@ -17,12 +17,6 @@ class DataReading : public GuiTest {
         pod[kPlotDataFile] = folder / "data.dat";
         pod[kPlotReadFromFile] = Array{false, false};
     }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const ShownInteraction& shown : service.shown)
-            texts.push_back(shown.title + ": " + shown.text);
-        return texts;
-    }
 };
 
 const std::vector<std::string> kColumnRead{"Warning, data error!(Vnesi): Column read, one data!"};
@@ -111,7 +105,7 @@ TEST_F(DataReading, NoDataGivesItsBox) {
         pod[kPlotCurveLabels] = "old labels";
         Table table{Array{"old"}};
         EXPECT_EQ(show(fSuperPlotVnesi(pod, table)), "{}");
-        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(service.boxes(), c.boxes);
         EXPECT_EQ(show(pod[kPlotGraphTitle]), show(c.title));
         EXPECT_EQ(show(pod[kPlotCurveLabels]), show(c.labels));
     }
@@ -207,8 +201,8 @@ TEST_F(DataReading, AHistogramRowWithoutAnEdgeEmptiesTheTable) {
         pod[kPlotXColumns] = x;
         pod[kPlotYColumns] = "3";
         EXPECT_EQ(show(fSuperPlotSelect(pod, table)), "{}");
-        EXPECT_EQ(boxes(), std::vector<std::string>{
-                               "Napaka, podatki!: Histogram, napacne vrednosti stolpcev!"});
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                       "Napaka, podatki!: Histogram, napacne vrednosti stolpcev!"});
     }
 }
 

@@ -209,7 +209,7 @@ TEST_F(DescriptionForm, APreReadShowsTheTitleAndLabelsOfTheDataFile) {
     fSuperPlot(dialog, pod, true);
     EXPECT_EQ(text(beside("Graph Title:")), "Rain in May");
     EXPECT_EQ(text(beside("Curve Label(s):")), "rain,snow,");
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 // The areas of the drawing area on the grid of 160 x 150 units, for the program's start size
@@ -373,7 +373,7 @@ TEST_F(DescriptionForm, ClearWritesTheClearSetAndTheNewFormShowsIt) {
     EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({" ", " 5"})");
     click(beside("Read from file:", 1, 2));
     EXPECT_EQ(show(pod[kPlotReadFromFile]), "{.T., .F.}");
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(DescriptionForm, ClearMakesAnOpenAdvancedDialogAnewAndAdvancedOpensIt) {
@@ -418,7 +418,7 @@ TEST_F(DescriptionForm, SaveAsWritesTheDescriptionFileAndOpenStartsFromIt) {
     EXPECT_EQ(fileDialogs()[1].proposedName, file);
     EXPECT_EQ(fileDialogs()[2].proposedName, file);
     EXPECT_EQ(fileDialogs()[2].filters.back().second, "*.ini") << "the file's own extension";
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(DescriptionForm, OpenReadsADescriptionFileIntoTheDescriptionAndTheForm) {
@@ -460,7 +460,7 @@ TEST_F(DescriptionForm, OpenOfAFileThatCannotBeReadSaysSoAndChangesNothing) {
         service.shown.clear();
         service.files = {c.file};
         click(button("Open"));
-        EXPECT_EQ(boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(show(pod), before) << c.file;
         EXPECT_EQ(text(beside("X column:")), "1") << c.file;
     }
@@ -507,7 +507,7 @@ TEST_F(DescriptionForm, PrintOpensThePrinterDialogOnTheDataReadAfresh) {
     openForm();
     click(button("Print"));
     EXPECT_TRUE(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 // The text viewer of a file, a child of the main window's drawing area.
@@ -575,7 +575,7 @@ TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) 
         retype(beside(label, k), value);
     type(beside("Graph Title:"), "Doubling");
     click(button("Plot"));
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
     const auto window = refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Doubling"));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->currentSize(), (SizeWH{500, 400}));
@@ -596,7 +596,7 @@ TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
     openForm();
     retype(beside("Skip lines:"), "1");
     click(button("Plot"));
-    EXPECT_EQ(boxes(),
+    EXPECT_EQ(service.boxes(),
               (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!",
                                         "Warning, data error!(Plot.1): Column values, one data!"}));
 }

@@ -102,15 +102,6 @@ class PlotFormTest : public MainWindowTest {
         return static_cast<QCheckBox*>(box->widget())->isChecked();
     }
 
-    // Every box and message shown, as "title: text".
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const ShownInteraction& shown : service.shown) {
-            if (shown.kind == ShownInteraction::Message || shown.kind == ShownInteraction::Confirm)
-                texts.push_back(shown.title + ": " + shown.text);
-        }
-        return texts;
-    }
     // The file dialogs shown, in order.
     std::vector<FileDialogRequest> fileDialogs() const {
         std::vector<FileDialogRequest> requests;

@@ -4,6 +4,7 @@
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/reference_picture.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/print/print.h"
@@ -18,20 +19,6 @@ constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 
 // Curves are 0.2 mm wide on paper: pages are rendered fine enough to show their colour.
 constexpr int kDpi = 150;
-
-// Pixels of an image within a small distance of a colour.
-int countNear(const QImage& image, QRgb rgb) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            n += std::abs(qRed(c) - qRed(rgb)) + std::abs(qGreen(c) - qGreen(rgb)) +
-                     std::abs(qBlue(c) - qBlue(rgb)) <
-                 40;
-        }
-    }
-    return n;
-}
 
 class GraphPrinting : public MainWindowTest {
   protected:
@@ -83,12 +70,6 @@ class GraphPrinting : public MainWindowTest {
         click(fGetChildA(dialog, "XbpPushButton", "Print"));
         click(fGetChildA(dialog, "XbpPushButton", "Close"));
         return folder / "Office.pdf";
-    }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const ShownInteraction& shown : service.shown)
-            texts.push_back(shown.title + ": " + shown.text);
-        return texts;
     }
 };
 
@@ -202,8 +183,8 @@ TEST_F(GraphPrinting, WithoutPrintersPrintOnlySaysSo) {
     const std::size_t windows = AppDesktop()->childList().size();
     fSuperPlotPrint(pod, formTable);
     dispatchAll();
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "Printers Sample: Error - There are no printers installed!"});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   "Printers Sample: Error - There are no printers installed!"});
     EXPECT_EQ(AppDesktop()->childList().size(), windows);
     EXPECT_EQ(SetAppWindow(), Ref<XbpWindow>(mainWindow()));
     EXPECT_EQ(status(), "");
@@ -233,7 +214,7 @@ TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
         pod[kPlotYColumns] = c.yColumns;
         fSuperPlotPrint(pod, formTable);
         dispatchAll();
-        EXPECT_EQ(boxes(), c.boxes) << c.what;
+        EXPECT_EQ(service.boxes(), c.boxes) << c.what;
         EXPECT_FALSE(printerDialog()) << c.what;
     }
 }
@@ -269,8 +250,8 @@ TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
     }
     ASSERT_TRUE(preview);
     click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
 }
 
 }  // namespace

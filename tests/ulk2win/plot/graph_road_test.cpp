@@ -16,12 +16,6 @@ class GraphRoad : public GuiTest {
         GuiTest::SetUp();
         pod[kPlotDataFile] = folder / "data.dat";
     }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const ShownInteraction& shown : service.shown)
-            texts.push_back(shown.title + ": " + shown.text);
-        return texts;
-    }
 };
 
 TEST_F(GraphRoad, EverythingTheGraphIsDrawnFrom) {
@@ -125,7 +119,7 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
         pod[kPlotXColumns] = c.x;
         pod[kPlotYColumns] = c.y;
         EXPECT_FALSE(fSuperPlotGraph(pod));
-        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(service.boxes(), c.boxes);
     }
 }
 

@@ -49,12 +49,6 @@ class GraphWindow : public MainWindowTest {
     static QImage shown(const Ref<XbpDialog>& window) {
         return window->drawingArea()->snapshot().convertToFormat(QImage::Format_RGB32);
     }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const ShownInteraction& s : service.shown)
-            if (s.kind == ShownInteraction::Confirm) texts.push_back(s.title + ": " + s.text);
-        return texts;
-    }
     // The pictures put on the clipboard, leaving out its emptying.
     std::vector<QImage> copiedPictures() const {
         std::vector<QImage> pictures;
@@ -156,7 +150,7 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
         pod[kPlotDataFile] = c.data.empty() ? "" : file(c.data);
         pod[kPlotYColumns] = c.y;
         EXPECT_FALSE(plot());
-        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(service.boxes(), c.boxes);
         EXPECT_TRUE(graphWindows().empty());
     }
 }
@@ -170,9 +164,9 @@ TEST_F(GraphWindow, TheRenderersDataErrorShowsOncePerPlot) {
         window->drawingArea()->invalidateRect();
         dispatchAll();
     }
-    EXPECT_EQ(boxes(), std::vector<std::string>{refused});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{refused});
     plot();
-    EXPECT_EQ(boxes(), (std::vector<std::string>{refused, refused}));
+    EXPECT_EQ(service.boxes(), (std::vector<std::string>{refused, refused}));
 }
 
 // A double graph: the upper graph takes the values above zero, the lower one those below.
@@ -218,8 +212,8 @@ TEST_F(DoubleGraph, TheUpperGraphAboveTheMiddleAndTheLowerOneBelow) {
 TEST_F(DoubleGraph, ARefusedUpperGraphLeavesTheLowerOneDrawn) {
     pod[kPlotScaleTo] = Array{"4", "0;0"};
     const QImage picture = shown(plot());
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
     int upper = 0, lower = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)

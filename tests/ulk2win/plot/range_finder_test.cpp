@@ -90,7 +90,7 @@ TEST_F(RangeFinder, RangesAndStepsOfTheChosenColumns) {
         pod[kPlotScaleTo] = Array{"0", "40;-40"};
         EXPECT_EQ(minMax(c.data), c.scales) << c.what;
     }
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(RangeFinder, TheFontsTakeTheDelimiterInPlaceOfTheirCommas) {
@@ -155,7 +155,7 @@ TEST_F(RangeFinder, TheWorkLogTellsEveryCountedCell) {
 TEST_F(RangeFinder, ALogThatCannotBeWrittenLeavesTheRangesAsFound) {
     std::filesystem::create_directory(folder / "MinMax.LOG");
     EXPECT_EQ(minMax("1,5\r\n4,9\r\n"), "X 1 4 1, Y 5 9 0.4");
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 }  // namespace

@@ -55,12 +55,3 @@ void PrintTest::click(const Ref<XbpWindow>& control) {
     QTest::mouseClick(control->widget(), Qt::LeftButton);
     dispatchAll();
 }
-
-int countRgb(const QImage& image, QRgb rgb) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xffffff) == rgb;
-    }
-    return n;
-}

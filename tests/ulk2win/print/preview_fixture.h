@@ -10,6 +10,7 @@
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/reference_picture.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/print/print.h"
 
@@ -49,6 +50,3 @@ class PrintTest : public MainWindowTest {
     static constexpr std::string_view kPainterText =
         "fTestPainter(cP1,cP2,cP3,cP4,cP5,cP6,cP7,cP8)";
 };
-
-// Pixels of an image in a colour.
-int countRgb(const QImage& image, QRgb rgb);

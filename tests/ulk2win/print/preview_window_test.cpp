@@ -145,7 +145,7 @@ TEST_F(Preview, TheFirstPaintShowsPageOneOfThePainterAndEnablesTheButtons) {
     const int h = image.height();
     EXPECT_NEAR(h - 1 - bottom, view[1] + 150 * yScale, 2);
     EXPECT_NEAR(h - top, view[1] + 2820 * yScale, 2);
-    EXPECT_GT(countRgb(image, 0xffffff), 1000) << "the white sheet around the box";
+    EXPECT_GT(countNear(image, 0xffffff, 0), 1000) << "the white sheet around the box";
 }
 
 TEST_F(Preview, ZoomsInAndOutInStepsOf1Point2Between1And5) {
@@ -203,12 +203,12 @@ TEST_F(Preview, PagesStepWithNextAndPreviousWithinThePainterCount) {
     const Ref<PreviewWindowS> w = open(0);
     EXPECT_EQ(enabledButtons(w), "Printer Settings,Close,Zoom++,Next,Previous");
     EXPECT_EQ(show(calls.back().page), "0") << "the painter brings page 0 to page 1 itself";
-    EXPECT_GT(countRgb(pageImage(w), kPageRgb[0]), 0);
+    EXPECT_GT(countNear(pageImage(w), kPageRgb[0], 0), 0);
     click(control(w, "Next"));
-    EXPECT_GT(countRgb(pageImage(w), kPageRgb[0]), 0);
+    EXPECT_GT(countNear(pageImage(w), kPageRgb[0], 0), 0);
     click(control(w, "Next"));
-    EXPECT_EQ(countRgb(pageImage(w), kPageRgb[0]), 0);
-    EXPECT_GT(countRgb(pageImage(w), kPageRgb[1]), 0) << "page 2 in its colour";
+    EXPECT_EQ(countNear(pageImage(w), kPageRgb[0], 0), 0);
+    EXPECT_GT(countNear(pageImage(w), kPageRgb[1], 0), 0) << "page 2 in its colour";
 }
 
 TEST_F(Preview, ScrollBarsMoveTheSheetAndShowTheOffsets) {

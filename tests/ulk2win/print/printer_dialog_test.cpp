@@ -300,7 +300,7 @@ TEST_F(PrinterDialogTest, PreviewShowsThePainterPagesAndGivesTheFocusBack) {
     EXPECT_EQ(show(calls[0].pages), "3");
     EXPECT_EQ(calls[0].printer.as<XbpPrinter>()->devName(), "Office");
     const QImage* page = preview->pageArea()->backingImage();
-    EXPECT_GT(countRgb(*page, kPageRgb[0]), 1000);
+    EXPECT_GT(countNear(*page, kPageRgb[0], 0), 1000);
 
     const auto previewButton = [&](std::string_view caption) {
         return fGetChildA(preview, "XbpPushButton", caption);
@@ -309,7 +309,7 @@ TEST_F(PrinterDialogTest, PreviewShowsThePainterPagesAndGivesTheFocusBack) {
     click(previewButton("Zoom++"));
     click(previewButton("Zoom++"));
     EXPECT_EQ(show(calls.back().page), "2");
-    EXPECT_GT(countRgb(*preview->pageArea()->backingImage(), kPageRgb[1]), 1000);
+    EXPECT_GT(countNear(*preview->pageArea()->backingImage(), kPageRgb[1], 0), 1000);
     Ref<XbpScrollBar> vertical;
     for (const Ref<XbpWindow>& w : preview->drawingArea()->childList()) {
         if (auto bar = refCast<XbpScrollBar>(w); bar && bar->type == 2) vertical = bar;

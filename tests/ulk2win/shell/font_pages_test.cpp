@@ -100,7 +100,7 @@ TEST_F(TestPagesTest, FontTestPagesPrintOnePagePerFaceAndBlankPagesPastTheTenth)
             }
         }
     }
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
 TEST_F(TestPagesTest, ThePreviewShowsTheFontTestPages) {
@@ -262,14 +262,14 @@ TEST_F(TestPagesTest, TheCataloguePrintsItsOwnPageCount) {
     const std::string none = print(kCataloguePainter, 7);
     EXPECT_EQ(status(), "Printing...Done!");
     EXPECT_EQ(pageInk(pdfPageImage(none, 1)).inked, 0) << "nothing is drawn";
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
 TEST_F(TestPagesTest, ThePreviewShowsTheCataloguesPage) {
     folder.write(std::string(kFontCatalogueFile), lines(kSmallCatalogue));
     const Ref<PreviewWindowS> w = preview(kCataloguePainter, 4, 1);
     EXPECT_GT(pageInk(pageArea(w)).inked, 500);
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(TestPagesTest, TheTestFunctionsShowWhatTheyAreGiven) {
     for (const auto& c : cases) {
         service.shown.clear();
         EXPECT_EQ(show(evaluate(c.text)), c.result) << c.text;
-        EXPECT_EQ(boxes(), c.boxes) << c.text;
+        EXPECT_EQ(service.boxes(), c.boxes) << c.text;
     }
 
     // A text that is no expression: the evaluator says so, and the value shown is NIL.
@@ -30,7 +30,7 @@ TEST_F(TestPagesTest, TheTestFunctionsShowWhatTheyAreGiven) {
     fFunction1("fFunction2(");
     ASSERT_EQ(service.shown.size(), 2u);
     EXPECT_EQ(service.shown[0].title, "Error");
-    EXPECT_EQ(boxes()[1], ": fxMsgA():fFunction1() :,nRet=NIL ");
+    EXPECT_EQ(service.boxes()[1], ": fxMsgA():fFunction1() :,nRet=NIL ");
 }
 
 TEST_F(TestPagesTest, AWrongArgumentIsReportedWithTheFunctionsName) {
@@ -52,7 +52,7 @@ TEST_F(TestPagesTest, AWrongArgumentIsReportedWithTheFunctionsName) {
         service.shown.clear();
         EXPECT_TRUE(evaluate(c.text).isNil()) << c.text;
         const std::string shown = std::string("Error: Expression \"") + c.text + "\": " + c.message;
-        EXPECT_EQ(boxes(), std::vector<std::string>{shown});
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{shown});
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(TestPagesTest, ThePreviewShowsTheTestGraphPageByPage) {
     click(w, "Next");
     EXPECT_EQ(seriesShown(pageArea(w), 5), "1");
     EXPECT_FALSE(pageArea(w) == second) << "page 3 has data of its own";
-    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
 // A print job draws every page of the caller's count, the first three with graphs.

@@ -50,19 +50,6 @@ void PaperPage::compareWithReference(const std::string& name) {
     compareWithReferencePicture(*bitmap, std::string(VANTOR_SHELL_REFERENCE_DIR) + "/" + name, 60);
 }
 
-int countNear(const QImage& image, QRgb rgb) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            n += std::abs(qRed(c) - qRed(rgb)) + std::abs(qGreen(c) - qGreen(rgb)) +
-                     std::abs(qBlue(c) - qBlue(rgb)) <
-                 40;
-        }
-    }
-    return n;
-}
-
 void TestPagesTest::SetUp() {
     MainWindowTest::SetUp();
     registerTestPageFunctions();
@@ -98,11 +85,4 @@ std::string TestPagesTest::print(std::string_view painter, const Value& pages, i
     window->PrintPreview();
     window->destroy();
     return file;
-}
-
-std::vector<std::string> TestPagesTest::boxes() const {
-    std::vector<std::string> texts;
-    for (const ShownInteraction& shown : service.shown)
-        texts.push_back(shown.title + ": " + shown.text);
-    return texts;
 }

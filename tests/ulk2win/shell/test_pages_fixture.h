@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/main_window_test.h"
+#include "tests/support/reference_picture.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/print/print.h"
 
@@ -38,9 +39,6 @@ class PaperPage {
     Ref<XbpPresSpace> ps_ = make<XbpPresSpace>();
 };
 
-// Pixels of an image within a small distance of a colour.
-int countNear(const QImage& image, QRgb rgb);
-
 // The main window, the test pages' functions registered and a PDF-file printer "Office" in the
 // test's folder, which is also the current directory.
 class TestPagesTest : public MainWindowTest {
@@ -57,7 +55,6 @@ class TestPagesTest : public MainWindowTest {
     // One print job of the painter text on the printer; the PDF file it wrote.
     std::string print(std::string_view painter, const Value& pages, int colourMode = kPrintColored);
     // The texts of the boxes shown, "title: text".
-    std::vector<std::string> boxes() const;
 
     TempFolder folder;
     CurrentDirGuard inFolder{folder.path()};
