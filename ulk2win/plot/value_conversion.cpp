@@ -36,11 +36,19 @@ Columns columnsToConvert(const Array& aPoda, const Array& firstRow, const Value&
     return columns;
 }
 
-// A data text as a number: with an exponent, or as the signed logarithm; NIL for a zero
-// under the logarithm.
-Value cellNumber(std::string_view text, bool lLog) {
-    const std::optional<double> n = fNumStrExp2ValA(text, std::nullopt, lLog);
-    return n ? Value(*n) : Value();
+// No rounding of a cell's number. Passed as a constant rather than built at each call, which
+// would store its parts apart and read them back whole, stalling every cell.
+constexpr std::optional<int> kUnrounded;
+
+// The number of a data text, into `number`: with an exponent, or as the signed logarithm;
+// false for a zero under the logarithm. The number is handed on through a reference, not as
+// an optional, which would likewise be stored in parts and read back whole on the way to the
+// cell.
+bool cellNumber(std::string_view text, bool lLog, double& number) {
+    const std::optional<double> n = fNumStrExp2ValA(text, kUnrounded, lLog);
+    if (!n) return false;
+    number = *n;
+    return true;
 }
 
 // Whether the text holds "-.". Every cell of a table is asked.
@@ -53,16 +61,16 @@ bool hasDashDot(std::string_view text) {
 }
 
 // A number text converted; with `l2Graf` only one of the sign `lPlus` asks for.
-Value convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
-    if (!l2Graf) return cellNumber(text, lLog);
+bool convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
+    if (!l2Graf) return cellNumber(text, lLog, number);
     const double sign = VAL(text);
-    return (lPlus ? sign > 0 : sign < 0) ? cellNumber(text, lLog) : Value();
+    return (lPlus ? sign > 0 : sign < 0) && cellNumber(text, lLog, number);
 }
 
 // A non-empty text cell converted, "-." read as "-0.".
-Value convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus) {
-    if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus);
-    return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus);
+bool convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
+    if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus, number);
+    return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number);
 }
 
 // The distinct whole column numbers of a list, in order.
@@ -101,8 +109,11 @@ struct CellConversion {
             if (cell.isNumber() && cell.num() == 0) {
                 cell = Value();
             } else if (cell.isText()) {
-                cell =
-                    EMPTY(cell.text()) ? Value() : convertedText(cell.text(), lLog, l2Graf, lPlus);
+                const std::string_view text = cell.text();
+                double number = 0;
+                const bool converted =
+                    !EMPTY(text) && convertedText(text, lLog, l2Graf, lPlus, number);
+                cell = converted ? Value(number) : Value();
             }
         }
     }
