@@ -134,12 +134,18 @@ GraPoint GraPos(XbpPresSpace& ps, std::optional<GraPoint> p = std::nullopt);
 // A line from `from`, or from the current position when `from` is nullopt; the current
 // position ends at `to`. Inside a path the line is added to the path.
 bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to);
+// The same from a given point, both points passed in registers: the form a graph's series
+// calls for each of its points.
+bool GraLine(XbpPresSpace& ps, GraPoint from, GraPoint to);
 // The rectangle with opposite corners `a` and `b`: outlined in the line attributes, filled
 // in the area attributes, or both.
 bool GraBox(XbpPresSpace& ps, GraPoint a, GraPoint b, int mode = kGraBoxOutline);
 // The current marker symbol centred in the marker box at `p` (the current position when
 // nullopt); the current position ends at the marked point.
 bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p = std::nullopt);
+// The same at a given point: the form a graph's series calls for each of its points, which
+// builds no optional for the call (stored in parts and read back whole, a stall each time).
+bool GraMarker(XbpPresSpace& ps, GraPoint p);
 // Cubic Bezier pieces: 3k + 1 points starting at the first, or with `fromCurrentPos` 3k
 // points starting at the current position. Any other count draws nothing and gives false.
 bool GraSpline(XbpPresSpace& ps, std::span<const GraPoint> points, bool fromCurrentPos = false);
@@ -790,7 +796,7 @@ class XbpDialog : public XbpWindow {
     bool maxButton = true;
     SizeWH minSize;
     SizeWH maxSize;  // an element 0 sets no limit in that direction
-    int icon = 0;  // a program resource (ProgramResource), 0 for none
+    int icon = 0;    // a program resource (ProgramResource), 0 for none
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title);

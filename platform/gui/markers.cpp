@@ -227,6 +227,15 @@ bool drawOutline(XbpPresSpace::Impl& d, QPointF at) {
     return true;
 }
 
+// GraMarker's work on the point as two numbers: taken as a point, it is kept in memory as it
+// comes and read back whole, which the processor cannot serve from the two stores just made.
+[[gnu::noinline]] bool markAt(XbpPresSpace::Impl& d, double x, double y) {
+    const GraPoint p{x, y};
+    d.position = p;
+    if (d.repeats && d.repeats->marker(p)) return true;
+    return markPosition(d);
+}
+
 }  // namespace
 
 bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
@@ -234,4 +243,8 @@ bool GraMarker(XbpPresSpace& ps, std::optional<GraPoint> p) {
     if (p) d.position = *p;
     if (d.repeats && d.repeats->marker(d.position)) return true;
     return markPosition(d);
+}
+
+bool GraMarker(XbpPresSpace& ps, GraPoint p) {
+    return markAt(ps.impl(), p.x, p.y);
 }

@@ -148,19 +148,31 @@ namespace {
     return true;
 }
 
-}  // namespace
-
-bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
-    auto& d = ps.impl();
-    const GraPoint start = from.value_or(d.position);
+// GraLine's work on the points as four numbers. Taken as two points, they are kept in memory
+// as they come and read back whole for the current position, which the processor cannot
+// serve from the two stores just made: a stall on every line of a graph.
+[[gnu::noinline]] bool lineBetween(XbpPresSpace::Impl& d, double fromX, double fromY, double toX,
+                                   double toY) {
+    const GraPoint from{fromX, fromY};
+    const GraPoint to{toX, toY};
     d.position = to;
     if (d.pathOpen) {
-        continuePathAt(d, start);
+        continuePathAt(d, from);
         d.path.lineTo(d.user.map(qpoint(to)));
         return true;
     }
-    if (d.repeats && d.repeats->line(start, to)) return true;
-    return strokeLine(d, start, to);
+    if (d.repeats && d.repeats->line(from, to)) return true;
+    return strokeLine(d, from, to);
+}
+
+}  // namespace
+
+bool GraLine(XbpPresSpace& ps, GraPoint from, GraPoint to) {
+    return lineBetween(ps.impl(), from.x, from.y, to.x, to.y);
+}
+
+bool GraLine(XbpPresSpace& ps, std::optional<GraPoint> from, GraPoint to) {
+    return GraLine(ps, from.value_or(ps.impl().position), to);
 }
 
 bool GraBox(XbpPresSpace& ps, GraPoint a, GraPoint b, int mode) {
