@@ -274,7 +274,6 @@ class DrawnRepeats {
     GraPoint lastPoint_;
     QPoint lastPixel_;
     // The world mapping of markers and of aliased strokes, where both are a scale and a shift.
-    bool affine_ = false;
     double mx_ = 1, my_ = 1, mdx_ = 0, mdy_ = 0;
     double sx_ = 1, sy_ = 1, sdx_ = 0, sdy_ = 0;
     bool markers_ = false;  // markers go straight into the image, nothing clipping them
