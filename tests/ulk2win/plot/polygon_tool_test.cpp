@@ -4,6 +4,7 @@
 
 #include "tests/ulk2win/plot/graph_tools_support.h"
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
 
 namespace {
 
@@ -273,31 +274,15 @@ TEST_F(PolygonTool, ANewWindowDiscardsAHalfDrawnPolygon) {
     EXPECT_EQ(show(selection()), show("1,1\r\n"));
 }
 
-// The "Points selection" sample: its description, over a data file of its layout (nine lines
+// The "Points selection" sample: its description over its data file as shipped (nine lines
 // before the labels line, X and Y in columns 18 and 19 of blank-separated fields).
 TEST_F(PolygonTool, ThePointsSelectionSample) {
-    std::string header;
-    for (int i = 1; i <= 9; ++i)
-        header.append("Header line ").append(std::to_string(i)).append(" of the sample\r\n");
-    for (int c = 1; c <= 20; ++c)
-        header.append("c").append(std::to_string(c)).append(c < 20 ? " " : "\r\n");
-    std::string data = header;
-    std::vector<std::string> rows;
-    std::vector<GraPoint> values;
-    for (int i = 1; i <= 40; ++i) {
-        const GraPoint v{(i * 7) % 25 + 0.5, 45 + 5.0 * ((i * 7) % 31)};
-        std::string row;
-        for (int c = 1; c <= 17; ++c)
-            row.append(std::to_string(i * 100 + c)).append(" ");
-        row.append(STR(v.x, 4, 1)).append(" ").append(std::to_string(int(v.y)));
-        row.append(" end").append(std::to_string(i));
-        rows.push_back(row);
-        values.push_back(v);
-        data.append(row).append("\r\n");
-    }
-    folder.write("Tocke.DAT", data);
+    const std::string data = MEMOREAD(std::string(VANTOR_SAMPLES_DIR) + "/Scatter.DAT");
+    folder.write("Scatter.DAT", data);
+    const Array lines = fCrLfStr2Array(data, "\r\n");
+    ASSERT_GT(lines.size(), 20u);
 
-    pod = Array{folder / "Tocke.DAT",
+    pod = Array{folder / "Scatter.DAT",
                 "18",
                 "19",
                 "9",
@@ -313,7 +298,7 @@ TEST_F(PolygonTool, ThePointsSelectionSample) {
                 "",
                 "",
                 "6.Tahoma;7.Tahoma",
-                folder / "Tocke.JPG",
+                folder / "Scatter.JPG",
                 false,
                 false,
                 true,
@@ -335,7 +320,8 @@ TEST_F(PolygonTool, ThePointsSelectionSample) {
                 false};
     plot();
     const Frame f = frame();
-    const double box[] = {4, 16, 72.5, 162.5};
+    // Every point lies at least 10 pixels from the box's sides.
+    const double box[] = {11, 20, 95, 170};
     const GraPoint first = pixel(f.at(box[0], box[2]));
     click(first);
     click(pixel(f.at(box[1], box[2])));
@@ -343,17 +329,24 @@ TEST_F(PolygonTool, ThePointsSelectionSample) {
     click(pixel(f.at(box[0], box[3])));
     click({first.x, first.y + 5});
 
-    std::string expected = header;
+    std::string expected;
     int inside = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const GraPoint v = values[i];
-        if (v.x < box[0] || v.x > box[1] || v.y < box[2] || v.y > box[3]) continue;
-        expected += rows[i] + "\r\n";
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        const std::string line = lines[n].str();
+        if (n <= 10) {
+            expected += line + "\r\n";
+            continue;
+        }
+        const Array fields = fLine2Array(line, " ");
+        if (fields.size() < 19) continue;
+        const double x = VAL(fields[18].str()), y = VAL(fields[19].str());
+        if (x < box[0] || x > box[1] || y < box[2] || y > box[3]) continue;
+        expected += line + "\r\n";
         ++inside;
     }
     ASSERT_GE(inside, 5) << "a group of points";
     EXPECT_EQ(status(), " Polygon selected!");
-    EXPECT_EQ(folder.read("Tocke.DAT.sel"), expected);
+    EXPECT_EQ(folder.read("Scatter.DAT.sel"), expected);
 }
 
 }  // namespace
