@@ -2,8 +2,6 @@
 // as the form's "Open" and the start-up read it. Every position keeps its type; the
 // description written back and read again comes back the same; and the graph run's road
 // takes it, over a small data file of its own, without a fault.
-#include <cmath>
-
 #include "tests/fuzz/fuzz_support.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -22,23 +20,7 @@ constexpr std::string_view kData =
 // in it, or a number that its cell does not hold whole.
 bool comesBack(const Value& leaf) {
     if (leaf.isText()) return leaf.text().find_first_of("\r\n") == std::string_view::npos;
-    return !leaf.isNumber() ||
-           (leaf.num() == std::trunc(leaf.num()) && std::fabs(leaf.num()) < 1e8);
-}
-
-void checkLeaves(const Array& expected, const Array& read, bool compareValues) {
-    fuzz::check(expected.size() == read.size(), "the description keeps its shape",
-                fuzz::show(read));
-    for (std::size_t i = 1; i <= expected.size(); ++i) {
-        const Value& a = expected[i];
-        const Value& b = read[i];
-        fuzz::check(a.type() == b.type(), "a position keeps its type", fuzz::show(read));
-        if (a.isArray()) {
-            checkLeaves(a.array(), b.array(), compareValues);
-        } else if (compareValues && comesBack(a)) {
-            fuzz::checkSame(a, b, "a position comes back as it was written");
-        }
-    }
+    return fuzz::cellHoldsNumber(leaf);
 }
 
 }  // namespace
@@ -47,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = fuzz::file("graph.ini", fuzz::text(data, size));
     Array pod = fSuperPlotStartUp();
     fSuperGumbBeriShraniA(name, Value(), pod, true);
-    checkLeaves(fSuperPlotStartUp(), pod, false);
+    fuzz::checkLeaves(fSuperPlotStartUp(), pod, [](const Value&) { return false; });
 
     const std::string again = fuzz::file("again.ini", "");
     fSuperGumbBeriShraniA(again, Value(), pod, false);
     Array readAgain = fSuperPlotClear(fSuperPlotStartUp());
     fSuperGumbBeriShraniA(again, Value(), readAgain, true);
-    checkLeaves(pod, readAgain, true);
+    fuzz::checkLeaves(pod, readAgain, comesBack);
 
     pod[kPlotDataFile] = fuzz::file("data.dat", kData);
     fSuperPlotGraph(pod);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,6 +66,26 @@ std::string show(const Value& v) {
 void checkSame(const Value& a, const Value& b, std::string_view what) {
     const std::string left = fuzz::show(a), right = fuzz::show(b);
     check(left == right, what, left + "\n  differs from\n" + right);
+}
+
+bool cellHoldsNumber(const Value& leaf) {
+    return !leaf.isNumber() ||
+           (leaf.num() == std::trunc(leaf.num()) && std::fabs(leaf.num()) < 1e8);
+}
+
+void checkLeaves(const Array& expected, const Array& read,
+                 const std::function<bool(const Value&)>& comesBack) {
+    check(expected.size() == read.size(), "the array keeps its shape", fuzz::show(read));
+    for (std::size_t i = 1; i <= expected.size(); ++i) {
+        const Value& a = expected[i];
+        const Value& b = read[i];
+        check(a.type() == b.type(), "a leaf keeps its type", fuzz::show(read));
+        if (a.isArray()) {
+            checkLeaves(a.array(), b.array(), comesBack);
+        } else if (comesBack(a)) {
+            checkSame(a, b, "a leaf comes back as it was written");
+        }
+    }
 }
 
 }  // namespace fuzz

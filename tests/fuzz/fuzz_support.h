@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,13 @@ std::string show(const Value& v);
 
 // Stops the run unless both values are written out alike.
 void checkSame(const Value& a, const Value& b, std::string_view what);
+
+// A number comes back from a file only as far as its cell holds it: a whole number that fits.
+bool cellHoldsNumber(const Value& leaf);
+
+// Stops the run unless `read` has the shape of `expected` with the same type at every leaf,
+// and, where `comesBack` accepts the expected leaf, the same value.
+void checkLeaves(const Array& expected, const Array& read,
+                 const std::function<bool(const Value&)>& comesBack);
 
 }  // namespace fuzz

@@ -1,7 +1,5 @@
 // A name-value settings file read into named variables of each type. Every variable keeps its
 // type, and what was read, written back and read again, comes back the same.
-#include <cmath>
-
 #include "tests/fuzz/fuzz_support.h"
 #include "ulk2win/files/files.h"
 
@@ -21,11 +19,6 @@ Array names() {
         list.push(name);
     }
     return list;
-}
-
-// Numbers come back only as far as their texts hold them: whole numbers that fit.
-bool comesBack(const Value& v) {
-    return !v.isNumber() || (v.num() == std::trunc(v.num()) && std::fabs(v.num()) < 1e8);
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setVariables(other);
     fSuperBeriPolje(again, names());
     for (std::size_t i = 0; i < 5; ++i) {
-        if (comesBack(read[i]))
+        if (fuzz::cellHoldsNumber(read[i]))
             fuzz::checkSame(variable(kNames[i]), read[i], "a value comes back as it was written");
     }
     fuzz::forgetBoxes();
