@@ -14,10 +14,11 @@
 
 class FormTest : public GuiTest {
   protected:
+    explicit FormTest(SizeWH dialogSize = {560, 440}) : dialogSize_(dialogSize) {}
+
     void SetUp() override {
         GuiTest::SetUp();
-        dialog =
-            make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, SizeWH{560, 440});
+        dialog = make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, dialogSize_);
         dialog->create();
         QApplication::setActiveWindow(dialog->widget());
         area = dialog->drawingArea();
@@ -60,4 +61,7 @@ class FormTest : public GuiTest {
 
     Ref<XbpDialog> dialog;
     Ref<XbpDrawingArea> area;
+
+  private:
+    SizeWH dialogSize_;
 };

@@ -1,13 +1,9 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QTest>
 
-#include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
+#include "tests/ulk2win/toolkit/form_test.h"
 #include "tests/ulk2win/toolkit/sample_form.h"
 #include "ulk2win/toolkit/toolkit.h"
 
@@ -21,56 +17,28 @@ struct Seen {
     std::string data;
 };
 
-class Builders : public GuiTest {
+class Builders : public FormTest {
   protected:
+    Builders() : FormTest({600, 500}) {}
+
     void SetUp() override {
-        GuiTest::SetUp();
-        dialog =
-            make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{20, 20}, SizeWH{600, 500});
-        dialog->create();
-        QApplication::setActiveWindow(dialog->widget());
-        area = dialog->drawingArea();
+        FormTest::SetUp();
         registerFunction("note", [this](std::span<const Value> args) {
             seen.push_back(
                 {argAt(args, 1), variable(kItemNumber), variable(kItemControl), show(data)});
             return Value();
         });
-        dispatchAll();
     }
 
     void TearDown() override {
         registerFunction("note", {});
-        GuiTest::TearDown();
-    }
-
-    void type(const Ref<XbpWindow>& control, const char* keys) {
-        control->widget()->setFocus();
-        QTest::keyClicks(control->widget(), keys);
-        dispatchAll();
-    }
-
-    void click(const Ref<XbpWindow>& control, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(control->widget(), button, {}, hitPoint(control->widget()));
-        dispatchAll();
-    }
-
-    // Where a click hits: a check box's or radio button's indicator, else the middle.
-    static QPoint hitPoint(QWidget* w) {
-        QStyleOptionButton option;
-        option.initFrom(w);
-        if (qobject_cast<QCheckBox*>(w))
-            return w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).center();
-        if (qobject_cast<QRadioButton*>(w))
-            return w->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, w).center();
-        return w->rect().center();
+        FormTest::TearDown();
     }
 
     static QString fieldText(const Ref<XbpWindow>& field) {
         return static_cast<QLineEdit*>(field->widget())->text();
     }
 
-    Ref<XbpDialog> dialog;
-    Ref<XbpDrawingArea> area;
     Array data;
     std::vector<Seen> seen;
 };
