@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/data_file.h"
 #include "platform/runtime/runtime.h"
 #include "ulk2win/files/files.h"
 
@@ -18,25 +19,13 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 
-// Writes the data file in pieces, so that making it leaves no large buffer behind.
 std::string makeDataFile() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "vantor-bench-columns.dat").string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    std::string chunk;
-    char line[96];
-    for (int i = 0; i < kRows; ++i) {
-        const double x = i * 0.001;
-        const int n = std::snprintf(line, sizeof line, "%.4f\t%.6f\t%.3f\r\n", x, std::sin(x),
-                                    1000 * std::cos(x / 7) + i % 100);
-        chunk.append(line, static_cast<std::size_t>(n));
-        if (chunk.size() > (1 << 20)) {
-            out << chunk;
-            chunk.clear();
-        }
-    }
-    out << chunk;
-    return path;
+    return writeDataFile("vantor-bench-columns.dat", "", kRows,
+                         [](long i, char* line, std::size_t size) {
+                             const double x = static_cast<double>(i) * 0.001;
+                             return std::snprintf(line, size, "%.4f\t%.6f\t%.3f\r\n", x,
+                                                  std::sin(x), 1000 * std::cos(x / 7) + i % 100);
+                         });
 }
 
 // A figure of /proc/self/status in MiB ("VmRSS", "VmHWM").

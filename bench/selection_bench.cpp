@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/data_file.h"
 #include "platform/runtime/runtime.h"
 #include "ulk2win/plot/plot.h"
 
@@ -17,24 +17,14 @@ constexpr std::uint32_t kLines = 1'000'000;
 constexpr long kHeader = 10;
 
 std::string makeDataFile() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "vantor-bench-selection.dat").string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    std::string chunk;
-    char line[96];
+    std::string header;
     for (long i = 0; i < kHeader; ++i)
-        chunk += "header line\r\n";
-    for (std::uint32_t i = 0; i < kLines; ++i) {
-        const int n =
-            std::snprintf(line, sizeof line, "%u %.4f %.6f\r\n", i, i * 0.001, (i % 977) * 0.37);
-        chunk.append(line, static_cast<std::size_t>(n));
-        if (chunk.size() > (1 << 20)) {
-            out << chunk;
-            chunk.clear();
-        }
-    }
-    out << chunk;
-    return path;
+        header += "header line\r\n";
+    return writeDataFile(
+        "vantor-bench-selection.dat", header, kLines, [](long i, char* line, std::size_t size) {
+            return std::snprintf(line, size, "%ld %.4f %.6f\r\n", i, static_cast<double>(i) * 0.001,
+                                 static_cast<double>(i % 977) * 0.37);
+        });
 }
 
 void BM_CopySelectedLines(benchmark::State& state) {
