@@ -239,13 +239,8 @@ TEST_F(AdvancedDialog, ThePictureGeometryAndTheFlagsEditTheDescription) {
 }
 
 TEST_F(AdvancedDialog, TheNextPlotDrawsWithWhatItHolds) {
-    folder.write("data.dat", "1,2\r\n2,4\r\n3,8\r\n");
-    pod[kPlotDataFile] = folder / "data.dat";
-    pod[kPlotReadFromFile] = Array{false, false};
-    pod[kPlotCapturePicture] = false;
-    pod[kPlotClipboard] = false;
-    pod[kPlotSpline] = false;
-    pod[kPlotGridLines] = false;
+    describeDoublingData();
+    describePlainPlot();
     pod[kPlotGraphTitle] = "Doubling";
     pod[kPlotScaleFrom] = Array{"0", "0"};
     pod[kPlotScaleTo] = Array{"4", "10"};

@@ -501,9 +501,7 @@ TEST_F(DescriptionForm, CloseClosesThePlotDialog) {
 TEST_F(DescriptionForm, PrintOpensThePrinterDialogOnTheDataReadAfresh) {
     service.printerList = {{"Office", folder / "Office.pdf"}};
     service.defaultPrinterName = "Office";
-    folder.write("data.dat", "1,2\r\n2,4\r\n3,8\r\n");
-    pod[kPlotDataFile] = folder / "data.dat";
-    pod[kPlotReadFromFile] = Array{false, false};
+    describeDoublingData();
     openForm();
     click(button("Print"));
     EXPECT_TRUE(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
@@ -557,13 +555,8 @@ TEST_F(DescriptionForm, ViewOfAnEmptyFieldShowsAnEmptyViewerThatCannotSave) {
 }
 
 TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) {
-    folder.write("data.dat", "1,2\r\n2,4\r\n3,8\r\n");
-    pod[kPlotDataFile] = folder / "data.dat";
-    pod[kPlotReadFromFile] = Array{false, false};
-    pod[kPlotCapturePicture] = false;
-    pod[kPlotClipboard] = false;
-    pod[kPlotSpline] = false;
-    pod[kPlotGridLines] = false;
+    describeDoublingData();
+    describePlainPlot();
     pod[kPlotPictureSize] = Array{"500", "400"};
     openForm();
     for (const auto& [label, k, value] : {std::tuple{"From:", 1, "0"},

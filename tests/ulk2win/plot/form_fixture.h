@@ -26,6 +26,21 @@ class PlotFormTest : public MainWindowTest {
     Array dialogSize{600, 500};
     Ref<XbpDialog> dialog;
 
+    // A data file of three rows, y doubling with x, that the description names and reads
+    // without its title and labels lines.
+    void describeDoublingData() {
+        folder.write("data.dat", "1,2\r\n2,4\r\n3,8\r\n");
+        pod[kPlotDataFile] = folder / "data.dat";
+        pod[kPlotReadFromFile] = Array{false, false};
+    }
+    // A "Plot" that only draws: no picture file, clipboard, spline or grid.
+    void describePlainPlot() {
+        pod[kPlotCapturePicture] = false;
+        pod[kPlotClipboard] = false;
+        pod[kPlotSpline] = false;
+        pod[kPlotGridLines] = false;
+    }
+
     // The plot dialog as the menu action makes it, and the form in it.
     void openForm(const std::string& title = "Plot:data.dat") {
         dialog = fxSuperDlg(mainWindow()->drawingArea(), mainWindow(), title, dialogPos, dialogSize,
