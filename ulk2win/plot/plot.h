@@ -289,9 +289,9 @@ struct PolygonBox {
     double maxY = 0;
 };
 
-// A new polygon without the middle vertices of the vertical and horizontal runs of three or
-// more vertices (also runs that wrap past the last vertex); a polygon on one vertical or
-// horizontal line keeps no vertex.
+// A new polygon in which coinciding consecutive vertices count as one, without the middle
+// vertices of the vertical and horizontal runs of three or more vertices (also runs that wrap
+// past the last vertex); a polygon on one vertical or horizontal line keeps no vertex.
 Polygon fPolyIzloci(const Polygon& aPointS);
 // The box of the vertices; that of an empty polygon holds no point of the drawing area.
 PolygonBox fPolyMinMax(const Polygon& aPointS);

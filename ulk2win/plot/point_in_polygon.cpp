@@ -18,20 +18,34 @@ bool sameVertex(GraPoint a, GraPoint b) {
     return a.x == b.x && a.y == b.y;
 }
 
+// The polygon with each run of coinciding consecutive vertices (also one that wraps past the
+// last vertex) as one vertex. A double-click gives a corner twice; taken as two vertices, each
+// would be the middle of a straight run of three and the thinning would drop the corner.
+Polygon withoutRepeats(const Polygon& polygon) {
+    Polygon once;
+    for (const GraPoint v : polygon) {
+        if (once.empty() || !sameVertex(once.back(), v)) once.push_back(v);
+    }
+    while (once.size() > 1 && sameVertex(once.back(), once.front()))
+        once.pop_back();
+    return once;
+}
+
 }  // namespace
 
 Polygon fPolyIzloci(const Polygon& aPointS) {
-    const std::size_t n = aPointS.size();
+    const Polygon polygon = withoutRepeats(aPointS);
+    const std::size_t n = polygon.size();
     std::vector<bool> removed(n, false);
     for (std::size_t i = 0; i < n; ++i) {
-        const GraPoint a = aPointS[i];
-        const GraPoint b = following(aPointS, i, 1);
-        const GraPoint c = following(aPointS, i, 2);
+        const GraPoint a = polygon[i];
+        const GraPoint b = following(polygon, i, 1);
+        const GraPoint c = following(polygon, i, 2);
         if ((a.x == b.x && b.x == c.x) || (a.y == b.y && b.y == c.y)) removed[(i + 1) % n] = true;
     }
     Polygon thinned;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!removed[i]) thinned.push_back(aPointS[i]);
+        if (!removed[i]) thinned.push_back(polygon[i]);
     }
     return thinned;
 }

@@ -83,6 +83,47 @@ TEST(PointInPolygon, CrossingNumberRulesAlsoAtNegativeCoordinates) {
     }
 }
 
+// A double-click at a corner gives that vertex twice; the closing click may fall exactly on
+// the first vertex.
+TEST(PointInPolygon, CoincidingConsecutiveVerticesCountAsOne) {
+    const struct {
+        const char* what;
+        Polygon clicked;
+        GraPoint point;
+        bool inside;
+    } cases[] = {
+        {"near a corner clicked twice",
+         {{0, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}},
+         {8, 8},
+         true},
+        {"near a corner clicked three times",
+         {{0, 0}, {10, 0}, {10, 10}, {10, 10}, {10, 10}, {0, 10}},
+         {8, 8},
+         true},
+        {"near the first corner, clicked again last",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
+         {1, 1},
+         true},
+        {"near the first corner, clicked twice first",
+         {{0, 0}, {0, 0}, {10, 0}, {10, 10}, {0, 10}},
+         {1, 1},
+         true},
+        {"inside a slanted triangle with a doubled apex",
+         {{0, 0}, {10, 10}, {10, 10}, {20, 0}},
+         {10, 5},
+         true},
+        {"on the line of two vertices clicked twice each",
+         {{0, 0}, {0, 0}, {10, 10}, {10, 10}},
+         {5, 5},
+         false},
+        {"at one of them", {{0, 0}, {0, 0}, {10, 10}, {10, 10}}, {10, 10}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(selects(c.clicked, c.point), c.inside);
+    }
+}
+
 TEST(PointInPolygon, TheRuleAtEachSide) {
     EXPECT_TRUE(fPolyGorDol2({0, 0}, {0, 10}, {3, 10})) << "the end's height is included";
     EXPECT_FALSE(fPolyGorDol2({0, 0}, {0, 10}, {3, 0})) << "the start's height is not";
@@ -119,7 +160,17 @@ TEST(PointInPolygon, ThinningRemovesTheMiddlesOfStraightRuns) {
          "(0,0)(5,5)(5,9)(0,9)"},
         {"a run through the last vertex", {{0, 5}, {5, 9}, {9, 5}, {5, 5}}, "(0,5)(5,9)(9,5)"},
         {"a run through the first vertex", {{5, 5}, {9, 5}, {5, 9}, {0, 5}}, "(9,5)(5,9)(0,5)"},
-        {"repeated vertices", {{0, 0}, {0, 0}, {0, 0}, {7, 7}}, "(0,0)(0,0)(7,7)"},
+        {"repeated vertices count once", {{0, 0}, {0, 0}, {0, 0}, {7, 7}}, "(0,0)(7,7)"},
+        {"a corner clicked twice stays a corner",
+         {{0, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}},
+         "(0,0)(10,0)(10,10)(0,10)"},
+        {"the first vertex again at the end",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
+         "(0,0)(10,0)(10,10)(0,10)"},
+        {"a repeat on a straight run is still its middle",
+         {{0, 0}, {5, 0}, {5, 0}, {10, 0}, {10, 10}},
+         "(0,0)(10,0)(10,10)"},
+        {"one vertex many times", {{4, 4}, {4, 4}, {4, 4}}, ""},
         {"all on one vertical line", {{3, 0}, {3, 8}, {3, 4}}, ""},
         {"all on one horizontal line", {{0, 2}, {5, 2}, {9, 2}, {1, 2}}, ""},
         {"two vertices on a vertical", {{3, 0}, {3, 8}}, ""},

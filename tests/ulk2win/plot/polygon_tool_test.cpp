@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <filesystem>
 
 #include "tests/ulk2win/plot/graph_tools_support.h"
@@ -29,6 +31,19 @@ class PolygonTool : public GraphTools {
         click({first.x + 3, first.y + 4});
     }
     int marks(GraPoint p) const { return countAround(rgb(kColorGreen), p, 4); }
+    // What a double-click delivers to a widget: a click, then a press, the double-click and
+    // the release.
+    void doubleClick(GraPoint p) {
+        QWidget* widget = area()->widget();
+        const QPoint at(int(p.x), height() - 1 - int(p.y));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QMouseEvent doubled(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(widget, &doubled);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+        dispatchAll();
+    }
 };
 
 struct SelectionCase {
@@ -202,6 +217,22 @@ TEST_F(PolygonTool, AClosedPolygonTakesNoMoreClicksAndRepaintsThinned) {
     EXPECT_EQ(marks(f.at(2, 2)), 0) << "the marks are not redrawn";
     EXPECT_LT(countAround(black, onTop, 6), 20) << "only the side through the thinned vertex";
     EXPECT_GT(countAround(black, first, 6), 30);
+}
+
+TEST_F(PolygonTool, ACornerDoubleClickedStaysACorner) {
+    folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
+    scales(0, 4, 0, 4);
+    plot();
+    const Frame f = frame();
+    const GraPoint first = pixel(f.at(0.5, 0.5));
+    const GraPoint corner = pixel(f.at(2.5, 2.5));
+    click(first);
+    click(pixel(f.at(2.5, 0.5)));
+    doubleClick(corner);
+    click(pixel(f.at(0.5, 2.5)));
+    click({first.x + 3, first.y + 4});
+    EXPECT_EQ(show(selection()), show("1,1\r\n2,2\r\n")) << "the square, not a triangle";
+    EXPECT_GT(marks(f.at(2, 2)), 8);
 }
 
 TEST_F(PolygonTool, AnOpenPolygonRepaintsClosedAndGoesOn) {
