@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "ulk2win/files/files.h"
@@ -66,7 +67,10 @@ void serve(const bool& exit) {
 
 Array fOffsAbout(const Ref<XbpWindow>& dA) {
     const Array grid{80, 80};
-    Array ok = fOffS(dA, grid, Array{35, 0}, Array{45, 10}, true);
+    // The button is at most a form row high; a smaller grid row keeps it smaller.
+    Array ok = fOffS(dA, grid, Array{35, 0}, Array{45, 10});
+    Array okSize = ok[kRectSize].array();
+    okSize[kSizeHeight] = std::min(okSize[kSizeHeight].num(), kRowHeightCap);
     return Array{ok, fOffS(dA, grid, Array{0, 10}, Array{80, 40}),
                  fOffS(dA, grid, Array{0, 42}, Array{80, 42}),
                  fOffS(dA, grid, Array{0, 44}, Array{80, 69}),

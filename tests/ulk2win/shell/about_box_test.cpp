@@ -49,6 +49,22 @@ TEST_F(AboutBox, TheLayoutDividesTheAreaOnAnEightyByEightyGrid) {
     EXPECT_EQ(show(rects), expected);
 }
 
+// The "Ok" button takes the grid's ten bottom rows, but never more than 25 pixels.
+TEST_F(AboutBox, TheOkButtonIsAtMostTwentyFivePixelsHigh) {
+    const struct {
+        double areaHeight;
+        double okHeight;
+    } cases[] = {{410, 25}, {210, 25}, {170, 20}, {90, 10}, {10, 0}};
+    auto dialog = make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{}, SizeWH{400, 300});
+    dialog->create();
+    const auto area = dialog->drawingArea();
+    for (const auto& c : cases) {
+        area->setSize({810, c.areaHeight});
+        const Array ok = fOffsAbout(area)[kAboutOk].array();
+        EXPECT_EQ(show(ok), "{{355, 5}, {100, " + show(c.okHeight) + "}}") << c.areaHeight;
+    }
+}
+
 TEST_F(AboutBox, OpensCentredOverTheMainWindowWithTheLogoTheTextsAndTheOkButton) {
     mainWindow()->setPos({100, 50});
     const Ref<XbpDialog> closed = openBox(
