@@ -20,8 +20,10 @@ struct PrintCopies {
     Array description;
     Array table;
     Array lowerTable;
-    // The preview's paints of one Print are one draw request: a data error shows once.
+    // The preview's paints of one Print are one draw request: a data error shows once, and
+    // so does a picture size cut to the paper.
     DrawRequest previewRequest;
+    bool previewSizeTold = false;
 };
 
 PrintCopies& copies() {
@@ -112,6 +114,20 @@ GraPoint pairOf(const Array& aPoda, std::size_t pos) {
     return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
 }
 
+// The rectangle of a print at picture size: the picture size in page units, cut to the
+// paper's printable extent. A cut is told once per draw request (`told`).
+Array pictureRect(GraPoint picture, const Array& aPaperSize, bool& told) {
+    const auto extent = [&](PaperRectPos from, PaperRectPos to) {
+        return aPaperSize.get(to).numOr(0) - aPaperSize.get(from).numOr(0);
+    };
+    const SizeWH asked{picture.x, picture.y};
+    const SizeWH size = plot_detail::fittedPicture(
+        asked, {extent(kPaperLeft, kPaperRight), extent(kPaperBottom, kPaperTop)},
+        {"paper", "the graph is printed at", !told});
+    told = told || size != asked;
+    return Array{size.width, size.height, 0, 0, size.width, size.height, size.width, size.height};
+}
+
 bool onPrinter(const XbpPresSpace& ps) {
     return ps.device() && ps.device()->className() == "XbpPrinter";
 }
@@ -140,6 +156,7 @@ void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& 
     c.table = aXYvalIn.clone();
     c.lowerTable = aXYvalIn2.clone();
     c.previewRequest = {};
+    c.previewSizeTold = false;
 }
 
 double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
@@ -155,20 +172,21 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     const bool perCurve = flagAt(aPoda, kPlotPrintCurvesSeparately);
     const double pages = perCurve ? nPages : 1;
 
-    const GraPoint picture = pairOf(aPoda, kPlotPictureSize);
-    const GraPoint offset = pairOf(aPoda, kPlotOffset);
-    const GraPoint origin{offset.x + nOriginX, offset.y + nOriginY};
-    const GraPoint axesOffset = pairOf(aPoda, kPlotAxesOffset);
-    const Array rect =
-        flagAt(aPoda, kPlotPrintPictureSize)
-            ? Array{picture.x, picture.y, 0, 0, picture.x, picture.y, picture.x, picture.y}
-            : aPaperSize.clone();
-    Array lowerRect = rect.clone();
-    lowerRect[kPaperTop] = rect.get(kPaperTop).numOr(0) / 2;
-
     const bool printing = onPrinter(*oPS);
     DrawRequest jobRequest;
     DrawRequest* request = printing ? &jobRequest : &c.previewRequest;
+    bool jobSizeTold = false;
+    bool& sizeTold = printing ? jobSizeTold : c.previewSizeTold;
+
+    const GraPoint offset = pairOf(aPoda, kPlotOffset);
+    const GraPoint origin{offset.x + nOriginX, offset.y + nOriginY};
+    const GraPoint axesOffset = pairOf(aPoda, kPlotAxesOffset);
+    const Array rect = flagAt(aPoda, kPlotPrintPictureSize)
+                           ? pictureRect(pairOf(aPoda, kPlotPictureSize), aPaperSize, sizeTold)
+                           : aPaperSize.clone();
+    Array lowerRect = rect.clone();
+    lowerRect[kPaperTop] = rect.get(kPaperTop).numOr(0) / 2;
+
     const double first = printing ? 1 : std::clamp(nPageFhds, 1.0, std::max(pages, 1.0));
     const double last = printing ? pages : first;
     const std::string title = aPoda.get(kPlotGraphTitle).strOr("");

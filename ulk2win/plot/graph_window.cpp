@@ -3,6 +3,7 @@
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
 #include "ulk2win/toolkit/toolkit.h"
 
 namespace {
@@ -45,11 +46,14 @@ void click(const View& view, const Array& aPoda, const Ref<XbpWindow>& area, con
     }
 }
 
-// A modal window on the desktop, centred at the graph's picture size, or the open one of the
-// same title.
+// A modal window on the desktop, centred at the graph's picture size cut to the screen, or the
+// open one of the same title.
 Ref<XbpDialog> graphWindow(const std::string& title, SizeWH size) {
     return fxSuperDlg(AppDesktop(), mainDrawingArea(), title, Array{Value(), Value()},
-                      size.toArray(), {}, true);
+                      plot_detail::fittedPicture(size, AppDesktop()->currentSize(),
+                                                 {"screen", "the graph window is"})
+                          .toArray(),
+                      {}, true);
 }
 
 }  // namespace

@@ -69,6 +69,20 @@ class LockedSpace {
     Ref<XbpPresSpace> ps_;
 };
 
+// Where a picture size is cut and how the box that tells it names it: "the screen" and "the
+// graph window is", or "the paper" and "the graph is printed at"; no box unless `tell`.
+struct PictureRoom {
+    std::string_view room;
+    std::string_view result;
+    bool tell = true;
+};
+
+// The picture size of a description no larger than the room: a window larger than the screen
+// could not be seen or closed whole and would take memory without bound (60000 x 50000 pixels
+// are 12 GB a picture), a print larger than the paper would show a corner of the graph. A
+// cut is told in a box before anything of the size is made; the description keeps its size.
+SizeWH fittedPicture(SizeWH picture, SizeWH room, const PictureRoom& told);
+
 // After a mouse tool's click: when the description asks for a picture (position 19), the
 // graph window of the drawing area saves it into the capture file (position 17).
 void captureAfterClick(const Ref<XbpWindow>& dA, const Array& aPoda);

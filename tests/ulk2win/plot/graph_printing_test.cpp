@@ -238,6 +238,45 @@ TEST_F(GraphPrinting, ThePreviewShowsTheGraphAsItWasWhenPrintWasPressed) {
     EXPECT_TRUE(service.shown.empty());
 }
 
+// A print at picture size is cut to the paper's printable extent, told once per Print: the
+// page then shows what a print of that extent shows.
+TEST_F(GraphPrinting, APictureSizeBeyondThePaperIsCutToItWithABox) {
+    const std::string told =
+        "Warning, picture size!: Picture size 60000 x 50000 does not fit the paper, the graph is "
+        "printed at ";
+    pod[kPlotPrintPictureSize] = true;
+    pod[kPlotPictureSize] = Array{"60000", "50000"};
+    const QImage cut = pdfPageImage(printJob(), 1, kDpi);
+    const std::vector<std::string> boxes = service.boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes[0].substr(0, told.size()), told);
+    EXPECT_EQ(show(pod[kPlotPictureSize]), R"({"60000", "50000"})");
+
+    // The extent the box names, e.g. "1900 x 2770!".
+    const std::string extent = boxes[0].substr(told.size());
+    const std::size_t by = extent.find(" x ");
+    service.shown.clear();
+    pod[kPlotPictureSize] =
+        Array{extent.substr(0, by), extent.substr(by + 3, extent.size() - by - 4)};
+    const QImage fitting = pdfPageImage(printJob(), 1, kDpi);
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_EQ(clearlyDifferentPixels(cut, fitting), 0);
+    EXPECT_GT(pageInk(cut).inked, 2000) << "frame, axes, labels and curves";
+
+    // In the preview the box shows once, however often the page is painted.
+    pod[kPlotPictureSize] = Array{"60000", "50000"};
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
+    Ref<PreviewWindowS> preview;
+    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+        if (auto p = refCast<PreviewWindowS>(w)) preview = p;
+    }
+    ASSERT_TRUE(preview);
+    click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
+    EXPECT_EQ(service.boxes().size(), 1u);
+}
+
 // Scales the renderer refuses: the box shows once for the preview, however often it paints.
 TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
     pod[kPlotScaleTo] = Array{"0", "30"};

@@ -79,6 +79,48 @@ TEST_F(GraphWindow, AModalTopLevelWindowOfThePictureSize) {
     EXPECT_TRUE(service.shown.empty());
 }
 
+// A window larger than the screen is made no larger, and the box says so before anything of
+// that size is made.
+TEST_F(GraphWindow, APictureSizeBeyondTheScreenIsCutToItWithABox) {
+    const SizeWH screen = AppDesktop()->currentSize();
+    const auto text = [](double n) { return ALLTRIM(STR(n)); };
+    const auto box = [&](const std::string& picture, SizeWH window) {
+        return "Warning, picture size!: Picture size " + picture +
+               " does not fit the screen, the graph window is " + text(window.width) + " x " +
+               text(window.height) + "!";
+    };
+    const struct {
+        std::string width, height;
+        SizeWH window;
+        bool told;
+    } cases[] = {
+        {text(screen.width), text(screen.height), screen, false},
+        {"640", "480", {640, 480}, false},
+        {text(screen.width * 2.5), text(screen.height * 2.5), screen, true},
+        {"60000", "50000", screen, true},
+        {"640", "20000", {640, screen.height}, true},
+        {text(screen.width + 1.5), "480", {screen.width, 480}, true},
+    };
+    for (const auto& c : cases) {
+        const std::string picture = c.width + " x " + c.height;
+        SCOPED_TRACE(picture);
+        service.shown.clear();
+        pod[kPlotPictureSize] = Array{c.width, c.height};
+        const Ref<XbpDialog> window = plot();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->currentSize(), c.window);
+        EXPECT_EQ(window->currentPos(), (PosXY{INT((screen.width - c.window.width) / 2),
+                                               INT((screen.height - c.window.height) / 2)}))
+            << "whole on the screen, its close box too";
+        EXPECT_EQ(shown(window).size(), QSize(int(c.window.width) - 8, int(c.window.height) - 32));
+        EXPECT_EQ(service.boxes(), c.told ? std::vector<std::string>{box(picture, c.window)}
+                                          : std::vector<std::string>{});
+        EXPECT_EQ(show(pod[kPlotPictureSize]), show(Array{c.width, c.height}))
+            << "the description keeps its size";
+        window->destroy();
+    }
+}
+
 TEST_F(GraphWindow, DrawsTheGraphAsTheReferencePictureShows) {
     const Ref<XbpDialog> window = plot();
     const Ref<XbpBitmap> picture = make<XbpBitmap>();
