@@ -29,6 +29,9 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(quietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures of text are compared with reference pictures: a font that only some machines
+    // have must not stand in for a missing glyph, so the fonts are the project's own set.
+    qputenv("FONTCONFIG_FILE", VANTOR_TEST_FONTS_CONF);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ScriptedService fallback;
