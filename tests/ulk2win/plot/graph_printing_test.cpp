@@ -71,6 +71,16 @@ class GraphPrinting : public MainWindowTest {
         click(fGetChildA(dialog, "XbpPushButton", "Close"));
         return folder / "Office.pdf";
     }
+    // Print pressed in the form, then "Preview" in the printer dialog: the preview window.
+    Ref<PreviewWindowS> previewJob() {
+        fSuperPlotPrint(pod, formTable);
+        dispatchAll();
+        click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
+        for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+            if (auto p = refCast<PreviewWindowS>(w)) return p;
+        }
+        return {};
+    }
 };
 
 TEST_F(GraphPrinting, PrintReadsTheDataAfreshAndOpensTheDialog) {
@@ -265,13 +275,7 @@ TEST_F(GraphPrinting, APictureSizeBeyondThePaperIsCutToItWithABox) {
 
     // In the preview the box shows once, however often the page is painted.
     pod[kPlotPictureSize] = Array{"60000", "50000"};
-    fSuperPlotPrint(pod, formTable);
-    dispatchAll();
-    click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
-    Ref<PreviewWindowS> preview;
-    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
-        if (auto p = refCast<PreviewWindowS>(w)) preview = p;
-    }
+    const Ref<PreviewWindowS> preview = previewJob();
     ASSERT_TRUE(preview);
     click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
     EXPECT_EQ(service.boxes().size(), 1u);
@@ -280,13 +284,7 @@ TEST_F(GraphPrinting, APictureSizeBeyondThePaperIsCutToItWithABox) {
 // Scales the renderer refuses: the box shows once for the preview, however often it paints.
 TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
     pod[kPlotScaleTo] = Array{"0", "30"};
-    fSuperPlotPrint(pod, formTable);
-    dispatchAll();
-    click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
-    Ref<PreviewWindowS> preview;
-    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
-        if (auto p = refCast<PreviewWindowS>(w)) preview = p;
-    }
+    const Ref<PreviewWindowS> preview = previewJob();
     ASSERT_TRUE(preview);
     click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
     EXPECT_EQ(service.boxes(), std::vector<std::string>{
