@@ -13,26 +13,26 @@ struct Line {
     long end;  // the position after the line and its line end
 };
 
-// A line ends at LF, with a CR before it; after the last LF an end-of-file mark (CHR(26), else
-// CHR(0)) ends one too, and the next starts at the second byte after the mark.
+// A line ends at LF, at CR LF or at a lone CR; after the last line end an end-of-file mark
+// (CHR(26), else CHR(0)) ends one too, and the next starts at the second byte after the mark.
 std::vector<Line> wholeTextLines(std::string_view text) {
     std::vector<Line> lines;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t lf = text.find('\n', at);
-        if (lf != std::string_view::npos) {
-            std::size_t stop = lf;
-            if (stop > at && text[stop - 1] == '\r') --stop;
-            lines.push_back({std::string(text.substr(at, stop - at)), static_cast<long>(lf + 1)});
-            at = lf + 1;
+        const std::size_t stop = text.find_first_of("\r\n", at);
+        if (stop != std::string_view::npos) {
+            const bool crLf = text.substr(stop, 2) == "\r\n";
+            const std::size_t next = stop + (crLf ? 2 : 1);
+            lines.push_back({std::string(text.substr(at, stop - at)), static_cast<long>(next)});
+            at = next;
             continue;
         }
         std::size_t mark = text.find('\x1a', at);
         if (mark == std::string_view::npos) mark = text.find('\0', at);
-        const std::size_t stop = mark == std::string_view::npos ? text.size() : mark;
+        const std::size_t end = mark == std::string_view::npos ? text.size() : mark;
         const std::size_t next =
             mark == std::string_view::npos ? text.size() : std::min(mark + 2, text.size());
-        lines.push_back({std::string(text.substr(at, stop - at)), static_cast<long>(next)});
+        lines.push_back({std::string(text.substr(at, end - at)), static_cast<long>(next)});
         at = next;
     }
     return lines;

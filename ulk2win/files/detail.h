@@ -12,16 +12,20 @@
 
 namespace detail {
 
-// Where the line at the start of a text ends. A line ends at LF, and a CR just before that LF
-// belongs to the line end. When nothing follows the text, its last line needs no line end;
-// such a line stops at an end-of-file mark (CHR(26), else CHR(0)), the next line starts two
-// bytes after the mark's start, and a mark with nothing before it ends an empty line.
+// The first CR or LF of [p, end), or `end` when there is none.
+const char* findLineEnd(const char* p, const char* end);
+
+// Where the line at the start of a text ends. A line ends at LF, at CR LF or at a lone CR.
+// When nothing follows the text, its last line needs no line end; such a line stops at an
+// end-of-file mark (CHR(26), else CHR(0)), the next line starts two bytes after the mark's
+// start, and a mark with nothing before it ends an empty line.
 struct LineSplit {
     std::size_t length = 0;   // the line's text, without its line end
     std::size_t advance = 0;  // where the next line starts
     bool isLine = false;      // false: the text held no further line
 };
-// Empty when `final` is false and the text holds no LF yet: more of the file is needed.
+// Empty when `final` is false and the text holds no line end yet, or ends in a CR that an LF
+// may follow: more of the file is needed.
 std::optional<LineSplit> splitLine(std::string_view text, bool final);
 
 // The lines of an open file from its current position, read in blocks of at least `blockSize`

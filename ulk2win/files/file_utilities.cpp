@@ -71,7 +71,7 @@ class MergeOutput {
 
     bool write(std::string_view data) {
         if (data.empty()) return true;
-        lineOpen_ = data.back() != '\n';
+        lineOpen_ = data.back() != '\n' && data.back() != '\r';
         return out_.write(data);
     }
     bool startLine() {

@@ -1,5 +1,7 @@
 // Reading text files line by line, and counting the lines of files and texts.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "ulk2win/convert/convert.h"
@@ -8,13 +10,37 @@
 
 namespace detail {
 
+const char* findLineEnd(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time: a byte of the word equal to CR or LF becomes a zero byte of
+        // one of the two differences, and the lowest zero byte is found exactly.
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t found =
+                zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
+            if (found != 0) return p + std::countr_zero(found) / 8;
+        }
+    }
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
 std::optional<LineSplit> splitLine(std::string_view text, bool final) {
-    // A reader that has read nothing yet holds no buffer, and memchr takes no null pointer.
-    const void* lf = text.empty() ? nullptr : std::memchr(text.data(), '\n', text.size());
-    if (lf != nullptr) {
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
-        const std::size_t length = at > 0 && text[at - 1] == '\r' ? at - 1 : at;
-        return LineSplit{length, at + 1, true};
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* stop = findLineEnd(begin, end);
+    if (stop != end) {
+        const auto length = static_cast<std::size_t>(stop - begin);
+        if (*stop == '\n') return LineSplit{length, length + 1, true};
+        // A CR at the end of what was read may be the first half of a CR LF.
+        if (stop + 1 == end && !final) return std::nullopt;
+        const bool crLf = stop + 1 != end && stop[1] == '\n';
+        return LineSplit{length, length + (crLf ? 2 : 1), true};
     }
     if (!final) return std::nullopt;
     std::size_t mark = text.find('\x1a');
@@ -81,6 +107,13 @@ constexpr std::size_t kScanBlock = 1 << 16;
 constexpr long kBigFileTail = 300;
 // The read window of FREADLINE when the caller names none.
 constexpr std::size_t kDefaultWindow = 512;
+
+// Whether the character at `at` ends a line: an LF, or a CR that no LF follows (the CR of a
+// CR LF belongs to the line end that the LF closes).
+bool endsLine(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    return c == '\n' || (c == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+}
 
 }  // namespace
 
@@ -177,12 +210,12 @@ long fNoOfLines(std::string_view cString, long& nLiLe) {
     nLiLe = 0;
     if (EMPTY(cString)) return 0;
     long lines = 0;
-    std::size_t lastLf = 0;  // 1-based position of the last LF seen
+    std::size_t lastEnd = 0;  // 1-based position of the last line end seen
     for (std::size_t i = 1; i <= cString.size(); ++i) {
         const bool last = i == cString.size();
-        if (!last && cString[i - 1] != '\n') continue;
-        nLiLe = std::max(nLiLe, static_cast<long>(i - lastLf));
-        lastLf = i;
+        if (!last && !endsLine(cString, i - 1)) continue;
+        nLiLe = std::max(nLiLe, static_cast<long>(i - lastEnd));
+        lastEnd = i;
         ++lines;
     }
     return lines;
@@ -191,7 +224,10 @@ long fNoOfLines(std::string_view cString, long& nLiLe) {
 // Every text counts its line ends, also one of blanks and line ends only: the counted settings
 // file writes this number before a text and reads that many lines back.
 long fNoOfLinesS(std::string_view cString) {
-    return 1 + static_cast<long>(std::count(cString.begin(), cString.end(), '\n'));
+    long lines = 1;
+    for (std::size_t i = 0; i < cString.size(); ++i)
+        lines += endsLine(cString, i) ? 1 : 0;
+    return lines;
 }
 
 std::string fNoOfLinesC(std::string_view cString, const Value&) {

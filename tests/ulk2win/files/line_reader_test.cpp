@@ -44,7 +44,13 @@ TEST_F(LineReader, LineEndsAndEndOfFileMarks) {
         {"mixed", "a\nb\r\nc", {"a", "b", "c"}},
         {"last line unterminated", "a\r\nbc", {"a", "bc"}},
         {"empty lines stay", "a\r\n\r\n\nb\r\n", {"a", "", "", "b"}},
-        {"lone CR stays in the line", "a\rb\r\n", {"a\rb"}},
+        {"lone CR", "a\rb\rc\r", {"a", "b", "c"}},
+        {"lone CR before CR LF and LF", "a\rb\r\nc\rd\n", {"a", "b", "c", "d"}},
+        {"empty lines between lone CRs", "a\r\r\rb", {"a", "", "", "b"}},
+        {"CR after CR LF ends an empty line", "a\r\n\r", {"a", ""}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"end-of-file mark after a lone CR", "a\r\x1a", {"a", ""}},
         {"end-of-file mark after the last line", "a\r\n\x1a", {"a", ""}},
         {"mark alone", "\x1a", {""}},
         {"mark inside a terminated line stays", "x\x1ayz\r\n", {"x\x1ayz"}},
@@ -83,6 +89,7 @@ TEST_F(LineReader, PositionFollowsEachLineEnd) {
          "cd",
          {4, 5}},
         {"a\r\n\x1a", {3, 4}},
+        {"a\rbc\r\nd\r", {2, 6, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.bytes));
@@ -253,6 +260,8 @@ TEST(LineCounting, LinesOfTexts) {
         {"a\r\nb\r\n", 2, 3, 3, {"a", "b"}},
         {"a\nbc\nd", 3, 3, 3, {"a", "bc", "d"}},
         {"a\r\n\r\nb", 3, 3, 3, {"a", "", "b"}},
+        {"a\rbc\rd", 3, 3, 3, {"a", "bc", "d"}},
+        {"a\r\rb\r\n", 3, 3, 4, {"a", "", "b"}},
         {"   ", 0, 0, 1, {}},
         {"\r\n", 0, 0, 2, {}},
         {" \r\n \r\n", 0, 0, 3, {}},

@@ -229,7 +229,7 @@ TEST_F(SettingsFile, ReadIntoLeavesByPosition) {
          {"x", 5, true, Array{"y"}},
          {"a", 5, true, Array{"y"}}},
         {"longer file fills what there is", "a\r\nb\r\nc\r\n", {"x"}, {"a"}},
-        {"lone CR inside a line is dropped", "a\rb\r\n", {"x"}, {"ab"}},
+        {"lone CR line ends", "a\rb\r", {"x", "y", "z"}, {"a", "b", "z"}},
         {"empty file changes nothing", "", {"x", 1}, {"x", 1}},
     };
     for (const Case& c : cases) {

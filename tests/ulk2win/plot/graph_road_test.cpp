@@ -123,6 +123,18 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     }
 }
 
+TEST_F(GraphRoad, RowsEndedByALoneCarriageReturn) {
+    // Old Mac text: every line, the header's too, ends in CR alone.
+    folder.write("data.dat", "x y\r1 10\r2 20\r3 30\r4 40\r5 50\r");
+    pod[kPlotSkipLines] = "1";
+    pod[kPlotDelimiter] = " ";
+    pod[kPlotReadFromFile] = Array{false, false};
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(service.shown.empty());
+    EXPECT_EQ(show(graph->points), "{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}");
+}
+
 TEST_F(GraphRoad, WhereTheRowsCameFrom) {
     folder.write("data.dat", "a,a,a\r\nb,b,b\r\nc,c,c\r\nd,d,d\r\n1,2,3\r\n4,5,6\r\n");
     struct {
