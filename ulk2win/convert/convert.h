@@ -97,6 +97,11 @@ double fVal2ValZero(double xValue);
 // (nullopt) stands for every cell whose value is zero. `nRound` rounds to that many decimals.
 std::optional<double> fNumStrExp2ValA(std::string_view cStr,
                                       std::optional<int> nRound = std::nullopt, bool lLog = false);
+// A graph's data cell read as fNumStrExp2ValA reads it without rounding, into `number`; false
+// for a gap: a text that holds no number (no digit after its blanks and sign, before or after
+// the decimal point: "abc", "n/a", ".", "-"), and under the logarithm a value of zero. A text
+// that starts with a number keeps that number ("12abc" is 12).
+bool dataCellNumber(std::string_view text, bool lLog, double& number);
 // A fixed-width cell of `nSir` characters whose last `nExpLen` characters hold the exponent.
 double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen,
                       std::optional<int> nRound = std::nullopt);

@@ -1,7 +1,7 @@
-// Every data cell of every graph passes through fNumStrExp2ValA, so it reads the text in
-// place: no copies, no allocation, one pass to find the exponent marker and one to read each
-// number. The numbers are read by the same rule as VAL (leading blanks, sign, digits, decimal
-// point, digits) and come out as the same doubles.
+// Every data cell of every graph passes through here, so a cell's text is read in place: no copies,
+// no allocation, one pass to find the exponent marker and one to read each number. The numbers are
+// read by the same rule as VAL (leading blanks, sign, digits, decimal point, digits) and come out
+// as the same doubles.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -32,7 +32,9 @@ constexpr int kMaxMantissaDigits = 19;
 
 struct Reading {
     double value;
-    const char* stop;  // just after the number's last character
+    // Just after the number's last character; null when the text holds no number (no digit
+    // after the blanks and the sign, before or after the decimal point).
+    const char* stop;
 };
 
 // The four characters at p read as a number of four digits; false when one of them is no
@@ -87,7 +89,7 @@ Reading readVal(const char* p, const char* end) {
         decimals = static_cast<int>(p - fraction);
         anyDigit = anyDigit || decimals > 0;
     }
-    if (!anyDigit) return {0.0, p};
+    if (!anyDigit) return {0.0, nullptr};
 
     double value = 0.0;
     if (significant <= kMaxMantissaDigits && mantissa <= kMaxExactMantissa &&
@@ -164,9 +166,9 @@ const char* findMarker(const char* p, const char* end) {
     return lowerE ? lowerE : upperE;
 }
 
-}  // namespace
-
-std::optional<double> fNumStrExp2ValA(std::string_view cStr, std::optional<int> nRound, bool lLog) {
+// The value of a cell: none for a zero under the logarithm, and for a text that holds no
+// number when `noNumberIsGap`, else 0 for it.
+std::optional<double> cellValue(std::string_view cStr, bool lLog, bool noNumberIsGap) {
     const char* begin = cStr.data();
     const char* end = begin + cStr.size();
     while (begin < end && isTrimmed(*begin))
@@ -175,23 +177,30 @@ std::optional<double> fNumStrExp2ValA(std::string_view cStr, std::optional<int> 
     // A marker is a letter, which ends VAL's number: the mantissa is VAL of the whole text,
     // and the marker is looked for only after it.
     const Reading mantissaRead = readVal(begin, end);
+    if (!mantissaRead.stop && noNumberIsGap) return std::nullopt;
     const double mantissa = mantissaRead.value;
+    if (mantissa == 0.0) return lLog ? std::nullopt : std::optional<double>(0.0);
     const char* marker = findMarker(mantissaRead.stop, end);
     const double exponent = marker ? readVal(marker + 1, end).value : 0.0;
 
-    double result;
-    if (mantissa == 0.0) {
-        if (lLog) return std::nullopt;
-        result = 0.0;
-    } else if (!lLog) {
-        result = marker ? scaled(mantissa, exponent) : mantissa;
-    } else if (mantissa > 0.0) {
-        result = LOG10(mantissa) + exponent;
-    } else {
-        // The same number as -log10(-m * 10^x), without the overflow of 10^x.
-        result = -(LOG10(-mantissa) + exponent);
-    }
-    return nRound ? ROUND(result, *nRound) : result;
+    if (!lLog) return marker ? scaled(mantissa, exponent) : mantissa;
+    if (mantissa > 0.0) return LOG10(mantissa) + exponent;
+    // The same number as -log10(-m * 10^x), without the overflow of 10^x.
+    return -(LOG10(-mantissa) + exponent);
+}
+
+}  // namespace
+
+std::optional<double> fNumStrExp2ValA(std::string_view cStr, std::optional<int> nRound, bool lLog) {
+    const std::optional<double> result = cellValue(cStr, lLog, false);
+    return nRound && result ? ROUND(*result, *nRound) : result;
+}
+
+bool dataCellNumber(std::string_view text, bool lLog, double& number) {
+    const std::optional<double> result = cellValue(text, lLog, true);
+    if (!result) return false;
+    number = *result;
+    return true;
 }
 
 double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen, std::optional<int> nRound) {

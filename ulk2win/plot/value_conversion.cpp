@@ -36,21 +36,6 @@ Columns columnsToConvert(const Array& aPoda, const Array& firstRow, const Value&
     return columns;
 }
 
-// No rounding of a cell's number. Passed as a constant rather than built at each call, which
-// would store its parts apart and read them back whole, stalling every cell.
-constexpr std::optional<int> kUnrounded;
-
-// The number of a data text, into `number`: with an exponent, or as the signed logarithm;
-// false for a zero under the logarithm. The number is handed on through a reference, not as
-// an optional, which would likewise be stored in parts and read back whole on the way to the
-// cell.
-bool cellNumber(std::string_view text, bool lLog, double& number) {
-    const std::optional<double> n = fNumStrExp2ValA(text, kUnrounded, lLog);
-    if (!n) return false;
-    number = *n;
-    return true;
-}
-
 // Whether the text holds "-.". Every cell of a table is asked.
 bool hasDashDot(std::string_view text) {
     for (std::size_t at = text.find('-'); at != std::string_view::npos;
@@ -60,11 +45,12 @@ bool hasDashDot(std::string_view text) {
     return false;
 }
 
-// A number text converted; with `l2Graf` only one of the sign `lPlus` asks for.
+// A number text converted, none for a text that holds no number; with `l2Graf` only one of
+// the sign `lPlus` asks for.
 bool convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
-    if (!l2Graf) return cellNumber(text, lLog, number);
+    if (!l2Graf) return dataCellNumber(text, lLog, number);
     const double sign = VAL(text);
-    return (lPlus ? sign > 0 : sign < 0) && cellNumber(text, lLog, number);
+    return (lPlus ? sign > 0 : sign < 0) && dataCellNumber(text, lLog, number);
 }
 
 // A non-empty text cell converted, "-." read as "-0.".

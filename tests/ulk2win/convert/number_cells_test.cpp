@@ -14,6 +14,13 @@ struct Cell {
     double value;
 };
 
+// A number text with a run of zeros in it.
+std::string withZeros(std::string_view head, std::size_t zeros, std::string_view tail = "") {
+    std::string text(head);
+    text.append(zeros, '0').append(tail);
+    return text;
+}
+
 TEST(NumStrExp2ValA, ReadsCellsWithEveryExponentMarker) {
     const Cell cells[] = {
         {"1.5E3", 1500},
@@ -37,14 +44,14 @@ TEST(NumStrExp2ValA, ReadsCellsWithEveryExponentMarker) {
         {"12 34", 12},
         {"1.5E 2", 150},
         {"2E0.5", 2 * std::sqrt(10.0)},
-        {"1" + std::string(400, '0'), HUGE_VAL},
-        {"-1" + std::string(400, '0') + ".5", -HUGE_VAL},
-        {"0." + std::string(400, '0') + "1", 0},
-        {"1e-" + std::string(400, '0') + "3", 0.001},
+        {withZeros("1", 400), HUGE_VAL},
+        {withZeros("-1", 400, ".5"), -HUGE_VAL},
+        {withZeros("0.", 400, "1"), 0},
+        {withZeros("1e-", 400, "3"), 0.001},
         {"-0.5", -0.5},
         {"1,5", 1},
         {"0.0000000001E310", 1e300},
-        {"1" + std::string(20, '0') + "e-320", 1e-300},
+        {withZeros("1", 20, "e-320"), 1e-300},
         {"-12345678901234567890e-325", -1.234567890123456789e-306},
         {"1E400", HUGE_VAL},
         {"5E-400", 0},
@@ -128,8 +135,8 @@ TEST(NumStrExp2ValA, ReadsMantissasExactlyAsVal) {
         "99999999",
         "1234 5678",
         "\xff\xff\xff\xff",
-        "1" + std::string(400, '0'),
-        "-0." + std::string(400, '0') + "1",
+        withZeros("1", 400),
+        withZeros("-0.", 400, "1"),
     };
     for (const std::string& text : texts)
         EXPECT_EQ(fNumStrExp2ValA(text).value(), VAL(text)) << text;
@@ -173,6 +180,29 @@ TEST(Delimiter, PrefersTabThenColonSemicolonCommaBlank) {
     };
     for (const auto& [line, delimiter] : lines)
         EXPECT_EQ(fDelimiter(line), delimiter) << line;
+}
+
+TEST(DataCellNumber, ATextWithoutANumberIsAGap) {
+    for (const char* text : {"abc", "n/a", ".", "-", "+.", "E3", "", " \t "}) {
+        double number = -99;
+        EXPECT_FALSE(dataCellNumber(text, false, number)) << '"' << text << '"';
+        EXPECT_FALSE(dataCellNumber(text, true, number)) << '"' << text << '"';
+        EXPECT_EQ(number, -99);
+    }
+    const struct {
+        const char* text;
+        double value;
+    } numbers[] = {{"12abc", 12}, {" .5", 0.5}, {"-.5e1", -5},    {"0", 0},
+                   {"-0.", 0},    {"5.", 5},    {"+7 apples", 7}, {"1e3", 1000}};
+    for (const auto& cell : numbers) {
+        double number = -99;
+        EXPECT_TRUE(dataCellNumber(cell.text, false, number)) << cell.text;
+        EXPECT_DOUBLE_EQ(number, cell.value) << cell.text;
+    }
+    double logarithm = -99;
+    EXPECT_FALSE(dataCellNumber("0e5", true, logarithm)) << "no logarithm of zero";
+    EXPECT_TRUE(dataCellNumber("1e3", true, logarithm));
+    EXPECT_DOUBLE_EQ(logarithm, 3);
 }
 
 }  // namespace

@@ -156,6 +156,22 @@ TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
+TEST_F(DataFileSetUp, MinMaxAndPlotAgreeOnCellsWithoutANumber) {
+    folder.write("data.dat", "2,5\r\nabc,7\r\n3,n/a\r\n4,9\r\n");
+    pod[kPlotDelimiter] = ",";
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "2";
+    openForm();
+    click(button("Min,Max"));
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({"2", "5"})");
+    EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"4", "9"})");
+    // The points that "Plot" draws lie in those ranges; the cells without a number are gaps.
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->points), "{{2, 5}, {NIL, 7}, {3, NIL}, {4, 9}}");
+}
+
 TEST_F(DataFileSetUp, ACancelledSelectChangesNothing) {
     folder.write("data.dat", "1,2\r\n2,3\r\n");
     const struct {

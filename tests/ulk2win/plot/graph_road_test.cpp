@@ -135,6 +135,15 @@ TEST_F(GraphRoad, RowsEndedByALoneCarriageReturn) {
     EXPECT_EQ(show(graph->points), "{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}");
 }
 
+TEST_F(GraphRoad, CellsWithoutANumberAreGapsAsEmptyCellsAre) {
+    folder.write("data.dat", "1,5\r\nabc,7\r\n3,n/a\r\n4,12abc\r\n.,8\r\n6,-\r\n0,0\r\n8,\r\n");
+    pod[kPlotReadFromFile] = Array{false, false};
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->points),
+              "{{1, 5}, {NIL, 7}, {3, NIL}, {4, 12}, {NIL, 8}, {6, NIL}, {0, 0}, {8}}");
+}
+
 TEST_F(GraphRoad, WhereTheRowsCameFrom) {
     folder.write("data.dat", "a,a,a\r\nb,b,b\r\nc,c,c\r\nd,d,d\r\n1,2,3\r\n4,5,6\r\n");
     struct {

@@ -21,15 +21,18 @@ TEST(CellConversion, ExponentsLogarithmsGapsAndTheSignSplit) {
         std::string result;
     };
     const Case cases[] = {
-        {"1.5E3", Plain, "1500"}, {"2d-2", Plain, "0.02"}, {"-.5", Plain, "-0.5"},
-        {" 7 ", Plain, "7"},      {"", Plain, "NIL"},      {" \t", Plain, "NIL"},
-        {0, Plain, "NIL"},        {5, Plain, "5"},         {Value(), Plain, "NIL"},
-        {"abc", Plain, "0"},      {"0", Plain, "0"},       {"1-.5", Plain, "1"},
-        {"100", Log, "2"},        {"0.01", Log, "-2"},     {"-100", Log, "-2"},
-        {"0", Log, "NIL"},        {"abc", Log, "NIL"},     {"1e3", Log, "3"},
-        {"5", Upper, "5"},        {"-5", Upper, "NIL"},    {"0", Upper, "NIL"},
-        {"abc", Upper, "NIL"},    {"2e3", Upper, "2000"},  {"-5", Lower, "-5"},
-        {"5", Lower, "NIL"},      {"-.5", Lower, "-0.5"},  {"-100", LowerLog, "-2"},
+        {"1.5E3", Plain, "1500"}, {"2d-2", Plain, "0.02"},  {"-.5", Plain, "-0.5"},
+        {" 7 ", Plain, "7"},      {"", Plain, "NIL"},       {" \t", Plain, "NIL"},
+        {0, Plain, "NIL"},        {5, Plain, "5"},          {Value(), Plain, "NIL"},
+        {"abc", Plain, "NIL"},    {"0", Plain, "0"},        {"1-.5", Plain, "1"},
+        {"n/a", Plain, "NIL"},    {".", Plain, "NIL"},      {"-", Plain, "NIL"},
+        {"-.", Plain, "0"},       {".5", Plain, "0.5"},     {"12abc", Plain, "12"},
+        {"e3", Plain, "NIL"},     {"-.e3", Plain, "0"},     {"100", Log, "2"},
+        {"0.01", Log, "-2"},      {"-100", Log, "-2"},      {"0", Log, "NIL"},
+        {"abc", Log, "NIL"},      {"1e3", Log, "3"},        {"5", Upper, "5"},
+        {"-5", Upper, "NIL"},     {"0", Upper, "NIL"},      {"abc", Upper, "NIL"},
+        {"2e3", Upper, "2000"},   {"-5", Lower, "-5"},      {"5", Lower, "NIL"},
+        {"-.5", Lower, "-0.5"},   {"-100", LowerLog, "-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(show(c.cell) + " mode " + std::to_string(c.mode));
