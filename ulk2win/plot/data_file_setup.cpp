@@ -66,7 +66,7 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     if (!fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
-        plot_detail::dataError("Wrong column values!", "(Izberi)");
+        plot_detail::wrongColumnsError();
         // The set-up and the reading may have changed the column lists, the delimiter, the
         // title and the labels: the fields show them, or their next key would write the old
         // texts back.

@@ -103,6 +103,16 @@ bool hasData(const Value& table) {
     return fIsArray(table, 1) && fIsArray(table.array()[1], 2);
 }
 
+bool columnsReachData(const Array& aPoda, const Array& table) {
+    std::size_t longest = 0;
+    for (const Value& row : table)
+        longest = std::max(longest, row.elements().size());
+    for (const Value& column : selectionOf(aPoda).order) {
+        if (columnIndex(column, longest) == 0) return false;
+    }
+    return true;
+}
+
 bool histogramEdges(const Array& aPoda) {
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);

@@ -48,6 +48,11 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
         plot_detail::dataError("Column values, one data!", "(Plot.1)");
         return std::nullopt;
     }
+    // A column beyond every row would leave its curve out without a word; Min,Max refuses it.
+    if (!plot_detail::columnsReachData(aPoda, table)) {
+        plot_detail::wrongColumnsError();
+        return std::nullopt;
+    }
     // Each step's table replaces the one before, so that the data are held once.
     plot_detail::selectInPlace(aPoda, table);
     std::optional<Array> lower = convertValueTable(aPoda, table);

@@ -20,6 +20,14 @@ void dataError(std::string_view text, std::string_view tag);
 // The row test of the road: at least one row, and a first row of at least two cells.
 bool hasData(const Value& table);
 
+// Whether every column that the graph takes from the rows has a value in at least one row of
+// the row table (lies between 1 and the longest row's length).
+bool columnsReachData(const Array& aPoda, const Array& table);
+// The box of a column list that does not fit the data.
+inline void wrongColumnsError() {
+    dataError("Wrong column values!", "(Izberi)");
+}
+
 // Whether the description's two X columns are the left and right edges of histogram bars,
 // each data line giving two rows of the table.
 bool histogramEdges(const Array& aPoda);

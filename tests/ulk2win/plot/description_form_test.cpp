@@ -582,6 +582,21 @@ TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) 
     EXPECT_GT(curve, 50);
 }
 
+TEST_F(DescriptionForm, PlotRefusesAColumnBeyondEveryRowAsMinMaxDoes) {
+    const std::vector<std::string> wrong{"Warning, data error!(Izberi): Wrong column values!"};
+    describeDoublingData();
+    describePlainPlot();
+    openForm();
+    retype(beside("Y column:"), "2,3");
+    const std::size_t windows = AppDesktop()->childList().size();
+    click(button("Plot"));
+    EXPECT_EQ(service.boxes(), wrong);
+    EXPECT_EQ(AppDesktop()->childList().size(), windows) << "no graph window";
+    service.shown.clear();
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(), wrong);
+}
+
 TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
     folder.write("data.dat", "1,2\r\n");
     pod[kPlotDataFile] = folder / "data.dat";

@@ -90,11 +90,13 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field!";
     const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
+    const std::string wrong = "Warning, data error!(Izberi): Wrong column values!";
     struct Case {
         std::string name;
         Value file;
         std::string x, y;
-        std::vector<std::string> boxes;
+        std::vector<std::string> boxes;  // none: the graph is drawn
+        bool pairs = false;
     };
     const std::string missing = folder / "missing.dat";
     const Case cases[] = {
@@ -104,21 +106,32 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
          "1",
          "2",
          {" Warning! :  File doesnt exist! " + missing, vnesi, plot1}},
-        {"every Y column beyond the first row", folder / "data.dat", "1", "9", {pretvorba, plot2}},
+        {"every Y column beyond the first row", folder / "data.dat", "1", "4", {pretvorba, plot2}},
         {"a histogram row without an edge",
          folder / "data.dat",
          "1,4",
          "2",
          {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!", pretvorba, plot2}},
+        {"a Y column beyond every row", folder / "data.dat", "1", "2,5", {wrong}},
+        {"an X column beyond every row", folder / "data.dat", "7", "2", {wrong}},
+        {"a column 0", folder / "data.dat", "1", "0,2", {wrong}},
+        {"a column that only a later row has", folder / "data.dat", "1", "2,4", {}},
+        {"pairs leave X columns beyond the Y list unread",
+         folder / "data.dat",
+         "1,3,9",
+         "2",
+         {},
+         true},
     };
-    folder.write("data.dat", "1,2,3\r\n4,5,6\r\n");
+    folder.write("data.dat", "x,a,b,c\r\n1,2,3\r\n4,5,6,7\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         service.shown.clear();
         pod[kPlotDataFile] = c.file;
         pod[kPlotXColumns] = c.x;
         pod[kPlotYColumns] = c.y;
-        EXPECT_FALSE(fSuperPlotGraph(pod));
+        pod[kPlotXYPairs] = c.pairs;
+        EXPECT_EQ(fSuperPlotGraph(pod).has_value(), c.boxes.empty());
         EXPECT_EQ(service.boxes(), c.boxes);
     }
 }

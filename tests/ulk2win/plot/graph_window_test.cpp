@@ -175,6 +175,7 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field!";
     const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
+    const std::string wrong = "Warning, data error!(Izberi): Wrong column values!";
     struct Case {
         std::string name;
         std::string data, y;
@@ -183,9 +184,11 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
     const Case cases[] = {
         {"no data file", "", "2", {vnesi, plot1}},
         {"one column", "one.dat", "2", {vnesi, plot1}},
-        {"every Y column beyond the first row", "week.dat", "9", {pretvorba, plot2}},
+        {"every Y column beyond the first row", "short.dat", "3", {pretvorba, plot2}},
+        {"a Y column beyond every row", "week.dat", "9", {wrong}},
     };
     programTemp.write("one.dat", "T\r\nL\r\n1\r\n2\r\n");
+    programTemp.write("short.dat", "T\r\nL\r\n1,2\r\n2,3,4\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         service.shown.clear();

@@ -101,6 +101,7 @@ const std::vector<Picture>& pictures() {
          }},
         {"spline", rowsOf(31, [](int i) { return line("%d %g", i, 5 + 4 * std::sin(i / 3.0)); }),
          [](Array& pod) {
+             pod[kPlotYColumns] = "2";
              pod[kPlotSpline] = true;
              pod[kPlotMarkers] = false;
              scales(pod, {"0", "0"}, {"30", "10"}, {"5", "2"});
