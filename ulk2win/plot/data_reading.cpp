@@ -9,6 +9,16 @@ using plot_detail::columnIndex;
 
 namespace {
 
+// A title or label read from a file, up to its first control character other than TAB: a
+// binary file's bytes never reach the graph's title, its window's name or its legend.
+std::string_view printablePart(std::string_view text) {
+    const auto control = std::find_if(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && c != '\t') || b == 0x7F;
+    });
+    return text.substr(0, static_cast<std::size_t>(control - text.begin()));
+}
+
 // Line `n` of the file, or none when it has fewer lines.
 std::optional<std::string> headerLine(std::string_view file, long n) {
     const Array lines = fReadArray1(file, n);
@@ -25,7 +35,7 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
     for (const Value& column : columns.array()) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
-        labels += fields[c].text();
+        labels += printablePart(fields[c].text());
         labels += delimiter;
     }
     return labels;
@@ -138,7 +148,7 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
     long extra = 0;
     if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 1)) {
         extra = 1;
-        aPoda[kPlotGraphTitle] = headerLine(file, n + extra).value_or("");
+        aPoda[kPlotGraphTitle] = printablePart(headerLine(file, n + extra).value_or(""));
     }
     if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 2)) {
         extra += 1;

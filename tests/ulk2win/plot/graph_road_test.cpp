@@ -157,6 +157,28 @@ TEST_F(GraphRoad, CellsWithoutANumberAreGapsAsEmptyCellsAre) {
               "{{1, 5}, {NIL, 7}, {3, NIL}, {4, 12}, {NIL, 8}, {6, NIL}, {0, 0}, {8}}");
 }
 
+TEST_F(GraphRoad, TitleAndLabelsFromABinaryFileKeepTheirPrintableText) {
+    using namespace std::string_literals;
+    folder.write("data.dat",
+                 "Tide\ttable\x01\x7f\xff junk\0\x1b[0m\r\n"
+                 "hour,high\x02\x03water,low\0water\r\n"
+                 "1,2,3\r\n"s);
+    pod[kPlotYColumns] = "2,3";
+    pod[kPlotReadFromFile] = Array{true, true};
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->title), show("Tide\ttable"));
+    EXPECT_EQ(show(graph->styles.labels), R"({"high", "low"})");
+    EXPECT_EQ(show(pod[kPlotCurveLabels]), R"("high,low,")");
+
+    // A file that is no data file at all: the "Plot" fails, and what stays in the description
+    // is the title's printable text.
+    folder.write("data.dat", "GIF89a\x10\0\x10\0\xf7\0\0\x01\x02\x03"s);
+    pod[kPlotReadFromFile] = Array{true, false};
+    EXPECT_FALSE(fSuperPlotGraph(pod));
+    EXPECT_EQ(show(pod[kPlotGraphTitle]), show("GIF89a"));
+}
+
 TEST_F(GraphRoad, WhereTheRowsCameFrom) {
     folder.write("data.dat", "a,a,a\r\nb,b,b\r\nc,c,c\r\nd,d,d\r\n1,2,3\r\n4,5,6\r\n");
     struct {
