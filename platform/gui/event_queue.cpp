@@ -238,6 +238,13 @@ XbpWindow* GuiCore::registeredWindow(const QObject* object) {
 XbpWindow* GuiCore::windowOf(const QObject* object) {
     for (; object; object = object->parent()) {
         if (XbpWindow* w = registeredWindow(object)) return w;
+        // A box or dialog of the service is a modal window of its own, even where Qt made it a
+        // child of one of the program's windows: its input is never that window's, and a
+        // modal window of the program must not take it away.
+        if (object->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(object);
+            if (widget->isWindow() && widget->isModal()) return nullptr;
+        }
     }
     return nullptr;
 }

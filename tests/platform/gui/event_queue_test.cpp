@@ -1,5 +1,9 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "tests/support/gui_test.h"
 
@@ -327,6 +331,79 @@ TEST_F(EventQueue, AModalWindowTakesTheInputFromAllOthers) {
             << "a destroyed modal window blocks nothing";
         resetGui();
     }
+}
+
+// Qt's own boxes, as the program shows them, over a modal window of the program (the busy
+// popup, a modal form): the user answers with a button, Enter or Esc, whoever owns the box.
+TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
+    auto main = shownDialog("Main");
+    auto popup = make<XbpDialog>(Ref<XbpWindow>(), main, PosXY{100, 100}, SizeWH{200, 100});
+    popup->create();
+    popup->setModalState(kAppModal);
+    dispatchAll();
+    GuiService* scripted = setGuiService(nullptr);
+
+    using Answer = std::function<void(QMessageBox*)>;
+    const auto key = [](Qt::Key k) -> Answer {
+        return [k](QMessageBox* box) {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, k);
+        };
+    };
+    const struct {
+        const char* how;
+        Answer answer;
+        int yesNo;  // the answer of a Yes/No box
+    } cases[] = {
+        {"Enter", key(Qt::Key_Return), kAnswerYes},
+        {"Esc", key(Qt::Key_Escape), kAnswerNo},
+        {"its No or OK button",
+         [](QMessageBox* box) {
+             QAbstractButton* no = box->button(QMessageBox::No);
+             QTest::mouseClick(no ? no : box->button(QMessageBox::Ok), Qt::LeftButton);
+         },
+         kAnswerNo},
+    };
+    const struct {
+        const char* box;
+        std::function<int()> show;
+        bool yesNo;
+    } boxes[] = {
+        {"message box", [] { return MsgBox("Wrong column values!", "Warning"), kAnswerOk; }, false},
+        {"box of the main window",
+         [&] { return ConfirmBox(main, "Column read, one data!", "Warning", kButtonsYesNo); },
+         true},
+        {"box of no window",
+         [] { return ConfirmBox({}, " File doesnt exist! x.dat", " Warning! ", kButtonsYesNo); },
+         true},
+    };
+    for (const auto& b : boxes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b.box) + ", " + c.how);
+            QTimer::singleShot(0, [&c] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    c.answer(box);
+            });
+            // A box that ignored its user is ended here, so that the test goes on.
+            bool ignored = false;
+            QTimer rescue;
+            rescue.setSingleShot(true);
+            QObject::connect(&rescue, &QTimer::timeout, [&ignored] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ignored = true;
+                    box->done(QMessageBox::Yes);
+                }
+            });
+            rescue.start(3000);
+            const int answer = b.show();
+            EXPECT_FALSE(ignored);
+            if (b.yesNo) {
+                EXPECT_EQ(answer, c.yesNo);
+            }
+        }
+    }
+    setGuiService(scripted);
+    EXPECT_EQ(popup->modalState(), kAppModal);
+    dispatchAll();
 }
 
 TEST_F(EventQueue, AFrameThatLosesTheFocusHearsOfIt) {
