@@ -152,10 +152,10 @@ class EventTranslator : public QObject {
         if (!own || ev->reason() == Qt::PopupFocusReason) return;
         if (ev->gotFocus()) {
             GuiState& st = GuiCore::state();
-            // Focus inside the window that was given the focus stays that window's.
-            if (!st.focus || !st.focus->isCreated() || !contains(st.focus.get(), own)) {
-                st.focus = Ref<XbpWindow>(own);
-            }
+            // Focus inside the window that was given the focus stays that window's; a window
+            // behind a modal one does not take it, whatever Qt activates meanwhile.
+            const bool held = st.focus && st.focus->isCreated() && contains(st.focus.get(), own);
+            if (!held && !GuiCore::blockedByModal(own)) st.focus = Ref<XbpWindow>(own);
             GuiCore::post(kEventSetInputFocus, {}, {}, own);
         } else {
             GuiCore::post(kEventKillInputFocus, {}, {}, own);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gui/long_work.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
@@ -68,6 +69,7 @@ std::optional<std::string_view> LineReader::next() {
 }
 
 bool LineReader::fill() {
+    keepWindowsPaintedPerBlock();
     const std::size_t unread = end_ - begin_;
     // A line longer than a block doubles the read, so that it is searched a bounded number
     // of times.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gui/long_work.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 
@@ -131,6 +132,7 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
         r.maxX = numberCell(table.get(table.size()), first).value_or(0);
         const std::vector<LogColumn> logged = logColumns(columns);
         for (std::size_t row = 1; row <= table.size(); ++row) {
+            keepWindowsPainted();
             for (const LogColumn& c : logged) {
                 const std::optional<double> x = numberCell(table[row], c.column);
                 if (!x || *x == 0) continue;
@@ -155,6 +157,7 @@ void findYRange(const Array& table, const Array& columns, PlotRanges& r, RangeLo
     r.minY = r.maxY;
     const std::vector<LogColumn> logged = logColumns(columns);
     for (std::size_t row = 1; row <= table.size(); ++row) {
+        keepWindowsPainted();
         for (const LogColumn& c : logged) {
             const std::optional<double> y = numberCell(table[row], c.column);
             if (!y) continue;

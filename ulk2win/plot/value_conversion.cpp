@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gui/long_work.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
@@ -116,6 +117,7 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
     for (Value& row : table) {
         if (x) xCells.convertRow(row.elements());
         yCells.convertRow(row.elements());
+        keepWindowsPainted();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gui/long_work.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/graphics/graphics.h"
@@ -134,6 +135,8 @@ Ref<XbpDialog> fWorking1(const Value& cTitle, const Value& aTitle, const Value& 
     }
     inside->show();
     popup->show();
+    // The work that the popup stands for starts as soon as it is returned.
+    paintShownWindowNow(popup);
     return popup;
 }
 

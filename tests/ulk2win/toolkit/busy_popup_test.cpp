@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/long_work.h"
 #include "tests/support/main_window_test.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/convert/convert.h"
@@ -119,6 +122,49 @@ TEST_F(BusyPopup, TakesTheFocusBackAndRedrawsWhenAnotherWindowIsActivated) {
     EXPECT_EQ(status(), "fWorking1():killDisplayFocus");
     EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(popup));
     EXPECT_EQ(QApplication::activeWindow(), popup->widget());
+}
+
+// What the screen shows of a window: what Qt last painted of its top-level window.
+QImage onScreen(const Ref<XbpWindow>& window) {
+    const QWidget* top = window->widget()->window();
+    return QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+}
+
+int darkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    }
+    return dark;
+}
+
+// The work starts as soon as the popup is opened and takes the program's one thread: the
+// popup must stand on the screen, lines and all, before it does.
+TEST_F(BusyPopup, IsOnTheScreenWithItsLinesBeforeTheWorkStarts) {
+    const Ref<XbpDialog> popup = fWorking1("Working...", kReading);
+    const QImage atStart = onScreen(popup);
+    QCoreApplication::processEvents();
+    const QImage painted = onScreen(popup);
+    EXPECT_GT(darkPixels(painted), 100) << "the lines' text";
+    EXPECT_EQ(atStart, painted);
+}
+
+// While the work runs without returning to the event loop, what changes on the screen is
+// painted still, from time to time.
+TEST_F(BusyPopup, TheWindowsStayPaintedWhileTheWorkRuns) {
+    fWorking1("Working...", kReading);
+    QCoreApplication::processEvents();
+    const QImage before = onScreen(form);
+    field->setData("1,000,000 rows read");
+    QImage now = before;
+    QElapsedTimer work;
+    work.start();
+    for (long turn = 1; now == before && work.elapsed() < 10000; ++turn) {
+        keepWindowsPainted();
+        if (turn % 100000 == 0) now = onScreen(form);
+    }
+    EXPECT_NE(now, before);
 }
 
 TEST_F(BusyPopup, ACloseWithoutAnOpenPopupDoesNothing) {

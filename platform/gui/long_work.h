@@ -1,0 +1,32 @@
+// Long work on the program's one thread: the windows stay painted while it runs, and it takes
+// no input, so that no callback of the program runs in the middle of it.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+class XbpWindow;
+
+namespace long_work_detail {
+// Calls of keepWindowsPainted left before the clock is read again.
+extern int callsBeforeClock;
+// Out of the way of the loops that call it: they stay as tight as they were.
+[[gnu::cold, gnu::noinline]] void paintWhenDue();
+}  // namespace long_work_detail
+
+// Called from each turn of a long loop of quick turns (a row of a table): at most every tenth
+// of a second Qt paints what needs painting (from the windows' own images) and takes what the
+// screen says of windows shown, moved or uncovered; the user's input waits until the work is
+// done. Most calls only count down.
+inline void keepWindowsPainted() {
+    if (--long_work_detail::callsBeforeClock < 0) [[unlikely]]
+        long_work_detail::paintWhenDue();
+}
+// The same for a loop of long turns (a block of a file): looks at the clock at every call.
+inline void keepWindowsPaintedPerBlock() {
+    long_work_detail::paintWhenDue();
+}
+
+// Shows a window that has just been made visible on the screen now, painted, before long work
+// starts: waits for it to be mapped (a window manager may take a moment, but it is not waited
+// for long) and paints it.
+void paintShownWindowNow(const Ref<XbpWindow>& window);
