@@ -52,6 +52,7 @@ void fTestFunctions();
 std::string startUpLine();
 
 // Saves the graph description, removes the work logs of the current directory and ends the
-// program.
-[[noreturn]] void fxQuit();
+// program. When the settings file cannot be written, a box asks first: the user may stay in
+// the program (this returns) or quit anyway.
+void fxQuit();
 void fDeleteLog();

@@ -24,7 +24,10 @@ void CreateMenuSystem(const Ref<XbpMenuBar>& oMenubar) {
 }
 
 void registerAppFunctions() {
-    registerFunction("fxQuit", [](std::span<const Value>) -> Value { fxQuit(); });
+    registerFunction("fxQuit", [](std::span<const Value>) -> Value {
+        fxQuit();
+        return {};
+    });
     registerFunction("fxPlMenu1", [](std::span<const Value> args) {
         fxPlMenu1(argAt(args, 1));
         return Value();

@@ -39,7 +39,13 @@ void fxPlSuper() {
 }
 
 void fxQuit() {
-    fSuperGumbBeriShraniA(settingsFile(), Value(), global("aPodPlot").array(), false);
+    const std::string file = settingsFile();
+    if (!writeSettingsArrayFile(file, global("aPodPlot").array()) &&
+        !fConfirm("The settings could not be written to " + file +
+                      "! Quit anyway, without this run's graph description?",
+                  " Warning! ", kIconStop, kButtonsYesNo)) {
+        return;
+    }
     fDeleteLog();
     throw ProgramEnd{};
 }

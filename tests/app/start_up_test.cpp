@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "app/app.h"
 #include "tests/support/main_window_test.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/plot/plot.h"
 
@@ -68,6 +73,78 @@ TEST_F(GlobalState, TheDescriptionSurvivesTheExitAndTheNextStart) {
     EXPECT_EQ(pod()[kPlotDataFile].text(), "measured.dat");
     EXPECT_TRUE(pod()[kPlotLog].array()[2].logical());
     EXPECT_EQ(pod()[kPlotScaleTo].array()[2].text(), "   ");
+}
+
+// Files written from here on stop at `bytes`, as on a full disk; the old limit comes back at the
+// end of the scope.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(GlobalState, QuitAsksBeforeItLosesADescriptionThatCouldNotBeWritten) {
+    const std::string settings = programFolder + "VantorWin.INI";
+    const std::string old = "old.dat\r\n";
+    const CurrentDirGuard inProgramFolder(programFolder);
+    const struct {
+        const char* why;
+        bool fullDisk;  // else the program's folder is missing
+        int answer;
+    } cases[] = {
+        {"missing folder, stay", false, kAnswerNo},
+        {"missing folder, quit anyway", false, kAnswerYes},
+        {"full disk, stay", true, kAnswerNo},
+        {"full disk, quit anyway", true, kAnswerYes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::ofstream(settings, std::ios::binary) << old;
+        std::ofstream("MinMax.LOG") << "log";
+        setGlobal("cExeDir", c.fullDisk ? programFolder : programFolder + "missing/");
+        pod()[kPlotDataFile] = "measured.dat";
+        service.shown.clear();
+        service.answers = {c.answer};
+        bool ended = false;
+        {
+            const std::optional<FileSizeLimit> full =
+                c.fullDisk ? std::optional<FileSizeLimit>(std::in_place, 16) : std::nullopt;
+            try {
+                fxQuit();
+            } catch (const ProgramEnd&) {
+                ended = true;
+            }
+        }
+        EXPECT_EQ(ended, c.answer == kAnswerYes);
+        ASSERT_EQ(service.count(ShownInteraction::Confirm), 1u);
+        EXPECT_EQ(service.shown[0].title, " Warning! ");
+        EXPECT_EQ(service.shown[0].buttons, kButtonsYesNo);
+        EXPECT_NE(service.shown[0].text.find("could not be written"), std::string::npos);
+        EXPECT_EQ(fs::exists("MinMax.LOG"), !ended) << "the work logs go only when it ends";
+        std::ifstream in(settings, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(programFolder), {}), 1 + !ended)
+            << "nothing is left beside the settings file but the log";
+    }
+    setGlobal("cExeDir", programFolder);
+    service.shown.clear();
+    EXPECT_THROW(fxQuit(), ProgramEnd);
+    EXPECT_TRUE(service.shown.empty()) << "a written file needs no box";
 }
 
 TEST_F(GlobalState, WithoutASettingsFileTheDefaultStaysAndNothingIsShown) {

@@ -220,6 +220,9 @@ Array fMaxButtonV(Array aButSiz);
 // `lNumLines` selects the counted form; `lMess` reports success in the status line.
 Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array aPolje, bool lBeri,
                             bool lNumLines = false, bool lMess = false);
+// Writes the leaves of `aPolje` to the file, as fSuperGumbBeriShraniA does, without a message:
+// false when the file could not be written, which then stays as it was.
+bool writeSettingsArrayFile(std::string_view file, const Array& aPolje, bool lNumLines = false);
 // The file text of the array's leaves. `lTrim` removes the blanks around every cell;
 // `lNumLines` writes the counted form, every cell preceded by its number of lines, in which a
 // text keeps its line ends.

@@ -102,10 +102,13 @@ Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array 
         if (lMess) detail::tellSettingsRead(name);
         return cPomFile;
     }
-    ReplacingWriter file(name);
-    const bool written = file.write(fArray2StrN(aPolje, false, lNumLines)) && file.commit();
-    detail::tellSettingsWritten(written, name, lMess);
+    detail::tellSettingsWritten(writeSettingsArrayFile(name, aPolje, lNumLines), name, lMess);
     return cPomFile;
+}
+
+bool writeSettingsArrayFile(std::string_view file, const Array& aPolje, bool lNumLines) {
+    ReplacingWriter out{std::string(file)};
+    return out.write(fArray2StrN(aPolje, false, lNumLines)) && out.commit();
 }
 
 std::string fArray2StrN(const Array& aArra, bool lTrim, bool lNumLines) {
