@@ -473,19 +473,47 @@ void GuiCore::invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, X
     }
 }
 
+namespace {
+
+// Whether the program's focus is in the window of `widget`, or was on a window that is gone:
+// not when the program has given it to another window meanwhile.
+bool focusStaysIn(const QWidget* widget) {
+    const Ref<XbpWindow>& focus = GuiCore::state().focus;
+    if (!focus || !focus->isCreated()) return true;
+    const QWidget* held = focus->widget();
+    return held && held->window() == widget->window();
+}
+
+// A widget that goes while it holds the focus, or while its window keeps the focus in it for
+// when the window is active again, leaves the focus to the widget around it. Qt would pass it
+// on to the next control of the whole window, or, when the window comes back, to the window's
+// first one: that may lie in another frame, which would then come to the front.
+void leaveFocusAround(QWidget* widget) {
+    const auto inside = [widget](const QWidget* w) {
+        return w && (w == widget || widget->isAncestorOf(w));
+    };
+    QWidget* around = widget->isWindow() ? nullptr : widget->parentWidget();
+    if (!inside(QApplication::focusWidget()) && !inside(widget->window()->focusWidget())) return;
+    if (around && focusStaysIn(widget)) {
+        around->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focused = widget->window()->focusWidget()) {
+        focused->clearFocus();
+    }
+}
+
+}  // namespace
+
 void GuiCore::deleteWidgetOf(XbpWindow* window) {
     GuiState& st = state();
+    if (window->widget_) leaveFocusAround(window->widget_);
     if (st.callbacks == 0 || !window->widget_) {
         window->deleteWidget();
         return;
     }
     // Hidden and out of the registry, the widget takes no input and leads no event back to
-    // the window, which the list keeps alive for the widget's signals until then. The focus
-    // leaves it as it leaves a deleted widget: it does not pass on to the next control.
+    // the window, which the list keeps alive for the widget's signals until then.
     QWidget* widget = window->widget_;
     unregisterWidgets(widget, window);
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && (focused == widget || widget->isAncestorOf(focused))) focused->clearFocus();
     widget->hide();
     st.retired.push_back(Ref<XbpWindow>(window));
 }

@@ -443,6 +443,41 @@ TEST_F(DescriptionForm, OpenReadsADescriptionFileIntoTheDescriptionAndTheForm) {
     EXPECT_EQ(fileDialogs().back().proposedName, "*.ini");
 }
 
+// Two forms open over each other: the one the user works in stays in front and keeps the
+// focus while its buttons build it anew, also when the main window comes back from a dialog
+// (and Qt gives the focus back to whatever control the window last held).
+TEST_F(DescriptionForm, AFormBuiltAnewStaysInFrontOfAnotherOpenForm) {
+    folder.write("saved.ini", fArray2StrN(fSuperPlotFillUp(fSuperPlotStartUp())));
+    Array otherPod = fSuperPlotFillUp(fSuperPlotStartUp());
+    const Ref<XbpDialog> other =
+        fxSuperDlg(mainWindow()->drawingArea(), mainWindow(), "Plot:other.dat", dialogPos,
+                   dialogSize, {}, false, true, false);
+    fSuperPlot(other, otherPod, false);
+    openForm();
+    QApplication::setActiveWindow(mainWindow()->widget());
+    dispatchAll();
+    QWidget* area = mainWindow()->drawingArea()->widget();
+    const QPoint overlap = dialog->widget()->geometry().center();
+    ASSERT_TRUE(other->widget()->geometry().contains(overlap));
+    const auto inFront = [&] { return dialog->widget()->isAncestorOf(area->childAt(overlap)); };
+    const auto focused = [&] {
+        return dialog->widget()->isAncestorOf(QApplication::focusWidget());
+    };
+
+    for (const char* action : {"Clear", "Open"}) {
+        SCOPED_TRACE(action);
+        service.files = {folder / "saved.ini"};
+        click(button(action));
+        EXPECT_TRUE(inFront());
+        EXPECT_TRUE(focused());
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(mainWindow()->widget());
+        dispatchAll();
+        EXPECT_TRUE(inFront());
+        EXPECT_TRUE(focused());
+    }
+}
+
 TEST_F(DescriptionForm, OpenOfAFileThatCannotBeReadSaysSoAndChangesNothing) {
     folder.write("locked.ini", fArray2StrN(clearedDescription()));
     openForm();
