@@ -11,46 +11,16 @@
 set -euo pipefail
 program=$1 help=$2 samples=$3
 
-tmp=$(mktemp -d)
-xvfb="" app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$tmp/screen.png" 2>/dev/null &&
-        cp "$tmp/screen.png" "${TMPDIR:-/tmp}/vantor-program-failure.png" &&
-        echo "the screen: ${TMPDIR:-/tmp}/vantor-program-failure.png" >&2
-    exit 1
-}
+source "$(dirname "$0")/virtual_display.sh"
 
 mkdir -p "$tmp/prog" "$tmp/work"
 cp "$program" "$help" "$tmp/prog/"
 cp "$samples"/* "$tmp/work/"
 
-# Xvfb picks a free display itself and tells its number.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-unset QT_QPA_PLATFORM
+start_program "$(basename "$program")" "$tmp/work"
 
-(cd "$tmp/work" && exec "$tmp/prog/$(basename "$program")") &
-app=$!
-main=$(timeout 20 xdotool search --sync --name "^Vantor, Version 1.1.4, 23.11.2005$" | head -n1) ||
-    fail "the main window did not open"
-sleep 0.5
-
-# Clicks at a place of the main window's menu bar or of an opened menu, from its top-left.
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.3; }
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
-readonly menuY=9 helpX=106 quitX=147 aboutY=72 samplesX=64 linesY=27 plotX=432 plotY=559
+readonly menuY=9 helpX=106 aboutY=72 samplesX=64 linesY=27 plotX=432 plotY=559
 
 click "$helpX" "$menuY"
 click "$helpX" "$aboutY"
@@ -86,11 +56,7 @@ PY
 for _ in $(seq 50); do xdotool search --name "^Premice skozi izhodisce$" >/dev/null || break; sleep 0.1; done
 xdotool search --name "^Premice skozi izhodisce$" >/dev/null && fail "the graph window did not close"
 
-click "$quitX" "$menuY"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Quit did not end the program"
-wait "$app" || fail "the program ended with an error"
-app=""
+quit_program
 
 settings="$tmp/prog/VantorWin.INI"
 [ -f "$settings" ] || fail "Quit wrote no settings file"
