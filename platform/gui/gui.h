@@ -166,6 +166,10 @@ struct GraTextBox {
     Array toArray() const;
 };
 GraTextBox GraQueryTextBox(XbpPresSpace& ps, std::string_view text);
+// The box of a text's ink, placed as GraQueryTextBox places the text: its glyphs' own outlines,
+// without the room the font leaves beside, above and below them; all zero for a text without
+// ink.
+GraTextBox GraQueryTextInk(XbpPresSpace& ps, std::string_view text);
 
 // A rotation by `degrees` (counter-clockwise) about `center`, written into `matrix`
 // (replacing it, or applied after it). `ps` is not changed: setGraTransform does that.

@@ -213,6 +213,21 @@ GraTextBox GraQueryTextBox(XbpPresSpace& ps, std::string_view text) {
     return boxOf(textGeometry(ps.impl(), fontText(ps.impl(), text)));
 }
 
+GraTextBox GraQueryTextInk(XbpPresSpace& ps, std::string_view text) {
+    auto& d = ps.impl();
+    const QString qtext = fontText(d, text);
+    const QRectF ink = d.currentFont().metrics().tightBoundingRect(qtext);
+    if (ink.isEmpty()) return {};
+    const TextGeometry g = textGeometry(d, qtext);
+    const double k = d.pageUnitsPerMetricPixel();
+    // Qt's rectangle runs downward from the baseline.
+    const double left = g.left + ink.left() * k;
+    const double right = g.left + ink.right() * k;
+    const double top = g.baseline - ink.top() * k;
+    const double bottom = g.baseline - ink.bottom() * k;
+    return {{left, top}, {left, bottom}, {right, top}, {right, bottom}};
+}
+
 bool GraStringAt(XbpPresSpace& ps, std::optional<GraPoint> p, std::string_view text) {
     auto& d = ps.impl();
     const GraPoint at = p.value_or(d.position);

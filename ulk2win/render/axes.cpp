@@ -1,4 +1,5 @@
 // The axes: frame, ticks, tick labels, grid and axis titles.
+#include <algorithm>
 #include <cmath>
 
 #include "ulk2win/files/files.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr double kMajorTick = 8;
 constexpr double kMinorTick = 4;
-
-std::string numberText(double n) {
-    return ALLTRIM(STR(n));
-}
 
 double axisValue(const Array& axis, std::size_t pos) {
     return axis.get(pos).numOr(0);
@@ -74,15 +71,89 @@ void activate(XbpPresSpace& ps, const Ref<XbpFont>& font) {
     if (font) GraSetFont(ps, font);
 }
 
-Ref<XbpFont> numbersFontOf(XbpPresSpace& ps, std::string_view cFont, std::optional<GraPoint> aOff00,
-                           const Value& aFont2, const Array& aXos, double originY) {
+bool blank(std::string_view text) {
+    return ALLTRIM(text).empty();
+}
+
+// The fonts of one call: the numbers font, made active, and the titles font, none without a
+// second font of the pair (the titles then take the numbers font).
+struct AxesFonts {
+    Ref<XbpFont> numbers;
+    Ref<XbpFont> titles;
+};
+
+AxesFonts axesFonts(XbpPresSpace& ps, std::string_view cFont, std::optional<GraPoint> aOff00,
+                    const Value& aFont2, const Array& aXos, double originY) {
+    AxesFonts fonts;
     if (aFont2.isArray()) {
-        Ref<XbpFont> font = fSetFontS(ps, aFont2.array().get(1).strOr(""));
-        GraSetFont(ps, font);
-        return font;
+        fonts.numbers = fSetFontS(ps, aFont2.array().get(1).strOr(""));
+        GraSetFont(ps, fonts.numbers);
+    } else if (aOff00) {
+        fonts.numbers = fGetSetFontFit(ps, aOff00->y / 2, "X", cFont, false);
+    } else {
+        fonts.numbers =
+            fGetSetFontFit(ps, originY / 2, aXos.get(kAxisTitle).strOr(""), cFont, false);
     }
-    if (aOff00) return fGetSetFontFit(ps, aOff00->y / 2, "X", cFont, false);
-    return fGetSetFontFit(ps, originY / 2, aXos.get(kAxisTitle).strOr(""), cFont, false);
+    if (fIsArray(aFont2, 2)) fonts.titles = fSetFontS(ps, aFont2.array()[2].strOr(""));
+    return fonts;
+}
+
+// The X labels in tick order: the numbers of the ticks, or in category mode the texts at the
+// category indexes from the minimum on, a step apart (two steps past the first in a
+// histogram), up to the maximum and the last category.
+std::vector<std::string> xLabelTexts(const Array& aXos, const std::vector<std::string>& categories,
+                                     bool lHisto, double mostSteps) {
+    const double minimum = axisValue(aXos, kAxisMin);
+    const double maximum = axisValue(aXos, kAxisMax);
+    const double step = axisValue(aXos, kAxisStep);
+    if (categories.empty()) return axisTicks(minimum, maximum, step, mostSteps).texts;
+    std::vector<std::string> texts{categoryText(categories, minimum)};
+    double index = minimum;
+    while (double(texts.size()) <= mostSteps) {
+        const double before = index;
+        index += step;
+        if (lHisto && index > 1) index += step;
+        if (index > maximum || index > double(categories.size()) || !(index > before)) break;
+        texts.push_back(categoryText(categories, index));
+    }
+    return texts;
+}
+
+// The Y ticks with the texts they show: the label factor applies when the Y description has
+// one.
+AxisTicks yTicks(const Array& aYos, double mostSteps) {
+    const bool factored = aYos.size() == kAxisWithLabelFactor;
+    return axisTicks(axisValue(aYos, kAxisMin), axisValue(aYos, kAxisMax),
+                     axisValue(aYos, kAxisStep), mostSteps,
+                     factored ? axisValue(aYos, kAxisLabelFactor) : 1);
+}
+
+// How far the ink of a label reaches left of the point it ends at (a Y label ends at the axis).
+double reachBefore(XbpPresSpace& ps, const std::string& text) {
+    return fGraStrLenPS(ps, text).width - GraQueryTextInk(ps, text).bottomLeft.x;
+}
+
+double widestReach(XbpPresSpace& ps, const std::vector<std::string>& texts) {
+    double reach = 0;
+    for (const std::string& text : texts)
+        reach = std::max(reach, reachBefore(ps, text));
+    return reach;
+}
+
+// The Y title's gap to the labels, in heights of "Y".
+constexpr double kTitleGap = 0.25;
+
+// The Y title's point: left of the labels by half the text that ended them once more, but
+// clear of the origin. Where the labels reach past the axes offset, the plot's left edge was
+// moved for them, and the title stands left of their ink instead, clear of it by its own
+// ink's reach below its baseline (which turns to the right) and a quarter of "Y".
+double yTitleX(double left, double originX, double endingWidth, double heightY, double labelsReach,
+               bool besideLabels, const GraTextBox& titleInk) {
+    double x = left - 1.5 * endingWidth;
+    if (besideLabels) {
+        x = std::min(x, left - labelsReach - heightY * kTitleGap + titleInk.bottomLeft.y);
+    }
+    return std::max(x, originX + heightY * 2 / 3);
 }
 
 // The X ticks with their labels, and the grid lines between them. Returns the first label's
@@ -94,74 +165,70 @@ struct XLabels {
 
 XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::string>& categories,
                    bool logX, bool lHisto) {
-    const double minimum = axisValue(aXos, kAxisMin);
-    const double maximum = axisValue(aXos, kAxisMax);
-    const double step = axisValue(aXos, kAxisStep);
-    const bool categoryMode = !categories.empty();
-    const bool histogramCategories = lHisto && categoryMode;
-    const double range = histogramCategories ? maximum / 2 + 1 - minimum : maximum - minimum;
-    const double tickStep = step * a.width() / range;
+    const bool histogramCategories = lHisto && !categories.empty();
+    const double tickStep = detail::xTickStep(aXos, histogramCategories, a.width());
+    const std::vector<std::string> labels = xLabelTexts(aXos, categories, lHisto, a.width());
 
-    detail::AxisLabelWalk walk(minimum, maximum, step);
-    double index = minimum;
-    std::string label = categoryMode ? categoryText(categories, index) : walk.text();
-
-    const SizeWH first = fGraStrLenPS(a.ps, label);
+    const SizeWH first = fGraStrLenPS(a.ps, labels.front());
     XLabels result{first.height, tickStep * 5 / 6 < first.width};
     const double baseline = a.bottom - first.height;
     double x = a.left;
-    for (int tick = 1;; ++tick) {
+    for (std::size_t tick = 0; tick < labels.size(); ++tick) {
+        if (tick > 0) {
+            if (!(tickStep > 0)) break;  // the ticks would stand on one place for ever
+            if (a.grid) drawGridLine(a, {x, a.bottom}, {x, a.top});
+        }
         GraLine(a.ps, GraPoint{x, a.bottom}, {x, a.bottom + kMajorTick});
         if (logX) {
             minorTicks(x, tickStep, a.right, [&](double at) {
                 GraLine(a.ps, GraPoint{at, a.bottom}, {at, a.bottom + kMinorTick});
             });
         }
+        const std::string& label = labels[tick];
         const double w = fGraStrLenPS(a.ps, label).width;
         const double labelX = histogramCategories ? x : x - w / 2;
-        const bool dropped = result.crowded && tick % 2 == 0;
+        const bool dropped = result.crowded && tick % 2 == 1;
         fGraString(a.ps, labelX, dropped ? baseline - first.height * 3 / 4 : baseline, label);
         x += tickStep;
-        if (categoryMode) {
-            const double before = index;
-            index += step;
-            if (lHisto && index > 1) index += step;
-            if (index > maximum || index > double(categories.size()) || !(index > before)) break;
-            label = categoryText(categories, index);
-        } else {
-            if (!walk.next()) break;
-            label = walk.text();
-        }
-        if (!(tickStep > 0)) break;  // the ticks would stand on one place for ever
-        if (a.grid) drawGridLine(a, {x, a.bottom}, {x, a.top});
     }
     return result;
 }
 
-void drawXTitle(const Axes& a, const Array& aXos, const XLabels& labels) {
+void drawXTitle(const Axes& a, const Array& aXos, const XLabels& labels,
+                const std::optional<AxesPlace>& place) {
     activate(a.ps, a.titlesFont);
     const std::string title = aXos.get(kAxisTitle).strOr("");
     const SizeWH size = fGraStrLenPS(a.ps, title);
     double baseline = a.bottom - labels.firstHeight - size.height;
     if (labels.crowded) baseline -= labels.firstHeight * 3 / 4;
     if (baseline < a.originY) baseline = a.originY;
-    fGraString(a.ps, a.left + (a.width() - size.width) / 2, baseline, title);
+    const double centre = a.left + a.width() / 2;
+    const double x = place ? centredWithin(centre, size.width, place->left, place->right)
+                           : centre - size.width / 2;
+    fGraString(a.ps, x, baseline, title);
 }
 
-// The Y ticks with their labels and grid lines; returns the text that ended them.
-std::string drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright) {
+// The Y ticks with their labels and grid lines; returns the text that ended them and how far
+// the labels' ink reaches left of the axis.
+struct YLabels {
+    std::string ending;
+    double reach = 0;
+};
+
+YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright) {
     const double minimum = axisValue(aYos, kAxisMin);
     const double maximum = axisValue(aYos, kAxisMax);
     const double step = axisValue(aYos, kAxisStep);
-    const bool factored = aYos.size() == kAxisWithLabelFactor;
-    const double factor = axisValue(aYos, kAxisLabelFactor);
     const double tickStep = a.height() * step / (maximum - minimum);
+    const AxisTicks ticks = yTicks(aYos, a.height());
 
-    detail::AxisLabelWalk walk(minimum, maximum, step);
+    YLabels result{ticks.ending};
     double y = a.bottom;
-    for (;;) {
-        const std::string shown = factored ? numberText(VAL(walk.text()) * factor) : walk.text();
+    for (std::size_t tick = 0; tick < ticks.texts.size(); ++tick) {
+        if (tick > 0 && !(tickStep > 0)) break;
+        const std::string& shown = ticks.texts[tick];
         const SizeWH size = fGraStrLenPS(a.ps, shown);
+        if (!lYright) result.reach = std::max(result.reach, reachBefore(a.ps, shown));
         fGraString(a.ps, lYright ? a.left : a.left - size.width, y - size.height / 3, shown);
         GraLine(a.ps, GraPoint{a.left, y}, {a.left + kMajorTick, y});
         if (logY) {
@@ -171,20 +238,19 @@ std::string drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright
         }
         if (a.grid) drawGridLine(a, {a.left, y}, {a.right, y});
         y += tickStep;
-        if (!walk.next() || !(tickStep > 0)) return walk.text();
     }
+    return result;
 }
 
-// The Y title runs upward along the axis, centred on the plot's height, left of the labels
-// by half the width of the text that ended them once more, but clear of the origin.
-void drawYTitle(const Axes& a, const Array& aYos, const std::string& endingText) {
-    double endingWidth = fGraStrLenPS(a.ps, endingText).width;
+// The Y title runs upward along the axis, centred on the plot's height.
+void drawYTitle(const Axes& a, const Array& aYos, const YLabels& labels, double offsetX) {
+    double endingWidth = fGraStrLenPS(a.ps, labels.ending).width;
     activate(a.ps, a.titlesFont);
     const double heightY = fGraStrLenPS(a.ps, "Y").height;
     if (aYos.size() == kAxisWithLabelFactor) endingWidth += fGraStrLenPS(a.ps, "-").width;
     const std::string title = aYos.get(kAxisTitle).strOr("");
-    double x = a.left - 1.5 * endingWidth;
-    if (x - heightY * 2 / 3 < a.originX) x = a.originX + heightY * 2 / 3;
+    const double x = yTitleX(a.left, a.originX, endingWidth, heightY, labels.reach,
+                             labels.reach > offsetX, GraQueryTextInk(a.ps, title));
     const double y = a.bottom + (a.height() - fGraStrLenPS(a.ps, title).width) / 2;
     fGraString(a.ps, x, y, title, 90);
     fGraString(a.ps, x, y, "", 0);
@@ -192,41 +258,85 @@ void drawYTitle(const Axes& a, const Array& aYos, const std::string& endingText)
 
 }  // namespace
 
-// The text is the accumulator: each label holds exactly the value its text shows.
-detail::AxisLabelWalk::AxisLabelWalk(double minimum, double maximum, double step)
-    : maximum_(maximum), step_(step), text_(numberText(minimum)) {}
+double detail::xTickStep(const Array& aXos, bool histogramCategories, double plotWidth) {
+    const double minimum = axisValue(aXos, kAxisMin);
+    const double maximum = axisValue(aXos, kAxisMax);
+    const double range = histogramCategories ? maximum / 2 + 1 - minimum : maximum - minimum;
+    return axisValue(aXos, kAxisStep) * plotWidth / range;
+}
 
-bool detail::AxisLabelWalk::next() {
-    const double current = VAL(text_);
-    text_ = numberText(current + step_);
-    const double value = VAL(text_);
-    return value > current && value <= maximum_;
+detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYos,
+                           std::string_view cFont, GraPoint aOff00, const Value& aFont2,
+                           const std::vector<std::string>& aXoznake, bool lHisto, double nOriginY,
+                           SizeWH mostSteps)
+    : xAxis_(aXos), histogramCategories_(lHisto && !aXoznake.empty()) {
+    const AxesFonts fonts = axesFonts(ps, cFont, aOff00, aFont2, aXos, nOriginY);
+    const std::vector<std::string> xTexts = xLabelTexts(aXos, aXoznake, lHisto, mostSteps.width);
+    firstXWidth_ = fGraStrLenPS(ps, xTexts.front()).width;
+    labelHeight_ = fGraStrLenPS(ps, xTexts.front()).height;
+    // Labels centred on their ticks reach past the first and the last one by half their width
+    // and their ink's side; histogram categories start at theirs.
+    const double firstReach =
+        histogramCategories_ ? 0 : reachBefore(ps, xTexts.front()) - firstXWidth_ / 2;
+    const GraTextBox lastInk = GraQueryTextInk(ps, xTexts.back());
+    right_ = histogramCategories_
+                 ? lastInk.bottomRight.x
+                 : lastInk.bottomRight.x - fGraStrLenPS(ps, xTexts.back()).width / 2;
+    double labelsInkBottom = 0;
+    for (const std::string& text : xTexts)
+        labelsInkBottom = std::min(labelsInkBottom, GraQueryTextInk(ps, text).bottomLeft.y);
+    const double yReach = widestReach(ps, yTicks(aYos, mostSteps.height).texts);
+
+    activate(ps, fonts.titles);
+    left_ = std::max(yReach, firstReach);
+    const std::string yTitle = aYos.get(kAxisTitle).strOr("");
+    if (yReach > aOff00.x && !blank(yTitle)) {
+        // The title beside the labels, and kept clear of the origin as yTitleX keeps it.
+        const double heightY = fGraStrLenPS(ps, "Y").height;
+        const GraTextBox ink = GraQueryTextInk(ps, yTitle);
+        left_ = std::max(left_, yReach + heightY * kTitleGap - ink.bottomLeft.y +
+                                    std::max(ink.topLeft.y, heightY * 2 / 3));
+    }
+    const std::string xTitle = aXos.get(kAxisTitle).strOr("");
+    below_ = blank(xTitle)
+                 ? -labelsInkBottom
+                 : fGraStrLenPS(ps, xTitle).height - GraQueryTextInk(ps, xTitle).bottomLeft.y;
+}
+
+double detail::AxesRoom::bottom(double plotWidth) const {
+    const bool crowded =
+        detail::xTickStep(xAxis_, histogramCategories_, plotWidth) * 5 / 6 < firstXWidth_;
+    return labelHeight_ + (crowded ? labelHeight_ * 3 / 4 : 0) + below_;
 }
 
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright, std::string_view cFont,
                       std::optional<GraPoint> aOff00, const Value& aFont2,
                       const std::vector<std::string>& aXoznake, bool lMreza,
-                      std::array<bool, 2> aLogXY, bool lHisto, std::array<int, 2> aColor) {
+                      std::array<bool, 2> aLogXY, bool lHisto, std::array<int, 2> aColor,
+                      const std::optional<AxesPlace>& aPlace) {
     const GraPoint offset = aOff00.value_or(GraPoint{});
+    const GraPoint corner =
+        aPlace ? aPlace->corner : GraPoint{nOriginX + offset.x, nOriginY + offset.y};
     const auto paper = [&aPaperSize](std::size_t pos) { return aPaperSize.get(pos).numOr(0); };
     Axes a{.ps = oPS,
            .originX = nOriginX,
            .originY = nOriginY,
-           .left = nOriginX + offset.x,
-           .bottom = nOriginY + offset.y,
+           .left = corner.x,
+           .bottom = corner.y,
            .right = paper(kPaperRight) - paper(kPaperLeft),
            .top = paper(kPaperTop) - paper(kPaperBottom),
            .colors = aColor,
            .grid = lMreza};
     drawFrame(a);
-    a.numbersFont = numbersFontOf(oPS, cFont, aOff00, aFont2, aXos, nOriginY);
-    if (fIsArray(aFont2, 2)) a.titlesFont = fSetFontS(oPS, aFont2.array()[2].strOr(""));
+    const AxesFonts fonts = axesFonts(oPS, cFont, aOff00, aFont2, aXos, nOriginY);
+    a.numbersFont = fonts.numbers;
+    a.titlesFont = fonts.titles;
 
     const XLabels xLabels = drawXTicks(a, aXos, aXoznake, aLogXY[0], lHisto);
-    drawXTitle(a, aXos, xLabels);
+    drawXTitle(a, aXos, xLabels, aPlace);
     if (a.titlesFont) GraSetFont(oPS, a.numbersFont);
-    const std::string endingText = drawYTicks(a, aYos, aLogXY[1], lYright);
-    drawYTitle(a, aYos, endingText);
+    const YLabels yLabels = drawYTicks(a, aYos, aLogXY[1], lYright);
+    drawYTitle(a, aYos, yLabels, offset.x);
     return {GraPoint{a.left, a.bottom}, {a.right, a.bottom}, {a.right, a.top}, {a.left, a.top}};
 }

@@ -10,15 +10,24 @@ constexpr int kTitleCodePage = 238;
 
 }  // namespace
 
+double centredWithin(double centre, double width, double left, double right) {
+    const double at = centre - width / 2;
+    if (at < left || width > right - left) return left;
+    return at + width > right ? right - width : at;
+}
+
 std::optional<GraPoint> fDrawTitle(XbpPresSpace& oPS, const Value& cTitle, const Value& aFont2,
-                                   double nIzhodX, double nIzhodY, double nPaSiX4, double nPaSiY4) {
+                                   double nIzhodX, double nIzhodY, double nPaSiX4, double nPaSiY4,
+                                   std::optional<std::array<double, 2>> aAcross) {
     if (fIsArray(aFont2, 2)) {
         GraSetFont(oPS, fSetFontS(oPS, aFont2.array()[2].strOr(""), {}, {}, {}, kTitleCodePage));
     }
     if (cTitle.isNil()) return std::nullopt;
     const std::string title = cTitle.strOr("");
     const SizeWH size = fGraStrLenPS(oPS, title);
-    const GraPoint at{nIzhodX + (nPaSiX4 - size.width) / 2, nIzhodY + nPaSiY4 + size.height / 4};
+    GraPoint at{nIzhodX + (nPaSiX4 - size.width) / 2, nIzhodY + nPaSiY4 + size.height / 4};
+    if (aAcross)
+        at.x = centredWithin(nIzhodX + nPaSiX4 / 2, size.width, (*aAcross)[0], (*aAcross)[1]);
     fGraString(oPS, at.x, at.y, title);
     return at;
 }

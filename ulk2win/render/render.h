@@ -124,26 +124,76 @@ Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, con
 
 // ==== Axes and title ========================================================================
 
+// Where the renderer puts the axes: their crossing, and the drawable area's left and right
+// edges, between which the titles stay.
+struct AxesPlace {
+    GraPoint corner;
+    double left = 0;
+    double right = 0;
+};
+
+// The left end of a text `width` wide centred on `centre`, moved inside the edges where it
+// would cross one and fits between them (else at the left edge).
+double centredWithin(double centre, double width, double left, double right);
+
 // Draws the plot frame, the ticks and labels of both axes (minor ticks on logarithmic ones),
 // the grid and the axis titles, and returns the frame's corners. aPaperSize is the fitted
 // PaperRect: the plot's right edge is at [5] - [3], its top at [6] - [4]. The numbers font
 // is aFont2[1] when aFont2 is given, else cFont fitted to half the height of aOff00 (or, without
 // it, the X title to half of nOriginY); the titles font aFont2[2] when there is one. aXoznake
 // holds the X category texts (none: numeric X labels). lYright starts the Y labels at the axis
-// instead of ending them there. aColor is {frame and grid, ticks, labels and titles}.
+// instead of ending them there. aColor is {frame and grid, ticks, labels and titles}. aPlace,
+// when given, puts the axes' crossing in place of the origin plus aOff00 (the renderer moves it
+// in where the labels need more room than aOff00 leaves; the fonts still follow aOff00) and
+// keeps the X title between the drawable area's edges.
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright = false,
                       std::string_view cFont = "10.Tahoma",
                       std::optional<GraPoint> aOff00 = std::nullopt, const Value& aFont2 = {},
                       const std::vector<std::string>& aXoznake = {}, bool lMreza = false,
                       std::array<bool, 2> aLogXY = {}, bool lHisto = false,
-                      std::array<int, 2> aColor = {kColorPaleGray, kColorBlack});
+                      std::array<int, 2> aColor = {kColorPaleGray, kColorBlack},
+                      const std::optional<AxesPlace>& aPlace = std::nullopt);
 
 // Writes cTitle centred above the plot, its baseline a quarter of its height above the top
 // edge, in aFont2[2] when there is one (made active also without a title), else in the font
-// in force. Returns the text's point; none when cTitle is NIL.
+// in force; between the edges aAcross {left, right} when they are given. Returns the text's
+// point; none when cTitle is NIL.
 std::optional<GraPoint> fDrawTitle(XbpPresSpace& oPS, const Value& cTitle, const Value& aFont2,
-                                   double nIzhodX, double nIzhodY, double nPaSiX4, double nPaSiY4);
+                                   double nIzhodX, double nIzhodY, double nPaSiX4, double nPaSiY4,
+                                   std::optional<std::array<double, 2>> aAcross = std::nullopt);
+
+// ==== Scales ================================================================================
+
+// The ticks of a numeric axis: the minimum and every further step up to the maximum (one on
+// it included), or the minimum alone when the step does not advance toward the maximum or
+// makes more than mostSteps steps. Each label shows its tick's value times `factor` with the
+// fewest decimals that keep it within a hundredth of a step of that value (float noise and
+// digits a tick does not need left out), and never with more than 6 significant digits.
+struct AxisTicks {
+    std::vector<double> values;
+    std::vector<std::string> texts;
+    std::string ending;  // the label of the next tick, past the maximum, without the factor
+};
+AxisTicks axisTicks(double minimum, double maximum, double step, double mostSteps,
+                    double factor = 1);
+
+// A round scale over data from lo to hi: a step of 1, 2, 2.5 or 5 times a power of ten that
+// gives 4 to 10 intervals, and the multiples of it at or below lo and at or above hi. Exponents
+// of a logarithmic axis that lie a decade or more apart take a step of whole decades instead (1,
+// 2 or 5 times a power of ten), which may give fewer intervals. One value alone is widened by a
+// tenth of itself on either side, 0 by 1. The texts are those of the numbers, with the step's
+// decimals.
+struct RoundScale {
+    std::string from;
+    std::string to;
+    std::string step;
+};
+RoundScale roundScale(double lo, double hi, bool logarithmic);
+
+// A number rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), as
+// the default number text without blanks and trailing zeros.
+std::string scaleText(double value, int decimals);
 
 // ==== Line clipping =========================================================================
 
@@ -230,23 +280,32 @@ int fewestPointsCorner(const LegendCounts& counts);
 // marker table, however large, select nothing.
 int markerCode(const Value& marker);
 
-// The tick labels of a numeric axis. A label is the trimmed default text of a number; the
-// first is the minimum's text, every next one the text of the previous text's value plus the
-// step. The walk ends when the next text reads back greater than the maximum, or when it does
-// not advance past the current one (a step of 0, a negative one, or one too small to change
-// the text).
-class AxisLabelWalk {
+// What the tick labels and titles of both axes take around the plot, measured in the fonts
+// that the axes painter draws them in (from its arguments of the same names): the room left of
+// the plot and below it, from the graph's origin, and right of it, to the drawable area's
+// edge. mostSteps bounds the ticks of each axis as the plot's extent does (see axisTicks).
+class AxesRoom {
   public:
-    AxisLabelWalk(double minimum, double maximum, double step);
-    const std::string& text() const { return text_; }
-    // Makes the next text; false when the axis ends there, text() then being the text that
-    // ended it.
-    bool next();
+    AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYos, std::string_view cFont,
+             GraPoint aOff00, const Value& aFont2, const std::vector<std::string>& aXoznake,
+             bool lHisto, double nOriginY, SizeWH mostSteps);
+    double left() const { return left_; }
+    double right() const { return right_; }
+    // Below the plot, for a plot of that width: narrow X steps crowd the X labels into two rows.
+    double bottom(double plotWidth) const;
 
   private:
-    double maximum_;
-    double step_;
-    std::string text_;
+    Array xAxis_;
+    bool histogramCategories_ = false;
+    double left_ = 0;
+    double right_ = 0;
+    double firstXWidth_ = 0;
+    double labelHeight_ = 0;  // of the first X label
+    double below_ = 0;        // under the X labels' first row: the title or the labels' descent
 };
+
+// The device distance between X ticks over a plot of that width; histogram categories take
+// two rows a step.
+double xTickStep(const Array& aXos, bool histogramCategories, double plotWidth);
 
 }  // namespace detail

@@ -236,22 +236,48 @@ struct PlotArea {
     GraPoint topRight;    // nPaSiX, nPaSiY
     double extentX = 0;   // nPaSiX4, nPaSiY4
     double extentY = 0;
+    double drawableRight = 0;  // the drawable area's right edge, before the fitting
 };
 
-// Keeps room for the title: its height in the titles font, or 16 without one (that font
-// stays active).
-PlotArea fitPlotArea(XbpPresSpace& ps, const Array& paper, GraPoint origin, GraPoint offset,
-                     const Array& xAxis, const Array& yAxis, std::string_view title,
-                     const Value& fonts) {
-    SizeWH titleSize{kDefaultTitleHeight, kDefaultTitleHeight};
-    if (fIsArray(fonts, 2)) titleSize = fGraStrLenPS(ps, title, fonts.array()[2].strOr(""));
+// The title's size in the titles font, or a height of 16 without one (that font stays active).
+SizeWH titleSizeOf(XbpPresSpace& ps, std::string_view title, const Value& fonts) {
+    if (fIsArray(fonts, 2)) return fGraStrLenPS(ps, title, fonts.array()[2].strOr(""));
+    return {kDefaultTitleHeight, kDefaultTitleHeight};
+}
+
+// The fitted plot rectangle from the axes corner, with the right margin given (the fitting
+// leaves half its X offset there).
+PlotArea fitPlotArea(const Array& paper, GraPoint corner, double rightMargin, const Array& xAxis,
+                     const Array& yAxis, SizeWH titleSize) {
     PlotArea area;
-    area.axesCorner = {origin.x + offset.x, origin.y + offset.y};
-    area.fitted = fKorekcijaKvadranta(paper.clone(), area.axesCorner.x, area.axesCorner.y, xAxis,
-                                      yAxis, offset, titleSize, area.extentX, area.extentY);
+    area.axesCorner = corner;
+    area.fitted =
+        fKorekcijaKvadranta(paper.clone(), corner.x, corner.y, xAxis, yAxis,
+                            GraPoint{2 * rightMargin, 0}, titleSize, area.extentX, area.extentY);
     const auto at = [&area](std::size_t pos) { return area.fitted.get(pos).numOr(0); };
     area.topRight = {at(kPaperRight) - at(kPaperLeft), at(kPaperTop) - at(kPaperBottom)};
+    area.drawableRight = paper.get(kPaperRight).numOr(0) - paper.get(kPaperLeft).numOr(0);
     return area;
+}
+
+// The plot rectangle with room for the axes' labels and titles, so that the window's edge cuts
+// none of them: the axes offset is the least room left of and below the plot, half its X the
+// least right of it. The room below depends on the plot's width, which crowds the X labels.
+PlotArea roomyPlotArea(XbpPresSpace& ps, const Array& paper, GraPoint origin, GraPoint offset,
+                       const Array& xAxis, const Array& yAxis, std::string_view numbersFont,
+                       const Value& fonts, const std::vector<std::string>& categories,
+                       bool histogram, SizeWH titleSize) {
+    const auto at = [&paper](std::size_t pos) { return paper.get(pos).numOr(0); };
+    const SizeWH drawable{at(kPaperRight) - at(kPaperLeft), at(kPaperTop) - at(kPaperBottom)};
+    const detail::AxesRoom room(ps, xAxis, yAxis, numbersFont, offset, fonts, categories, histogram,
+                                origin.y, drawable);
+    GraPoint corner{origin.x + std::max(offset.x, room.left()), origin.y + offset.y};
+    const double rightMargin = std::max(offset.x / 2, room.right());
+    const PlotArea area = fitPlotArea(paper, corner, rightMargin, xAxis, yAxis, titleSize);
+    const double bottom = room.bottom(area.extentX);
+    if (bottom <= offset.y) return area;
+    corner.y = origin.y + bottom;
+    return fitPlotArea(paper, corner, rightMargin, xAxis, yAxis, titleSize);
 }
 
 std::array<bool, 2> logarithmicAxes(const Value& aLogXY) {
@@ -293,12 +319,15 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::string numbersFont =
         aFont2.isArray() ? aFont2.array().get(1).strOr("") : mainWindowFont();
-    const PlotArea area = fitPlotArea(oPS, aPaperSize, aOrigin, aOff00, aXos, aYos, cTitle, aFont2);
-    const PlotCorners corners =
-        fDrawAxis(oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00,
-                  aFont2, categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram);
+    const PlotArea area =
+        roomyPlotArea(oPS, aPaperSize, aOrigin, aOff00, aXos, aYos, numbersFont, aFont2, categories,
+                      histogram, titleSizeOf(oPS, cTitle, aFont2));
+    const PlotCorners corners = fDrawAxis(
+        oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00, aFont2,
+        categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram,
+        {kColorPaleGray, kColorBlack}, AxesPlace{area.axesCorner, aOrigin.x, area.drawableRight});
     fDrawTitle(oPS, Value(cTitle), aFont2, area.axesCorner.x, area.axesCorner.y, area.extentX,
-               area.extentY);
+               area.extentY, std::array<double, 2>{aOrigin.x, area.drawableRight});
 
     const double lineWidth = flag(lThick, false) ? kThickLineWidth : 0;
     SeriesStyles styles{.colors = numberList(aColors),

@@ -253,6 +253,92 @@ TEST_F(GraphTest, FrameTicksLabelsAndTitle) {
     EXPECT_EQ(countInside(0xffffff, 24, 476, 250, 499), 227 * 24);
 }
 
+// Graphs of real data with the scales a user typed or an earlier "Min,Max" wrote for them. The
+// window's drawable area lies in the middle of a larger page, so that whatever its edge would
+// cut shows as ink outside it: every tick label, both axis titles and the graph title stay
+// inside, whole.
+TEST_F(GraphTest, NoLabelOrTitleCrossesTheWindowsEdge) {
+    const struct {
+        const char* what;
+        Array xAxis;
+        Array yAxis;
+        bool logarithmic;
+        std::string title;
+    } cases[] = {
+        {"negative decimals", axis("X", -20, 19, 3.9), axis("Y", -3.041676, 3.041676, 0.6083352),
+         false, "Title"},
+        {"millions", axis("Year", 1, 10, 1), axis("Immigrants", 282, 7387494, 738721.2), false,
+         "Immigration"},
+        {"values near 1E-3",
+         axis("x", -5.754699609675704E-004, 5.932025061678327E-004, 0.0001168672467),
+         axis("y", 1.4324324324E-003, 1.0837837838E-002, 9.405405405E-004), false, "moli3"},
+        {"logarithmic axes from odd exponents", axis("log x", 0.6989700043360189, 3, 1),
+         axis("log y", -2.6989700043360187, 4.6020599913279625, 0.7301029995663981), true, ""},
+        {"crowded X labels in two rows under a title", axis("Time", 1000000, 2000000, 50000),
+         axis("Y", 0, 100, 10), false, ""},
+        {"the lower graph's label factor", axis("X", 0, 10, 1),
+         Array{"Y", 0, 7387494, 738721.2, -1.0}, false, ""},
+        {"a graph title wider than the plot", axis("X", 0, 10, 1), axis("Y", 0, 7387494, 738721.2),
+         false, "A graph title that is a good deal wider than the plot it stands over"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas page(800, 700);
+        const Table table{Array{c.xAxis.get(kAxisMin), c.yAxis.get(kAxisMin)},
+                          Array{c.xAxis.get(kAxisMax), c.yAxis.get(kAxisMax)}};
+        const DrawnPoints drawn =
+            fDrawPoints(page.space(), Array{600, 500, 0, 0, 700, 600}, {100, 100}, {24, 24}, table,
+                        c.xAxis, c.yAxis, {}, {}, {}, {}, c.title, Array{"8.Arial", "10.Arial"}, {},
+                        {}, {}, {}, {}, Array{c.logarithmic, c.logarithmic});
+        ASSERT_EQ(drawn.size(), 1u);
+        const std::array<int, 4> ink = page.inkBounds();
+        EXPECT_GE(ink[0], 100) << "left";
+        EXPECT_GE(ink[1], 100) << "bottom";
+        EXPECT_LE(ink[2], 699) << "right";
+        EXPECT_LE(ink[3], 599) << "top";
+    }
+}
+
+// A white page of 1000 x 800 pixels at 96 dpi, 0.378 pixels per 0.1 mm.
+QImage whitePage() {
+    QImage page(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(3780);
+    page.setDotsPerMeterY(3780);
+    return page;
+}
+
+// A printer or preview page's presentation space over it, in 0.1 mm.
+Ref<XbpPresSpace> tenthsOfAMillimetre(QImage& page) {
+    auto tenths = make<XbpPresSpace>();
+    tenths->create(&page, {}, kGraUnitTenthMm);
+    return tenths;
+}
+
+// The same on a printer or preview page in 0.1 mm: the area to draw in lies 50 mm inside the
+// page, and the labels of millions by an odd step stay in it.
+TEST_F(GraphTest, NoLabelCrossesTheEdgeOfAPage) {
+    QImage page = whitePage();
+    const Ref<XbpPresSpace> tenths = tenthsOfAMillimetre(page);
+    const GraSize size = tenths->pageSize();
+    constexpr double kInside = 500;
+    fDrawPoints(*tenths,
+                Array{size.width - 2 * kInside, size.height - 2 * kInside, 0, 0,
+                      size.width - kInside, size.height - kInside},
+                {kInside, kInside}, {240, 240}, Table{Array{5, 1000000}}, axis("Year", 1, 10, 1),
+                axis("Immigrants", 282, 7387494, 738721.2), kColorRed, "series", 9, true,
+                "On paper", Array{"8.Arial", "10.Arial"}, {}, {}, {}, {}, true);
+    tenths->endPaint();
+    const double pixelsPerUnit = 0.378;
+    const int left = int(kInside * pixelsPerUnit) - 1;
+    const int right = int((size.width - kInside) * pixelsPerUnit) + 1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & 0xffffff) != 0xffffff) {
+                ASSERT_TRUE(left <= x && x <= right) << "ink at " << x << ", " << y;
+            }
+}
+
 TEST_F(GraphTest, MarkersOnlyInsideThePlotRectangle) {
     const Array table{Array{-5, 50}, Array{20, 50}, Array{50, 105},  Array{50, 50},  Array{105, 5},
                       Array{80, -3}, Array{80, 80}, Array{-20, -20}, Array{120, 120}};
@@ -378,12 +464,8 @@ TEST_F(GraphTest, ThickLinesOnTheScreen) {
 // A printer or preview page in 0.1 mm: every distance is the same number of page units as on
 // the screen, and the positions come back in page units.
 TEST_F(GraphTest, APageInTenthsOfAMillimetre) {
-    QImage page(1000, 800, QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    page.setDotsPerMeterX(3780);  // 96 dpi: 0.378 pixels per unit
-    page.setDotsPerMeterY(3780);
-    auto tenths = make<XbpPresSpace>();
-    tenths->create(&page, {}, kGraUnitTenthMm);
+    QImage page = whitePage();
+    const Ref<XbpPresSpace> tenths = tenthsOfAMillimetre(page);
     const GraSize size = tenths->pageSize();
     const DrawnPoints drawn =
         fDrawPoints(*tenths, paperRect(size.width, size.height), {0, 0}, {240, 240},
