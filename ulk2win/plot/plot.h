@@ -256,20 +256,22 @@ void fSuperPlotDelimiter(Array aPoda);
 // leaves both as they are.
 void fSuperPlotStolpAzur(Array aPoda);
 
-// The axis ranges of a converted row table.
+// The axis ranges of a converted row table, with the number of cells each was found from.
 struct PlotRanges {
     double minX = 0, maxX = 0, stepX = 0;
     double minY = 0, maxY = 0, stepY = 0;
+    std::size_t xCells = 0, yCells = 0;
 };
-// The ranges of the description's X and Y columns in the table: X from the first and the last
-// row's first X column, widened by every other X value but zeros (1 to the row count for X as
-// text), a tenth of its width as step, or 1 for a width below 10; Y from every value, zeros
-// too, with a tenth of its width as step. Cells that are no numbers are passed over. Writes the
-// work log "MinMax.LOG" into the current directory; one that cannot be written is left out.
+// The ranges of the description's X and Y columns in the table: from every value of the
+// columns, zeros too (1 to the row count for X as text), 0 to 0 for an axis without one; a
+// tenth of the width as step, or 1 for an X width below 10. Cells that are no numbers are
+// passed over. Writes the work log "MinMax.LOG" into the current directory; one that cannot be
+// written is left out.
 PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn);
-// Writes the ranges of the table into the scale pairs (positions 9 to 11) as number texts,
-// replaces every "," of the fonts (position 16) by the delimiter, and rebuilds the form in
-// oDlg.
+// Writes round scales over the ranges of the table into the scale pairs (positions 9 to 11)
+// as number texts (roundScale, on logarithmic axes in exponents; X as text and an axis without
+// numbers as their ranges were found), replaces every "," of the fonts (position 16) by the
+// delimiter, and rebuilds the form in oDlg.
 void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval);
 
 // ==== Point in polygon =====================================================================

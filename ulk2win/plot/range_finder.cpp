@@ -120,24 +120,31 @@ class RangeLog {
     RepeatedText maxV_, minV_;
 };
 
+// Widens a range by a value; the first value counted starts it.
+void widen(double value, std::size_t& counted, double& minimum, double& maximum) {
+    if (counted++ == 0) {
+        minimum = maximum = value;
+        return;
+    }
+    if (value > maximum) maximum = value;
+    if (value < minimum) minimum = value;
+}
+
 void findXRange(const Array& aPoda, const Array& table, const Array& columns, PlotRanges& r,
                 RangeLog& log) {
     const Value& first = columns.get(1);
-    if (plot_detail::flagAt(aPoda, kPlotXAsString)) {
+    const bool text = plot_detail::flagAt(aPoda, kPlotXAsString);
+    if (text) {
         r.minX = 1;
         r.maxX = static_cast<double>(table.size());
     } else {
-        // The first and the last row start the range, a zero among them too.
-        r.minX = numberCell(table.get(1), first).value_or(0);
-        r.maxX = numberCell(table.get(table.size()), first).value_or(0);
         const std::vector<LogColumn> logged = logColumns(columns);
         for (std::size_t row = 1; row <= table.size(); ++row) {
             keepWindowsPainted();
             for (const LogColumn& c : logged) {
                 const std::optional<double> x = numberCell(table[row], c.column);
-                if (!x || *x == 0) continue;
-                if (*x > r.maxX) r.maxX = *x;
-                if (*x < r.minX) r.minX = *x;
+                if (!x) continue;
+                widen(*x, r.xCells, r.minX, r.maxX);
                 log.cell(row, c.text, r.maxY, r.minY, *x);
             }
         }
@@ -145,7 +152,6 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
     r.minX = wholeWhereWhole(r.minX);
     r.maxX = wholeWhereWhole(r.maxX);
     r.stepX = r.maxX - r.minX < 10 ? 1 : (r.maxX - r.minX) / 10;
-    const bool text = plot_detail::flagAt(aPoda, kPlotXAsString);
     if (text) r.stepX = INT(r.stepX);
     const Value& summaryColumn = text ? first : columns.get(columns.size());
     log.line(columnText(summaryColumn) + ",nMaxX:" + numberText(r.maxX) +
@@ -153,16 +159,13 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
 }
 
 void findYRange(const Array& table, const Array& columns, PlotRanges& r, RangeLog& log) {
-    r.maxY = numberCell(table.get(1), columns.get(1)).value_or(0);
-    r.minY = r.maxY;
     const std::vector<LogColumn> logged = logColumns(columns);
     for (std::size_t row = 1; row <= table.size(); ++row) {
         keepWindowsPainted();
         for (const LogColumn& c : logged) {
             const std::optional<double> y = numberCell(table[row], c.column);
             if (!y) continue;
-            if (*y > r.maxY) r.maxY = *y;
-            if (*y < r.minY) r.minY = *y;
+            widen(*y, r.yCells, r.minY, r.maxY);
             log.cell(row, c.text, r.maxY, r.minY, *y);
         }
     }
@@ -180,6 +183,21 @@ std::string stepLine(const PlotRanges& r) {
 void setMember(Array& aPoda, std::size_t pos, std::size_t member, const std::string& text) {
     if (!aPoda[pos].isArray() || aPoda[pos].array().size() < 2) aPoda[pos] = Array{"", ""};
     aPoda[pos].array()[member] = text;
+}
+
+// The scale texts of one axis: a round scale over the values found, or the values as they
+// were found where there is nothing to round: X as text (the row numbers) and an axis with
+// no number at all.
+RoundScale axisScale(double minimum, double maximum, double step, std::size_t counted,
+                     bool logarithmic) {
+    if (counted == 0) return {numberText(minimum), numberText(maximum), numberText(step)};
+    return roundScale(minimum, maximum, logarithmic);
+}
+
+void setScale(Array& aPoda, std::size_t member, const RoundScale& scale) {
+    setMember(aPoda, kPlotScaleFrom, member, scale.from);
+    setMember(aPoda, kPlotScaleTo, member, scale.to);
+    setMember(aPoda, kPlotScaleStep, member, scale.step);
 }
 
 }  // namespace
@@ -202,12 +220,12 @@ PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn) {
 
 void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval) {
     const PlotRanges r = fSuperPlotMinMax(aPoda, aXYval);
-    setMember(aPoda, kPlotScaleFrom, 1, numberText(r.minX));
-    setMember(aPoda, kPlotScaleTo, 1, numberText(r.maxX));
-    setMember(aPoda, kPlotScaleStep, 1, numberText(r.stepX));
-    setMember(aPoda, kPlotScaleFrom, 2, numberText(r.minY));
-    setMember(aPoda, kPlotScaleTo, 2, numberText(r.maxY));
-    setMember(aPoda, kPlotScaleStep, 2, numberText(r.stepY));
+    const bool xText = plot_detail::flagAt(aPoda, kPlotXAsString);
+    setScale(aPoda, 1,
+             axisScale(r.minX, r.maxX, r.stepX, xText ? 0 : r.xCells,
+                       plot_detail::flagAt(aPoda, kPlotLog, 1)));
+    setScale(aPoda, 2,
+             axisScale(r.minY, r.maxY, r.stepY, r.yCells, plot_detail::flagAt(aPoda, kPlotLog, 2)));
     const Value& fonts = aPoda[kPlotFonts];
     if (fonts.isText())
         aPoda[kPlotFonts] = STRTRAN(fonts.text(), ",", aPoda[kPlotDelimiter].strOr(""));

@@ -134,9 +134,9 @@ TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
         {"From:", 1, kPlotScaleFrom, 1, "1"},
         {"To:", 1, kPlotScaleTo, 1, "10"},
         {"Increment:", 1, kPlotScaleStep, 1, "1"},
-        {"From:", 2, kPlotScaleFrom, 2, "2"},
+        {"From:", 2, kPlotScaleFrom, 2, "0"},
         {"To:", 2, kPlotScaleTo, 2, "30"},
-        {"Increment:", 2, kPlotScaleStep, 2, "2.8"},
+        {"Increment:", 2, kPlotScaleStep, 2, "5"},
         {"Font(Title;Numer.):", 1, kPlotFonts, 0, "6.Tahoma;10.Tahoma"},
     };
     for (const auto& s : shown) {
@@ -151,7 +151,7 @@ TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
     retype(beside("Y column:"), "2");
     click(button("Min,Max"));
     EXPECT_EQ(text(beside("To:", 2)), "20");
-    EXPECT_EQ(text(beside("Increment:", 2)), "1.8");
+    EXPECT_EQ(text(beside("Increment:", 2)), "2");
     EXPECT_EQ(text(beside("Y column:")), "2");
     EXPECT_TRUE(service.boxes().empty());
 }

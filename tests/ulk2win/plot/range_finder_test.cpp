@@ -1,6 +1,8 @@
+#include <cmath>
 #include <filesystem>
 
 #include "tests/ulk2win/plot/form_fixture.h"
+#include "ulk2win/files/files.h"
 
 namespace {
 
@@ -45,40 +47,43 @@ TEST_F(RangeFinder, RangesAndStepsOfTheChosenColumns) {
         bool logX = false, logY = false, xAsText = false, doubleGraph = false, pairs = false;
         const char* scales;
     } cases[] = {
-        {"a single row", "5,7\r\n", "1", "2", false, false, false, false, false,
-         "X 5 5 1, Y 7 7 0"},
+        {"a single row: each value widened by a tenth of itself", "5,7\r\n", "1", "2", false, false,
+         false, false, false, "X 4.5 5.5 0.1, Y 6.2 7.8 0.2"},
         {"a zero X in the first row pulls the minimum to 0", "0,1\r\n5,2\r\n10,3\r\n", "1", "2",
          false, false, false, false, false, "X 0 10 1, Y 1 3 0.2"},
         {"a zero X in the last row pulls the maximum to 0", "-5,1\r\n-3,2\r\n0,3\r\n", "1", "2",
-         false, false, false, false, false, "X -5 0 1, Y 1 3 0.2"},
-        {"zeros inside the X column are passed over", "2,1\r\n0,1\r\n4,1\r\n", "1", "2", false,
-         false, false, false, false, "X 2 4 1, Y 1 1 0"},
+         false, false, false, false, false, "X -5 0 0.5, Y 1 3 0.2"},
+        {"zeros inside the X column count", "2,1\r\n0,1\r\n4,1\r\n", "1", "2", false, false, false,
+         false, false, "X 0 4 0.5, Y 0.9 1.1 0.02"},
+        {"X cells without a number in the first and the last row are gaps, not zeros",
+         ",1\r\n2,2\r\n3,3\r\n,4\r\n", "1", "2", false, false, false, false, false,
+         "X 2 3 0.1, Y 1 4 0.5"},
         {"zeros in the Y column count", "1,5\r\n2,0\r\n3,10\r\n", "1", "2", false, false, false,
-         false, false, "X 1 3 1, Y 0 10 1"},
-        {"a missing first Y makes 0 part of the range", "1,,4\r\n2,5,4\r\n3,10,4\r\n", "1", "2",
-         false, false, false, false, false, "X 1 3 1, Y 0 10 1"},
+         false, false, "X 1 3 0.2, Y 0 10 1"},
+        {"a missing first Y is a gap, not a zero", "1,,4\r\n2,5,4\r\n3,10,4\r\n", "1", "2", false,
+         false, false, false, false, "X 1 3 0.2, Y 5 10 0.5"},
         {"unsorted X", "3,1\r\n1,2\r\n5,3\r\n2,4\r\n4,5\r\n", "1", "2", false, false, false, false,
-         false, "X 1 5 1, Y 1 5 0.4"},
-        {"a width of 10 or more takes a tenth as step", "0,1\r\n1000,2\r\n", "1", "2", false, false,
-         false, false, false, "X 0 1000 100, Y 1 2 0.1"},
-        {"fractions keep their decimals", "0.5,1\r\n3.2,2\r\n", "1", "2", false, false, false,
-         false, false, "X 0.5 3.2 1, Y 1 2 0.1"},
-        {"a logarithmic Y axis in exponents", "1,1\r\n2,10\r\n3,1000\r\n", "1", "2", false, true,
-         false, false, false, "X 1 3 1, Y 0 3 0.3"},
-        {"a logarithmic X of 1 is a zero, passed over", "1,1\r\n10,2\r\n100,3\r\n", "1", "2", true,
-         false, false, false, false, "X 0 2 1, Y 1 3 0.2"},
+         false, "X 1 5 0.5, Y 1 5 0.5"},
+        {"hundreds", "0,1\r\n1000,2\r\n", "1", "2", false, false, false, false, false,
+         "X 0 1000 100, Y 1 2 0.1"},
+        {"fractions", "0.5,1\r\n3.2,2\r\n", "1", "2", false, false, false, false, false,
+         "X 0.5 3.5 0.5, Y 1 2 0.1"},
+        {"a logarithmic Y axis in whole decades", "1,1\r\n2,10\r\n3,1000\r\n", "1", "2", false,
+         true, false, false, false, "X 1 3 0.2, Y 0 3 1"},
+        {"a logarithmic X of 1 is an exponent of 0, which counts", "1,1\r\n10,2\r\n100,3\r\n", "1",
+         "2", true, false, false, false, false, "X 0 2 1, Y 1 3 0.2"},
         {"X as text, 7 rows", rowsOfText(7), "1", "2", false, false, true, false, false,
-         "X 1 7 1, Y 1 7 0.6"},
-        {"X as text, 25 rows: a whole step", rowsOfText(25), "1", "2", false, false, true, false,
-         false, "X 1 25 2, Y 1 25 2.4"},
+         "X 1 7 1, Y 1 7 1"},
+        {"X as text, 25 rows: the row numbers by a whole step", rowsOfText(25), "1", "2", false,
+         false, true, false, false, "X 1 25 2, Y 0 25 2.5"},
         {"a double graph: the upper graph's values", "1,5\r\n2,-3\r\n3,10\r\n4,-8\r\n", "1", "2",
-         false, false, false, true, false, "X 1 4 1, Y 5 10 0.5"},
+         false, false, false, true, false, "X 1 4 0.5, Y 5 10 0.5"},
         {"uncertainty columns enter with their sizes", "1,10,1,2\r\n2,20,3,1\r\n", "1", "2,3,4",
-         false, false, false, false, false, "X 1 2 1, Y 1 20 1.9"},
+         false, false, false, false, false, "X 1 2 0.1, Y 0 20 2"},
         {"X-Y pairs: one range over every X and every Y", "1,10,5,30\r\n2,20,7,40\r\n", "1,3",
-         "2,4", false, false, false, false, true, "X 1 7 1, Y 10 40 3"},
+         "2,4", false, false, false, false, true, "X 1 7 1, Y 10 40 5"},
         {"histogram edges: both X columns", "0,1,5\r\n1,2,7\r\n2,4,6\r\n", "1,2", "3", false, false,
-         false, false, false, "X 0 4 1, Y 5 7 0.2"},
+         false, false, false, "X 0 4 0.5, Y 5 7 0.2"},
     };
     for (const auto& c : cases) {
         pod[kPlotXColumns] = c.xColumns;
@@ -91,6 +96,53 @@ TEST_F(RangeFinder, RangesAndStepsOfTheChosenColumns) {
         EXPECT_EQ(minMax(c.data), c.scales) << c.what;
     }
     EXPECT_TRUE(service.boxes().empty());
+}
+
+// Small fixtures shaped like real data files: round scales, and every value inside them.
+TEST_F(RangeFinder, RoundScalesHoldEveryValueOfDataShapedLikeRealFiles) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* yColumns;
+        bool logY;
+        const char* scales;
+    } cases[] = {
+        {"negative decimals",
+         "-20.000000,-3.041676\r\n-10.000000,-2.987654\r\n0.000000,0.000000\r\n"
+         "10.000000,2.987654\r\n19.000000,3.036427\r\n",
+         "2", false, "X -20 20 5, Y -4 4 1"},
+        {"millions", "1,234081,7387494\r\n2,282,3378014\r\n3,1039,1325727\r\n", "2,3", false,
+         "X 1 3 0.2, Y 0 8000000 1000000"},
+        {"values near 1E-3",
+         "  -5.754699609675704E-004,1.432432432400000E-003\r\n"
+         "   5.932025061678327E-004,1.083783783800000E-002\r\n"
+         "  -1.000000000000000E-005,9.864864864800000E-003\r\n",
+         "2", false, "X -0.0006 0.0006 0.0002, Y 0.001 0.011 0.001"},
+        {"a last row with X = 0",
+         "50.000000,0.036990\r\n47.000000,0.036990\r\n2.000000,0.091000\r\n"
+         "0.000000,0.081480\r\n",
+         "2", false, "X 0 50 5, Y 0.03 0.1 0.01"},
+        {"a logarithmic axis over several decades", "1,0.002\r\n2,15\r\n3,40000\r\n4,3\r\n", "2",
+         true, "X 1 4 0.5, Y -3 5 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotLog] = Array{false, c.logY};
+        EXPECT_EQ(minMax(c.data), c.scales);
+        const auto inside = [this](std::size_t member, double value) {
+            EXPECT_LE(VAL(pod[kPlotScaleFrom].array()[member].text()), value);
+            EXPECT_GE(VAL(pod[kPlotScaleTo].array()[member].text()), value);
+        };
+        for (const Value& line : fLine2Array(c.data, "\n")) {
+            const Array cells = fLine2Array(line.text(), ",");
+            inside(1, std::stod(cells[1].str()));
+            for (std::size_t column = 2; column <= cells.size(); ++column) {
+                const double y = std::stod(cells[column].str());
+                inside(2, c.logY ? std::log10(y) : y);
+            }
+        }
+    }
 }
 
 TEST_F(RangeFinder, TheFontsTakeTheDelimiterInPlaceOfTheirCommas) {
@@ -109,7 +161,7 @@ TEST_F(RangeFinder, TheFontsTakeTheDelimiterInPlaceOfTheirCommas) {
     for (const auto& c : cases) {
         pod[kPlotDelimiter] = c.delimiter;
         pod[kPlotFonts] = c.fonts;
-        EXPECT_EQ(minMax(c.data), "X 1 2 1, Y 2 4 0.2") << show(c.delimiter);
+        EXPECT_EQ(minMax(c.data), "X 1 2 0.1, Y 2 4 0.2") << show(c.delimiter);
         EXPECT_EQ(show(pod[kPlotFonts]), show(c.after)) << show(c.delimiter);
     }
 }
@@ -119,7 +171,7 @@ TEST_F(RangeFinder, TheFontsTakeTheDelimiterInPlaceOfTheirCommas) {
 TEST_F(RangeFinder, TheWorkLogTellsEveryCountedCell) {
     pod[kPlotYColumns] = "2,3";
     const std::string data = "1,5,2\r\n2,0,8\r\n3,10,4\r\n";
-    EXPECT_EQ(minMax(data), "X 1 3 1, Y 0 10 1");
+    EXPECT_EQ(minMax(data), "X 1 3 0.2, Y 0 10 1");
     const std::string expected =
         "    1   1,nMaxV:0,nMinV:0 1\r\n"
         "    2   1,nMaxV:0,nMinV:0 2\r\n"
@@ -136,7 +188,7 @@ TEST_F(RangeFinder, TheWorkLogTellsEveryCountedCell) {
         "nStepY:1,nStepX:1\r\n";
     EXPECT_EQ(folder.read("MinMax.LOG"), expected);
     // Pressed again on the same data: the same texts and the same log, not a longer one.
-    EXPECT_EQ(minMax(data), "X 1 3 1, Y 0 10 1");
+    EXPECT_EQ(minMax(data), "X 1 3 0.2, Y 0 10 1");
     EXPECT_EQ(folder.read("MinMax.LOG"), expected);
 
     // X as text: no X cell lines, and the summary names the first X column.
@@ -154,7 +206,7 @@ TEST_F(RangeFinder, TheWorkLogTellsEveryCountedCell) {
 
 TEST_F(RangeFinder, ALogThatCannotBeWrittenLeavesTheRangesAsFound) {
     std::filesystem::create_directory(folder / "MinMax.LOG");
-    EXPECT_EQ(minMax("1,5\r\n4,9\r\n"), "X 1 4 1, Y 5 9 0.4");
+    EXPECT_EQ(minMax("1,5\r\n4,9\r\n"), "X 1 4 0.5, Y 5 9 0.5");
     EXPECT_TRUE(service.boxes().empty());
 }
 
