@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QTest>
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/reference_picture.h"
@@ -212,6 +214,28 @@ TEST_F(GraphWindow, TheRenderersDataErrorShowsOncePerPlot) {
     EXPECT_EQ(service.boxes(), std::vector<std::string>{refused});
     plot();
     EXPECT_EQ(service.boxes(), (std::vector<std::string>{refused, refused}));
+}
+
+// A window left empty by a data error closes with Esc, as dialogs do, whether the window or
+// its drawing area has the focus, and gives the focus back.
+TEST_F(GraphWindow, EscClosesTheGraphWindow) {
+    pod[kPlotScaleTo] = Array{"0", "16"};
+    for (const bool toArea : {false, true}) {
+        SCOPED_TRACE(toArea ? "its drawing area" : "the window");
+        const Ref<XbpDialog> window = plot();
+        ASSERT_TRUE(window);
+        QApplication::setActiveWindow(window->widget());
+        SetAppFocus(toArea ? Ref<XbpWindow>(window->drawingArea()) : Ref<XbpWindow>(window));
+        const auto press = [this](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            dispatchAll();
+        };
+        press(Qt::Key_A);
+        EXPECT_EQ(graphWindows(), std::vector<Ref<XbpDialog>>{window}) << "other keys leave it";
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(graphWindows().empty());
+        EXPECT_EQ(window->modalState(), kModeless);
+    }
 }
 
 // A double graph: the upper graph takes the values above zero, the lower one those below.
