@@ -12,6 +12,8 @@ namespace detail {
 namespace {
 
 constexpr std::uint64_t kNoSegment = ~std::uint64_t(0);
+// A column that holds no run, whatever the generation.
+constexpr std::uint64_t kNoRun = ~std::uint64_t(0);
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void DrawnRepeats::takeState() {
         top_ = area_.top();
         bottom_ = top_ + area_.height();
         stamped_.assign((std::size_t(area_.width()) * area_.height() + 63) / 64, 0);
+        columns_.assign(std::size_t(area_.width()), kNoRun);
         stampedLow_ = stamped_.size();
         stampedHigh_ = 0;
     }
@@ -83,7 +86,10 @@ void DrawnRepeats::forget() {
     clearMarkers();
     // Keys of an older generation match no key asked for; the slots are emptied only when
     // the generation comes round again.
-    if (++generation_ == 0) std::fill(segments_.begin(), segments_.end(), kNoSegment);
+    if (++generation_ == 0) {
+        std::fill(segments_.begin(), segments_.end(), kNoSegment);
+        std::fill(columns_.begin(), columns_.end(), kNoRun);
+    }
 }
 
 void DrawnRepeats::stampNew(int x, int y, QRgb rgb) {

@@ -261,6 +261,9 @@ class DrawnRepeats {
     // What is drawn when it is no repeat.
     void stampNew(int x, int y, QRgb rgb);
     void strokeNew(QPoint a, QPoint b, QRgb rgb);
+    // Whether the vertical line between the rows y1 and y2 of column x, all in the area, sets
+    // no pixel that does not hold the run's colour; when it does, what its column holds grows.
+    bool verticalRepeat(int x, int y1, int y2);
 
     XbpPresSpace::Impl& d_;
     std::uint64_t epoch_ = ~std::uint64_t(0);  // of the space when the state below was taken
@@ -285,7 +288,11 @@ class DrawnRepeats {
     std::vector<std::uint64_t> stamped_;            // a bit per pixel of area_
     std::size_t stampedLow_ = 0, stampedHigh_ = 0;  // the words of stamped_ that may hold bits
     std::vector<std::uint64_t> segments_;           // keys by hash; every bit set is no segment
-    std::uint8_t generation_ = 0;                   // of the segments that count
+    std::uint8_t generation_ = 0;                   // of the segments and columns that count
+    // Per column of area_, a run of rows from its top that vertical lines set:
+    // generation << 32 | first << 16 | last. The lines between the points of a jumping series
+    // stand mostly in one column each, and soon fall inside what their column holds.
+    std::vector<std::uint64_t> columns_;
 };
 
 }  // namespace detail
@@ -362,8 +369,29 @@ inline bool DrawnRepeats::line(GraPoint from, GraPoint to) {
                                                              (64 - kSegmentSlotBits))];
     if (slot == key) return true;
     slot = key;
+    if (a.x() == b.x() && verticalRepeat(a.x(), a.y(), b.y())) return true;
     strokeNew(a, b, rgb);
     return true;
+}
+
+inline bool DrawnRepeats::verticalRepeat(int x, int y1, int y2) {
+    int first = std::min(y1, y2) - area_.top();
+    int last = std::max(y1, y2) - area_.top();
+    std::uint64_t& column = columns_[std::size_t(x - area_.left())];
+    if ((column >> 32) == generation_) {
+        const int heldFirst = int(column >> 16 & 0xFFFF);
+        const int heldLast = int(column & 0xFFFF);
+        if (heldFirst <= first && last <= heldLast) return true;
+        if (first > heldLast + 1 || last < heldFirst - 1) {
+            // Apart from what the column holds: the longer run is kept.
+            if (heldLast - heldFirst > last - first) return false;
+        } else {
+            first = std::min(first, heldFirst);
+            last = std::max(last, heldLast);
+        }
+    }
+    column = std::uint64_t(generation_) << 32 | std::uint64_t(first) << 16 | std::uint64_t(last);
+    return false;
 }
 
 }  // namespace detail

@@ -117,6 +117,32 @@ TEST(GraDrawingRun, DrawsThePictureDrawnWithoutIt) {
     }
 }
 
+// A series whose points jump: many points in each pixel column, so that most of its lines are
+// vertical ones inside what the lines before them set, in colours that change now and then.
+TEST(GraDrawingRun, DrawsAJumpingSeriesAsWithoutIt) {
+    const auto draw = [](XbpPresSpace& ps) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> y(10, 80), near(-1.5, 1.5);
+        GraPoint previous{0, 40};
+        for (int i = 0; i < 6000; ++i) {
+            if (i % 1500 == 0) GraSetColor(ps, 1 + (i / 1500) % 3);
+            const double x = i / 50 + (i % 7 == 0 ? 0.6 : 0.0);
+            const GraPoint p{x, i % 5 == 0 ? previous.y + near(random) : y(random)};
+            GraMarker(ps, p);
+            GraLine(ps, previous, p);
+            previous = p;
+        }
+    };
+    Canvas plain(120, 90), run(120, 90);
+    draw(plain.space());
+    {
+        const GraDrawingRun drawing(run.space());
+        draw(run.space());
+    }
+    EXPECT_EQ(run.image(), plain.image());
+    EXPECT_GT(plain.inkCount(), 5000);
+}
+
 // What the run leaves out shows when a pixel is changed behind its back, which its caller
 // promises not to do.
 TEST(GraDrawingRun, LeavesOutWhatItDrewUntilSomethingElseIsDrawn) {
@@ -147,6 +173,36 @@ TEST(GraDrawingRun, LeavesOutWhatItDrewUntilSomethingElseIsDrawn) {
     GraLine(ps, GraPoint{10, 12}, GraPoint{16, 12});
     EXPECT_TRUE(canvas.inked(5, 5)) << "drawn again after a box";
     EXPECT_TRUE(canvas.inked(13, 12));
+}
+
+// Vertical lines: a line inside the rows that the lines of its column set before, however
+// they joined, sets nothing; one that reaches beyond them is drawn.
+TEST(GraDrawingRun, LeavesOutAVerticalLineInsideWhatItsColumnHolds) {
+    Canvas canvas(20, 20);
+    XbpPresSpace& ps = canvas.space();
+    auto& image = const_cast<QImage&>(canvas.image());
+    const auto erase = [&](int x, int y) { image.setPixel(x, canvas.height - 1 - y, 0xffffffff); };
+    const GraDrawingRun run(ps);
+    GraLine(ps, GraPoint{5, 2}, GraPoint{5, 8});
+    GraLine(ps, GraPoint{5, 14}, GraPoint{5, 9});
+    erase(5, 6);
+    erase(5, 9);
+    GraLine(ps, GraPoint{5, 3}, GraPoint{5, 12});
+    EXPECT_FALSE(canvas.inked(5, 6)) << "inside two joined runs";
+    EXPECT_FALSE(canvas.inked(5, 9));
+
+    GraLine(ps, GraPoint{7, 10}, GraPoint{7, 12});
+    GraLine(ps, GraPoint{7, 2}, GraPoint{7, 3});
+    erase(7, 3);
+    GraLine(ps, GraPoint{7, 3}, GraPoint{7, 4});
+    EXPECT_TRUE(canvas.inked(7, 3)) << "apart from the run kept";
+    erase(7, 11);
+    GraLine(ps, GraPoint{7, 11}, GraPoint{7, 13});
+    EXPECT_TRUE(canvas.inked(7, 11)) << "beyond the run: drawn whole";
+
+    GraSetColor(ps, kColorRed);
+    GraLine(ps, GraPoint{5, 4}, GraPoint{5, 7});
+    EXPECT_EQ(canvas.image().pixel(5, canvas.height - 1 - 6), qRgb(255, 0, 0)) << "a new colour";
 }
 
 }  // namespace
