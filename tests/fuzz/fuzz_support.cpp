@@ -52,6 +52,10 @@ void forgetBoxes() {
     world->service.shown.clear();
 }
 
+std::vector<std::string> boxes() {
+    return world->service.boxes();
+}
+
 void check(bool ok, std::string_view what, const std::string& detail) {
     if (ok) return;
     std::fprintf(stderr, "fuzz check failed: %.*s\n%s\n", static_cast<int>(what.size()),

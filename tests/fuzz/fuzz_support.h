@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/runtime.h"
 
@@ -23,6 +24,8 @@ std::string file(const std::string& name, std::string_view bytes);
 
 // Forgets the boxes shown so far, so that a long run keeps no growing record.
 void forgetBoxes();
+// The boxes shown so far, each as "title: text".
+std::vector<std::string> boxes();
 
 // Stops the run with the input kept when `ok` is false: `what` tells which rule broke,
 // `detail` the values that broke it.

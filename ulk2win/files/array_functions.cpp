@@ -35,6 +35,10 @@ class ExactCompare {
 
 }  // namespace
 
+void histogramRowError() {
+    fConfirm("Histogram, napacne vrednosti stolpcev!", "Napaka, podatki!", kIconStop, kButtonsOk);
+}
+
 Array fAraHistogram(const Array& aXYval, const Array& aXYstol) {
     const std::size_t columns = aXYstol.size();
     Array steps;
@@ -44,8 +48,7 @@ Array fAraHistogram(const Array& aXYval, const Array& aXYstol) {
         // A bar needs both edges: a row that lacks one (a gap left by the selection) is as
         // wrong as a short one.
         if (row.size() < columns || row[1].isNil() || row[2].isNil()) {
-            fConfirm("Histogram, napacne vrednosti stolpcev!", "Napaka, podatki!", kIconStop,
-                     kButtonsOk);
+            histogramRowError();
             return Array();
         }
         Array from(columns - 1), to(columns - 1);

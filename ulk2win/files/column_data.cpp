@@ -46,54 +46,10 @@ void reserveRows(Array& table, long bytesUsed, long bytesLeft) {
     table.reserve(expected + 16);
 }
 
-// The data lines of a column data file after the header lines. `bytesLeft` (from the start of
-// the lines to the end of the file) sizes the table.
-template <class Lines>
-Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool convert,
-                   bool dropEmpty, long bytesLeft) {
-    detail::skipLines(reader, nSkip);
-    const long headerBytes = reader.consumed();
-    Array table;
-    std::vector<Value> fields;
-    while (const std::optional<std::string_view> line = reader.next()) {
-        if (EMPTY(*line)) break;
-        detail::splitFields(*line, delimiter, dropEmpty, convert, fields);
-        if (fields.empty()) continue;
-        // A row is made at its size, its fields in the allocation of the row itself.
-        table.push(Array::of(std::move(fields)));
-        if (table.size() == kSampleRows) {
-            const long used = reader.consumed() - headerBytes;
-            reserveRows(table, used, bytesLeft - reader.consumed());
-        }
-    }
-    // Room left by rows longer than the first ones, or by data that ended early, is given
-    // back; storage of that size is shrunk where it lies, not copied.
-    table.shrinkToFit();
-    return table;
-}
-
-// The bytes from the handle's position to the end of the file.
-long bytesToEnd(int handle) {
-    const long here = FSEEK(handle, 0, kSeekCur);
-    const long end = FSEEK(handle, 0, kSeekEnd);
-    FSEEK(handle, here, kSeekSet);
-    return here < 0 || end < here ? 0 : end - here;
-}
-
-}  // namespace
-
-namespace detail {
-
-void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
-                 std::vector<Value>& fields) {
+// Splits a line into fields at the delimiter (fLine2Array's rules) and gives each to `add`.
+template <class Add>
+void forEachField(std::string_view line, std::string_view delimiter, bool dropEmpty, Add add) {
     const bool keepTabs = !delimiter.empty() && delimiter.front() == '\t';
-    const auto add = [&](std::string_view field) {
-        if (convert) {
-            fields.emplace_back(VAL(field));
-        } else {
-            fields.emplace_back(field);
-        }
-    };
     std::string_view rest = trimStart(line, keepTabs);
     for (;;) {
         const std::size_t at = findDelimiter(rest, delimiter);
@@ -111,11 +67,64 @@ void splitFields(std::string_view line, std::string_view delimiter, bool dropEmp
     }
 }
 
-}  // namespace detail
+// The data lines of a column data file from the reader's position, each line's fields given to
+// `row` as texts that live until the next line is read; a line without fields is passed over.
+template <class Lines, class Row>
+void forEachDataRow(Lines& reader, std::string_view delimiter, bool dropEmpty, Row row) {
+    std::vector<std::string_view> fields;
+    while (const std::optional<std::string_view> line = reader.next()) {
+        if (EMPTY(*line)) break;
+        fields.clear();
+        forEachField(*line, delimiter, dropEmpty,
+                     [&fields](std::string_view field) { fields.push_back(field); });
+        if (!fields.empty()) row(DataFields(fields));
+    }
+}
+
+// The row table of a column data file. `bytesLeft` (from the start of the lines to the end of
+// the file) sizes the table.
+template <class Lines>
+Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool convert,
+                   bool dropEmpty, long bytesLeft) {
+    detail::skipLines(reader, nSkip);
+    const long headerBytes = reader.consumed();
+    Array table;
+    std::vector<Value> cells;
+    forEachDataRow(reader, delimiter, dropEmpty, [&](DataFields fields) {
+        cells.clear();
+        for (const std::string_view field : fields) {
+            if (convert) {
+                cells.emplace_back(VAL(field));
+            } else {
+                cells.emplace_back(field);
+            }
+        }
+        // A row is made at its size, its fields in the allocation of the row itself.
+        table.push(Array::of(std::move(cells)));
+        if (table.size() == kSampleRows) {
+            reserveRows(table, reader.consumed() - headerBytes, bytesLeft - reader.consumed());
+        }
+    });
+    // Room left by rows longer than the first ones, or by data that ended early, is given
+    // back; storage of that size is shrunk where it lies, not copied.
+    table.shrinkToFit();
+    return table;
+}
+
+// The bytes from the handle's position to the end of the file.
+long bytesToEnd(int handle) {
+    const long here = FSEEK(handle, 0, kSeekCur);
+    const long end = FSEEK(handle, 0, kSeekEnd);
+    FSEEK(handle, here, kSeekSet);
+    return here < 0 || end < here ? 0 : end - here;
+}
+
+}  // namespace
 
 Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
     std::vector<Value> fields;
-    detail::splitFields(cLine, cChk, lPoln, false, fields);
+    forEachField(cLine, cChk, lPoln,
+                 [&fields](std::string_view field) { fields.emplace_back(field); });
     return Array::of(std::move(fields));
 }
 
@@ -143,6 +152,17 @@ Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool l
     return detail::withReader(nOpen, kDataBlock, [&](detail::LineReader& reader) {
         return readRowTable(reader, nSkip, cChk, lConvert, lPoln, size);
     });
+}
+
+bool readDataRows(std::string_view cFile, long nSkip, std::string_view cChk, bool lPoln,
+                  const std::function<void(DataFields)>& row) {
+    if (!fFileExist(cFile)) return false;
+    const int handle = FOPEN(cFile, kOpenRead);
+    detail::LineReader reader(handle, kDataBlock);
+    detail::skipLines(reader, nSkip);
+    forEachDataRow(reader, cChk, lPoln, row);
+    FCLOSE(handle);
+    return true;
 }
 
 Array faAd8(Array aAraVal, const Array& aPom) {

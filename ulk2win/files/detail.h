@@ -86,11 +86,6 @@ void skipLines(Lines& lines, long count) {
     }
 }
 
-// Splits a line into fields at the delimiter and appends them to `fields`, as texts, or as
-// numbers read with VAL when `convert` is true.
-void splitFields(std::string_view line, std::string_view delimiter, bool dropEmpty, bool convert,
-                 std::vector<Value>& fields);
-
 // What both settings files tell in the status line: that one was read; that one was written
 // (only with `tellSuccess`) or, always and in red, that it could not be.
 void tellSettingsRead(const std::string& file);

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -124,6 +126,14 @@ Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip = 0, std::string_vi
 // no close; the handle is left after the line that ended the data.
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip = 0, std::string_view cChk = " ",
                             bool lConvert = false, bool lPoln = true);
+// The fields of one data line, as texts that live until the next line is read.
+using DataFields = std::span<const std::string_view>;
+// The data lines of a column data file read as fReadFile2ArrayM reads them (the file check and
+// its box, `nSkip` header lines, the data up to the first line of blanks, the fields of every
+// line, empty ones dropped with `lPoln`), each line that gives a field handed to `row` instead
+// of kept in a table. False when the file check failed.
+bool readDataRows(std::string_view cFile, long nSkip, std::string_view cChk, bool lPoln,
+                  const std::function<void(DataFields)>& row);
 // Appends a deep copy of the row `aPom` to the table when the row is not empty.
 Array faAd8(Array aAraVal, const Array& aPom);
 
@@ -156,6 +166,8 @@ Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLe
 // length counts). A row shorter than the column list, or without an edge (NIL), gives {} after
 // a data-error box.
 Array fAraHistogram(const Array& aXYval, const Array& aXYstol);
+// The data-error box of a histogram row without its edges.
+void histogramRowError();
 // The position of the first widest text (trimmed; NIL counts as "") in the current font of
 // `oPs`, 0 when none is wider than 0; `nLenX` and `nLenY` receive its width and height.
 std::size_t fAraMaxLenGra(XbpPresSpace& oPs, const Array& aAra, double& nLenX, double& nLenY);

@@ -41,21 +41,6 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
     return labels;
 }
 
-// The column numbers the graph takes from each row, in table order, and whether they are the
-// edges of histogram bars.
-struct Selection {
-    Array order;
-    bool histogram = false;
-};
-
-Selection selectionOf(const Array& aPoda) {
-    Array xColumns, yColumns;
-    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
-    const bool pairs = plot_detail::flagAt(aPoda, kPlotXYPairs);
-    return {pairs ? fAraConcatePare(xColumns, yColumns) : fAraConcatenate(xColumns, yColumns),
-            plot_detail::histogramEdges(aPoda)};
-}
-
 // The cells of the row at the column numbers of `aSelect`, into `cells`: a gap (NIL) for a
 // column the row lacks, up to the last column it has.
 void selectCells(const Value& rowValue, const Array& aSelect, std::vector<Value>& cells) {
@@ -113,11 +98,23 @@ bool hasData(const Value& table) {
     return fIsArray(table, 1) && fIsArray(table.array()[1], 2);
 }
 
-bool columnsReachData(const Array& aPoda, const Array& table) {
+ColumnSelection selectionOf(const Array& aPoda) {
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    const bool pairs = flagAt(aPoda, kPlotXYPairs);
+    return {pairs ? fAraConcatePare(xColumns, yColumns) : fAraConcatenate(xColumns, yColumns),
+            histogramEdges(aPoda)};
+}
+
+std::size_t longestRow(const Array& table) {
     std::size_t longest = 0;
     for (const Value& row : table)
         longest = std::max(longest, row.elements().size());
-    for (const Value& column : selectionOf(aPoda).order) {
+    return longest;
+}
+
+bool columnsReachData(const Array& order, std::size_t longest) {
+    for (const Value& column : order) {
         if (columnIndex(column, longest) == 0) return false;
     }
     return true;
@@ -141,32 +138,38 @@ long headerLineCount(const Array& aPoda) {
 
 }  // namespace plot_detail
 
-Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
+long plot_detail::readHeaderTexts(Array aPoda) {
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    const std::string delimiter = descriptionDelimiter(aPoda);
-    const long n = plot_detail::skipCount(aPoda);
+    const long n = skipCount(aPoda);
     long extra = 0;
-    if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 1)) {
+    if (flagAt(aPoda, kPlotReadFromFile, 1)) {
         extra = 1;
         aPoda[kPlotGraphTitle] = printablePart(headerLine(file, n + extra).value_or(""));
     }
-    if (plot_detail::flagAt(aPoda, kPlotReadFromFile, 2)) {
+    if (flagAt(aPoda, kPlotReadFromFile, 2)) {
         extra += 1;
         const std::optional<std::string> line = headerLine(file, n + extra);
-        aPoda[kPlotCurveLabels] = line ? curveLabels(aPoda, *line, delimiter) : std::string();
+        aPoda[kPlotCurveLabels] =
+            line ? curveLabels(aPoda, *line, descriptionDelimiter(aPoda)) : std::string();
     }
+    return n + extra;
+}
+
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
+    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    const long header = plot_detail::readHeaderTexts(aPoda);
     aXYval = EMPTY(std::string_view(file))
                  ? Array()
-                 : fReadFile2ArrayM(file, n + extra, delimiter, false, false);
+                 : fReadFile2ArrayM(file, header, descriptionDelimiter(aPoda), false, false);
     if (!plot_detail::hasData(aXYval)) {
-        plot_detail::dataError("Column read, one data!", "(Vnesi)");
+        plot_detail::noRowsError();
         return Array();
     }
     return aXYval;
 }
 
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval) {
-    const Selection selection = selectionOf(aPoda);
+    const plot_detail::ColumnSelection selection = plot_detail::selectionOf(aPoda);
     const Array table = fSelectAraM(aXYval, selection.order);
     return selection.histogram ? fAraHistogram(table, selection.order) : table;
 }
@@ -176,7 +179,7 @@ void plot_detail::selectInPlace(const Array& aPoda, Array& aXYval) {
         aXYval = fSuperPlotSelect(aPoda, aXYval);
         return;
     }
-    const Selection selection = selectionOf(aPoda);
+    const ColumnSelection selection = selectionOf(aPoda);
     selectRowsInPlace(aXYval, selection.order);
     if (selection.histogram) aXYval = fAraHistogram(aXYval, selection.order);
 }

@@ -17,12 +17,60 @@ GraPoint pairPoint(const Array& aPoda, std::size_t pos) {
     return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
 }
 
-// The curves of the table: the entries of its first row after the first one.
-std::size_t seriesOf(const Array& table) {
-    return table[1].array().size() - 1;
+void noRowsLeft() {
+    plot_detail::dataError("Column values, one data!", "(Plot.1)");
+}
+void noValuesLeft() {
+    plot_detail::dataError("Column selection, one data!", "(Plot.2)");
 }
 
 }  // namespace
+
+std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aPoda,
+                                                                 bool uncertainty) {
+    Array table;
+    fSuperPlotVnesi(aPoda, table);
+    if (!plot_detail::hasData(table)) {
+        noRowsLeft();
+        return std::nullopt;
+    }
+    // A column beyond every row would leave its curve out without a word; Min,Max refuses it.
+    if (!plot_detail::columnsReachData(plot_detail::selectionOf(aPoda).order,
+                                       plot_detail::longestRow(table))) {
+        plot_detail::wrongColumnsError();
+        return std::nullopt;
+    }
+    // Each step's table replaces the one before, so that the data are held once.
+    plot_detail::selectInPlace(aPoda, table);
+    std::optional<Array> lower = convertValueTable(aPoda, table);
+    if (!plot_detail::hasData(table) || !lower) {
+        noValuesLeft();
+        return std::nullopt;
+    }
+    if (uncertainty) fSuperPlotNapaka(table);
+    return GraphTables{table, *lower, table[1].array().size() - 1};
+}
+
+std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& aPoda,
+                                                                  bool uncertainty) {
+    const plot_detail::PackedOutcome outcome = plot_detail::readPackedTable(aPoda, uncertainty);
+    switch (outcome.stop) {
+        case plot_detail::RoadStop::None:
+            return GraphTables{outcome.table, Array(), outcome.table->width() - 1};
+        case plot_detail::RoadStop::NoRows:
+            plot_detail::noRowsError();
+            noRowsLeft();
+            break;
+        case plot_detail::RoadStop::WrongColumns:
+            plot_detail::wrongColumnsError();
+            break;
+        case plot_detail::RoadStop::NoValues:
+            plot_detail::noValuesError();
+            noValuesLeft();
+            break;
+    }
+    return std::nullopt;
+}
 
 std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     fSuperPlotPlotDefault(aPoda);
@@ -42,33 +90,20 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     graph.uncertainty = flagAt(aPoda, kPlotUncertainty);
     graph.doubleGraph = flagAt(aPoda, kPlotDoubleGraph);
 
-    Array table;
-    fSuperPlotVnesi(aPoda, table);
-    if (!plot_detail::hasData(table)) {
-        plot_detail::dataError("Column values, one data!", "(Plot.1)");
-        return std::nullopt;
-    }
-    // A column beyond every row would leave its curve out without a word; Min,Max refuses it.
-    if (!plot_detail::columnsReachData(aPoda, table)) {
-        plot_detail::wrongColumnsError();
-        return std::nullopt;
-    }
-    // Each step's table replaces the one before, so that the data are held once.
-    plot_detail::selectInPlace(aPoda, table);
-    std::optional<Array> lower = convertValueTable(aPoda, table);
-    if (!plot_detail::hasData(table) || !lower) {
-        plot_detail::dataError("Column selection, one data!", "(Plot.2)");
-        return std::nullopt;
-    }
+    // A double graph's lower table is also written as it stands to the work log "Points2.LOG",
+    // which shows each row as long as the road of values leaves it.
+    const std::optional<plot_detail::GraphTables> tables =
+        graph.doubleGraph ? plot_detail::valueTables(aPoda, graph.uncertainty)
+                          : plot_detail::packedTables(aPoda, graph.uncertainty);
+    if (!tables) return std::nullopt;
 
     graph.title = aPoda.get(kPlotGraphTitle).strOr("");
     graph.axes = graphAxes(aPoda, graph.doubleGraph);
-    graph.styles = seriesStyles(aPoda, seriesOf(table));
+    graph.styles = seriesStyles(aPoda, tables->series);
     graph.fonts = fLine2Array(aPoda.get(kPlotFonts).strOr(""), ";");
     graph.logXY = aPoda.get(kPlotLog);
-    if (graph.uncertainty) fSuperPlotNapaka(table);
-    graph.points = table;
-    graph.lowerPoints = *lower;
+    graph.points = tables->points;
+    graph.lowerPoints = tables->lower;
     graph.thickLine = flagAt(aPoda, kPlotThickLine);
     graph.oneLineType = flagAt(aPoda, kPlotOneLineType);
     graph.xyPairs = flagAt(aPoda, kPlotXYPairs);

@@ -145,7 +145,7 @@ struct PlotGraph {
     SizeWH pictureSize;   // the window's outer size in pixels
     GraPoint origin;      // the graph's origin from the drawing area's lower-left corner
     GraPoint axesOffset;  // from the origin to the crossing of the axes
-    Array points;         // the only table, or the upper one of a double graph
+    GraphTable points;    // the only table (packed), or the upper one of a double graph
     Array lowerPoints;    // the lower table of a double graph; empty otherwise
     GraphAxes axes;
     SeriesStyles styles;

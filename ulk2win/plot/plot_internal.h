@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
 #include "ulk2win/plot/plot_records.h"
+#include "ulk2win/render/render.h"
 
 namespace plot_detail {
 
@@ -20,13 +23,61 @@ void dataError(std::string_view text, std::string_view tag);
 // The row test of the road: at least one row, and a first row of at least two cells.
 bool hasData(const Value& table);
 
-// Whether every column that the graph takes from the rows has a value in at least one row of
-// the row table (lies between 1 and the longest row's length).
-bool columnsReachData(const Array& aPoda, const Array& table);
+// The column numbers the graph takes from each row, in table order, and whether they are the
+// edges of histogram bars.
+struct ColumnSelection {
+    Array order;
+    bool histogram = false;
+};
+ColumnSelection selectionOf(const Array& aPoda);
+
+// Reads the title and labels lines from the data file into the description, as its flags ask;
+// gives the lines before the first data line (the skipped ones, the title and labels lines).
+long readHeaderTexts(Array aPoda);
+
+// The number of fields of a row table's longest row.
+std::size_t longestRow(const Array& table);
+// Whether every column of the order has a value in at least one row: lies between 1 and the
+// longest row's length.
+bool columnsReachData(const Array& order, std::size_t longest);
 // The box of a column list that does not fit the data.
 inline void wrongColumnsError() {
     dataError("Wrong column values!", "(Izberi)");
 }
+// The box of a reading that gave no row of two fields.
+inline void noRowsError() {
+    dataError("Column read, one data!", "(Vnesi)");
+}
+// The box of a selection that gave no row of two values.
+inline void noValuesError() {
+    dataError("Data conversion, one data in field!", "(Pretvorba)");
+}
+
+// The tables of a graph: the one it is drawn from, and the lower one of a double graph; and
+// its curves, the entries of the table's first row after the first one.
+struct GraphTables {
+    GraphTable points;
+    Array lower;
+    std::size_t series = 0;
+};
+// The graph run's road of values: read, select, convert and, with `uncertainty`, the bounds,
+// each step a table of values; none after the boxes of the step that stopped it.
+std::optional<GraphTables> valueTables(const Array& aPoda, bool uncertainty);
+// The same road for a graph that is no double graph, made line by line into a packed table, so
+// that a large data file's rows are never held as values; the same tables and boxes.
+std::optional<GraphTables> packedTables(const Array& aPoda, bool uncertainty);
+
+// Where the graph run's road stops, and the table it leaves when it does not.
+enum class RoadStop { None, NoRows, WrongColumns, NoValues };
+struct PackedOutcome {
+    RoadStop stop = RoadStop::None;
+    std::shared_ptr<const PackedTable> table;
+};
+// The packed table of a graph that is no double graph, read from its data file with the
+// uncertainty bounds formed when `uncertainty`: the road of fSuperPlotVnesi, fSuperPlotSelect,
+// the conversion and fSuperPlotNapaka, made line by line. The file check's and the histogram's
+// boxes are shown on the way; the caller shows the boxes of the step where the road stops.
+PackedOutcome readPackedTable(Array aPoda, bool uncertainty);
 
 // Whether the description's two X columns are the left and right edges of histogram bars,
 // each data line giving two rows of the table.
@@ -36,6 +87,10 @@ bool histogramEdges(const Array& aPoda);
 // selected table, made row by row in place of the rows, so that the run never holds both
 // tables whole. A table that someone else holds too is left as it is and replaced.
 void selectInPlace(const Array& aPoda, Array& aXYval);
+
+// The number of a data cell's text as the conversion makes it for a graph's table, into
+// `number`: false for a gap (an empty text, one without a number, a zero under the logarithm).
+bool textCellNumber(std::string_view text, bool lLog, double& number);
 
 // The header lines to skip: the whole part of the skip text's number; a negative count skips
 // nothing.

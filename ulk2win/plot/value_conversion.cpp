@@ -54,8 +54,9 @@ bool convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus, 
     return (lPlus ? sign > 0 : sign < 0) && dataCellNumber(text, lLog, number);
 }
 
-// A non-empty text cell converted, "-." read as "-0.".
+// A text cell converted, "-." read as "-0."; none for an empty one.
 bool convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
+    if (EMPTY(text)) return false;
     if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus, number);
     return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number);
 }
@@ -96,11 +97,9 @@ struct CellConversion {
             if (cell.isNumber() && cell.num() == 0) {
                 cell = Value();
             } else if (cell.isText()) {
-                const std::string_view text = cell.text();
                 double number = 0;
-                const bool converted =
-                    !EMPTY(text) && convertedText(text, lLog, l2Graf, lPlus, number);
-                cell = converted ? Value(number) : Value();
+                cell = convertedText(cell.text(), lLog, l2Graf, lPlus, number) ? Value(number)
+                                                                               : Value();
             }
         }
     }
@@ -126,7 +125,7 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol,
                                        const Value& aYstol) {
     if (!plot_detail::hasData(aXYval)) {
-        plot_detail::dataError("Data conversion, one data in field!", "(Pretvorba)");
+        plot_detail::noValuesError();
         return std::nullopt;
     }
     const Columns columns = columnsToConvert(aPoda, aXYval[1].array(), aXstol, aYstol);
@@ -139,6 +138,10 @@ std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const 
     convertTable(aPoda, aXYval, columns, 1);
     convertTable(aPoda, lower, columns, -1);
     return lower;
+}
+
+bool plot_detail::textCellNumber(std::string_view text, bool lLog, double& number) {
+    return convertedText(text, lLog, false, true, number);
 }
 
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol,

@@ -2,10 +2,16 @@
 // drawing area, a bitmap, a 0.1 mm printer or preview page), in that space's units.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/gui.h"
@@ -72,12 +78,103 @@ struct DrawRequest {
     bool errorShown = false;
 };
 
+// ==== Packed value tables ===================================================================
+//
+// A PlotValueTable of a large data file, held in 8 bytes a cell: every row as wide as the
+// first (a cell a row lacks is a gap, cells beyond the first row's width are never drawn and
+// are not kept), the rows in large blocks that the table owns. The renderer draws it as it
+// draws the table of values it stands for.
+
+// A cell: a number, a gap, or a text of the table's texts. Gaps and texts are NaNs of a kind
+// that no arithmetic makes; a number that is a NaN is kept as the ordinary NaN.
+class PackedCell {
+  public:
+    PackedCell() = default;  // unset, to be overwritten
+    static PackedCell gap() { return PackedCell(kGap); }
+    static PackedCell number(double v) {
+        if (v != v) v = std::numeric_limits<double>::quiet_NaN();
+        return PackedCell(std::bit_cast<std::uint64_t>(v));
+    }
+    static PackedCell text(std::uint32_t index) { return PackedCell(kGap + 1 + index); }
+
+    bool isNumber() const { return (bits_ >> 48) != (kGap >> 48); }
+    bool isGap() const { return bits_ == kGap; }
+    bool isText() const { return !isNumber() && !isGap(); }
+    double num() const { return std::bit_cast<double>(bits_); }
+    std::uint32_t textIndex() const { return static_cast<std::uint32_t>(bits_ - kGap - 1); }
+
+  private:
+    static constexpr std::uint64_t kGap = 0xFFFA000000000000u;
+    explicit PackedCell(std::uint64_t bits) : bits_(bits) {}
+    std::uint64_t bits_;
+};
+
+class PackedTable {
+  public:
+    explicit PackedTable(std::size_t width);
+    PackedTable(const PackedTable&) = delete;
+    PackedTable& operator=(const PackedTable&) = delete;
+    PackedTable(PackedTable&&) = default;
+    PackedTable& operator=(PackedTable&&) = default;
+
+    std::size_t width() const { return width_; }
+    std::size_t size() const { return rows_; }  // rows
+    // A row of gaps added at the end, to be filled; it stays where it is as rows are added.
+    std::span<PackedCell> addRow();
+    // Row `i`, 0-based.
+    std::span<const PackedCell> row(std::size_t i) const {
+        return {blocks_[i / rowsPerBlock_].get() + i % rowsPerBlock_ * width_, width_};
+    }
+    // Calls `visit(row)` for every row in order, block by block.
+    template <class Visit>
+    void forEachRow(Visit visit) const {
+        std::size_t left = rows_;
+        for (const auto& block : blocks_) {
+            const std::size_t rows = std::min(left, rowsPerBlock_);
+            for (std::size_t r = 0; r < rows; ++r)
+                visit(std::span<const PackedCell>(block.get() + r * width_, width_));
+            left -= rows;
+        }
+    }
+
+    // Keeps a text for a text cell, and gives its index.
+    std::uint32_t addText(std::string_view text);
+    const std::string& text(std::uint32_t index) const { return texts_[index]; }
+
+    // The table as the values it stands for: numbers, NIL for gaps, and texts.
+    Array values() const;
+
+  private:
+    std::size_t width_;
+    std::size_t rowsPerBlock_;
+    std::size_t rows_ = 0;
+    std::vector<std::unique_ptr<PackedCell[]>> blocks_;
+    std::vector<std::string> texts_;
+};
+
+// The table a graph is drawn from: a PlotValueTable of values, or one packed.
+class GraphTable {
+  public:
+    GraphTable() = default;
+    GraphTable(const Value& values) : values_(values) {}
+    GraphTable(const Array& values) : values_(values) {}
+    GraphTable(std::shared_ptr<const PackedTable> packed) : packed_(std::move(packed)) {}
+
+    const PackedTable* packed() const { return packed_.get(); }
+    // The table as values: the values' own, or the packed table's values.
+    Value values() const { return packed_ ? Value(packed_->values()) : values_; }
+
+  private:
+    Value values_;
+    std::shared_ptr<const PackedTable> packed_;
+};
+
 // ==== The renderer ==========================================================================
 
 // Draws one graph into oPS and returns the positions of its points; {} after a data error.
 //   aPaperSize  PaperRect, the drawable area (a copy is fitted)
 //   aOrigin     lower-left origin of the graph; aOff00 from there to the axes corner
-//   aPoints1    PlotValueTable
+//   aPoints1    PlotValueTable, of values or packed
 //   aXos, aYos  AxisDescription of X and Y
 //   aColors, aLabels, aMarker, aLines
 //               SeriesStyle lists by series number; a non-zero colour or MarkerCode, or a
@@ -98,7 +195,7 @@ struct DrawRequest {
 //               millions of rows would hold tens of megabytes of them)
 // The flags take NIL as false unless said otherwise.
 DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin,
-                        GraPoint aOff00, const Value& aPoints1, const Array& aXos,
+                        GraPoint aOff00, const GraphTable& aPoints1, const Array& aXos,
                         const Array& aYos, const Value& aColors = {}, const Value& aLabels = {},
                         const Value& aMarker = {}, const Value& lLine = {},
                         std::string_view cTitle = "", const Value& aFont2 = {},

@@ -67,23 +67,79 @@ std::string mainWindowFont() {
     return main ? main->setFontCompoundName() : std::string(kDefaultWindowFont);
 }
 
-// The rows of a table and the cells of a row, read in place; a row that is no array has no
-// cells.
-using Rows = std::span<const Value>;
-using Cells = std::span<const Value>;
+// The rows of a table of values, read in place: a row that is no array has no cells, and a
+// cell beyond a row's end is a gap.
+struct ValueRow {
+    std::span<const Value> cells;
 
-const Value* cellAt(Cells row, std::size_t column) {
-    return column <= row.size() ? &row[column - 1] : nullptr;
-}
-
-std::vector<std::string> categoriesOf(Rows rows) {
-    std::vector<std::string> texts;
-    for (const Value& row : rows) {
-        const Value* x = cellAt(row.elements(), kTableX);
-        if (x && x->isText()) texts.push_back(x->str());
+    const Value* at(std::size_t column) const {
+        return column <= cells.size() ? &cells[column - 1] : nullptr;
     }
-    return texts;
-}
+    bool number(std::size_t column, double& v) const {
+        const Value* cell = at(column);
+        if (!cell || !cell->isNumber()) return false;
+        v = cell->num();
+        return true;
+    }
+    bool isText(std::size_t column) const {
+        const Value* cell = at(column);
+        return cell && cell->isText();
+    }
+};
+
+struct ValueRows {
+    std::span<const Value> rows;
+
+    std::size_t size() const { return rows.size(); }
+    std::size_t width() const { return rows[0].elements().size(); }
+    template <class Visit>
+    void forEachRow(Visit visit) const {
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            prefetchAhead(rows, at);
+            visit(ValueRow{rows[at].elements()});
+        }
+    }
+    std::vector<std::string> categories() const {
+        std::vector<std::string> texts;
+        for (const Value& row : rows) {
+            const Value* x = ValueRow{row.elements()}.at(kTableX);
+            if (x && x->isText()) texts.push_back(x->str());
+        }
+        return texts;
+    }
+};
+
+// The rows of a packed table, every one as wide as the table: the passes read no column
+// beyond it.
+struct PackedRow {
+    std::span<const PackedCell> cells;
+
+    bool number(std::size_t column, double& v) const {
+        const PackedCell cell = cells[column - 1];
+        if (!cell.isNumber()) return false;
+        v = cell.num();
+        return true;
+    }
+    bool isText(std::size_t column) const { return cells[column - 1].isText(); }
+};
+
+struct PackedRows {
+    const PackedTable& table;
+
+    std::size_t size() const { return table.size(); }
+    std::size_t width() const { return table.width(); }
+    template <class Visit>
+    void forEachRow(Visit visit) const {
+        table.forEachRow([&](std::span<const PackedCell> cells) { visit(PackedRow{cells}); });
+    }
+    std::vector<std::string> categories() const {
+        std::vector<std::string> texts;
+        table.forEachRow([&](std::span<const PackedCell> cells) {
+            if (cells[kTableX - 1].isText()) texts.push_back(table.text(cells[0].textIndex()));
+        });
+        return texts;
+    }
+};
 
 // What every series pass of one graph shares.
 struct Graph {
@@ -122,10 +178,12 @@ void drawSegment(const Graph& g, GraPoint from, GraPoint to) {
 
 // The X position of a row, from the axes corner; none for a gap. A text X stands for the
 // row number, or for a histogram category that advances on every even row.
-std::optional<double> xPosition(const Graph& g, const Value* x, std::size_t ite, double& category) {
-    if (!x) return std::nullopt;
-    if (x->isNumber()) return x->num() * g.scaleX;
-    if (!x->isText()) return std::nullopt;
+template <class Row>
+std::optional<double> xPosition(const Graph& g, const Row& row, std::size_t column, std::size_t ite,
+                                double& category) {
+    double x = 0;
+    if (row.number(column, x)) return x * g.scaleX;
+    if (!row.isText(column)) return std::nullopt;
     if (!g.histogramCategories) return double(ite) * g.scaleX;
     if (!fLiha(double(ite))) category += 1;
     return category * g.categoryScale;
@@ -134,7 +192,8 @@ std::optional<double> xPosition(const Graph& g, const Value* x, std::size_t ite,
 // The points of one pass drawn in row order; into `points` and their rows into `rowsOfPoints`
 // when they are given. Everything in this loop runs once per row of a table that may hold
 // millions.
-void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* points,
+template <class Rows>
+void drawPass(Graph& g, const Rows& rows, const Pass& pass, std::vector<GraPoint>* points,
               std::vector<std::uint32_t>* rowsOfPoints) {
     // A pass draws in one colour: its markers and lines that land on the pixels of an earlier
     // one of the same pass are left out.
@@ -145,20 +204,20 @@ void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* poin
     std::optional<GraPoint> previous;
     bool previousInside = false;
     double category = 1;
-    for (std::size_t ite = 1; ite <= rows.size(); ++ite) {
-        prefetchAhead(rows, ite - 1);
-        const Cells row = rows[ite - 1].elements();
-        const std::optional<double> dx = xPosition(g, cellAt(row, pass.xColumn), ite, category);
-        const Value* y = dx ? cellAt(row, pass.yColumn) : nullptr;
-        if (!y || !y->isNumber()) {
+    std::size_t ite = 0;
+    rows.forEachRow([&](const auto& row) {
+        ++ite;
+        const std::optional<double> dx = xPosition(g, row, pass.xColumn, ite, category);
+        double y = 0;
+        if (!dx || !row.number(pass.yColumn, y)) {
             previous.reset();
-            continue;
+            return;
         }
         const GraPoint p{g.axesCorner.x + *dx - g.offsetX,
-                         g.axesCorner.y + y->num() * g.scaleY - g.offsetY};
+                         g.axesCorner.y + y * g.scaleY - g.offsetY};
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             previous.reset();
-            continue;
+            return;
         }
         const bool inside = fKamPade(g.corners, p) == kRegionInside;
         if (pass.bound) {
@@ -181,7 +240,7 @@ void drawPass(Graph& g, Rows rows, const Pass& pass, std::vector<GraPoint>* poin
         previousInside = inside;
         if (points) points->push_back(p);
         if (rowsOfPoints) rowsOfPoints->push_back(static_cast<std::uint32_t>(ite));
-    }
+    });
     if (g.spline) {
         fResizaSpline(false, spline);
         if (fCanDrawSpline(false, spline)) GraSpline(g.ps, spline, false);
@@ -289,7 +348,7 @@ std::array<bool, 2> logarithmicAxes(const Value& aLogXY) {
 }  // namespace
 
 DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOrigin,
-                        GraPoint aOff00, const Value& aPoints1, const Array& aXos,
+                        GraPoint aOff00, const GraphTable& aPoints1, const Array& aXos,
                         const Array& aYos, const Value& aColors, const Value& aLabels,
                         const Value& aMarker, const Value& lLine, std::string_view cTitle,
                         const Value& aFont2, const Value& lMreza, const Value& nOffLabel,
@@ -305,13 +364,17 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         reportDataError("xMin=xMax OR yMin=yMax!", "Warning, data error!(DrawPoints.1)", request);
         return {};
     }
-    if (!fIsArray(aPoints1, 1) || !fIsArray(aPoints1.array()[1], 2)) {
+    const PackedTable* packed = aPoints1.packed();
+    const Value values = packed ? Value() : aPoints1.values();
+    const bool drawable = packed ? packed->size() >= 1 && packed->width() >= 2
+                                 : fIsArray(values, 1) && fIsArray(values.array()[1], 2);
+    if (!drawable) {
         reportDataError("Column values, one data!", "Warning, data error!(DrawPoints.2)", request);
         return {};
     }
-    const Array table = aPoints1.array();
-    const Rows rows = table.items();
-    const std::vector<std::string> categories = categoriesOf(rows);
+    const ValueRows valueRows{values.elements()};
+    const std::vector<std::string> categories =
+        packed ? PackedRows{*packed}.categories() : valueRows.categories();
     const bool printer = flag(l2Printer, false);
     const bool napaka = flag(lNapaka, false);
     const bool pairs = flag(lXYpara, false);
@@ -344,7 +407,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
     markerAttr[kMarkerAttrBox] = Array{markerBox, markerBox};
     fSetAttrMarker(oPS, markerAttr);
 
-    const std::size_t columns = rows[0].elements().size();
+    const std::size_t columns = packed ? packed->width() : valueRows.width();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
     Graph g{
         .ps = oPS,
@@ -379,7 +442,11 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         std::vector<GraPoint>* points = keepPoints ? &drawn.emplace_back() : nullptr;
         std::vector<std::uint32_t>* rowsOfPoints =
             keepPoints && placement ? &placement->rows.emplace_back() : nullptr;
-        drawPass(g, rows, pass, points, rowsOfPoints);
+        if (packed) {
+            drawPass(g, PackedRows{*packed}, pass, points, rowsOfPoints);
+        } else {
+            drawPass(g, valueRows, pass, points, rowsOfPoints);
+        }
     }
 
     const std::optional<double> shift =

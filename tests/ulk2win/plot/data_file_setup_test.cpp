@@ -169,7 +169,7 @@ TEST_F(DataFileSetUp, MinMaxAndPlotAgreeOnCellsWithoutANumber) {
     // The points that "Plot" draws lie in those ranges; the cells without a number are gaps.
     const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
     ASSERT_TRUE(graph);
-    EXPECT_EQ(show(graph->points), "{{2, 5}, {NIL, 7}, {3, NIL}, {4, 9}}");
+    EXPECT_EQ(show(graph->points.values()), "{{2, 5}, {NIL, 7}, {3, NIL}, {4, 9}}");
 }
 
 TEST_F(DataFileSetUp, ACancelledSelectChangesNothing) {

@@ -2,8 +2,10 @@
 
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
+#include "tests/support/wide_table.h"
 #include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ TEST_F(GraphRoad, EverythingTheGraphIsDrawnFrom) {
     EXPECT_EQ(graph->pictureSize, (SizeWH{640, 500}));
     EXPECT_EQ(graph->origin, (GraPoint{5, 3}));
     EXPECT_EQ(graph->axesOffset, (GraPoint{30, 40}));
-    EXPECT_EQ(show(graph->points), "{{1, 10, 2}, {2, 20}, {3, -0.5, 10}}");
+    EXPECT_EQ(show(graph->points.values()), "{{1, 10, 2}, {2, 20, NIL}, {3, -0.5, 10}}");
     EXPECT_TRUE(graph->lowerPoints.empty());
     EXPECT_EQ(show(graph->axes.x), R"({"Day", 0, 4, 1})");
     EXPECT_EQ(show(graph->axes.y), R"({"mm", -1, 20, 5})");
@@ -69,7 +71,7 @@ TEST_F(GraphRoad, UncertaintyBoundsOnTheMainTableOnly) {
     pod[kPlotDoubleGraph] = true;
     const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
     ASSERT_TRUE(graph);
-    EXPECT_EQ(show(graph->points), "{{1, 10, 11, 8}, {2, NIL, 2, 3}}");
+    EXPECT_EQ(show(graph->points.values()), "{{1, 10, 11, 8}, {2, NIL, 2, 3}}");
     EXPECT_EQ(show(graph->lowerPoints), "{{1, NIL, NIL, NIL}, {2, -20, NIL, NIL}}");
     EXPECT_EQ(show(graph->axes.lowerY), R"({"", 0, 1, 1, -1})");
 }
@@ -145,7 +147,7 @@ TEST_F(GraphRoad, RowsEndedByALoneCarriageReturn) {
     const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
     ASSERT_TRUE(graph);
     EXPECT_TRUE(service.shown.empty());
-    EXPECT_EQ(show(graph->points), "{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}");
+    EXPECT_EQ(show(graph->points.values()), "{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}");
 }
 
 TEST_F(GraphRoad, CellsWithoutANumberAreGapsAsEmptyCellsAre) {
@@ -153,8 +155,8 @@ TEST_F(GraphRoad, CellsWithoutANumberAreGapsAsEmptyCellsAre) {
     pod[kPlotReadFromFile] = Array{false, false};
     const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
     ASSERT_TRUE(graph);
-    EXPECT_EQ(show(graph->points),
-              "{{1, 5}, {NIL, 7}, {3, NIL}, {4, 12}, {NIL, 8}, {6, NIL}, {0, 0}, {8}}");
+    EXPECT_EQ(show(graph->points.values()),
+              "{{1, 5}, {NIL, 7}, {3, NIL}, {4, 12}, {NIL, 8}, {6, NIL}, {0, 0}, {8, NIL}}");
 }
 
 TEST_F(GraphRoad, TitleAndLabelsFromABinaryFileKeepTheirPrintableText) {
@@ -177,6 +179,102 @@ TEST_F(GraphRoad, TitleAndLabelsFromABinaryFileKeepTheirPrintableText) {
     pod[kPlotReadFromFile] = Array{true, false};
     EXPECT_FALSE(fSuperPlotGraph(pod));
     EXPECT_EQ(show(pod[kPlotGraphTitle]), show("GIF89a"));
+}
+
+TEST_F(GraphRoad, ThePackedTableHoldsWhatTheRoadOfValuesMakes) {
+    using Describe = void (*)(Array&);
+    const struct {
+        const char* what;
+        std::string data;
+        Describe describe;
+    } cases[] = {
+        {"gaps, texts, \"-.\", exponents and rows of every length",
+         "1,10,2\r\n2,20\r\n3,-.5,1e1,9\r\n4,,x\r\n,5,6\r\n7\r\n8,1d2,-2E-1\r\n",
+         [](Array& pod) { pod[kPlotYColumns] = "2,3"; }},
+        {"logarithms", "1,10,100\r\n0,0.01,-1000\r\n-10,0,abc\r\n",
+         [](Array& pod) {
+             pod[kPlotYColumns] = "2,3";
+             pod[kPlotLog] = Array{true, true};
+         }},
+        {"X as text", "Jan,1\r\nFeb,\r\n,3\r\nMar,4,5\r\n-.,6\r\n",
+         [](Array& pod) { pod[kPlotXAsString] = true; }},
+        {"pairs of an odd first row", "1,2,3\r\n6,7,8,9,10,11\r\n12,13\r\n",
+         [](Array& pod) {
+             pod[kPlotXColumns] = "1,3,5";
+             pod[kPlotYColumns] = "2,4";
+             pod[kPlotXYPairs] = true;
+         }},
+        {"pairs with X as text", "a,2,b,4\r\nc,6\r\n",
+         [](Array& pod) {
+             pod[kPlotXColumns] = "1,3";
+             pod[kPlotYColumns] = "2,4";
+             pod[kPlotXYPairs] = true;
+             pod[kPlotXAsString] = true;
+         }},
+        {"histogram edges", "0,2,5,1\r\n2,4,7\r\n4,6,,3\r\n",
+         [](Array& pod) {
+             pod[kPlotXColumns] = "1,2";
+             pod[kPlotYColumns] = "3,4";
+         }},
+        {"histogram edges as text", "a,b,5\r\nc,d,7\r\n",
+         [](Array& pod) {
+             pod[kPlotXColumns] = "1,2";
+             pod[kPlotYColumns] = "3";
+             pod[kPlotXAsString] = true;
+         }},
+        {"a histogram row without an edge", "0,2,5\r\n2,,7\r\n",
+         [](Array& pod) {
+             pod[kPlotXColumns] = "1,2";
+             pod[kPlotYColumns] = "3";
+         }},
+        {"uncertainty triples with gaps", "1,10,1,2,20,2\r\n2,-20,2,3\r\n3,,1,2,30,3,4\r\n",
+         [](Array& pod) {
+             pod[kPlotYColumns] = "2,3,4,5,6,7";
+             pod[kPlotUncertainty] = true;
+         }},
+        {"three X columns and a column twice", "1,2,3,4\r\n5,6,7,8\r\n",
+         [](Array& pod) {
+             pod[kPlotXColumns] = "1,2,3";
+             pod[kPlotYColumns] = "1,4";
+         }},
+        {"blanks", " 1  2   3\r\n4 5 6\r\n",
+         [](Array& pod) {
+             pod[kPlotDelimiter] = " ";
+             pod[kPlotYColumns] = "2 3";
+         }},
+        {"TABs and empty fields", "1\t\t3\r\n\t5\t6\r\n",
+         [](Array& pod) {
+             pod[kPlotDelimiter] = "\t";
+             pod[kPlotYColumns] = "2\t3";
+         }},
+        {"numbers beyond a double", "1,1e400\r\n2,-1" + std::string(400, '0') + "\r\n3,1e-400\r\n",
+         [](Array&) {}},
+        {"a first row of one value", "1,2\r\n3,4,5\r\n",
+         [](Array& pod) { pod[kPlotYColumns] = "3"; }},
+        {"no rows", "", [](Array&) {}},
+        {"a column beyond every row", "1,2\r\n", [](Array& pod) { pod[kPlotYColumns] = "2,3"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotReadFromFile] = Array{false, false};
+        Array description = pod.clone();
+        c.describe(description);
+        const bool uncertainty = plot_detail::flagAt(description, kPlotUncertainty);
+        service.shown.clear();
+        const std::optional<plot_detail::GraphTables> values =
+            plot_detail::valueTables(description.clone(), uncertainty);
+        const std::vector<std::string> valueBoxes = service.boxes();
+        service.shown.clear();
+        const std::optional<plot_detail::GraphTables> packed =
+            plot_detail::packedTables(description.clone(), uncertainty);
+        EXPECT_EQ(service.boxes(), valueBoxes);
+        ASSERT_EQ(packed.has_value(), values.has_value());
+        if (!packed) continue;
+        ASSERT_TRUE(packed->points.packed());
+        EXPECT_EQ(show(packed->points.values()), show(asWide(values->points.values().array())));
+        EXPECT_EQ(packed->series, values->series);
+    }
 }
 
 TEST_F(GraphRoad, WhereTheRowsCameFrom) {

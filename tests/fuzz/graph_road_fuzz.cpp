@@ -1,0 +1,67 @@
+// A data file drawn as a graph that is no double graph: the graph run's packed table, made line
+// by line, must hold what the road of values makes table by table (read, select, convert, the
+// bounds), every row as wide as the first, and the two roads must show the same boxes. The
+// description's columns, delimiter and flags come from the input's last bytes, the data file is
+// the rest.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/wide_table.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+namespace {
+
+// A column list of up to four numbers from 0 to 6; 0 and columns beyond the rows are wrong
+// ones the roads must both refuse.
+std::string columnList(FuzzedDataProvider& input, const std::string& delimiter) {
+    std::string list;
+    const int count = input.ConsumeIntegralInRange(0, 4);
+    for (int i = 0; i < count; ++i)
+        list += std::to_string(input.ConsumeIntegralInRange(0, 6)) + delimiter;
+    return list;
+}
+
+Array description(FuzzedDataProvider& input, const std::string& dataFile) {
+    static const char* const kDelimiters[] = {",", " ", "\t", ";"};
+    const std::string delimiter = kDelimiters[input.ConsumeIntegralInRange(0, 3)];
+    Array pod = fSuperPlotStartUp();
+    pod[kPlotDataFile] = dataFile;
+    pod[kPlotDelimiter] = delimiter;
+    pod[kPlotSkipLines] = std::to_string(input.ConsumeIntegralInRange(0, 2));
+    pod[kPlotReadFromFile] = Array{input.ConsumeBool(), input.ConsumeBool()};
+    pod[kPlotXColumns] = columnList(input, delimiter);
+    pod[kPlotYColumns] = columnList(input, delimiter);
+    pod[kPlotXYPairs] = input.ConsumeBool();
+    pod[kPlotXAsString] = input.ConsumeBool();
+    pod[kPlotLog] = Array{input.ConsumeBool(), input.ConsumeBool()};
+    pod[kPlotUncertainty] = input.ConsumeBool();
+    return pod;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string dataFile = fuzz::file("data.dat", "");
+    const Array pod = description(input, dataFile);
+    fuzz::file("data.dat", input.ConsumeRemainingBytesAsString());
+    const bool uncertainty = plot_detail::flagAt(pod, kPlotUncertainty);
+
+    fuzz::forgetBoxes();
+    const std::optional<plot_detail::GraphTables> values =
+        plot_detail::valueTables(pod.clone(), uncertainty);
+    const std::vector<std::string> valueBoxes = fuzz::boxes();
+    fuzz::forgetBoxes();
+    const std::optional<plot_detail::GraphTables> packed =
+        plot_detail::packedTables(pod.clone(), uncertainty);
+    fuzz::check(fuzz::boxes() == valueBoxes, "both roads show the same boxes");
+    fuzz::forgetBoxes();
+    fuzz::check(packed.has_value() == values.has_value(), "both roads stop at the same step");
+    if (!packed) return 0;
+    fuzz::check(packed->points.packed() != nullptr, "the graph's table is packed");
+    fuzz::checkSame(packed->points.values(), asWide(values->points.values().array()),
+                    "the packed table holds the values' table");
+    fuzz::check(packed->series == values->series, "both tables have the same curves");
+    return 0;
+}

@@ -1,0 +1,163 @@
+// The graph run's table read straight from the data file into a packed table: the reading, the
+// selection of the columns, the histogram edges, the conversion and the uncertainty bounds made
+// line by line, as the road of values makes them table by table, so that the rows of a large
+// file are never held as values.
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+using plot_detail::columnIndex;
+using plot_detail::flagAt;
+
+namespace {
+
+// What a column of the graph's table holds, as the first row sets it: the number of X, the
+// number of a Y value, or the field's text (X as text, and the column after the pairs of an odd
+// first row of X-Y pairs, which no curve reads).
+enum class Role : std::uint8_t { X, Y, Text };
+
+class PackedReading {
+  public:
+    PackedReading(const Array& aPoda, bool uncertainty)
+        : order_(plot_detail::selectionOf(aPoda).order),
+          histogram_(plot_detail::histogramEdges(aPoda)),
+          pairs_(flagAt(aPoda, kPlotXYPairs)),
+          xAsText_(flagAt(aPoda, kPlotXAsString)),
+          logX_(flagAt(aPoda, kPlotLog, 1)),
+          logY_(flagAt(aPoda, kPlotLog, 2)),
+          bounds_(uncertainty) {
+        for (const Value& column : order_)
+            columns_.push_back(column.numOr(0));
+        selected_.resize(columns_.size());
+    }
+
+    void row(DataFields fields) {
+        if (rows_++ == 0) firstFields_ = fields.size();
+        longest_ = std::max(longest_, fields.size());
+        const std::size_t length = select(fields);
+        if (histogram_) {
+            addBars(length);
+        } else {
+            addRow(length);
+        }
+    }
+
+    // Where the road stops, after the boxes of the step that stops it, in the order the road of
+    // values shows them.
+    plot_detail::PackedOutcome finish() {
+        if (rows_ == 0 || firstFields_ < 2) return {plot_detail::RoadStop::NoRows, nullptr};
+        if (!plot_detail::columnsReachData(order_, longest_)) {
+            return {plot_detail::RoadStop::WrongColumns, nullptr};
+        }
+        if (barFailed_) histogramRowError();
+        if (barFailed_ || !table_ || table_->size() == 0) {
+            return {plot_detail::RoadStop::NoValues, nullptr};
+        }
+        return {plot_detail::RoadStop::None, std::make_shared<PackedTable>(std::move(*table_))};
+    }
+
+  private:
+    // The fields at the selected columns (none for a column the line lacks); gives the length
+    // of the selected row: up to the last column the line has.
+    std::size_t select(DataFields fields) {
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const std::size_t c = columnIndex(columns_[i], fields.size());
+            selected_[i] = c == 0 ? nullptr : &fields[c - 1];
+            if (c != 0) length = i + 1;
+        }
+        return length;
+    }
+
+    // The table, as wide as its first row; a first row of fewer than two values makes none.
+    void start(std::size_t width) {
+        started_ = true;
+        if (width < 2) return;
+        table_.emplace(width);
+        const std::size_t pairedColumns = width / 2 * 2;
+        for (std::size_t c = 1; c <= width; ++c) {
+            const bool x = pairs_ ? c % 2 == 1 : c == 1;
+            if ((pairs_ && c > pairedColumns) || (x && xAsText_)) {
+                roles_.push_back(Role::Text);
+            } else {
+                roles_.push_back(x ? Role::X : Role::Y);
+            }
+        }
+    }
+
+    PackedCell cell(std::size_t column, const std::string_view* text) {
+        if (!text) return PackedCell::gap();
+        const Role role = roles_[column];
+        if (role == Role::Text) return PackedCell::text(table_->addText(*text));
+        double number = 0;
+        const bool log = role == Role::X ? logX_ : logY_;
+        return plot_detail::textCellNumber(*text, log, number) ? PackedCell::number(number)
+                                                               : PackedCell::gap();
+    }
+
+    void addRow(std::size_t length) {
+        if (!started_) start(length);
+        if (!table_) return;
+        const std::span<PackedCell> row = table_->addRow();
+        const std::size_t cells = std::min(length, row.size());
+        for (std::size_t c = 0; c < cells; ++c)
+            row[c] = cell(c, selected_[c]);
+        addBounds(row);
+    }
+
+    // A histogram line gives two rows, {xFrom, y1, ...} and {xTo, y1, ...}; a line without both
+    // edges empties the table.
+    void addBars(std::size_t length) {
+        if (barFailed_) return;
+        if (length < columns_.size() || !selected_[0] || !selected_[1]) {
+            barFailed_ = true;
+            table_.reset();
+            return;
+        }
+        if (!started_) start(columns_.size() - 1);
+        if (!table_) return;
+        const std::span<PackedCell> from = table_->addRow();
+        const std::span<PackedCell> to = table_->addRow();
+        from[0] = cell(0, selected_[0]);
+        to[0] = cell(0, selected_[1]);
+        for (std::size_t c = 1; c < from.size(); ++c)
+            from[c] = to[c] = cell(c, selected_[c + 1]);
+        addBounds(from);
+        addBounds(to);
+    }
+
+    // The uncertainty triples after X become value, upper bound and lower bound, where all
+    // three are numbers.
+    void addBounds(std::span<PackedCell> row) const {
+        if (!bounds_) return;
+        for (std::size_t v = 1; v + 2 < row.size(); v += 3) {
+            if (!row[v].isNumber() || !row[v + 1].isNumber() || !row[v + 2].isNumber()) continue;
+            const double value = row[v].num();
+            row[v + 1] = PackedCell::number(value + row[v + 1].num());
+            row[v + 2] = PackedCell::number(value - row[v + 2].num());
+        }
+    }
+
+    Array order_;
+    std::vector<double> columns_;
+    bool histogram_, pairs_, xAsText_, logX_, logY_, bounds_;
+    std::vector<const std::string_view*> selected_;
+    std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0;
+    bool started_ = false;
+    bool barFailed_ = false;
+    std::vector<Role> roles_;
+    std::optional<PackedTable> table_;
+};
+
+}  // namespace
+
+plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncertainty) {
+    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    const long header = readHeaderTexts(aPoda);
+    PackedReading reading(aPoda, uncertainty);
+    if (!EMPTY(std::string_view(file))) {
+        readDataRows(file, header, descriptionDelimiter(aPoda), false,
+                     [&reading](DataFields fields) { reading.row(fields); });
+    }
+    return reading.finish();
+}
