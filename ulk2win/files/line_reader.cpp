@@ -1,8 +1,11 @@
 // Reading text files line by line, and counting the lines of files and texts.
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gui/long_work.h"
 #include "ulk2win/convert/convert.h"
@@ -12,20 +15,17 @@
 namespace detail {
 
 const char* findLineEnd(const char* p, const char* end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: a byte of the word equal to CR or LF becomes a zero byte of
-        // one of the two differences, and the lowest zero byte is found exactly.
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHigh = 0x8080808080808080u;
-        const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            const std::uint64_t found =
-                zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
-            if (found != 0) return p + std::countr_zero(found) / 8;
-        }
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a line of a data file is found in two or three steps.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (found != 0) return p + std::countr_zero(static_cast<unsigned>(found));
     }
+#endif
     while (p < end && *p != '\n' && *p != '\r')
         ++p;
     return p;
