@@ -1,6 +1,8 @@
 // A data cell as the plot engine converts it: with and without the logarithm and rounding, and
-// the fixed-width reader. The logarithm must agree with the logarithm of the plain value.
+// the fixed-width reader. The logarithm must agree with the logarithm of the plain value, and
+// the one-pass reading of a plain decimal cell with the general reading, to the bit.
 #include <cmath>
+#include <cstring>
 
 #include "tests/fuzz/fuzz_support.h"
 #include "ulk2win/convert/convert.h"
@@ -28,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(std::fabs(*logarithm - expected) <= 1e-9 * std::fmax(1, std::fabs(expected)),
                     "the logarithm of a cell is the logarithm of its value",
                     both(*logarithm, expected));
+    }
+    PlainDecimal plainDecimal;
+    if (plainDecimalCell(cell, plainDecimal)) {
+        const double decimal = plainDecimal.value();
+        fuzz::check(std::memcmp(&decimal, &v, sizeof v) == 0 || (decimal == 0 && v == 0),
+                    "a plain decimal cell reads as the general reader reads it", both(decimal, v));
     }
     for (const int decimals : {0, 2, 5}) {
         fNumStrExp2ValA(cell, decimals);

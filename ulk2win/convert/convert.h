@@ -3,6 +3,7 @@
 // delimiter guess, fixed-width texts and string cleaners.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -102,6 +103,19 @@ std::optional<double> fNumStrExp2ValA(std::string_view cStr,
 // the decimal point: "abc", "n/a", ".", "-"), and under the logarithm a value of zero. A text
 // that starts with a number keeps that number ("12abc" is 12).
 bool dataCellNumber(std::string_view text, bool lLog, double& number);
+// The number of a plain decimal cell: its digits as one whole number, and its decimals.
+struct PlainDecimal {
+    std::uint64_t digits = 0;
+    int decimals = 0;
+    bool negative = false;
+    // The number as fNumStrExp2ValA reads the cell: the exact quotient of the digits by
+    // 10^decimals.
+    double value() const;
+};
+// A cell that is a plain decimal (blanks, a sign, at most 15 digits with a decimal point
+// among them, blanks), read in one pass; false for every other text, which the general readers
+// take. Most cells of a data file are such.
+bool plainDecimalCell(std::string_view text, PlainDecimal& decimal);
 // A fixed-width cell of `nSir` characters whose last `nExpLen` characters hold the exponent.
 double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen,
                       std::optional<int> nRound = std::nullopt);

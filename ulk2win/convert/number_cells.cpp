@@ -29,6 +29,8 @@ constexpr std::array<double, 23> kExactPow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e
                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 53;
 constexpr int kMaxMantissaDigits = 19;
+// Digits of a plain decimal cell: its whole number stays below 2^53.
+constexpr int kMaxPlainDigits = 15;
 
 struct Reading {
     double value;
@@ -194,6 +196,42 @@ std::optional<double> cellValue(std::string_view cStr, bool lLog, bool noNumberI
 std::optional<double> fNumStrExp2ValA(std::string_view cStr, std::optional<int> nRound, bool lLog) {
     const std::optional<double> result = cellValue(cStr, lLog, false);
     return nRound && result ? ROUND(*result, *nRound) : result;
+}
+
+double PlainDecimal::value() const {
+    const double v = static_cast<double>(digits) / kExactPow10[static_cast<std::size_t>(decimals)];
+    return negative ? -v : v;
+}
+
+bool plainDecimalCell(std::string_view text, PlainDecimal& decimal) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && isTrimmed(*p))
+        ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    std::uint64_t digits = 0;
+    const auto gather = [&] {
+        const char* from = p;
+        for (std::uint32_t four = 0; end - p >= 4 && fourDigits(p, four); p += 4)
+            digits = digits * 10000 + four;
+        for (; p < end && isDigit(*p); ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        return static_cast<int>(p - from);
+    };
+    int count = gather();
+    int decimals = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        decimals = gather();
+        count += decimals;
+    }
+    while (p < end && isTrimmed(*p))
+        ++p;
+    if (p != end || count == 0 || count > kMaxPlainDigits) return false;
+    // The digits and decimals are those the general reading gathers: value() is its quotient.
+    decimal = {digits, decimals, negative};
+    return true;
 }
 
 bool dataCellNumber(std::string_view text, bool lLog, double& number) {

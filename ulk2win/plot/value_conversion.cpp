@@ -54,8 +54,24 @@ bool convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus, 
     return (lPlus ? sign > 0 : sign < 0) && dataCellNumber(text, lLog, number);
 }
 
+// The number of a plain decimal cell converted as convertedNumber converts its text; a zero
+// is the positive one that the reading of an exponent's text gives.
+bool convertedPlain(double v, bool lLog, bool l2Graf, bool lPlus, double& number) {
+    if (l2Graf && !(lPlus ? v > 0 : v < 0)) return false;
+    if (v == 0) {
+        number = 0.0;
+        return !lLog;
+    }
+    number = !lLog ? v : v > 0 ? LOG10(v) : -LOG10(-v);
+    return true;
+}
+
 // A text cell converted, "-." read as "-0."; none for an empty one.
 bool convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
+    PlainDecimal plain;
+    if (plainDecimalCell(text, plain)) {
+        return convertedPlain(plain.value(), lLog, l2Graf, lPlus, number);
+    }
     if (EMPTY(text)) return false;
     if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus, number);
     return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number);

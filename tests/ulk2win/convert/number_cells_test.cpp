@@ -205,4 +205,21 @@ TEST(DataCellNumber, ATextWithoutANumberIsAGap) {
     EXPECT_DOUBLE_EQ(logarithm, 3);
 }
 
+TEST(PlainDecimalCell, ReadsAsTheCellReaderAndLeavesEveryOtherText) {
+    const char* const plain[] = {"0",       "-0",         "12",   " 0.222746 ",      "-.5",
+                                 "+7.",     "\t1.05\r\n", "0.05", "123456789012345", "-0.0",
+                                 "\n297.20"};
+    for (const char* text : plain) {
+        PlainDecimal decimal;
+        EXPECT_TRUE(plainDecimalCell(text, decimal)) << text;
+        EXPECT_EQ(decimal.value(), fNumStrExp2ValA(text).value()) << text;
+    }
+    const char* const other[] = {
+        "", " ", ".", "-", "-.", "1e3", "12abc", "1.2.3", "1,5", "- 1", "1234567890123456"};
+    for (const char* text : other) {
+        PlainDecimal decimal;
+        EXPECT_FALSE(plainDecimalCell(text, decimal)) << text;
+    }
+}
+
 }  // namespace
