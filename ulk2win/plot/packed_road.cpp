@@ -2,6 +2,7 @@
 // selection of the columns, the histogram edges, the conversion and the uncertainty bounds made
 // line by line, as the road of values makes them table by table, so that the rows of a large
 // file are never held as values.
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
@@ -15,6 +16,9 @@ namespace {
 // number of a Y value, or the field's text (X as text, and the column after the pairs of an odd
 // first row of X-Y pairs, which no curve reads).
 enum class Role : std::uint8_t { X, Y, Text };
+
+// The digits a decimal cell holds.
+constexpr std::uint64_t kMostDigits = std::numeric_limits<std::int32_t>::max();
 
 class PackedReading {
   public:
@@ -74,6 +78,7 @@ class PackedReading {
         started_ = true;
         if (width < 2) return;
         table_.emplace(width);
+        row_.resize(width);
         const std::size_t pairedColumns = width / 2 * 2;
         for (std::size_t c = 1; c <= width; ++c) {
             const bool x = pairs_ ? c % 2 == 1 : c == 1;
@@ -89,8 +94,14 @@ class PackedReading {
         if (!text) return PackedCell::gap();
         const Role role = roles_[column];
         if (role == Role::Text) return PackedCell::text(table_->addText(*text));
-        double number = 0;
         const bool log = role == Role::X ? logX_ : logY_;
+        // A plain decimal keeps its digits, the table's smallest form of its number.
+        PlainDecimal plain;
+        if (!log && plainDecimalCell(*text, plain) && plain.digits <= kMostDigits) {
+            const auto digits = static_cast<std::int32_t>(plain.digits);
+            return PackedCell::decimal(plain.negative ? -digits : digits, plain.decimals);
+        }
+        double number = 0;
         return plot_detail::textCellNumber(*text, log, number) ? PackedCell::number(number)
                                                                : PackedCell::gap();
     }
@@ -98,11 +109,11 @@ class PackedReading {
     void addRow(std::size_t length) {
         if (!started_) start(length);
         if (!table_) return;
-        const std::span<PackedCell> row = table_->addRow();
-        const std::size_t cells = std::min(length, row.size());
-        for (std::size_t c = 0; c < cells; ++c)
-            row[c] = cell(c, selected_[c]);
-        addBounds(row);
+        const std::size_t cells = std::min(length, row_.size());
+        for (std::size_t c = 0; c < row_.size(); ++c)
+            row_[c] = c < cells ? cell(c, selected_[c]) : PackedCell::gap();
+        addBounds(row_);
+        table_->addRow(row_);
     }
 
     // A histogram line gives two rows, {xFrom, y1, ...} and {xTo, y1, ...}; a line without both
@@ -116,19 +127,20 @@ class PackedReading {
         }
         if (!started_) start(columns_.size() - 1);
         if (!table_) return;
-        const std::span<PackedCell> from = table_->addRow();
-        const std::span<PackedCell> to = table_->addRow();
-        from[0] = cell(0, selected_[0]);
-        to[0] = cell(0, selected_[1]);
-        for (std::size_t c = 1; c < from.size(); ++c)
-            from[c] = to[c] = cell(c, selected_[c + 1]);
-        addBounds(from);
-        addBounds(to);
+        row_[0] = cell(0, selected_[0]);
+        for (std::size_t c = 1; c < row_.size(); ++c)
+            row_[c] = cell(c, selected_[c + 1]);
+        bar_ = row_;
+        bar_[0] = cell(0, selected_[1]);
+        addBounds(row_);
+        addBounds(bar_);
+        table_->addRow(row_);
+        table_->addRow(bar_);
     }
 
     // The uncertainty triples after X become value, upper bound and lower bound, where all
     // three are numbers.
-    void addBounds(std::span<PackedCell> row) const {
+    void addBounds(std::vector<PackedCell>& row) const {
         if (!bounds_) return;
         for (std::size_t v = 1; v + 2 < row.size(); v += 3) {
             if (!row[v].isNumber() || !row[v + 1].isNumber() || !row[v + 2].isNumber()) continue;
@@ -147,6 +159,8 @@ class PackedReading {
     bool barFailed_ = false;
     std::vector<Role> roles_;
     std::optional<PackedTable> table_;
+    std::vector<PackedCell> row_;  // the row being made, as wide as the table
+    std::vector<PackedCell> bar_;  // a histogram bar's second row
 };
 
 }  // namespace

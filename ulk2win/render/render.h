@@ -80,12 +80,18 @@ struct DrawRequest {
 
 // ==== Packed value tables ===================================================================
 //
-// A PlotValueTable of a large data file, held in 8 bytes a cell: every row as wide as the
+// A PlotValueTable of a large data file, held in a few bytes a cell: every row as wide as the
 // first (a cell a row lacks is a gap, cells beyond the first row's width are never drawn and
-// are not kept), the rows in large blocks that the table owns. The renderer draws it as it
-// draws the table of values it stands for.
+// are not kept), the rows in large blocks that the table owns, each column of a block in 4
+// bytes a cell while its cells are decimal numbers of a few digits, in 8 bytes otherwise. The
+// renderer draws it as it draws the table of values it stands for.
 
-// A cell: a number, a gap, or a text of the table's texts. Gaps and texts are NaNs of a kind
+// The exact powers of ten that a decimal cell's digits are divided by.
+inline constexpr std::array<double, 16> kDecimalPowers = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A cell: a number, a decimal number (its digits and decimals, the number the quotient of
+// both), a gap, or a text of the table's texts. Gaps, decimals and texts are NaNs of kinds
 // that no arithmetic makes; a number that is a NaN is kept as the ordinary NaN.
 class PackedCell {
   public:
@@ -95,22 +101,58 @@ class PackedCell {
         if (v != v) v = std::numeric_limits<double>::quiet_NaN();
         return PackedCell(std::bit_cast<std::uint64_t>(v));
     }
+    // `digits` / 10^`decimals`, decimals below 16.
+    static PackedCell decimal(std::int32_t digits, int decimals) {
+        return PackedCell(kDecimal | std::uint64_t(decimals) << 32 | std::uint32_t(digits));
+    }
     static PackedCell text(std::uint32_t index) { return PackedCell(kGap + 1 + index); }
 
     bool isNumber() const { return (bits_ >> 48) != (kGap >> 48); }
+    bool isDecimal() const { return (bits_ >> 48) == (kDecimal >> 48); }
     bool isGap() const { return bits_ == kGap; }
     bool isText() const { return !isNumber() && !isGap(); }
-    double num() const { return std::bit_cast<double>(bits_); }
+    double num() const {
+        if (isDecimal()) return double(digits()) / kDecimalPowers[decimals()];
+        return std::bit_cast<double>(bits_);
+    }
+    std::int32_t digits() const { return static_cast<std::int32_t>(bits_ & 0xFFFFFFFFu); }
+    int decimals() const { return static_cast<int>(bits_ >> 32 & 0xFF); }
     std::uint32_t textIndex() const { return static_cast<std::uint32_t>(bits_ - kGap - 1); }
 
   private:
     static constexpr std::uint64_t kGap = 0xFFFA000000000000u;
+    static constexpr std::uint64_t kDecimal = 0xFFFB000000000000u;
     explicit PackedCell(std::uint64_t bits) : bits_(bits) {}
     std::uint64_t bits_;
 };
 
 class PackedTable {
   public:
+    // A column of a block: while `scaled`, its cells are whole numbers of 4 bytes, each the
+    // digits of a decimal cell with `decimals` decimals (kGapDigits a gap); otherwise cells.
+    struct Column {
+        bool scaled = true;
+        int decimals = 0;
+        std::int64_t largest = 0;  // the largest digits held, without their sign
+    };
+    static constexpr std::int32_t kGapDigits = std::numeric_limits<std::int32_t>::min();
+
+    // Rows of one block, read in place.
+    struct Block {
+        std::unique_ptr<std::uint64_t[]> storage;  // a region of `capacity` slots per column
+        std::vector<Column> columns;
+        std::size_t capacity = 0;
+        std::size_t rows = 0;
+
+        std::int32_t* digits(std::size_t c) const {
+            return reinterpret_cast<std::int32_t*>(storage.get() + c * capacity);
+        }
+        PackedCell* cells(std::size_t c) const {
+            return reinterpret_cast<PackedCell*>(storage.get() + c * capacity);
+        }
+        PackedCell cell(std::size_t c, std::size_t row) const;
+    };
+
     explicit PackedTable(std::size_t width);
     PackedTable(const PackedTable&) = delete;
     PackedTable& operator=(const PackedTable&) = delete;
@@ -119,21 +161,14 @@ class PackedTable {
 
     std::size_t width() const { return width_; }
     std::size_t size() const { return rows_; }  // rows
-    // A row of gaps added at the end, to be filled; it stays where it is as rows are added.
-    std::span<PackedCell> addRow();
-    // Row `i`, 0-based.
-    std::span<const PackedCell> row(std::size_t i) const {
-        return {blocks_[i / rowsPerBlock_].get() + i % rowsPerBlock_ * width_, width_};
-    }
-    // Calls `visit(row)` for every row in order, block by block.
+    // Adds a row of `width` cells at the end.
+    void addRow(std::span<const PackedCell> cells);
+    // Calls `visit(block, row)` for every row in order, block by block.
     template <class Visit>
     void forEachRow(Visit visit) const {
-        std::size_t left = rows_;
-        for (const auto& block : blocks_) {
-            const std::size_t rows = std::min(left, rowsPerBlock_);
-            for (std::size_t r = 0; r < rows; ++r)
-                visit(std::span<const PackedCell>(block.get() + r * width_, width_));
-            left -= rows;
+        for (const Block& block : blocks_) {
+            for (std::size_t r = 0; r < block.rows; ++r)
+                visit(block, r);
         }
     }
 
@@ -145,10 +180,14 @@ class PackedTable {
     Array values() const;
 
   private:
+    void put(Block& block, std::size_t c, PackedCell cell);
+    bool putScaled(Block& block, std::size_t c, PackedCell cell);
+    void widen(Block& block, std::size_t c);
+
     std::size_t width_;
     std::size_t rowsPerBlock_;
     std::size_t rows_ = 0;
-    std::vector<std::unique_ptr<PackedCell[]>> blocks_;
+    std::vector<Block> blocks_;
     std::vector<std::string> texts_;
 };
 

@@ -112,15 +112,24 @@ struct ValueRows {
 // The rows of a packed table, every one as wide as the table: the passes read no column
 // beyond it.
 struct PackedRow {
-    std::span<const PackedCell> cells;
+    const PackedTable::Block& block;
+    std::size_t row;
 
     bool number(std::size_t column, double& v) const {
-        const PackedCell cell = cells[column - 1];
+        const std::size_t c = column - 1;
+        const PackedTable::Column& held = block.columns[c];
+        if (held.scaled) {
+            const std::int32_t digits = block.digits(c)[row];
+            if (digits == PackedTable::kGapDigits) return false;
+            v = double(digits) / kDecimalPowers[std::size_t(held.decimals)];
+            return true;
+        }
+        const PackedCell cell = block.cells(c)[row];
         if (!cell.isNumber()) return false;
         v = cell.num();
         return true;
     }
-    bool isText(std::size_t column) const { return cells[column - 1].isText(); }
+    bool isText(std::size_t column) const { return block.cell(column - 1, row).isText(); }
 };
 
 struct PackedRows {
@@ -130,12 +139,15 @@ struct PackedRows {
     std::size_t width() const { return table.width(); }
     template <class Visit>
     void forEachRow(Visit visit) const {
-        table.forEachRow([&](std::span<const PackedCell> cells) { visit(PackedRow{cells}); });
+        table.forEachRow([&](const PackedTable::Block& block, std::size_t row) {
+            visit(PackedRow{block, row});
+        });
     }
     std::vector<std::string> categories() const {
         std::vector<std::string> texts;
-        table.forEachRow([&](std::span<const PackedCell> cells) {
-            if (cells[kTableX - 1].isText()) texts.push_back(table.text(cells[0].textIndex()));
+        table.forEachRow([&](const PackedTable::Block& block, std::size_t row) {
+            const PackedCell x = block.cell(kTableX - 1, row);
+            if (x.isText()) texts.push_back(table.text(x.textIndex()));
         });
         return texts;
     }
