@@ -1,5 +1,6 @@
 // Column data files read into row tables, lines split into fields, and line lists.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "ulk2win/files/detail.h"
@@ -8,7 +9,7 @@
 namespace {
 
 // Data files are read in blocks of this size.
-constexpr std::size_t kDataBlock = 1 << 20;
+constexpr std::size_t kDataBlock = 1 << 16;
 // Line lists are read with this first read size.
 constexpr std::size_t kListWindow = 1024;
 // Rows read before the table is sized from the bytes they took.
@@ -24,8 +25,15 @@ inline std::string_view trimStart(std::string_view s, bool keepTabs) {
 }
 
 std::size_t findDelimiter(std::string_view s, std::string_view delimiter) {
-    if (delimiter.empty()) return std::string_view::npos;
-    return delimiter.size() == 1 ? s.find(delimiter.front()) : s.find(delimiter);
+    if (delimiter.size() != 1) {
+        return delimiter.empty() ? std::string_view::npos : s.find(delimiter);
+    }
+    // The library's search straight away, without the view's checks around it; an empty rest
+    // may have no bytes to point at.
+    if (s.empty()) return std::string_view::npos;
+    const void* at = std::memchr(s.data(), delimiter.front(), s.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - s.data())
+              : std::string_view::npos;
 }
 
 // The count line of a counted group as a number of lines. A count beyond what a whole number

@@ -75,10 +75,13 @@ bool LineReader::fill() {
     // of times.
     const std::size_t want = std::max(blockSize_, unread);
     if (unread + want > capacity_) {
-        auto larger = std::make_unique_for_overwrite<char[]>(unread + want);
+        // Room for two reads, so that the next ones, after the part of a line each leaves, take
+        // the same buffer and no fresh memory.
+        const std::size_t room = 2 * want;
+        auto larger = std::make_unique_for_overwrite<char[]>(room);
         if (unread > 0) std::memcpy(larger.get(), buffer_.get() + begin_, unread);
         buffer_ = std::move(larger);
-        capacity_ = unread + want;
+        capacity_ = room;
     } else if (unread > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, unread);
     }
