@@ -2,12 +2,13 @@
 // selection of the columns, the histogram edges, the conversion and the uncertainty bounds made
 // line by line, as the road of values makes them table by table, so that the rows of a large
 // file are never held as values.
+#include <cmath>
+
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 
-using plot_detail::columnIndex;
 using plot_detail::flagAt;
 
 namespace {
@@ -16,6 +17,21 @@ namespace {
 // number of a Y value, or the field's text (X as text, and the column after the pairs of an odd
 // first row of X-Y pairs, which no curve reads).
 enum class Role : std::uint8_t { X, Y, Text };
+
+// A column number of the selection as every line is asked for it: the line's field at `index`
+// when it has `fields` fields or more (the number's whole part and the whole number at or above
+// it, as columnIndex reads it); a number below 1 names no field.
+struct ColumnNumber {
+    std::size_t index = 0;
+    std::size_t fields = std::numeric_limits<std::size_t>::max();
+
+    explicit ColumnNumber(double column) {
+        constexpr double kMost = 1e15;
+        if (!(column >= 1) || column > kMost) return;
+        index = static_cast<std::size_t>(column);
+        fields = static_cast<std::size_t>(std::ceil(column));
+    }
+};
 
 // The digits a decimal cell holds.
 constexpr std::uint64_t kMostDigits = std::numeric_limits<std::int32_t>::max();
@@ -31,7 +47,7 @@ class PackedReading {
           logY_(flagAt(aPoda, kPlotLog, 2)),
           bounds_(uncertainty) {
         for (const Value& column : order_)
-            columns_.push_back(column.numOr(0));
+            columns_.push_back(ColumnNumber(column.numOr(0)));
         selected_.resize(columns_.size());
     }
 
@@ -66,9 +82,10 @@ class PackedReading {
     std::size_t select(DataFields fields) {
         std::size_t length = 0;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            const std::size_t c = columnIndex(columns_[i], fields.size());
-            selected_[i] = c == 0 ? nullptr : &fields[c - 1];
-            if (c != 0) length = i + 1;
+            const ColumnNumber& c = columns_[i];
+            const bool has = c.fields <= fields.size();
+            selected_[i] = has ? &fields[c.index - 1] : nullptr;
+            if (has) length = i + 1;
         }
         return length;
     }
@@ -151,7 +168,7 @@ class PackedReading {
     }
 
     Array order_;
-    std::vector<double> columns_;
+    std::vector<ColumnNumber> columns_;
     bool histogram_, pairs_, xAsText_, logX_, logY_, bounds_;
     std::vector<const std::string_view*> selected_;
     std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0;

@@ -1,6 +1,8 @@
 // Packed value tables: the rows of a large data file's graph in blocks, their columns of
 // decimal numbers in 4 bytes a cell. Every page of a graph's table is memory the process touches
 // for the first time, which costs more than anything done with it afterwards.
+#include <cstdlib>
+
 #include "ulk2win/render/render.h"
 
 namespace {
@@ -42,7 +44,15 @@ void PackedTable::addRow(std::span<const PackedCell> cells) {
 }
 
 void PackedTable::put(Block& block, std::size_t c, PackedCell cell) {
-    if (block.columns[c].scaled) {
+    Column& column = block.columns[c];
+    if (column.scaled) {
+        // Most cells have the decimals of the cells before them.
+        if (cell.isDecimal() && cell.decimals() == column.decimals) {
+            const std::int32_t digits = cell.digits();
+            block.digits(c)[block.rows] = digits;
+            column.largest = std::max(column.largest, std::abs(std::int64_t(digits)));
+            return;
+        }
         if (putScaled(block, c, cell)) return;
         widen(block, c);
     }
