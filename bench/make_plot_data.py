@@ -2,20 +2,31 @@
 """Writes a column data file for bench/plot_road: one header line "x y1 y2", then ROWS rows of
 three blank-delimited numbers, every line ending in CR LF.
 
-    bench/make_plot_data.py OUT [ROWS]   (ROWS: 1000000)
+    bench/make_plot_data.py OUT [ROWS] [SHAPE]   (ROWS: 1000000; SHAPE: smooth)
+
+SHAPE smooth: both series are smooth curves, so that consecutive points lie a pixel or less
+apart. SHAPE noise: the first series carries noise of half the Y range, so that its points
+jump and every connecting line spans many pixels; the same noise in every file.
 """
 import math
+import random
 import sys
 
 
 def main():
     out = sys.argv[1]
     rows = int(sys.argv[2]) if len(sys.argv) > 2 else 1_000_000
+    shape = sys.argv[3] if len(sys.argv) > 3 else "smooth"
+    if shape not in ("smooth", "noise"):
+        sys.exit(f"unknown shape {shape}: smooth or noise")
+    noise = random.Random(27) if shape == "noise" else None
     with open(out, "w", newline="") as f:
         f.write("x y1 y2\r\n")
         for i in range(rows):
             t = i / rows
             y1 = math.sin(40 * math.pi * t) * (1 - t)
+            if noise:
+                y1 = 0.5 * y1 + noise.uniform(-0.75, 0.75)
             y2 = math.cos(6 * math.pi * t) * 0.8 + 0.1 * math.sin(2000 * t)
             f.write(f"{i} {y1:.6f} {y2:.6f}\r\n")
 
