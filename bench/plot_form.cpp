@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "bench/console_service.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -26,22 +27,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Boxes go to standard error and are answered with their first button; nothing waits.
-class ConsoleService : public GuiService {
-  public:
-    void msgBox(const std::string& text, const std::string& title) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    }
-    int confirmBox(const Ref<XbpWindow>&, const std::string& text, const std::string& title,
-                   int buttons, int) override {
-        msgBox(text, title);
-        return buttons == kButtonsYesNo || buttons == kButtonsYesNoCancel ? kAnswerYes : kAnswerOk;
-    }
-    std::string fileDialog(const FileDialogRequest&) override { return {}; }
-    void tone(double, double) override {}
-    bool setClipboard(const QImage&) override { return false; }
-};
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -7,27 +7,12 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "bench/console_service.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
 
 namespace {
-
-// Boxes go to standard error and are answered with their first button; nothing waits.
-class ConsoleService : public GuiService {
-  public:
-    void msgBox(const std::string& text, const std::string& title) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    }
-    int confirmBox(const Ref<XbpWindow>&, const std::string& text, const std::string& title,
-                   int buttons, int) override {
-        msgBox(text, title);
-        return buttons == kButtonsYesNo || buttons == kButtonsYesNoCancel ? kAnswerYes : kAnswerOk;
-    }
-    std::string fileDialog(const FileDialogRequest&) override { return {}; }
-    void tone(double, double) override {}
-    bool setClipboard(const QImage&) override { return false; }
-};
 
 int drawn(const PlotGraph& graph, const std::string& picture) {
     const SizeWH size = graph.pictureSize;
