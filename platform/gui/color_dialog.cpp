@@ -1,6 +1,5 @@
 // The colour dialog: on its record for the program's call, and through Qt's colour dialog for
 // the default interaction service.
-#include <QApplication>
 #include <QColorDialog>
 
 #include "platform/gui/gui_internal.h"
@@ -50,9 +49,7 @@ int ChooseColorA(std::string& record) {
 bool GuiService::chooseColor(const Ref<XbpWindow>& owner, ColorChoice& choice) {
     for (std::size_t k = 0; k < kCustomColorCount; ++k)
         QColorDialog::setCustomColor(static_cast<int>(k), qColorOfRef(choice.customColors[k]));
-    QWidget* parent =
-        owner && owner->widget() ? owner->widget()->window() : QApplication::activeWindow();
-    QColorDialog dialog(qColorOfRef(choice.color), parent);
+    QColorDialog dialog(qColorOfRef(choice.color), GuiCore::modalParent(owner.get()));
     // Qt's own dialog, which shows the custom colours it is given.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return false;

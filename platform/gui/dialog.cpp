@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <QWindow>
 
 #include "platform/gui/gui_internal.h"
 
@@ -258,20 +259,38 @@ void XbpDialog::applyMembers() {
     if (const QImage picture = resourceImage(icon); !picture.isNull()) {
         w->setWindowIcon(QIcon(QPixmap::fromImage(picture)));
     }
-    if (isTopLevel()) {
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-        if (!titleBar) flags |= Qt::FramelessWindowHint;
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-        if (sysMenu) flags |= Qt::WindowCloseButtonHint;
-        if (minButton) flags |= Qt::WindowMinimizeButtonHint;
-        if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
-        if (w->windowFlags() != flags) {
-            const bool shown = w->isVisible();
-            w->setWindowFlags(flags);
-            if (shown) w->show();
-        }
-    }
+    if (isTopLevel()) applyWindowFlags();
     w->update();
+}
+
+// A modal window on the desktop is a dialog window that the window manager keeps over the
+// window it blocks: else a click on that window, or a box that belongs to it, brings that
+// window to the front and hides the modal one, which still takes all the input. It stays a
+// dialog window when it leaves modal state, which it mostly does to close: made a plain window
+// again, it would first be shown anew.
+void XbpDialog::applyWindowFlags() {
+    QWidget* w = widget();
+    const bool dialog = modalState_ == kAppModal || w->windowType() == Qt::Dialog;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+    if (!titleBar) flags |= Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (sysMenu) flags |= Qt::WindowCloseButtonHint;
+    if (minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    const bool shown = w->isVisible();
+    if (w->windowFlags() != flags) w->setWindowFlags(flags);
+    if (shown && w->isVisible()) return;
+    standOverBlocked();
+    if (shown) w->show();
+}
+
+// The window manager reads the window that a dialog window stands over when it is shown.
+void XbpDialog::standOverBlocked() {
+    QWidget* w = widget();
+    if (w->windowType() != Qt::Dialog) return;
+    w->winId();
+    QWidget* over = GuiCore::modalParent(owner().get(), w);
+    w->windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
 }
 
 void XbpDialog::placeWidget() {
@@ -333,6 +352,7 @@ void XbpDialog::setModalState(int state) {
     modalState_ = state;
     GuiCore::forgetModal(this);
     if (state == kAppModal && isCreated()) GuiCore::state().modal.push_back(this);
+    if (isCreated() && widget() && isTopLevel()) applyWindowFlags();
 }
 
 int XbpDialog::getFrameState() const {
@@ -353,6 +373,7 @@ QImage XbpDialog::snapshot() {
 }
 
 void XbpDialog::show() {
+    if (isCreated() && widget() && isTopLevel() && !widget()->isVisible()) standOverBlocked();
     XbpWindow::show();
     if (isCreated() && widget() && !isTopLevel()) widget()->raise();
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 #include <optional>
 
@@ -294,6 +295,27 @@ bool blockedByModal(const Ref<XbpWindow>& window) {
 
 void GuiCore::forgetModal(const XbpWindow* window) {
     std::erase(state().modal, window);
+}
+
+QWidget* GuiCore::modalParent(const XbpWindow* owner, const QWidget* self) {
+    const auto fits = [self](QWidget* w) {
+        if (!w || !w->isVisible() || w == self) return false;
+        const QWindow* mine = self ? self->windowHandle() : nullptr;
+        return !mine || !w->windowHandle() ||
+               !mine->isAncestorOf(w->windowHandle(), QWindow::IncludeTransients);
+    };
+    const auto topOf = [](const XbpWindow* w) -> QWidget* {
+        return w && w->isCreated() && w->widget() ? w->widget()->window() : nullptr;
+    };
+    if (QWidget* box = QApplication::activeModalWidget(); fits(box)) return box;
+    const auto& modal = state().modal;
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
+        if (QWidget* w = topOf(*it); fits(w)) return w;
+    }
+    if (QWidget* w = topOf(owner); fits(w)) return w;
+    if (QWidget* w = QApplication::activeWindow(); fits(w)) return w;
+    if (QWidget* w = topOf(SetAppWindow().get()); fits(w)) return w;
+    return nullptr;
 }
 
 // ---- The queue ----------------------------------------------------------------------------------

@@ -1,5 +1,4 @@
 // XbpFileDialog and the Qt file dialog behind the default service.
-#include <QApplication>
 #include <QFileDialog>
 #include <filesystem>
 
@@ -28,7 +27,7 @@ Ref<XbpWindow> defaultParent() {
 }  // namespace
 
 std::string qtFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), toQString(request.title),
+    QFileDialog dialog(GuiCore::modalParent(nullptr), toQString(request.title),
                        toQString(request.folder));
     const bool save = request.kind == FileDialogRequest::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -838,6 +838,8 @@ class XbpDialog : public XbpWindow {
     // The client area changed: the drawing area keeps its distance from the edges.
     void clientChanged();
     void layoutFrame();
+    void applyWindowFlags();
+    void standOverBlocked();
 
     std::string title_;
     int modalState_ = kModeless;

@@ -55,6 +55,11 @@ struct GuiCore {
     // Input for a window outside the newest modal window is refused.
     static bool blockedByModal(const XbpWindow* target);
     static void forgetModal(const XbpWindow* window);
+    // The top-level widget that a new modal window, box or dialog is to stand over, so that it
+    // stays in front of every window that it blocks: an open box or dialog of the service, else
+    // the newest shown modal window of the program, else the owner's window, else the active
+    // window, else the application window. Never the window `self` nor one that stands over it.
+    static QWidget* modalParent(const XbpWindow* owner, const QWidget* self = nullptr);
 
     // Geometry that the user changed (window manager or a frame's edges).
     static void userGeometry(XbpWindow* window, PosXY pos, SizeWH size) {

@@ -45,23 +45,18 @@ QMessageBox::Icon iconOf(int icon) {
     }
 }
 
-QWidget* boxParent(const Ref<XbpWindow>& owner) {
-    if (owner && owner->isCreated() && owner->widget()) return owner->widget()->window();
-    return QApplication::activeWindow();
-}
-
 class QtService : public GuiService {
   public:
     void msgBox(const std::string& text, const std::string& title) override {
         QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
+                        GuiCore::modalParent(nullptr));
         box.exec();
     }
 
     int confirmBox(const Ref<XbpWindow>& owner, const std::string& text, const std::string& title,
                    int buttons, int icon) override {
         QMessageBox box(iconOf(icon), toQString(title), toQString(text), QMessageBox::NoButton,
-                        boxParent(owner));
+                        GuiCore::modalParent(owner.get()));
         const Buttons set = buttonsOf(buttons);
         for (const auto& [button, answer] : set)
             box.addButton(button);

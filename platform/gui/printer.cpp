@@ -1,7 +1,6 @@
 // XbpPrinter over Qt Print Support: a system queue is a native QPrinter, which Qt hands to CUPS;
 // a PDF-file printer is Qt's PDF output into its file. The printers come from the interaction
 // service.
-#include <QApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -58,7 +57,7 @@ std::string systemDefaultPrinter() {
 
 bool GuiService::printerSetup(XbpPrinter& printer) {
     if (!printer.qprinter()) return false;
-    QPageSetupDialog dialog(printer.qprinter(), QApplication::activeWindow());
+    QPageSetupDialog dialog(printer.qprinter(), GuiCore::modalParent(nullptr));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,8 +2,10 @@
 # Runs the real program on a virtual X display of its own, with a window manager or without
 # one, and drives it through xdotool where things go wrong: "Min,Max" on a data file of two
 # million rows shows the busy popup with its text drawn while the work runs; "Min,Max" on an
-# empty data file shows its boxes, each answered with Enter; then "Close" closes the form and
-# "Quit" ends the program, which writes the settings file.
+# empty data file shows its boxes, each answered with Enter; "Plot" with scales that cannot be
+# drawn opens the graph window with a box over it, and once the box is answered with Enter the
+# graph window stands in front of the main window and Esc closes it; then "Close" closes the
+# form and "Quit" ends the program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -14,6 +16,7 @@ source "$(dirname "$0")/virtual_display.sh"
 mkdir -p "$tmp/prog" "$tmp/work"
 cp "$program" "$help" "$tmp/prog/"
 : >"$tmp/work/empty.dat"
+printf '1,2\r\n2,3\r\n3,1\r\n' >"$tmp/work/three.dat"
 awk 'BEGIN { for (i = 1; i <= 2000000; i++) printf "%d,%d\r\n", i, 2 * i }' >"$tmp/work/long.dat"
 
 if [ -n "$wm" ]; then
@@ -24,15 +27,35 @@ start_program "$(basename "$program")" "$tmp/work"
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
+readonly titleX=366 titleY=343 scaleX=556 scaleY=642 fromY=164 toY=190 stepY=217 plotX=432 plotY=559
 
 # The windows of that name shown now, if any; a window may go while it is looked for.
 shown() { xdotool search --name "$1" 2>/dev/null; }
 
-# The form's data file field takes the name, typed over what it held.
-name_data_file() {
-    click "$fieldX" "$fieldY"
-    xdotool key ctrl+a
-    xdotool type "$1"
+# A field of the form at a place of the main window takes the text, typed over what it held.
+type_into() {
+    click "$1" "$2"
+    xdotool key ctrl+a BackSpace
+    [ -z "$3" ] || xdotool type "$3"
+}
+name_data_file() { type_into "$fieldX" "$fieldY" "$1"; }
+
+# The program's windows from the bottom up: in the window manager's stacking order, or without
+# one in the X server's (whose list of the screen's windows starts at the top).
+stacking() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    [ -n "$order" ] || order=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | tac)
+    echo "$order" | tr -d ' '
+}
+
+# Whether the window $1 stands above the window $2 (as xdotool names them).
+above() {
+    local order upper lower
+    order=$(stacking)
+    upper=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+    lower=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+    [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
 }
 
 # Whether the popup's picture shows it drawn: mostly its own pale grey, and the dark text of its
@@ -82,10 +105,36 @@ done
 [ "$answered" -gt 0 ] || fail "Min,Max on an empty file showed no box"
 shown "^Working\.\.\.$" >/dev/null && fail "the busy popup stayed after the boxes"
 
+# Scales whose increments are empty: the graph window opens, and the renderer's box over it.
+name_data_file three.dat
+type_into "$titleX" "$titleY" "No scale"
+type_into "$scaleX" "$fromY" 1
+type_into "$scaleX" "$toY" 3
+type_into "$scaleX" "$stepY" ""
+type_into "$scaleY" "$fromY" 0
+type_into "$scaleY" "$toY" 5
+type_into "$scaleY" "$stepY" ""
+click "$plotX" "$plotY"
+box=$(timeout 20 xdotool search --sync --name "^Warning, data error!\(DrawPoints\.1\)$" |
+    head -n1) || fail "Plot with empty increments showed no box"
+graph=$(shown "^No scale$" | head -n1) || fail "Plot opened no graph window"
+sleep 0.5
+above "$graph" "$main" || fail "the graph window stands behind the main window under the box"
+above "$box" "$graph" || fail "the box stands behind the graph window"
+xdotool key Return
+for _ in $(seq 50); do shown "^Warning, data error!" >/dev/null || break; sleep 0.1; done
+shown "^Warning, data error!" >/dev/null && fail "Enter did not answer the box over the graph window"
+sleep 0.5
+above "$graph" "$main" || fail "the graph window went behind the main window with the box"
+xdotool key Escape
+for _ in $(seq 50); do shown "^No scale$" >/dev/null || break; sleep 0.1; done
+shown "^No scale$" >/dev/null && fail "Esc did not close the graph window after the box"
+
 click "$closeX" "$closeY"
 quit_program
 
 settings="$tmp/prog/VantorWin.INI"
 [ -f "$settings" ] || fail "Quit wrote no settings file"
-[ "$(head -n1 "$settings")" = $'empty.dat\r' ] || fail "the settings file holds another description"
-echo "the boxes were answered, the popup was drawn, and the program quit${wm:+ under $wm}"
+[ "$(head -n1 "$settings")" = $'three.dat\r' ] || fail "the settings file holds another description"
+echo "the boxes were answered, the popup was drawn, the graph window stayed in front, and the" \
+    "program quit${wm:+ under $wm}"

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "tests/support/gui_test.h"
@@ -404,6 +405,112 @@ TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
     setGuiService(scripted);
     EXPECT_EQ(popup->modalState(), kAppModal);
     dispatchAll();
+}
+
+// A window manager keeps a window over the one it was given as its own: the graph window over
+// the main window it blocks, a box or dialog over the graph window, also when the main window
+// is the active one (the window manager has not yet activated the graph window, or the user
+// clicked the main window). Kept over the main window, a box would bring it to the front, and
+// the graph window, which still takes all the input, would stand hidden behind it.
+TEST_F(EventQueue, ABoxOrDialogShownWhileAModalWindowIsUpStandsOverIt) {
+    auto main = shownDialog("Main");
+    auto graph = make<XbpDialog>(Ref<XbpWindow>(), main->drawingArea(), PosXY{100, 100},
+                                 SizeWH{300, 200}, false);
+    graph->create();
+    graph->setModalState(kAppModal);
+    graph->show();
+    QApplication::setActiveWindow(main->widget());
+    dispatchAll();
+    GuiService* scripted = setGuiService(nullptr);
+
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"message box", [] { MsgBox("xMin=xMax OR yMin=yMax!", "Warning, data error!"); }},
+        {"box of the main window",
+         [&] { ConfirmBox(main, "Column read, one data!", "Warning", kButtonsYesNo); }},
+        {"box of no window", [] { ConfirmBox({}, " File doesnt exist! x.dat", " Warning! "); }},
+        {"file dialog",
+         [] {
+             auto dialog = make<XbpFileDialog>();
+             dialog->create();
+             dialog->open("*.DAT");
+         }},
+        {"colour chooser of the main window",
+         [&] {
+             ColorChoice choice;
+             guiService().chooseColor(main, choice);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* over = nullptr;
+        bool shown = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                over = dialog->parentWidget();
+                dialog->reject();
+            }
+        });
+        look.start(10);
+        c.show();
+        look.stop();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(over, graph->widget());
+    }
+    setGuiService(scripted);
+    dispatchAll();
+}
+
+// The window manager keeps a modal window of the program over the window it blocks, so that a
+// click on that window does not bring it to the front over the modal one.
+TEST_F(EventQueue, AModalWindowOnTheDesktopStandsOverTheWindowItBlocks) {
+    auto main = shownDialog("Main");
+    const auto made = [](const Ref<XbpWindow>& owner, bool visible) {
+        auto dialog =
+            make<XbpDialog>(Ref<XbpWindow>(), owner, PosXY{100, 100}, SizeWH{300, 200}, visible);
+        dialog->create();
+        return dialog;
+    };
+    const auto windowOf = [](const Ref<XbpDialog>& dialog) {
+        return dialog->widget()->windowHandle();
+    };
+    const auto over = [&](const Ref<XbpDialog>& dialog) {
+        EXPECT_TRUE(dialog->widget()->isVisible());
+        EXPECT_EQ(dialog->widget()->windowType(), Qt::Dialog);
+        return windowOf(dialog)->transientParent();
+    };
+
+    // Made modal, then shown: the graph window over the main window.
+    auto graph = made(main->drawingArea(), false);
+    graph->setModalState(kAppModal);
+    graph->show();
+    EXPECT_EQ(over(graph), windowOf(main));
+
+    // A newer one, without an owner: the preview over the graph window.
+    auto preview = made({}, false);
+    preview->setModalState(kAppModal);
+    preview->show();
+    EXPECT_EQ(over(preview), windowOf(graph));
+
+    // Shown, then made modal: the busy popup, shown anew over the newest window it blocks; it
+    // stays shown when it leaves modal state to close.
+    auto popup = made(main, true);
+    popup->setModalState(kAppModal);
+    EXPECT_EQ(over(popup), windowOf(preview));
+    popup->setModalState(kModeless);
+    EXPECT_TRUE(popup->widget()->isVisible());
+    popup->destroy();
+
+    // Made modal again, the graph window goes over its owner, not over the preview that stands
+    // over it: no window manager can keep each of two windows over the other.
+    graph->hide();
+    graph->setModalState(kAppModal);
+    graph->show();
+    EXPECT_EQ(over(graph), windowOf(main));
 }
 
 TEST_F(EventQueue, AFrameThatLosesTheFocusHearsOfIt) {
