@@ -267,7 +267,8 @@ void XbpDialog::applyMembers() {
 // window it blocks: else a click on that window, or a box that belongs to it, brings that
 // window to the front and hides the modal one, which still takes all the input. It stays a
 // dialog window when it leaves modal state, which it mostly does to close: made a plain window
-// again, it would first be shown anew.
+// again, it would first be shown anew. A window made anew forgets that its place was the
+// frame's: placed again, it does not slide by the window manager's title bar.
 void XbpDialog::applyWindowFlags() {
     QWidget* w = widget();
     const bool dialog = modalState_ == kAppModal || w->windowType() == Qt::Dialog;
@@ -278,7 +279,10 @@ void XbpDialog::applyWindowFlags() {
     if (minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
     const bool shown = w->isVisible();
-    if (w->windowFlags() != flags) w->setWindowFlags(flags);
+    if (w->windowFlags() != flags) {
+        w->setWindowFlags(flags);
+        placeWidget();
+    }
     if (shown && w->isVisible()) return;
     standOverBlocked();
     if (shown) w->show();
@@ -375,5 +379,11 @@ QImage XbpDialog::snapshot() {
 void XbpDialog::show() {
     if (isCreated() && widget() && isTopLevel() && !widget()->isVisible()) standOverBlocked();
     XbpWindow::show();
-    if (isCreated() && widget() && !isTopLevel()) widget()->raise();
+    if (!isCreated() || !widget()) return;
+    if (!isTopLevel()) {
+        widget()->raise();
+        return;
+    }
+    // The newest modal window takes the keys, also where no window manager hands them to it.
+    if (modalState_ == kAppModal) widget()->activateWindow();
 }

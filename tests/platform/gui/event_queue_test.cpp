@@ -484,11 +484,13 @@ TEST_F(EventQueue, AModalWindowOnTheDesktopStandsOverTheWindowItBlocks) {
         return windowOf(dialog)->transientParent();
     };
 
-    // Made modal, then shown: the graph window over the main window.
+    // Made modal, then shown: the graph window over the main window, where it was placed.
     auto graph = made(main->drawingArea(), false);
+    const QRect placed = graph->widget()->geometry();
     graph->setModalState(kAppModal);
     graph->show();
     EXPECT_EQ(over(graph), windowOf(main));
+    EXPECT_EQ(graph->widget()->geometry(), placed);
 
     // A newer one, without an owner: the preview over the graph window.
     auto preview = made({}, false);
