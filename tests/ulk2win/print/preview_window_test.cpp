@@ -49,6 +49,17 @@ class Preview : public PrintTest {
     static const QImage& pageImage(const Ref<PreviewWindowS>& w) {
         return *w->pageArea()->backingImage();
     }
+    // Ends the window by its "Close" button, its close box or Esc pressed where the focus is.
+    void closeBy(const Ref<PreviewWindowS>& w, std::string_view closer) {
+        if (closer == "Close") return click(control(w, "Close"));
+        if (closer == "Esc") {
+            QApplication::setActiveWindow(w->widget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            PostAppEvent(kEventClose, {}, {}, w);
+        }
+        dispatchAll();
+    }
     // Presses a key on a scroll bar, as a user does.
     void press(const Ref<XbpScrollBar>& scrollBar, Qt::Key key) {
         QTest::keyClick(scrollBar->widget(), key);
@@ -252,17 +263,13 @@ TEST_F(Preview, ScrollBarsMoveTheSheetAndShowTheOffsets) {
     EXPECT_LT(vertical->getData().num(), 40) << "the bar shows the offset on the larger sheet";
 }
 
-TEST_F(Preview, CloseAndTheCloseBoxBothEndTheWindow) {
-    for (const bool closeBox : {false, true}) {
+TEST_F(Preview, CloseTheCloseBoxAndEscEachEndTheWindow) {
+    for (const char* closer : {"Close", "close box", "Esc"}) {
+        SCOPED_TRACE(closer);
         const Ref<PreviewWindowS> w = open();
         EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(w));
-        if (closeBox) {
-            PostAppEvent(kEventClose, {}, {}, w);
-            dispatchAll();
-        } else {
-            click(control(w, "Close"));
-        }
-        EXPECT_TRUE(w->isDestroyed()) << closeBox;
+        closeBy(w, closer);
+        EXPECT_TRUE(w->isDestroyed());
         EXPECT_EQ(w->presSpace()->status(), 0);
         EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(mainWindow())) << "back to the owner";
     }
@@ -279,7 +286,7 @@ TEST_F(Preview, AnOwnerThatIsNoWindowTakesNoFocus) {
     EXPECT_TRUE(SetAppFocus()->isCreated());
 }
 
-TEST_F(Preview, WithoutAUsablePrinterNothingIsDrawnAndOnlyTheCloseBoxWorks) {
+TEST_F(Preview, WithoutAUsablePrinterNothingIsDrawnAndOnlyEscOrTheCloseBoxEndIt) {
     const std::string unusable[] = {"no printer", "not connected"};
     for (const std::string& what : unusable) {
         auto w = make<PreviewWindowS>();
@@ -289,8 +296,7 @@ TEST_F(Preview, WithoutAUsablePrinterNothingIsDrawnAndOnlyTheCloseBoxWorks) {
         dispatchAll();
         EXPECT_TRUE(calls.empty()) << what;
         EXPECT_EQ(enabledButtons(w), "") << what;
-        PostAppEvent(kEventClose, {}, {}, w);
-        dispatchAll();
+        closeBy(w, "Esc");
         EXPECT_TRUE(w->isDestroyed()) << what;
     }
 }
