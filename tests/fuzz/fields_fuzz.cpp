@@ -1,7 +1,10 @@
 // A data line split into fields: at the delimiter its own text suggests, at each delimiter the
 // system offers, and at a longer one; empty fields dropped and kept. Every field must be a
-// piece of the line, in the line's order, without the blanks that splitting removes.
+// piece of the line, in the line's order, without the blanks that splitting removes. A line
+// that the one-pass reading of plain decimals takes must give the split's fields, each read as
+// its text is.
 #include <algorithm>
+#include <vector>
 
 #include "tests/fuzz/fuzz_support.h"
 #include "ulk2win/convert/convert.h"
@@ -29,6 +32,25 @@ void checkFields(std::string_view line, std::string_view delimiter, bool dropEmp
     }
 }
 
+void checkPlainFields(std::string_view line, std::string_view delimiter, bool dropEmpty) {
+    std::vector<PlainField> numbers;
+    if (!plainDecimalFields(line, delimiter, dropEmpty, numbers)) return;
+    std::vector<std::string_view> texts;
+    splitDataLine(line, delimiter, dropEmpty, texts);
+    fuzz::check(numbers.size() == texts.size(), "plain decimals give the split's fields");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string field(texts[i]);
+        fuzz::check(numbers[i].empty == texts[i].empty(), "an empty field stays empty", field);
+        if (texts[i].empty()) continue;
+        PlainDecimal read;
+        fuzz::check(plainDecimalCell(texts[i], read), "a plain field's text is a plain decimal",
+                    field);
+        fuzz::check(numbers[i].number.value() == read.value() &&
+                        numbers[i].number.negative == read.negative,
+                    "a plain field is read as its text is", field);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const bool dropEmpty : {true, false}) {
         checkFields(line, guessed, dropEmpty);
+        for (const std::string_view delimiter : offered)
+            checkPlainFields(line, delimiter, dropEmpty);
         checkFields(line, ",", dropEmpty);
         checkFields(line, "\t", dropEmpty);
         checkFields(line, "<>", dropEmpty);

@@ -116,6 +116,10 @@ struct PlainDecimal {
 // among them, blanks), read in one pass; false for every other text, which the general readers
 // take. Most cells of a data file are such.
 bool plainDecimalCell(std::string_view text, PlainDecimal& decimal);
+// The plain decimal at the start of [p, end) (a sign, digits with a decimal point among them,
+// at least one and at most 15), nothing skipped before it; the position after it, or null when
+// the text does not start with one.
+const char* readPlainDecimal(const char* p, const char* end, PlainDecimal& decimal);
 // A fixed-width cell of `nSir` characters whose last `nExpLen` characters hold the exponent.
 double fNumStrExp2Val(std::string_view cStr, int nSir, int nExpLen,
                       std::optional<int> nRound = std::nullopt);

@@ -203,12 +203,8 @@ double PlainDecimal::value() const {
     return negative ? -v : v;
 }
 
-bool plainDecimalCell(std::string_view text, PlainDecimal& decimal) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end && isTrimmed(*p))
-        ++p;
-    const bool negative = p < end && *p == '-';
+const char* readPlainDecimal(const char* p, const char* end, PlainDecimal& decimal) {
+    decimal.negative = p < end && *p == '-';
     if (p < end && (*p == '-' || *p == '+')) ++p;
     std::uint64_t digits = 0;
     const auto gather = [&] {
@@ -220,18 +216,27 @@ bool plainDecimalCell(std::string_view text, PlainDecimal& decimal) {
         return static_cast<int>(p - from);
     };
     int count = gather();
-    int decimals = 0;
+    decimal.decimals = 0;
     if (p < end && *p == '.') {
         ++p;
-        decimals = gather();
-        count += decimals;
+        decimal.decimals = gather();
+        count += decimal.decimals;
     }
+    decimal.digits = digits;
+    // The digits and decimals are those the general reading gathers: value() is its quotient.
+    return count == 0 || count > kMaxPlainDigits ? nullptr : p;
+}
+
+bool plainDecimalCell(std::string_view text, PlainDecimal& decimal) {
+    const char* p = text.data();
+    const char* end = p + text.size();
     while (p < end && isTrimmed(*p))
         ++p;
-    if (p != end || count == 0 || count > kMaxPlainDigits) return false;
-    // The digits and decimals are those the general reading gathers: value() is its quotient.
-    decimal = {digits, decimals, negative};
-    return true;
+    p = readPlainDecimal(p, end, decimal);
+    if (!p) return false;
+    while (p < end && isTrimmed(*p))
+        ++p;
+    return p == end;
 }
 
 bool dataCellNumber(std::string_view text, bool lLog, double& number) {

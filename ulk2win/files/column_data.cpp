@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/files/detail.h"
 #include "ulk2win/files/files.h"
 
@@ -75,18 +76,20 @@ void forEachField(std::string_view line, std::string_view delimiter, bool dropEm
     }
 }
 
-// The data lines of a column data file from the reader's position, each line's fields given to
-// `row` as texts that live until the next line is read; a line without fields is passed over.
-template <class Lines, class Row>
-void forEachDataRow(Lines& reader, std::string_view delimiter, bool dropEmpty, Row row) {
-    std::vector<std::string_view> fields;
-    while (const std::optional<std::string_view> line = reader.next()) {
-        if (EMPTY(*line)) break;
-        fields.clear();
-        forEachField(*line, delimiter, dropEmpty,
-                     [&fields](std::string_view field) { fields.push_back(field); });
-        if (!fields.empty()) row(DataFields(fields));
+// The data lines of a column data file from the reader's position, each given to `line`: up
+// to the end of the file or the first line of blanks.
+template <class Lines, class Line>
+void forEachDataLine(Lines& reader, Line line) {
+    while (const std::optional<std::string_view> text = reader.next()) {
+        if (EMPTY(*text)) break;
+        line(*text);
     }
+}
+
+// Whether a number's text could hold the delimiter: then a line is no plain decimals apart.
+bool partOfNumbers(char delimiter) {
+    return (delimiter >= '0' && delimiter <= '9') || delimiter == '.' || delimiter == '-' ||
+           delimiter == '+' || delimiter == '\r' || delimiter == '\n';
 }
 
 // The row table of a column data file. `bytesLeft` (from the start of the lines to the end of
@@ -98,15 +101,16 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
     const long headerBytes = reader.consumed();
     Array table;
     std::vector<Value> cells;
-    forEachDataRow(reader, delimiter, dropEmpty, [&](DataFields fields) {
+    forEachDataLine(reader, [&](std::string_view line) {
         cells.clear();
-        for (const std::string_view field : fields) {
+        forEachField(line, delimiter, dropEmpty, [&](std::string_view field) {
             if (convert) {
                 cells.emplace_back(VAL(field));
             } else {
                 cells.emplace_back(field);
             }
-        }
+        });
+        if (cells.empty()) return;
         // A row is made at its size, its fields in the allocation of the row itself.
         table.push(Array::of(std::move(cells)));
         if (table.size() == kSampleRows) {
@@ -162,15 +166,53 @@ Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool l
     });
 }
 
-bool readDataRows(std::string_view cFile, long nSkip, std::string_view cChk, bool lPoln,
-                  const std::function<void(DataFields)>& row) {
+bool readDataLines(std::string_view cFile, long nSkip,
+                   const std::function<void(std::string_view)>& line) {
     if (!fFileExist(cFile)) return false;
     const int handle = FOPEN(cFile, kOpenRead);
     detail::LineReader reader(handle, kDataBlock);
     detail::skipLines(reader, nSkip);
-    forEachDataRow(reader, cChk, lPoln, row);
+    forEachDataLine(reader, line);
     FCLOSE(handle);
     return true;
+}
+
+void splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                   std::vector<std::string_view>& fields) {
+    fields.clear();
+    forEachField(line, delimiter, dropEmpty,
+                 [&fields](std::string_view field) { fields.push_back(field); });
+}
+
+// forEachField's steps, each field read as a plain decimal where it stands.
+bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                        std::vector<PlainField>& fields) {
+    fields.clear();
+    if (delimiter.size() != 1 || partOfNumbers(delimiter.front())) return false;
+    const char d = delimiter.front();
+    const bool keepTabs = d == '\t';
+    std::string_view rest = trimStart(line, keepTabs);
+    if (rest.empty()) return true;
+    for (;;) {
+        const char* const end = rest.data() + rest.size();
+        const char* at = rest.data();
+        if (*at == d) {
+            if (!dropEmpty) fields.push_back({true, {}});
+        } else {
+            // After the trim a field starts with its number, and blanks may follow it.
+            PlainField field;
+            at = readPlainDecimal(at, end, field.number);
+            if (!at) return false;
+            while (at < end && *at != d && isBlankChar(*at))
+                ++at;
+            if (at < end && *at != d) return false;
+            fields.push_back(field);
+            if (at == end) return true;
+        }
+        rest =
+            trimStart(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)), keepTabs);
+        if (EMPTY(rest)) return true;
+    }
 }
 
 Array faAd8(Array aAraVal, const Array& aPom) {

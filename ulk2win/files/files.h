@@ -13,9 +13,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
+#include "ulk2win/convert/convert.h"
 
 // ==== Current directory, paths and file names ==============================================
 //
@@ -126,14 +128,25 @@ Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip = 0, std::string_vi
 // no close; the handle is left after the line that ended the data.
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip = 0, std::string_view cChk = " ",
                             bool lConvert = false, bool lPoln = true);
-// The fields of one data line, as texts that live until the next line is read.
-using DataFields = std::span<const std::string_view>;
 // The data lines of a column data file read as fReadFile2ArrayM reads them (the file check and
-// its box, `nSkip` header lines, the data up to the first line of blanks, the fields of every
-// line, empty ones dropped with `lPoln`), each line that gives a field handed to `row` instead
-// of kept in a table. False when the file check failed.
-bool readDataRows(std::string_view cFile, long nSkip, std::string_view cChk, bool lPoln,
-                  const std::function<void(DataFields)>& row);
+// its box, `nSkip` header lines, the data up to the first line of blanks), each handed to
+// `line` as it stands instead of kept in a table. False when the file check failed.
+bool readDataLines(std::string_view cFile, long nSkip,
+                   const std::function<void(std::string_view)>& line);
+// The fields of a data line as fLine2Array splits it, into `fields`: texts in the line.
+void splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                   std::vector<std::string_view>& fields);
+// A field of a data line that is a plain decimal, or that is empty.
+struct PlainField {
+    bool empty = false;
+    PlainDecimal number;
+};
+// The fields of a data line as fLine2Array splits it, every one read as a plain decimal on the
+// way, into `fields`: most lines of a data file are such, and they are split and read in one
+// pass. False (`fields` then holds nothing of use) for a line with a field of anything else,
+// or for a delimiter that a number's text could hold; such a line takes the general road.
+bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                        std::vector<PlainField>& fields);
 // Appends a deep copy of the row `aPom` to the table when the row is not empty.
 Array faAd8(Array aAraVal, const Array& aPom);
 

@@ -2,6 +2,7 @@
 // selection of the columns, the histogram edges, the conversion and the uncertainty bounds made
 // line by line, as the road of values makes them table by table, so that the rows of a large
 // file are never held as values.
+#include <algorithm>
 #include <cmath>
 
 #include "ulk2win/convert/convert.h"
@@ -36,10 +37,22 @@ struct ColumnNumber {
 // The digits a decimal cell holds.
 constexpr std::uint64_t kMostDigits = std::numeric_limits<std::int32_t>::max();
 
+// The fields of a line as texts.
+struct TextFields {
+    const std::vector<std::string_view>& texts;
+    std::size_t size() const { return texts.size(); }
+};
+// The fields of a line of plain decimals, read as the line was split.
+struct NumberFields {
+    const std::vector<PlainField>& numbers;
+    std::size_t size() const { return numbers.size(); }
+};
+
 class PackedReading {
   public:
     PackedReading(const Array& aPoda, bool uncertainty)
-        : order_(plot_detail::selectionOf(aPoda).order),
+        : delimiter_(descriptionDelimiter(aPoda)),
+          order_(plot_detail::selectionOf(aPoda).order),
           histogram_(plot_detail::histogramEdges(aPoda)),
           pairs_(flagAt(aPoda, kPlotXYPairs)),
           xAsText_(flagAt(aPoda, kPlotXAsString)),
@@ -51,15 +64,15 @@ class PackedReading {
         selected_.resize(columns_.size());
     }
 
-    void row(DataFields fields) {
-        if (rows_++ == 0) firstFields_ = fields.size();
-        longest_ = std::max(longest_, fields.size());
-        const std::size_t length = select(fields);
-        if (histogram_) {
-            addBars(length);
-        } else {
-            addRow(length);
+    // A data line: its fields split and read in one pass when they are plain decimals and
+    // the table wants no texts, else split into texts.
+    void line(std::string_view text) {
+        if (numbersOnly_ && plainDecimalFields(text, delimiter_, false, numbers_)) {
+            if (!numbers_.empty()) row(NumberFields{numbers_});
+            return;
         }
+        splitDataLine(text, delimiter_, false, texts_);
+        if (!texts_.empty()) row(TextFields{texts_});
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
@@ -77,14 +90,26 @@ class PackedReading {
     }
 
   private:
-    // The fields at the selected columns (none for a column the line lacks); gives the length
-    // of the selected row: up to the last column the line has.
-    std::size_t select(DataFields fields) {
+    template <class Fields>
+    void row(const Fields& fields) {
+        if (rows_++ == 0) firstFields_ = fields.size();
+        longest_ = std::max(longest_, fields.size());
+        const std::size_t length = select(fields.size());
+        if (histogram_) {
+            addBars(fields, length);
+        } else {
+            addRow(fields, length);
+        }
+    }
+
+    // The fields at the selected columns, 1-based (0 for a column the line lacks); gives the
+    // length of the selected row: up to the last column the line has.
+    std::size_t select(std::size_t fields) {
         std::size_t length = 0;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const ColumnNumber& c = columns_[i];
-            const bool has = c.fields <= fields.size();
-            selected_[i] = has ? &fields[c.index - 1] : nullptr;
+            const bool has = c.fields <= fields;
+            selected_[i] = has ? c.index : 0;
             if (has) length = i + 1;
         }
         return length;
@@ -105,50 +130,67 @@ class PackedReading {
                 roles_.push_back(x ? Role::X : Role::Y);
             }
         }
+        numbersOnly_ = std::find(roles_.begin(), roles_.end(), Role::Text) == roles_.end();
     }
 
-    PackedCell cell(std::size_t column, const std::string_view* text) {
-        if (!text) return PackedCell::gap();
+    // The cell of a table column from field `field` (1-based, 0 for none) of a line.
+    PackedCell cell(std::size_t column, const TextFields& fields, std::size_t field) {
+        if (field == 0) return PackedCell::gap();
+        const std::string_view text = fields.texts[field - 1];
         const Role role = roles_[column];
-        if (role == Role::Text) return PackedCell::text(table_->addText(*text));
+        if (role == Role::Text) return PackedCell::text(table_->addText(text));
         const bool log = role == Role::X ? logX_ : logY_;
-        // A plain decimal keeps its digits, the table's smallest form of its number.
         PlainDecimal plain;
-        if (!log && plainDecimalCell(*text, plain) && plain.digits <= kMostDigits) {
+        if (plainDecimalCell(text, plain)) return numberCell(plain, log);
+        double number = 0;
+        return plot_detail::textCellNumber(text, log, number) ? PackedCell::number(number)
+                                                              : PackedCell::gap();
+    }
+    PackedCell cell(std::size_t column, const NumberFields& fields, std::size_t field) const {
+        if (field == 0 || fields.numbers[field - 1].empty) return PackedCell::gap();
+        return numberCell(fields.numbers[field - 1].number,
+                          roles_[column] == Role::X ? logX_ : logY_);
+    }
+
+    // A plain decimal keeps its digits, the table's smallest form of its number.
+    static PackedCell numberCell(const PlainDecimal& plain, bool log) {
+        if (!log && plain.digits <= kMostDigits) {
             const auto digits = static_cast<std::int32_t>(plain.digits);
             return PackedCell::decimal(plain.negative ? -digits : digits, plain.decimals);
         }
         double number = 0;
-        return plot_detail::textCellNumber(*text, log, number) ? PackedCell::number(number)
-                                                               : PackedCell::gap();
+        return plot_detail::plainCellNumber(plain, log, number) ? PackedCell::number(number)
+                                                                : PackedCell::gap();
     }
 
-    void addRow(std::size_t length) {
+    template <class Fields>
+    void addRow(const Fields& fields, std::size_t length) {
         if (!started_) start(length);
         if (!table_) return;
         const std::size_t cells = std::min(length, row_.size());
         for (std::size_t c = 0; c < row_.size(); ++c)
-            row_[c] = c < cells ? cell(c, selected_[c]) : PackedCell::gap();
+            row_[c] = c < cells ? cell(c, fields, selected_[c]) : PackedCell::gap();
         addBounds(row_);
         table_->addRow(row_);
     }
 
     // A histogram line gives two rows, {xFrom, y1, ...} and {xTo, y1, ...}; a line without both
     // edges empties the table.
-    void addBars(std::size_t length) {
+    template <class Fields>
+    void addBars(const Fields& fields, std::size_t length) {
         if (barFailed_) return;
-        if (length < columns_.size() || !selected_[0] || !selected_[1]) {
+        if (length < columns_.size() || selected_[0] == 0 || selected_[1] == 0) {
             barFailed_ = true;
             table_.reset();
             return;
         }
         if (!started_) start(columns_.size() - 1);
         if (!table_) return;
-        row_[0] = cell(0, selected_[0]);
+        row_[0] = cell(0, fields, selected_[0]);
         for (std::size_t c = 1; c < row_.size(); ++c)
-            row_[c] = cell(c, selected_[c + 1]);
+            row_[c] = cell(c, fields, selected_[c + 1]);
         bar_ = row_;
-        bar_[0] = cell(0, selected_[1]);
+        bar_[0] = cell(0, fields, selected_[1]);
         addBounds(row_);
         addBounds(bar_);
         table_->addRow(row_);
@@ -167,10 +209,16 @@ class PackedReading {
         }
     }
 
+    std::string delimiter_;
     Array order_;
     std::vector<ColumnNumber> columns_;
     bool histogram_, pairs_, xAsText_, logX_, logY_, bounds_;
-    std::vector<const std::string_view*> selected_;
+    std::vector<std::size_t> selected_;
+    // The fields of the line at hand, and whether a line of plain decimals may be read as
+    // numbers: once the first line has set the table's columns, when no column keeps texts.
+    std::vector<std::string_view> texts_;
+    std::vector<PlainField> numbers_;
+    bool numbersOnly_ = false;
     std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0;
     bool started_ = false;
     bool barFailed_ = false;
@@ -187,8 +235,7 @@ plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncert
     const long header = readHeaderTexts(aPoda);
     PackedReading reading(aPoda, uncertainty);
     if (!EMPTY(std::string_view(file))) {
-        readDataRows(file, header, descriptionDelimiter(aPoda), false,
-                     [&reading](DataFields fields) { reading.row(fields); });
+        readDataLines(file, header, [&reading](std::string_view line) { reading.line(line); });
     }
     return reading.finish();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/plot/plot_records.h"
 #include "ulk2win/render/render.h"
 
@@ -91,6 +92,8 @@ void selectInPlace(const Array& aPoda, Array& aXYval);
 // The number of a data cell's text as the conversion makes it for a graph's table, into
 // `number`: false for a gap (an empty text, one without a number, a zero under the logarithm).
 bool textCellNumber(std::string_view text, bool lLog, double& number);
+// The same of a plain decimal cell, read already.
+bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
 
 // The header lines to skip: the whole part of the skip text's number; a negative count skips
 // nothing.

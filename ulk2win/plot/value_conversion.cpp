@@ -156,6 +156,10 @@ std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const 
     return lower;
 }
 
+bool plot_detail::plainCellNumber(const PlainDecimal& plain, bool lLog, double& number) {
+    return convertedPlain(plain.value(), lLog, false, true, number);
+}
+
 bool plot_detail::textCellNumber(std::string_view text, bool lLog, double& number) {
     return convertedText(text, lLog, false, true, number);
 }

@@ -37,22 +37,24 @@ void PackedTable::addRow(std::span<const PackedCell> cells) {
         block.capacity = rowsPerBlock_;
     }
     Block& block = blocks_.back();
-    for (std::size_t c = 0; c < width_; ++c)
-        put(block, c, c < cells.size() ? cells[c] : PackedCell::gap());
+    for (std::size_t c = 0; c < width_; ++c) {
+        const PackedCell cell = c < cells.size() ? cells[c] : PackedCell::gap();
+        Column& column = block.columns[c];
+        // Most cells are decimals of the decimals of the cells before them.
+        if (column.scaled && cell.isDecimal() && cell.decimals() == column.decimals) {
+            const std::int32_t digits = cell.digits();
+            block.digits(c)[block.rows] = digits;
+            column.largest = std::max(column.largest, std::abs(std::int64_t(digits)));
+        } else {
+            put(block, c, cell);
+        }
+    }
     ++block.rows;
     ++rows_;
 }
 
 void PackedTable::put(Block& block, std::size_t c, PackedCell cell) {
-    Column& column = block.columns[c];
-    if (column.scaled) {
-        // Most cells have the decimals of the cells before them.
-        if (cell.isDecimal() && cell.decimals() == column.decimals) {
-            const std::int32_t digits = cell.digits();
-            block.digits(c)[block.rows] = digits;
-            column.largest = std::max(column.largest, std::abs(std::int64_t(digits)));
-            return;
-        }
+    if (block.columns[c].scaled) {
         if (putScaled(block, c, cell)) return;
         widen(block, c);
     }

@@ -44,6 +44,56 @@ TEST(LineToFields, SplittingRules) {
     EXPECT_EQ(show(fLine2Array("x  y")), show(Array{"x", "y"}));
 }
 
+// A line of plain decimals is split and read in one pass: it must give the fields that the
+// split gives, each read as its own text is; any other line is left to the split.
+TEST(LineToFields, PlainDecimalLinesGiveTheFieldsOfTheSplit) {
+    struct Case {
+        std::string line, delimiter;
+        bool dropEmpty, plain;
+    };
+    const Case cases[] = {
+        {"1  2.5   -3", " ", false, true},
+        {"  +1 .5 -7.  ", " ", false, true},
+        {"1, 2,,3 ", ",", false, true},
+        {"1, 2,,3 ", ",", true, true},
+        {" ,1", ",", false, true},
+        {"1,2,  ", ",", false, true},
+        {"1\t\t3", "\t", false, true},
+        {"\t1\t 2", "\t", false, true},
+        {"1 ;2;\r", ";", false, true},
+        {"    ", " ", false, true},
+        {"", ",", false, true},
+        {"1 2x", " ", false, false},
+        {"12abc 3", " ", false, false},
+        {"-. 3", " ", false, false},
+        {". 3", " ", false, false},
+        {"1e5 3", " ", false, false},
+        {"1 n/a", " ", false, false},
+        {"1234567890123456 1", " ", false, false},
+        {"1.5.5", ".", false, false},
+        {"1-2", "-", false, false},
+        {"1<>2", "<>", false, false},
+        {"1 2", "", false, false},
+    };
+    std::vector<PlainField> numbers;
+    std::vector<std::string_view> texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(c.line) + " at " + show(c.delimiter) + (c.dropEmpty ? " drop" : " keep"));
+        ASSERT_EQ(plainDecimalFields(c.line, c.delimiter, c.dropEmpty, numbers), c.plain);
+        if (!c.plain) continue;
+        splitDataLine(c.line, c.delimiter, c.dropEmpty, texts);
+        ASSERT_EQ(numbers.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(numbers[i].empty, texts[i].empty());
+            if (texts[i].empty()) continue;
+            PlainDecimal read;
+            ASSERT_TRUE(plainDecimalCell(texts[i], read));
+            EXPECT_EQ(numbers[i].number.value(), read.value());
+            EXPECT_EQ(numbers[i].number.negative, read.negative);
+        }
+    }
+}
+
 class ColumnData : public ::testing::Test {
   protected:
     TempFolder folder;
