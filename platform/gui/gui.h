@@ -849,6 +849,11 @@ class XbpDialog : public XbpWindow {
     SizeWH lastClient_;
 };
 
+// Esc closes the dialog as its close box does, whether the dialog or its drawing area has the
+// focus: a window that may have nothing else to close it by (a graph window left empty by a data
+// error, a preview whose buttons all stay disabled) when no window manager draws a close box.
+void closeOnEsc(const Ref<XbpDialog>& dialog);
+
 // Static types and text options.
 inline constexpr int kStaticText = 1;
 inline constexpr int kStaticGroupBox = 2;

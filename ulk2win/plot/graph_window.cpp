@@ -56,18 +56,6 @@ Ref<XbpDialog> graphWindow(const std::string& title, SizeWH size) {
                       {}, true);
 }
 
-// Esc closes the graph window as its close box does, whether the window or its drawing area
-// has the focus: a graph window left empty by a data error has nothing else to close it by.
-void closeOnEsc(const Ref<XbpDialog>& dialog) {
-    const Slot onEsc = [](const Value& key, const Value&, const Ref<XbpWindow>& self) {
-        if (key.numOr(0) != kKeyEsc) return;
-        const Ref<XbpWindow> window = refCast<XbpDialog>(self) ? self : self->parent();
-        if (window) PostAppEvent(kEventClose, {}, {}, window);
-    };
-    dialog->keyboard = onEsc;
-    dialog->drawingArea()->keyboard = onEsc;
-}
-
 }  // namespace
 
 Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda) {

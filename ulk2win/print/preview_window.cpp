@@ -81,15 +81,10 @@ void PreviewWindowS::create(const Value& oOwner, const Value& nBui, const Value&
     aPreviewRect_.reset();
     aPreviewView_.reset();
     resize = [this](const Value&, const Value&, const Ref<XbpWindow>&) { Layout(); };
-    // Esc closes the window as its close box does, whether the window or its drawing area has
-    // the focus: without a usable printer every button stays disabled, and without a window
-    // manager there is no close box.
-    keyboard = [this](const Value& key, const Value&, const Ref<XbpWindow>&) {
-        if (key.numOr(0) == kKeyEsc) PostAppEvent(kEventClose, {}, {}, Ref<XbpWindow>(this));
-    };
+    // Without a usable printer every button stays disabled.
+    closeOnEsc(Ref<XbpDialog>(this));
 
     const Ref<XbpWindow> area = drawingArea();
-    area->keyboard = keyboard;
     const Ref<XbpWindow> controls[] = {oPageStatic_, oPushOptions_, oPushClosePr_,
                                        oPushZoomP_,  oPushZoomM_,   oScrollH_,
                                        oScrollV_,    oPushNext_,    oPushPrevious_};
