@@ -77,8 +77,11 @@ name_data_file long.dat
 click "$minMaxX" "$minMaxY"
 popup=$(timeout 20 xdotool search --sync --name "^Working\.\.\.$" | head -n1) ||
     fail "Min,Max showed no busy popup"
+started=$SECONDS
+# Each look takes a picture and two counts of it, which a loaded machine makes slow: the popup
+# is looked at for as long as it stands, up to a minute.
 drawn=""
-for _ in $(seq 20); do
+while [ $((SECONDS - started)) -lt 60 ]; do
     drawn_popup "$popup" && { drawn=1; break; }
     shown "^Working\.\.\.$" >/dev/null || break
     sleep 0.1
