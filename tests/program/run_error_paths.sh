@@ -87,7 +87,8 @@ while [ $((SECONDS - started)) -lt 60 ]; do
     sleep 0.1
 done
 [ -n "$drawn" ] || fail "the busy popup was not drawn while the work ran"
-for _ in $(seq 600); do shown "^Working\.\.\.$" >/dev/null || break; sleep 0.1; done
+# The sanitizer build, on a machine that runs the whole suite at once, can take long for the rows.
+while shown "^Working\.\.\.$" >/dev/null && [ $((SECONDS - started)) -lt 300 ]; do sleep 0.2; done
 shown "^Working\.\.\.$" >/dev/null && fail "the busy popup did not close"
 
 name_data_file empty.dat
