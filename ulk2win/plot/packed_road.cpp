@@ -34,9 +34,6 @@ struct ColumnNumber {
     }
 };
 
-// The digits a decimal cell holds.
-constexpr std::uint64_t kMostDigits = std::numeric_limits<std::int32_t>::max();
-
 // The fields of a line as texts.
 struct TextFields {
     const std::vector<std::string_view>& texts;
@@ -154,7 +151,7 @@ class PackedReading {
 
     // A plain decimal keeps its digits, the table's smallest form of its number.
     static PackedCell numberCell(const PlainDecimal& plain, bool log) {
-        if (!log && plain.digits <= kMostDigits) {
+        if (!log && plain.digits <= std::uint64_t{PackedCell::kMostDigits}) {
             const auto digits = static_cast<std::int32_t>(plain.digits);
             return PackedCell::decimal(plain.negative ? -digits : digits, plain.decimals);
         }

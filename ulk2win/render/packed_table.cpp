@@ -10,7 +10,6 @@ namespace {
 // Cells a block holds: a few hundred blocks for a table of millions of rows, while a small
 // table's block is touched only where it has rows.
 constexpr std::size_t kBlockCells = std::size_t(1) << 16;
-constexpr std::int64_t kMostDigits = std::numeric_limits<std::int32_t>::max();
 
 std::int64_t power(int decimals) {
     return static_cast<std::int64_t>(kDecimalPowers[static_cast<std::size_t>(decimals)]);
@@ -74,7 +73,7 @@ bool PackedTable::putScaled(Block& block, std::size_t c, PackedCell cell) {
     std::int64_t d = cell.digits();
     if (cell.decimals() > column.decimals) {
         const std::int64_t factor = power(cell.decimals() - column.decimals);
-        if (column.largest > kMostDigits / factor) return false;
+        if (column.largest > PackedCell::kMostDigits / factor) return false;
         for (std::size_t r = 0; r < block.rows; ++r) {
             if (digits[r] != kGapDigits) digits[r] = static_cast<std::int32_t>(digits[r] * factor);
         }
@@ -82,7 +81,7 @@ bool PackedTable::putScaled(Block& block, std::size_t c, PackedCell cell) {
         column.decimals = cell.decimals();
     } else {
         const std::int64_t factor = power(column.decimals - cell.decimals());
-        if ((d < 0 ? -d : d) > kMostDigits / factor) return false;
+        if ((d < 0 ? -d : d) > PackedCell::kMostDigits / factor) return false;
         d *= factor;
     }
     digits[block.rows] = static_cast<std::int32_t>(d);

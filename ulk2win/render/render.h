@@ -101,6 +101,9 @@ class PackedCell {
         if (v != v) v = std::numeric_limits<double>::quiet_NaN();
         return PackedCell(std::bit_cast<std::uint64_t>(v));
     }
+    // The most digits a decimal cell holds, of either sign.
+    static constexpr std::int32_t kMostDigits = std::numeric_limits<std::int32_t>::max();
+
     // `digits` / 10^`decimals`, decimals below 16.
     static PackedCell decimal(std::int32_t digits, int decimals) {
         return PackedCell(kDecimal | std::uint64_t(decimals) << 32 | std::uint32_t(digits));
