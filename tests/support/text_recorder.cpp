@@ -1,0 +1,181 @@
+#include "tests/support/text_recorder.h"
+
+#include <QPainterPath>
+#include <QTextItem>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+// Draws nothing; a text's outline goes through the painter's transform into the record. The
+// device's resolution is the one the fonts are made for (96 dpi, as the offscreen screen has),
+// so that an outline taken without the device has the size the painter gave its glyphs.
+class TextRecordingDevice::Engine : public QPaintEngine {
+  public:
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    }
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        QPainterPath outline;
+        outline.addText(p, item.font(), item.text());
+        if (outline.isEmpty()) return;
+        drawn.push_back({item.text().toStdString(), transform_.map(outline).boundingRect()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<Drawn> drawn;
+
+  private:
+    QTransform transform_;
+};
+
+TextRecordingDevice::TextRecordingDevice(int width, int height, int dpi)
+    : width_(width), height_(height), dpi_(dpi), engine_(std::make_unique<Engine>()) {}
+
+TextRecordingDevice::~TextRecordingDevice() = default;
+
+QPaintEngine* TextRecordingDevice::paintEngine() const {
+    return engine_.get();
+}
+
+const std::vector<TextRecordingDevice::Drawn>& TextRecordingDevice::drawn() const {
+    return engine_->drawn;
+}
+
+void TextRecordingDevice::clear() {
+    engine_->drawn.clear();
+}
+
+int TextRecordingDevice::metric(PaintDeviceMetric metric) const {
+    switch (metric) {
+        case PdmWidth:
+            return width_;
+        case PdmHeight:
+            return height_;
+        case PdmWidthMM:
+            return width_ * 254 / dpi_ / 10;
+        case PdmHeightMM:
+            return height_ * 254 / dpi_ / 10;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+    }
+}
+
+namespace {
+
+constexpr int kRecordingDpi = 96;
+
+}  // namespace
+
+TextRecorder::TextRecorder(int width, int height, int units)
+    : device_(std::make_unique<TextRecordingDevice>(width, height, kRecordingDpi)),
+      ps_(make<XbpPresSpace>()),
+      units_(units) {}
+
+TextRecorder TextRecorder::pixels(int width, int height) {
+    TextRecorder recorder(width, height, kGraUnitPixel);
+    recorder.ps_->create(recorder.device_.get(), {}, kGraUnitPixel);
+    return recorder;
+}
+
+TextRecorder TextRecorder::paper(double width, double height) {
+    const double perUnit = kRecordingDpi / 254.0;
+    TextRecorder recorder(int(std::ceil(width * perUnit)), int(std::ceil(height * perUnit)),
+                          kGraUnitTenthMm);
+    recorder.ps_->create(recorder.device_.get(), {width, height}, kGraUnitTenthMm);
+    return recorder;
+}
+
+std::vector<RecordedText> TextRecorder::texts() const {
+    // Device pixels (y downward) back into page units (y upward).
+    const double k = units_ == kGraUnitTenthMm ? 254.0 / kRecordingDpi : 1.0;
+    const double height = device_->heightPixels();
+    std::vector<RecordedText> texts;
+    for (const TextRecordingDevice::Drawn& d : device_->drawn()) {
+        const QRectF& r = d.ink;
+        texts.push_back({d.text, QRectF(r.left() * k, (height - r.bottom()) * k, r.width() * k,
+                                        r.height() * k)});
+    }
+    return texts;
+}
+
+namespace {
+
+std::string describe(const RecordedText& t) {
+    char box[96];
+    std::snprintf(box, sizeof box, " [%.1f..%.1f x %.1f..%.1f]", t.left(), t.right(), t.bottom(),
+                  t.top());
+    return "\"" + t.text + "\"" + box;
+}
+
+bool overlap(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() &&
+           b.top() < a.bottom();
+}
+
+// Where the legend's run of texts at the end begins.
+std::size_t legendStart(const std::vector<RecordedText>& texts, const TextRules& rules) {
+    std::size_t start = texts.size();
+    const auto isEntry = [&rules](const std::string& text) {
+        return text == "..." ||
+               std::ranges::find(rules.legendLabels, text) != rules.legendLabels.end();
+    };
+    while (!rules.legendLabels.empty() && start > 0 && isEntry(texts[start - 1].text))
+        --start;
+    return start;
+}
+
+}  // namespace
+
+std::vector<std::string> textFaults(const std::vector<RecordedText>& texts,
+                                    const TextRules& rules) {
+    std::vector<std::string> faults;
+    for (const RecordedText& t : texts) {
+        if (t.left() < rules.left + rules.margin || t.right() > rules.right - rules.margin ||
+            t.bottom() < rules.bottom + rules.margin || t.top() > rules.top - rules.margin) {
+            faults.push_back(describe(t) + " is not inside the area");
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (overlap(texts[i].ink, texts[j].ink))
+                faults.push_back(describe(texts[i]) + " overlaps " + describe(texts[j]));
+        }
+    }
+    const std::size_t legend = legendStart(texts, rules);
+    if (legend == texts.size()) return faults;
+    QRectF box = texts[legend].ink;
+    for (std::size_t i = legend; i < texts.size(); ++i)
+        box = box.united(texts[i].ink);
+    box.setLeft(box.left() - rules.legendReach);
+    for (std::size_t i = 0; i < legend; ++i) {
+        if (overlap(texts[i].ink, box))
+            faults.push_back(describe(texts[i]) + " is over the legend");
+    }
+    return faults;
+}
