@@ -48,6 +48,9 @@ Ref<XbpFont> fSetFontS(XbpPresSpace& oPS, std::string_view cFont,
 // the current font first and stays so.
 SizeWH fGraStrLenPS(XbpPresSpace& oPS, std::string_view cString,
                     std::optional<std::string_view> cFont = std::nullopt);
+// The text when its box in the current font is at most `width` wide, else its longest
+// beginning that is with "..." after it ("" where not even "..." is).
+std::string fitTextWidth(XbpPresSpace& oPS, std::string_view cString, double width);
 // {width, height} of a text's box in the window's font, through a lock of its space.
 SizeWH fGraStrLen(const Ref<XbpWindow>& dA, std::string_view cString);
 // Draws a text (not an empty or blank one) at {nPosX, nPosY}. With nAngle the space's

@@ -130,6 +130,27 @@ Ref<XbpFont> fGetSetFontFit(XbpPresSpace& oPS, double nDim, std::string_view cTe
     }
 }
 
+std::string fitTextWidth(XbpPresSpace& oPS, std::string_view cString, double width) {
+    if (fGraStrLenPS(oPS, cString).width <= width) return std::string(cString);
+    constexpr std::string_view kEllipsis = "...";
+    const QString text = toQString(cString);
+    const auto cut = [&](qsizetype length) {
+        return fromQString(text.left(length)) + std::string(kEllipsis);
+    };
+    // The widths grow with the length: the longest that fits lies between these two.
+    qsizetype fits = -1;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        if (fGraStrLenPS(oPS, cut(middle)).width <= width) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    return fits < 0 ? std::string() : cut(fits);
+}
+
 int fFontWidthC(const Ref<XbpWindow>& obj, std::string_view cFontIn, std::string_view cText,
                 double nWidthP) {
     detail::WindowLock lock(obj);

@@ -143,24 +143,55 @@ double widestReach(XbpPresSpace& ps, const std::vector<std::string>& texts) {
 // The Y title's gap to the labels, in heights of "Y".
 constexpr double kTitleGap = 0.25;
 
+// A text's ink placed with its point at `at`.
+GraRect inkAt(XbpPresSpace& ps, const std::string& text, GraPoint at) {
+    const GraTextBox ink = GraQueryTextInk(ps, text);
+    return {at.x + ink.bottomLeft.x, at.y + ink.bottomLeft.y, at.x + ink.topRight.x,
+            at.y + ink.topRight.y};
+}
+
+bool overlapping(const GraRect& a, const GraRect& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
 // The Y title's point: left of the labels by half the text that ended them once more, but
-// clear of the origin. Where the labels reach past the axes offset, the plot's left edge was
-// moved for them, and the title stands left of their ink instead, clear of it by its own
-// ink's reach below its baseline (which turns to the right) and a quarter of "Y".
+// clear of the widest label drawn by a quarter of "Y" and of its own ink's reach below its
+// baseline (which turns to the right), and clear of the origin by two thirds of "Y" or by its
+// ink's reach above the baseline and the edge's gap.
 double yTitleX(double left, double originX, double endingWidth, double heightY, double labelsReach,
-               bool besideLabels, const GraTextBox& titleInk) {
+               const GraTextBox& titleInk, double edge) {
     double x = left - 1.5 * endingWidth;
-    if (besideLabels) {
-        x = std::min(x, left - labelsReach - heightY * kTitleGap + titleInk.bottomLeft.y);
+    x = std::min(x, left - labelsReach - heightY * kTitleGap + titleInk.bottomLeft.y);
+    return std::max(x, originX + std::max(heightY * 2 / 3, titleInk.topLeft.y + edge));
+}
+
+detail::XLabelSizes xLabelSizes(XbpPresSpace& ps, const std::vector<std::string>& texts) {
+    const SizeWH first = fGraStrLenPS(ps, texts.front());
+    detail::XLabelSizes sizes{.firstWidth = first.width, .height = first.height};
+    double inkTop = 0;
+    double inkBottom = 0;
+    for (const std::string& text : texts) {
+        sizes.widest = std::max(sizes.widest, fGraStrLenPS(ps, text).width);
+        const GraTextBox ink = GraQueryTextInk(ps, text);
+        inkTop = std::max(inkTop, ink.topLeft.y);
+        inkBottom = std::min(inkBottom, ink.bottomLeft.y);
     }
-    return std::max(x, originX + heightY * 2 / 3);
+    sizes.inkHeight = inkTop - inkBottom;
+    return sizes;
+}
+
+// Labels of one axis keep a quarter of their height apart.
+double labelGap(double labelHeight) {
+    return labelHeight / 4;
 }
 
 // The X ticks with their labels, and the grid lines between them. Returns the first label's
-// height and whether the labels are crowded, which place the X title.
+// height, whether the labels stand in two rows, which place the X title, and the first label's
+// ink.
 struct XLabels {
     double firstHeight = 0;
     bool crowded = false;
+    std::optional<GraRect> firstInk;
 };
 
 XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::string>& categories,
@@ -169,9 +200,10 @@ XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::stri
     const double tickStep = detail::xTickStep(aXos, histogramCategories, a.width());
     const std::vector<std::string> labels = xLabelTexts(aXos, categories, lHisto, a.width());
 
-    const SizeWH first = fGraStrLenPS(a.ps, labels.front());
-    XLabels result{first.height, tickStep * 5 / 6 < first.width};
-    const double baseline = a.bottom - first.height;
+    const detail::XLabelSizes sizes = xLabelSizes(a.ps, labels);
+    const detail::XLabelRows rows = detail::xLabelRows(sizes, tickStep);
+    XLabels result{sizes.height, rows.twoRows, std::nullopt};
+    const double baseline = a.bottom - sizes.height;
     double x = a.left;
     for (std::size_t tick = 0; tick < labels.size(); ++tick) {
         if (tick > 0) {
@@ -184,11 +216,15 @@ XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::stri
                 GraLine(a.ps, GraPoint{at, a.bottom}, {at, a.bottom + kMinorTick});
             });
         }
-        const std::string& label = labels[tick];
-        const double w = fGraStrLenPS(a.ps, label).width;
-        const double labelX = histogramCategories ? x : x - w / 2;
-        const bool dropped = result.crowded && tick % 2 == 1;
-        fGraString(a.ps, labelX, dropped ? baseline - first.height * 3 / 4 : baseline, label);
+        if (tick % std::size_t(rows.every) == 0) {
+            const std::string& label = labels[tick];
+            const double w = fGraStrLenPS(a.ps, label).width;
+            const double labelX = histogramCategories ? x : x - w / 2;
+            const bool dropped = rows.twoRows && tick % 2 == 1;
+            const GraPoint at{labelX, dropped ? baseline - sizes.height * 3 / 4 : baseline};
+            fGraString(a.ps, at.x, at.y, label);
+            if (tick == 0 && !blank(label)) result.firstInk = inkAt(a.ps, label, at);
+        }
         x += tickStep;
     }
     return result;
@@ -197,39 +233,79 @@ XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::stri
 void drawXTitle(const Axes& a, const Array& aXos, const XLabels& labels,
                 const std::optional<AxesPlace>& place) {
     activate(a.ps, a.titlesFont);
-    const std::string title = aXos.get(kAxisTitle).strOr("");
+    std::string title = aXos.get(kAxisTitle).strOr("");
+    if (place) {
+        const double edge = detail::edgeGap(a.ps);
+        title = fitTextWidth(a.ps, title, place->right - place->left - 2 * edge);
+    }
     const SizeWH size = fGraStrLenPS(a.ps, title);
     double baseline = a.bottom - labels.firstHeight - size.height;
     if (labels.crowded) baseline -= labels.firstHeight * 3 / 4;
     if (baseline < a.originY) baseline = a.originY;
     const double centre = a.left + a.width() / 2;
-    const double x = place ? centredWithin(centre, size.width, place->left, place->right)
-                           : centre - size.width / 2;
+    const double edge = place ? detail::edgeGap(a.ps) : 0;
+    const double x =
+        place ? centredWithin(centre, size.width, place->left + edge, place->right - edge)
+              : centre - size.width / 2;
     fGraString(a.ps, x, baseline, title);
 }
 
 // The Y ticks with their labels and grid lines; returns the text that ended them and how far
-// the labels' ink reaches left of the axis.
+// the ink of the labels drawn reaches left of the axis.
 struct YLabels {
     std::string ending;
     double reach = 0;
 };
 
-YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright) {
+// The Y labels that are drawn: every `every`-th from the lowest, so that they keep apart, and
+// the lowest one only where it keeps clear of the first X label.
+struct YLabelChoice {
+    std::size_t every = 1;
+    bool lowest = true;
+};
+
+YLabelChoice yLabelChoice(const Axes& a, const AxisTicks& ticks, double tickStep, bool lYright,
+                          const std::optional<GraRect>& firstX) {
+    double inkTop = 0;
+    double inkBottom = 0;
+    double height = 0;
+    for (const std::string& text : ticks.texts) {
+        const GraTextBox ink = GraQueryTextInk(a.ps, text);
+        inkTop = std::max(inkTop, ink.topLeft.y);
+        inkBottom = std::min(inkBottom, ink.bottomLeft.y);
+        height = std::max(height, fGraStrLenPS(a.ps, text).height);
+    }
+    YLabelChoice choice;
+    choice.every = std::size_t(detail::labelEvery(inkTop - inkBottom + labelGap(height), tickStep));
+    if (firstX && !ticks.texts.empty()) {
+        const std::string& lowest = ticks.texts.front();
+        const SizeWH size = fGraStrLenPS(a.ps, lowest);
+        const GraPoint at{lYright ? a.left : a.left - size.width, a.bottom - size.height / 3};
+        choice.lowest = !overlapping(inkAt(a.ps, lowest, at), *firstX);
+    }
+    return choice;
+}
+
+YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright,
+                   const std::optional<GraRect>& firstX) {
     const double minimum = axisValue(aYos, kAxisMin);
     const double maximum = axisValue(aYos, kAxisMax);
     const double step = axisValue(aYos, kAxisStep);
     const double tickStep = a.height() * step / (maximum - minimum);
     const AxisTicks ticks = yTicks(aYos, a.height());
+    const YLabelChoice choice = yLabelChoice(a, ticks, tickStep, lYright, firstX);
 
     YLabels result{ticks.ending};
     double y = a.bottom;
     for (std::size_t tick = 0; tick < ticks.texts.size(); ++tick) {
         if (tick > 0 && !(tickStep > 0)) break;
-        const std::string& shown = ticks.texts[tick];
-        const SizeWH size = fGraStrLenPS(a.ps, shown);
-        if (!lYright) result.reach = std::max(result.reach, reachBefore(a.ps, shown));
-        fGraString(a.ps, lYright ? a.left : a.left - size.width, y - size.height / 3, shown);
+        const bool shown = tick % choice.every == 0 && (tick > 0 || choice.lowest);
+        if (shown) {
+            const std::string& text = ticks.texts[tick];
+            const SizeWH size = fGraStrLenPS(a.ps, text);
+            if (!lYright) result.reach = std::max(result.reach, reachBefore(a.ps, text));
+            fGraString(a.ps, lYright ? a.left : a.left - size.width, y - size.height / 3, text);
+        }
         GraLine(a.ps, GraPoint{a.left, y}, {a.left + kMajorTick, y});
         if (logY) {
             minorTicks(y, tickStep, a.top, [&](double at) {
@@ -242,21 +318,45 @@ YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright) {
     return result;
 }
 
-// The Y title runs upward along the axis, centred on the plot's height.
-void drawYTitle(const Axes& a, const Array& aYos, const YLabels& labels, double offsetX) {
+// The Y title runs upward along the axis, centred on the plot's height, which a longer title
+// fills, cut at its end.
+void drawYTitle(const Axes& a, const Array& aYos, const YLabels& labels) {
     double endingWidth = fGraStrLenPS(a.ps, labels.ending).width;
     activate(a.ps, a.titlesFont);
     const double heightY = fGraStrLenPS(a.ps, "Y").height;
     if (aYos.size() == kAxisWithLabelFactor) endingWidth += fGraStrLenPS(a.ps, "-").width;
-    const std::string title = aYos.get(kAxisTitle).strOr("");
+    const std::string title = fitTextWidth(a.ps, aYos.get(kAxisTitle).strOr(""), a.height());
     const double x = yTitleX(a.left, a.originX, endingWidth, heightY, labels.reach,
-                             labels.reach > offsetX, GraQueryTextInk(a.ps, title));
+                             GraQueryTextInk(a.ps, title), detail::edgeGap(a.ps));
     const double y = a.bottom + (a.height() - fGraStrLenPS(a.ps, title).width) / 2;
     fGraString(a.ps, x, y, title, 90);
     fGraString(a.ps, x, y, "", 0);
 }
 
 }  // namespace
+
+double detail::edgeGap(const XbpPresSpace& ps) {
+    return ps.units() == kGraUnitTenthMm ? 8 : 3;
+}
+
+int detail::labelEvery(double needed, double tickStep) {
+    if (!(tickStep > 0)) return 1;
+    for (int every = 1;; every *= 10) {
+        for (const int k : {1, 2, 5}) {
+            if (every * k * tickStep >= needed || every >= 100000000) return every * k;
+        }
+    }
+}
+
+detail::XLabelRows detail::xLabelRows(const XLabelSizes& sizes, double tickStep) {
+    const double needed = sizes.widest + labelGap(sizes.height);
+    const bool crowded = tickStep * 5 / 6 < sizes.firstWidth;
+    if (!crowded && tickStep >= needed) return {};
+    // The two rows keep apart where neighbours a row apart clear each other's ink.
+    const bool rowsApart = tickStep >= needed || sizes.height * 3 / 4 >= sizes.inkHeight;
+    if (2 * tickStep >= needed && rowsApart) return {1, true};
+    return {labelEvery(needed, tickStep), false};
+}
 
 double detail::xTickStep(const Array& aXos, bool histogramCategories, double plotWidth) {
     const double minimum = axisValue(aXos, kAxisMin);
@@ -269,33 +369,32 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
                            std::string_view cFont, GraPoint aOff00, const Value& aFont2,
                            const std::vector<std::string>& aXoznake, bool lHisto, double nOriginY,
                            SizeWH mostSteps)
-    : xAxis_(aXos), histogramCategories_(lHisto && !aXoznake.empty()) {
+    : xAxis_(aXos), histogramCategories_(lHisto && !aXoznake.empty()), gap_(edgeGap(ps)) {
     const AxesFonts fonts = axesFonts(ps, cFont, aOff00, aFont2, aXos, nOriginY);
     const std::vector<std::string> xTexts = xLabelTexts(aXos, aXoznake, lHisto, mostSteps.width);
-    firstXWidth_ = fGraStrLenPS(ps, xTexts.front()).width;
-    labelHeight_ = fGraStrLenPS(ps, xTexts.front()).height;
+    xLabels_ = xLabelSizes(ps, xTexts);
     // Labels centred on their ticks reach past the first and the last one by half their width
     // and their ink's side; histogram categories start at theirs.
     const double firstReach =
-        histogramCategories_ ? 0 : reachBefore(ps, xTexts.front()) - firstXWidth_ / 2;
+        histogramCategories_ ? 0 : reachBefore(ps, xTexts.front()) - xLabels_.firstWidth / 2;
     const GraTextBox lastInk = GraQueryTextInk(ps, xTexts.back());
-    right_ = histogramCategories_
-                 ? lastInk.bottomRight.x
-                 : lastInk.bottomRight.x - fGraStrLenPS(ps, xTexts.back()).width / 2;
+    right_ = gap_ + (histogramCategories_
+                         ? lastInk.bottomRight.x
+                         : lastInk.bottomRight.x - fGraStrLenPS(ps, xTexts.back()).width / 2);
     double labelsInkBottom = 0;
     for (const std::string& text : xTexts)
         labelsInkBottom = std::min(labelsInkBottom, GraQueryTextInk(ps, text).bottomLeft.y);
     const double yReach = widestReach(ps, yTicks(aYos, mostSteps.height).texts);
 
     activate(ps, fonts.titles);
-    left_ = std::max(yReach, firstReach);
+    left_ = std::max(yReach, firstReach) + gap_;
     const std::string yTitle = aYos.get(kAxisTitle).strOr("");
-    if (yReach > aOff00.x && !blank(yTitle)) {
+    if (!blank(yTitle)) {
         // The title beside the labels, and kept clear of the origin as yTitleX keeps it.
         const double heightY = fGraStrLenPS(ps, "Y").height;
         const GraTextBox ink = GraQueryTextInk(ps, yTitle);
         left_ = std::max(left_, yReach + heightY * kTitleGap - ink.bottomLeft.y +
-                                    std::max(ink.topLeft.y, heightY * 2 / 3));
+                                    std::max(ink.topLeft.y + gap_, heightY * 2 / 3));
     }
     const std::string xTitle = aXos.get(kAxisTitle).strOr("");
     below_ = blank(xTitle)
@@ -304,9 +403,9 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
 }
 
 double detail::AxesRoom::bottom(double plotWidth) const {
-    const bool crowded =
-        detail::xTickStep(xAxis_, histogramCategories_, plotWidth) * 5 / 6 < firstXWidth_;
-    return labelHeight_ + (crowded ? labelHeight_ * 3 / 4 : 0) + below_;
+    const XLabelRows rows =
+        xLabelRows(xLabels_, detail::xTickStep(xAxis_, histogramCategories_, plotWidth));
+    return xLabels_.height + (rows.twoRows ? xLabels_.height * 3 / 4 : 0) + below_ + gap_;
 }
 
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
@@ -336,7 +435,7 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
     const XLabels xLabels = drawXTicks(a, aXos, aXoznake, aLogXY[0], lHisto);
     drawXTitle(a, aXos, xLabels, aPlace);
     if (a.titlesFont) GraSetFont(oPS, a.numbersFont);
-    const YLabels yLabels = drawYTicks(a, aYos, aLogXY[1], lYright);
-    drawYTitle(a, aYos, yLabels, offset.x);
+    const YLabels yLabels = drawYTicks(a, aYos, aLogXY[1], lYright, xLabels.firstInk);
+    drawYTitle(a, aYos, yLabels);
     return {GraPoint{a.left, a.bottom}, {a.right, a.bottom}, {a.right, a.top}, {a.left, a.top}};
 }

@@ -23,11 +23,15 @@ std::optional<GraPoint> fDrawTitle(XbpPresSpace& oPS, const Value& cTitle, const
         GraSetFont(oPS, fSetFontS(oPS, aFont2.array()[2].strOr(""), {}, {}, {}, kTitleCodePage));
     }
     if (cTitle.isNil()) return std::nullopt;
-    const std::string title = cTitle.strOr("");
+    std::string title = cTitle.strOr("");
+    const double edge = detail::edgeGap(oPS);
+    if (aAcross) title = fitTextWidth(oPS, title, (*aAcross)[1] - (*aAcross)[0] - 2 * edge);
     const SizeWH size = fGraStrLenPS(oPS, title);
     GraPoint at{nIzhodX + (nPaSiX4 - size.width) / 2, nIzhodY + nPaSiY4 + size.height / 4};
-    if (aAcross)
-        at.x = centredWithin(nIzhodX + nPaSiX4 / 2, size.width, (*aAcross)[0], (*aAcross)[1]);
+    if (aAcross) {
+        at.x = centredWithin(nIzhodX + nPaSiX4 / 2, size.width, (*aAcross)[0] + edge,
+                             (*aAcross)[1] - edge);
+    }
     fGraString(oPS, at.x, at.y, title);
     return at;
 }

@@ -1,6 +1,7 @@
 // The legend: counting points near the corners, the corner with the fewest, the box size and
 // the entries.
 #include <algorithm>
+#include <cmath>
 
 #include "ulk2win/files/files.h"
 #include "ulk2win/graphics/graphics.h"
@@ -116,6 +117,79 @@ bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc) {
     if (nToc == 1) return aTocka1.x >= aTocka2.x && aTocka1.y >= aTocka2.y;
     if (nToc == 2) return aTocka2.x >= aTocka1.x && aTocka2.y >= aTocka1.y;
     return false;
+}
+
+namespace {
+
+bool legendFits(XbpPresSpace& ps, const detail::LegendEntries& e, bool printer, SizeWH room) {
+    const SizeWH box = fBoxSizLeg(ps, e.labels, e.lines, e.markers, e.count, printer);
+    return box.width <= room.width && box.height <= room.height;
+}
+
+// The entry of a list that entry `i` takes: short lists carry their last entry over.
+Value carried(const Array& list, std::size_t i) {
+    return list.empty() ? Value() : list[std::min(i, list.size())];
+}
+
+// The first `kept` entries, then the entry "...".
+detail::LegendEntries cutLegend(const detail::LegendEntries& e, std::size_t kept) {
+    detail::LegendEntries cut;
+    Array lines = e.lines.isArray() ? e.lines.array() : Array();
+    for (std::size_t i = 1; i <= kept; ++i) {
+        cut.labels.push(carried(e.labels, i));
+        if (!e.colors.empty()) cut.colors.push(carried(e.colors, i));
+        if (!e.markers.empty()) cut.markers.push(carried(e.markers, i));
+    }
+    cut.labels.push("...");
+    if (!e.colors.empty()) cut.colors.push(kColorBlack);
+    if (!e.markers.empty()) cut.markers.push(Value());
+    if (e.lines.isArray()) {
+        Array keptLines;
+        for (std::size_t i = 1; i <= std::min(kept, lines.size()); ++i)
+            keptLines.push(lines[i]);
+        cut.lines = keptLines;
+    }
+    cut.count = double(kept + 1);
+    return cut;
+}
+
+}  // namespace
+
+detail::LegendEntries detail::fitLegend(XbpPresSpace& ps, const LegendEntries& entries,
+                                        bool printer, SizeWH plot) {
+    const SizeWH room{plot.width - 2 * kLegendGap, plot.height - 2 * kLegendGap};
+    if (entries.labels.empty() || legendFits(ps, entries, printer, room)) return entries;
+    const Ref<XbpFont> font = GraSetFont(ps);
+    if (font) {
+        for (double size = std::floor(font->nominalPointSize) - 1; size >= kLeastLegendPoints;
+             --size) {
+            auto smaller = make<XbpFont>();
+            smaller->familyName = font->familyName;
+            smaller->nominalPointSize = size;
+            smaller->bold = font->bold;
+            smaller->italic = font->italic;
+            smaller->codePage = font->codePage;
+            smaller->create();
+            GraSetFont(ps, smaller);
+            if (legendFits(ps, entries, printer, room)) return entries;
+        }
+    }
+    LegendEntries fitted = entries;
+    const SizeWH box = fBoxSizLeg(ps, entries.labels, entries.lines, entries.markers, 1, printer);
+    const double rows = box.height > 0 ? std::floor(room.height / box.height) : entries.count;
+    if (rows < entries.count) fitted = cutLegend(entries, std::size_t(std::max(rows, 1.0)) - 1);
+    // Labels wider than the plot are cut, each by what the widest is too wide.
+    const SizeWH width = fBoxSizLeg(ps, fitted.labels, fitted.lines, fitted.markers, 1, printer);
+    if (width.width > room.width) {
+        fitted.labels = fitted.labels.clone();
+        double widest = 0;
+        double height = 0;
+        fAraMaxLenGra(ps, fitted.labels, widest, height);
+        const double labelRoom = widest - (width.width - room.width);
+        for (Value& label : fitted.labels)
+            label = fitTextWidth(ps, label.strOr(""), labelRoom);
+    }
+    return fitted;
 }
 
 int detail::fewestPointsCorner(const LegendCounts& counts) {

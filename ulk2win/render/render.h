@@ -284,7 +284,10 @@ double centredWithin(double centre, double width, double left, double right);
 // instead of ending them there. aColor is {frame and grid, ticks, labels and titles}. aPlace,
 // when given, puts the axes' crossing in place of the origin plus aOff00 (the renderer moves it
 // in where the labels need more room than aOff00 leaves; the fonts still follow aOff00) and
-// keeps the X title between the drawable area's edges.
+// keeps the X title between the drawable area's edges, cut at its end with "..." where it is
+// wider. Tick labels that would touch are thinned to every 2nd, 5th, 10th ..., the lowest Y
+// label is left out where it would touch the first X label, and the Y title keeps clear of the
+// widest Y label drawn.
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright = false,
                       std::string_view cFont = "10.Tahoma",
@@ -296,7 +299,8 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
 
 // Writes cTitle centred above the plot, its baseline a quarter of its height above the top
 // edge, in aFont2[2] when there is one (made active also without a title), else in the font
-// in force; between the edges aAcross {left, right} when they are given. Returns the text's
+// in force; between the edges aAcross {left, right} when they are given, clear of them by the
+// edge's gap, and cut at its end with "..." where it is wider than that. Returns the text's
 // point; none when cTitle is NIL.
 std::optional<GraPoint> fDrawTitle(XbpPresSpace& oPS, const Value& cTitle, const Value& aFont2,
                                    double nIzhodX, double nIzhodY, double nPaSiX4, double nPaSiY4,
@@ -413,16 +417,60 @@ bool fSaveScr2BmpSuper(const Ref<XbpWindow>& oParent, const Ref<XbpDialog>& oDlg
 
 namespace detail {
 
+// The least size of the legend's font, in points: the size of the tick labels that a fresh
+// start's description gives, still read on the screen and on paper.
+inline constexpr double kLeastLegendPoints = 6;
+
+// The legend entries as they fit inside a plot of `plot` size, with the gap the legend keeps
+// to its edges: the style lists and the number of entries (nLen of fLegenda), the labels cut
+// with "..." where they are wider than the plot. Where the entries do not fit, the current
+// font is replaced by the largest smaller one of its face, down to kLeastLegendPoints, with
+// which they do; where they do not fit at that size either, the last entries are left out and
+// an entry "..." (black, with no sample or marker) ends the legend. The font the entries fit
+// in is left current.
+struct LegendEntries {
+    Array labels;
+    Array colors;
+    Array markers;
+    Value lines;
+    double count = 0;
+};
+LegendEntries fitLegend(XbpPresSpace& ps, const LegendEntries& entries, bool printer, SizeWH plot);
+
 // The legend corner of the counts: the fewest points, ties to the first of 3, 2, 4, 1.
 int fewestPointsCorner(const LegendCounts& counts);
 // A number of a SeriesStyle marker list as the marker setter takes it: codes outside the
 // marker table, however large, select nothing.
 int markerCode(const Value& marker);
 
+// The room kept between any text of a graph and the drawable area's edge: 3 pixels on the
+// screen, 0.8 mm on a page.
+double edgeGap(const XbpPresSpace& ps);
+
+// The X labels of one call as their layout reads them: the first one's width and height (the
+// crowding test of the axes takes these), the widest label and the height of all their ink.
+struct XLabelSizes {
+    double firstWidth = 0;
+    double height = 0;
+    double widest = 0;
+    double inkHeight = 0;
+};
+// How the X labels stand at ticks `tickStep` apart: all in one row; every second one a row
+// lower when the first is wider than five sixths of a step, as long as the two rows keep them
+// apart; or else only every `every`-th label (2, 5, 10, 20 ...) in one row.
+struct XLabelRows {
+    int every = 1;
+    bool twoRows = false;
+};
+XLabelRows xLabelRows(const XLabelSizes& sizes, double tickStep);
+// The fewest of 1, 2, 5, 10, 20, 50 ... tick steps that span `needed` device units.
+int labelEvery(double needed, double tickStep);
+
 // What the tick labels and titles of both axes take around the plot, measured in the fonts
-// that the axes painter draws them in (from its arguments of the same names): the room left of
-// the plot and below it, from the graph's origin, and right of it, to the drawable area's
-// edge. mostSteps bounds the ticks of each axis as the plot's extent does (see axisTicks).
+// that the axes painter draws them in (from its arguments of the same names), with the gap to
+// the drawable area's edge: the room left of the plot and below it, from the graph's origin,
+// and right of it, to the drawable area's edge. mostSteps bounds the ticks of each axis as the
+// plot's extent does (see axisTicks).
 class AxesRoom {
   public:
     AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYos, std::string_view cFont,
@@ -436,11 +484,11 @@ class AxesRoom {
   private:
     Array xAxis_;
     bool histogramCategories_ = false;
+    double gap_ = 0;
     double left_ = 0;
     double right_ = 0;
-    double firstXWidth_ = 0;
-    double labelHeight_ = 0;  // of the first X label
-    double below_ = 0;        // under the X labels' first row: the title or the labels' descent
+    XLabelSizes xLabels_;
+    double below_ = 0;  // under the X labels' first row: the title or the labels' descent
 };
 
 // The device distance between X ticks over a plot of that width; histogram categories take

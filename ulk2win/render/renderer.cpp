@@ -401,8 +401,9 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00, aFont2,
         categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram,
         {kColorPaleGray, kColorBlack}, AxesPlace{area.axesCorner, aOrigin.x, area.drawableRight});
+    // A title wider than the plot stays right of the Y labels, which reach above the plot.
     fDrawTitle(oPS, Value(cTitle), aFont2, area.axesCorner.x, area.axesCorner.y, area.extentX,
-               area.extentY, std::array<double, 2>{aOrigin.x, area.drawableRight});
+               area.extentY, std::array<double, 2>{area.axesCorner.x, area.drawableRight});
 
     const double lineWidth = flag(lThick, false) ? kThickLineWidth : 0;
     SeriesStyles styles{.colors = numberList(aColors),
@@ -421,20 +422,25 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::size_t columns = packed ? packed->width() : valueRows.width();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
-    Graph g{
-        .ps = oPS,
-        .corners = corners,
-        .axesCorner = area.axesCorner,
-        .topRight = area.topRight,
-        .scaleX = area.extentX / (x->maximum - x->minimum),
-        .scaleY = area.extentY / (y->maximum - y->minimum),
-        .histogramCategories = histogram && !categories.empty(),
-        .categoryScale = area.extentX / (x->maximum / 2 + 1 - x->minimum),
-        .lines = flag(lLine, true),
-        .spline = flag(lSpline, false) && !napaka,
-        .glyphFactor = printer ? kPrinterGlyphFactor : 1,
-        // Measured once: the series draw in the font that the title left.
-        .legendBox = fBoxSizLeg(oPS, styles.labels, styles.lines, styles.markers, series, printer)};
+    Graph g{.ps = oPS,
+            .corners = corners,
+            .axesCorner = area.axesCorner,
+            .topRight = area.topRight,
+            .scaleX = area.extentX / (x->maximum - x->minimum),
+            .scaleY = area.extentY / (y->maximum - y->minimum),
+            .histogramCategories = histogram && !categories.empty(),
+            .categoryScale = area.extentX / (x->maximum / 2 + 1 - x->minimum),
+            .lines = flag(lLine, true),
+            .spline = flag(lSpline, false) && !napaka,
+            .glyphFactor = printer ? kPrinterGlyphFactor : 1,
+            .legendBox = {}};
+    // Fitted once, in the font that the title left: the series draw in no font of their own.
+    const detail::LegendEntries legend =
+        detail::fitLegend(oPS, {styles.labels, styles.colors, styles.markers, styles.lines, series},
+                          printer, {area.extentX, area.extentY});
+    const Ref<XbpFont> legendFont = GraSetFont(oPS);
+    g.legendBox =
+        fBoxSizLeg(oPS, legend.labels, legend.lines, legend.markers, legend.count, printer);
     g.offsetX = x->minimum * (g.histogramCategories ? g.categoryScale : g.scaleX);
     g.offsetY = y->minimum * g.scaleY;
     if (placement) {
@@ -463,8 +469,9 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::optional<double> shift =
         nOffLabel.isNumber() ? std::optional<double>(nOffLabel.num()) : std::nullopt;
-    fLegenda(oPS, area.axesCorner, area.topRight, g.legendBox, g.counts, styles.labels,
-             styles.colors, styles.markers, styles.lines, SizeWH{0, 0}, printer, series,
+    GraSetFont(oPS, legendFont);
+    fLegenda(oPS, area.axesCorner, area.topRight, g.legendBox, g.counts, legend.labels,
+             legend.colors, legend.markers, legend.lines, SizeWH{0, 0}, printer, legend.count,
              std::nullopt, lineWidth, styles.lineTypeZero, shift);
     return drawn;
 }

@@ -23,8 +23,9 @@ inline QRgb rgbOf(int colorNumber) {
     return colorFromNumber(colorNumber)->rgb() & 0xffffff;
 }
 
-// With an offset of 24 on both axes, both axes from 0 to 100 by 10 and no titles font, the plot
-// rectangle of a 600 x 500 page runs from 24 to 584 across and from 24 to 474 upward.
+// With an offset of 24 on both axes, both axes from 0 to 100 by 10, blank axis titles and no
+// titles font, the plot rectangle of a 600 x 500 page runs from 24 to 584 across and from 24 to
+// 474 upward.
 struct PlotFrame {
     double left = 24;
     double bottom = 24;
@@ -36,8 +37,8 @@ class GraphTest : public GuiTest {
   protected:
     Canvas canvas{600, 500};
     Array paper = paperRect(600, 500);
-    Array xAxis = axis("X", 0, 100, 10);
-    Array yAxis = axis("Y", 0, 100, 10);
+    Array xAxis = axis(" ", 0, 100, 10);
+    Array yAxis = axis(" ", 0, 100, 10);
     PlotFrame frame;
 
     XbpPresSpace& ps() { return canvas.space(); }

@@ -1,0 +1,251 @@
+// Every text of a graph whole and apart: drawn through a device that records each text with its
+// ink, graphs shaped like real data files must keep all their texts inside the window or the
+// page and off each other and the legend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/gui_test.h"
+#include "tests/support/text_recorder.h"
+#include "ulk2win/graphics/graphics.h"
+#include "ulk2win/render/render.h"
+
+namespace {
+
+// The legend's markers and their gap left of its labels, on the screen and on paper.
+constexpr double kScreenLegendReach = 17.5 + 2.5;
+constexpr double kPaperLegendReach = 17.5 + 10;
+
+struct Shape {
+    const char* what;
+    Array table;
+    Array xAxis;
+    Array yAxis;
+    Array labels;
+    std::string title;
+};
+
+Array scaled(std::string_view title, double minimum, double maximum, double step) {
+    return Array{title, minimum, maximum, step};
+}
+
+std::vector<std::string> texts(const Array& list) {
+    std::vector<std::string> out;
+    for (const Value& v : list)
+        out.push_back(v.strOr(""));
+    return out;
+}
+
+// Decades of arrivals by country, up to 900,000 a decade, X the decades as texts.
+Shape immigrationShaped() {
+    const char* decades[] = {"1891-1900", "1901-1910", "1911-1920", "1921-1930", "1931-1940",
+                             "1941-1950", "1951-1960", "1961-1970", "1971-1980", "1981-1990"};
+    Array table;
+    for (int i = 0; i < 10; ++i) {
+        table.push(Array{decades[i], 90000.0 * i, 880000 - 80000.0 * i, 20000.0 + 15000 * i});
+    }
+    return {"immigration",
+            table,
+            scaled("   ", 1, 10, 1),
+            scaled("    ", 0, 900000, 100000),
+            Array{"Austria", "Hungary", "Germany"},
+            ""};
+}
+
+// Ten-digit integers: addresses against counts up to 4.5 billion.
+Shape tenDigitIntegers() {
+    Array table;
+    for (int i = 0; i <= 20; ++i) {
+        const double address = 16777216 + (4248713815.0 - 16777216) * i / 20;
+        table.push(Array{address, 4400000000.0 * i / 20});
+    }
+    return {"ten-digit integers",
+            table,
+            scaled("   ", 0, 4500000000, 500000000),
+            scaled("    ", 0, 4500000000, 500000000),
+            Array{},
+            ""};
+}
+
+Shape worldEnergyShaped() {
+    Array table;
+    for (int i = 0; i <= 30; ++i)
+        table.push(Array{1970.0 + i, 400000.0 + 30000 * i, 200000.0 + 9000 * i, 1000.0 * i});
+    return {"world energy",
+            table,
+            scaled("   ", 1970, 2000, 5),
+            scaled("    ", 0, 1400000, 200000),
+            Array{"Oil", "Gas", "Nuclear"},
+            ""};
+}
+
+Shape negativeDecimals() {
+    Array table;
+    for (int i = 0; i <= 20; ++i)
+        table.push(Array{i * 0.05, -1.4 + 0.09 * i});
+    return {"negative decimals",         table,   scaled("x", 0, 1, 0.1),
+            scaled("Y", -1.5, 0.5, 0.5), Array{}, ""};
+}
+
+Shape logWithinADecade() {
+    Array table;
+    for (int i = 2; i <= 7; ++i)
+        table.push(Array{double(i), std::log10(double(i))});
+    return {"a log axis within a decade",      table,   scaled("x", 2, 7, 1),
+            scaled("log10(y)", 0.3, 0.9, 0.1), Array{}, ""};
+}
+
+Shape symmetricAroundZero() {
+    Array table;
+    for (int i = 0; i <= 100; ++i)
+        table.push(Array{i * 10000.0, 2.4 * std::sin(i / 7.0)});
+    return {"Y from -2.5 to 2.5",        table,   scaled("x", 0, 1000000, 100000),
+            scaled("y", -2.5, 2.5, 0.5), Array{}, ""};
+}
+
+// The lowest Y label and the first X label meet at the origin.
+Shape negativeOrigin() {
+    Array table;
+    for (int i = 0; i <= 10; ++i)
+        table.push(Array{-5000000 + 1000000.0 * i, -25000000 + 5000000.0 * i});
+    return {"negative origin",
+            table,
+            scaled("   ", -5000000, 5000000, 1000000),
+            scaled("    ", -25000000, 25000000, 5000000),
+            Array{},
+            ""};
+}
+
+// Dates as X texts, one a row, many rows.
+Shape longTextLabels() {
+    Array table;
+    for (int i = 0; i < 60; ++i) {
+        const std::string date =
+            std::to_string(1 + i % 12) + "/" + std::to_string(1 + i % 28) + "/2003";
+        table.push(Array{date, 75.0 + (i % 9) * 3});
+    }
+    return {"dates as X texts",         table,   scaled("   ", 1, 60, 1),
+            scaled("    ", 75, 105, 5), Array{}, ""};
+}
+
+Shape longTitles() {
+    Array table;
+    for (int i = 0; i <= 10; ++i)
+        table.push(Array{double(i), double(i * i)});
+    std::string title;
+    while (title.size() < 500)
+        title += "A graph title that goes on and on ";
+    title.resize(500);
+    std::string xTitle;
+    while (xTitle.size() < 120)
+        xTitle += "an X title, long ";
+    xTitle.resize(120);
+    return {"long titles",           table,   scaled(xTitle, 0, 10, 1),
+            scaled("y", 0, 100, 10), Array{}, title};
+}
+
+// Eleven series, each with its legend entry.
+Shape elevenSeries() {
+    Array table;
+    for (int x = 1; x <= 21; ++x) {
+        Array row{double(x)};
+        for (int s = 1; s <= 11; ++s)
+            row.push(double(x + s) / 2);
+        table.push(row);
+    }
+    Array labels;
+    for (int s = 1; s <= 11; ++s)
+        labels.push("graf" + std::to_string(s));
+    return {"eleven series",       table,  scaled("X", 1, 21, 1),
+            scaled("Y", 0, 22, 1), labels, "Naslov grafa"};
+}
+
+std::vector<Shape> shapes() {
+    return {immigrationShaped(), tenDigitIntegers(),    worldEnergyShaped(), negativeDecimals(),
+            logWithinADecade(),  symmetricAroundZero(), negativeOrigin(),    longTextLabels(),
+            longTitles(),        elevenSeries()};
+}
+
+// The fonts and axes offsets of a fresh start's description and of the samples.
+struct Look {
+    const char* what;
+    Array fonts;
+    GraPoint offset;
+};
+const Look kLooks[] = {
+    {"fresh start", Array{"6.Tahoma", "10.Tahoma"}, {30, 30}},
+    {"offset 20", Array{"6.Tahoma", "10.Tahoma"}, {20, 20}},
+    {"offset 25,20", Array{"6.Tahoma", "7.Tahoma"}, {25, 20}},
+    {"offset 80", Array{"8.Tahoma", "10.Tahoma"}, {80, 80}},
+};
+
+std::string faultList(const std::vector<std::string>& faults) {
+    std::string list;
+    for (const std::string& f : faults)
+        list += "\n  " + f;
+    return list;
+}
+
+class TextPlacement : public GuiTest {
+  protected:
+    // Draws a shape into the recorder over `width` x `height` page units, and gives the faults.
+    std::vector<std::string> draw(TextRecorder& recorder, const Shape& shape, const Look& look,
+                                  double width, double height, bool printer) {
+        const Array paper{width, height, 0, 0, width, height, width, height};
+        const Array markers = Array{1};
+        fDrawPoints(recorder.space(), paper, {0, 0}, look.offset, shape.table, shape.xAxis,
+                    shape.yAxis, Array{kColorBlue, kColorRed, kColorDarkGreen}, shape.labels,
+                    markers, true, shape.title, look.fonts, true, {}, {}, {}, printer);
+        const TextRules rules{.right = width,
+                              .top = height,
+                              .margin = printer ? 5.0 : 1.0,
+                              .legendLabels = texts(shape.labels),
+                              .legendReach = printer ? kPaperLegendReach : kScreenLegendReach};
+        return textFaults(recorder.texts(), rules);
+    }
+};
+
+TEST_F(TextPlacement, EveryTextWholeAndApartInAWindow) {
+    for (const Look& look : kLooks) {
+        for (const Shape& shape : shapes()) {
+            TextRecorder recorder = TextRecorder::pixels(600, 500);
+            const auto faults = draw(recorder, shape, look, 600, 500, false);
+            EXPECT_TRUE(faults.empty()) << shape.what << ", " << look.what << faultList(faults);
+        }
+    }
+}
+
+TEST_F(TextPlacement, EveryTextWholeAndApartOnA6By5CentimetrePage) {
+    for (const Look& look : kLooks) {
+        for (const Shape& shape : shapes()) {
+            TextRecorder recorder = TextRecorder::paper(600, 500);
+            const auto faults = draw(recorder, shape, look, 600, 500, true);
+            EXPECT_TRUE(faults.empty()) << shape.what << ", " << look.what << faultList(faults);
+        }
+    }
+}
+
+// The recorder itself: a text's ink where the text was drawn, and a rotated one turned.
+TEST_F(TextPlacement, TheRecorderSeesEachTextsInk) {
+    TextRecorder recorder = TextRecorder::pixels(300, 200);
+    GraSetFont(recorder.space(), fSetFontS(recorder.space(), "10.Arial"));
+    GraStringAt(recorder.space(), GraPoint{50, 100}, "Hello");
+    const auto drawn = recorder.texts();
+    ASSERT_EQ(drawn.size(), 1u);
+    const GraTextBox ink = GraQueryTextInk(recorder.space(), "Hello");
+    EXPECT_NEAR(drawn[0].left(), 50 + ink.bottomLeft.x, 1);
+    EXPECT_NEAR(drawn[0].right(), 50 + ink.bottomRight.x, 1);
+    EXPECT_NEAR(drawn[0].bottom(), 100 + ink.bottomLeft.y, 1);
+    EXPECT_NEAR(drawn[0].top(), 100 + ink.topLeft.y, 1);
+
+    TextRules rules;
+    rules.right = 300;
+    rules.top = 200;
+    EXPECT_EQ(textFaults(drawn, rules).size(), 0u);
+    GraStringAt(recorder.space(), GraPoint{52, 101}, "Hello");
+    EXPECT_EQ(textFaults(recorder.texts(), rules).size(), 1u);
+    rules.right = 50 + ink.bottomRight.x;
+    EXPECT_EQ(textFaults(drawn, rules).size(), 1u);
+}
+
+}  // namespace
