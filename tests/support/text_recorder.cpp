@@ -169,10 +169,14 @@ std::vector<std::string> textFaults(const std::vector<RecordedText>& texts,
     }
     const std::size_t legend = legendStart(texts, rules);
     if (legend == texts.size()) return faults;
+    // The entry "..." has no sample or marker before it; the others' reach sets the box's left.
     QRectF box = texts[legend].ink;
-    for (std::size_t i = legend; i < texts.size(); ++i)
+    double left = box.left();
+    for (std::size_t i = legend; i < texts.size(); ++i) {
         box = box.united(texts[i].ink);
-    box.setLeft(box.left() - rules.legendReach);
+        if (texts[i].text != "...") left = std::min(left, texts[i].left());
+    }
+    box.setLeft(left - rules.legendReach);
     for (std::size_t i = 0; i < legend; ++i) {
         if (overlap(texts[i].ink, box))
             faults.push_back(describe(texts[i]) + " is over the legend");

@@ -152,6 +152,30 @@ TEST_F(Fitting, MeasuresInTheCurrentFontOrOneNamed) {
     EXPECT_EQ(fGraStrLenPS(*ps, "").width, 0);
 }
 
+TEST_F(Fitting, ATextCutToAWidthEndsWithThreeDots) {
+    const std::string text = "Weekly rain and snow at the \x9Akofja Loka station";
+    const double whole = fGraStrLenPS(*ps, text).width;
+    EXPECT_EQ(fitTextWidth(*ps, text, whole), text) << "a text that fits stays whole";
+    for (const double width : {whole - 1, whole / 2, 40.0}) {
+        SCOPED_TRACE(width);
+        const std::string cut = fitTextWidth(*ps, text, width);
+        ASSERT_TRUE(cut.ends_with("..."));
+        const std::string kept = cut.substr(0, cut.size() - 3);
+        EXPECT_TRUE(text.starts_with(kept));
+        EXPECT_LE(fGraStrLenPS(*ps, cut).width, width);
+        // One character more would not fit.
+        const std::string longer = text.substr(0, kept.size() + 1) + "...";
+        EXPECT_GT(fGraStrLenPS(*ps, longer).width, width);
+    }
+    // A character of code page 1250 is cut whole; UTF-8 is cut between characters.
+    EXPECT_EQ(fitTextWidth(*ps, "\x9A\x9A\x9A\x9A\x9A\x9A", fGraStrLenPS(*ps, "\x9A\x9A...").width),
+              "\x9A\x9A...");
+    EXPECT_EQ(fitTextWidth(*ps, "\xC5\xA1\xC5\xA1\xC5\xA1\xC5\xA1\xC5\xA1",
+                           fGraStrLenPS(*ps, "\x9A...").width),
+              "\x9A...");
+    EXPECT_EQ(fitTextWidth(*ps, text, fGraStrLenPS(*ps, "..").width), "") << "not even the dots";
+}
+
 class WindowFonts : public MainWindowTest {
   protected:
     Ref<XbpStatic> label(std::string_view font = {}) {

@@ -3,6 +3,7 @@
 // page and off each other and the legend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/support/gui_test.h"
@@ -223,6 +224,59 @@ TEST_F(TextPlacement, EveryTextWholeAndApartOnA6By5CentimetrePage) {
             EXPECT_TRUE(faults.empty()) << shape.what << ", " << look.what << faultList(faults);
         }
     }
+}
+
+// A legend of eleven entries on paper: in a graph 5 cm high its font shrinks until it fits the
+// plot; in one 3 cm high it shrinks to 6 points, and the entries that do not fit at that size
+// give way to an entry "...", all inside the plot.
+TEST_F(TextPlacement, ALegendTooTallShrinksThenEndsWithThreeDots) {
+    const Shape shape = elevenSeries();
+    for (const double height : {500.0, 300.0}) {
+        SCOPED_TRACE(height);
+        TextRecorder recorder = TextRecorder::paper(600, height);
+        const auto faults = draw(recorder, shape, kLooks[0], 600, height, true);
+        EXPECT_TRUE(faults.empty()) << faultList(faults);
+        const auto drawn = recorder.texts();
+        const auto find = [&drawn](const char* text) {
+            return std::ranges::find(drawn, std::string(text), &RecordedText::text);
+        };
+        ASSERT_NE(find("graf1"), drawn.end());
+        const double entry = find("graf1")->top() - find("graf1")->bottom();
+        // The same entry written at 6 points through the same recorder.
+        recorder.clear();
+        GraSetFont(recorder.space(), fSetFontS(recorder.space(), "6.Tahoma"));
+        GraStringAt(recorder.space(), GraPoint{100, 100}, "graf1");
+        const double sixPoints = recorder.texts().front().top() - recorder.texts().front().bottom();
+        if (height == 500) {
+            EXPECT_NE(find("graf11"), drawn.end());
+            EXPECT_EQ(find("..."), drawn.end());
+            EXPECT_GT(entry, sixPoints + 1) << "shrunk no further than it needs";
+        } else {
+            EXPECT_EQ(find("graf11"), drawn.end());
+            EXPECT_EQ(drawn.back().text, "...");
+            EXPECT_DOUBLE_EQ(entry, sixPoints);
+        }
+    }
+}
+
+// A graph title wider than the window: cut at its end with "...", from the plot's left edge on
+// and inside the window; the same for a long X title.
+TEST_F(TextPlacement, LongTitlesAreCutAtTheirEnd) {
+    const Shape shape = longTitles();
+    TextRecorder recorder = TextRecorder::pixels(600, 500);
+    draw(recorder, shape, kLooks[0], 600, 500, false);
+    int cut = 0;
+    for (const RecordedText& t : recorder.texts()) {
+        if (!t.text.ends_with("...")) continue;
+        ++cut;
+        EXPECT_TRUE(
+            shape.title.starts_with(t.text.substr(0, t.text.size() - 3)) ||
+            shape.xAxis.get(kAxisTitle).str().starts_with(t.text.substr(0, t.text.size() - 3)))
+            << t.text;
+        EXPECT_GT(t.left(), 1);
+        EXPECT_LT(t.right(), 599);
+    }
+    EXPECT_EQ(cut, 2);
 }
 
 // The recorder itself: a text's ink where the text was drawn, and a rotated one turned.
