@@ -13,7 +13,7 @@ class ConsoleService : public GuiService {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
     int confirmBox(const Ref<XbpWindow>&, const std::string& text, const std::string& title,
-                   int buttons, int) override {
+                   int buttons, int, int) override {
         msgBox(text, title);
         return buttons == kButtonsYesNo || buttons == kButtonsYesNoCancel ? kAnswerYes : kAnswerOk;
     }

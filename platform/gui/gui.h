@@ -1185,6 +1185,9 @@ inline constexpr int kIconStop = 16;
 inline constexpr int kIconQuestion = 32;
 inline constexpr int kIconWarning = 48;
 inline constexpr int kIconInfo = 64;
+// A style bit of ConfirmBox: the second button is the default one, which Enter presses (the
+// first is, without it). A question whose Yes can lose the user's work makes its No the default.
+inline constexpr int kDefaultButton2 = 256;
 
 struct FileDialogRequest {
     enum Kind { Open, Save };
@@ -1200,9 +1203,9 @@ class GuiService {
   public:
     virtual ~GuiService() = default;
     virtual void msgBox(const std::string& text, const std::string& title) = 0;
-    // The answer code of the button pressed.
+    // The answer code of the button pressed; `defaultButton` counts the buttons from 0.
     virtual int confirmBox(const Ref<XbpWindow>& owner, const std::string& text,
-                           const std::string& title, int buttons, int icon) = 0;
+                           const std::string& title, int buttons, int icon, int defaultButton) = 0;
     // The chosen path, "" on cancel.
     virtual std::string fileDialog(const FileDialogRequest& request) = 0;
     virtual void tone(double frequency, double duration) = 0;
@@ -1226,8 +1229,9 @@ GuiService* setGuiService(GuiService* service);
 
 // A modal message box with an OK button.
 void MsgBox(std::string_view text, std::string_view title = "");
-// A modal box with the text, the title, the buttons code and the style (the icon code plus
-// modality flags, which are ignored: every box is application-modal); gives the answer code.
+// A modal box with the text, the title, the buttons code and the style (the icon code, plus
+// kDefaultButton2 for a second default button, plus modality flags, which are ignored: every box
+// is application-modal); gives the answer code.
 int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_view title = "",
                int buttons = kButtonsOk, int style = 0);
 void TONE(double frequency, double duration = 1);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/gui/gui_internal.h"
 
@@ -54,13 +55,14 @@ class QtService : public GuiService {
     }
 
     int confirmBox(const Ref<XbpWindow>& owner, const std::string& text, const std::string& title,
-                   int buttons, int icon) override {
+                   int buttons, int icon, int defaultButton) override {
         QMessageBox box(iconOf(icon), toQString(title), toQString(text), QMessageBox::NoButton,
                         GuiCore::modalParent(owner.get()));
         const Buttons set = buttonsOf(buttons);
         for (const auto& [button, answer] : set)
             box.addButton(button);
         box.setEscapeButton(set.back().first);
+        box.setDefaultButton(set[static_cast<std::size_t>(defaultButton)].first);
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& [button, answer] : set) {
             if (button == pressed) return answer;
@@ -122,11 +124,13 @@ void MsgBox(std::string_view text, std::string_view title) {
 
 int ConfirmBox(const Ref<XbpWindow>& owner, std::string_view text, std::string_view title,
                int buttons, int style) {
-    // The style's lowest byte is the icon; the higher bits ask for modality, and every box
-    // here is application-modal.
+    // The style's lowest byte is the icon, the next one the default button; the higher bits
+    // ask for modality, and every box here is application-modal.
     ServiceDialogScope open;
+    const int count = static_cast<int>(buttonsOf(buttons).size());
+    const int defaultButton = std::clamp((style & 0xF00) >> 8, 0, count - 1);
     return guiService().confirmBox(owner, std::string(text), std::string(title), buttons,
-                                   style & 0xF0);
+                                   style & 0xF0, defaultButton);
 }
 
 void TONE(double frequency, double duration) {

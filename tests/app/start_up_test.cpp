@@ -134,6 +134,7 @@ TEST_F(GlobalState, QuitAsksBeforeItLosesADescriptionThatCouldNotBeWritten) {
         ASSERT_EQ(service.count(ShownInteraction::Confirm), 1u);
         EXPECT_EQ(service.shown[0].title, " Warning! ");
         EXPECT_EQ(service.shown[0].buttons, kButtonsYesNo);
+        EXPECT_EQ(service.shown[0].defaultButton, 1) << "Enter stays, with the description";
         EXPECT_NE(service.shown[0].text.find("could not be written"), std::string::npos);
         EXPECT_EQ(fs::exists("MinMax.LOG"), !ended) << "the work logs go only when it ends";
         std::ifstream in(settings, std::ios::binary);

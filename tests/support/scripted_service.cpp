@@ -10,13 +10,15 @@ void ScriptedService::msgBox(const std::string& text, const std::string& title) 
 }
 
 int ScriptedService::confirmBox(const Ref<XbpWindow>&, const std::string& text,
-                                const std::string& title, int buttons, int icon) {
+                                const std::string& title, int buttons, int icon,
+                                int defaultButton) {
     ShownInteraction& s = shown.emplace_back();
     s.kind = ShownInteraction::Confirm;
     s.text = text;
     s.title = title;
     s.buttons = buttons;
     s.icon = icon;
+    s.defaultButton = defaultButton;
     if (whileShown) whileShown();
     if (answers.empty()) return firstButton(buttons);
     const int answer = answers.front();

@@ -17,6 +17,7 @@ struct ShownInteraction {
     std::string title;
     int buttons = 0;
     int icon = 0;
+    int defaultButton = 0;  // of a confirmation box, counted from 0
     FileDialogRequest request;
     double frequency = 0;
     double duration = 0;
@@ -47,7 +48,7 @@ class ScriptedService : public GuiService {
 
     void msgBox(const std::string& text, const std::string& title) override;
     int confirmBox(const Ref<XbpWindow>& owner, const std::string& text, const std::string& title,
-                   int buttons, int icon) override;
+                   int buttons, int icon, int defaultButton) override;
     std::string fileDialog(const FileDialogRequest& request) override;
     void tone(double frequency, double duration) override;
     bool setClipboard(const QImage& image) override;

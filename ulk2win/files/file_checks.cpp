@@ -27,8 +27,11 @@ bool opens(std::string_view name, int mode) {
 }  // namespace
 
 bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int cZnakYesNo) {
-    return ConfirmBox(Ref<XbpWindow>(), cContent, cTitle, cZnakYesNo, cZnak + kStyleFlags) ==
-           kAnswerYes;
+    // Every Yes of a question here gives something up (a file, this run's description), so
+    // that Enter answers No, as Esc does.
+    const int defaultButton = cZnakYesNo == kButtonsYesNo ? kDefaultButton2 : 0;
+    return ConfirmBox(Ref<XbpWindow>(), cContent, cTitle, cZnakYesNo,
+                      cZnak + defaultButton + kStyleFlags) == kAnswerYes;
 }
 
 bool fFileExist(const Value& cFile, bool lBeep, bool lMess) {

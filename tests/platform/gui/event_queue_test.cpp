@@ -335,7 +335,8 @@ TEST_F(EventQueue, AModalWindowTakesTheInputFromAllOthers) {
 }
 
 // Qt's own boxes, as the program shows them, over a modal window of the program (the busy
-// popup, a modal form): the user answers with a button, Enter or Esc, whoever owns the box.
+// popup, a modal form): the user answers with a button, Enter or Esc, whoever owns the box;
+// Enter presses the default button, the first one unless the box names another.
 TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
     auto main = shownDialog("Main");
     auto popup = make<XbpDialog>(Ref<XbpWindow>(), main, PosXY{100, 100}, SizeWH{200, 100});
@@ -368,6 +369,7 @@ TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
         const char* box;
         std::function<int()> show;
         bool yesNo;
+        bool noByDefault = false;
     } boxes[] = {
         {"message box", [] { return MsgBox("Wrong column values!", "Warning"), kAnswerOk; }, false},
         {"box of the main window",
@@ -376,6 +378,12 @@ TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
         {"box of no window",
          [] { return ConfirmBox({}, " File doesnt exist! x.dat", " Warning! ", kButtonsYesNo); },
          true},
+        {"question whose default is No",
+         [] {
+             return ConfirmBox({}, "Quit anyway?", " Warning! ", kButtonsYesNo,
+                               kIconStop + kDefaultButton2);
+         },
+         true, true},
     };
     for (const auto& b : boxes) {
         for (const auto& c : cases) {
@@ -398,7 +406,7 @@ TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
             const int answer = b.show();
             EXPECT_FALSE(ignored);
             if (b.yesNo) {
-                EXPECT_EQ(answer, c.yesNo);
+                EXPECT_EQ(answer, b.noByDefault ? kAnswerNo : c.yesNo);
             }
         }
     }

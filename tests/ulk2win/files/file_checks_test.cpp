@@ -51,6 +51,8 @@ TEST_F(FileChecks, ConfirmIsTrueOnlyForYes) {
     EXPECT_EQ(service.shown[2].buttons, kButtonsOk);
     EXPECT_EQ(service.shown[2].icon, kIconStop);
     EXPECT_EQ(service.shown[0].icon, kIconQuestion);
+    EXPECT_EQ(service.shown[0].defaultButton, 1) << "Enter answers a question No";
+    EXPECT_EQ(service.shown[2].defaultButton, 0);
 }
 
 TEST_F(FileChecks, ExistAndReadable) {
