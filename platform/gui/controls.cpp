@@ -2,6 +2,7 @@
 // program's callbacks run when it dispatches them.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -52,8 +53,26 @@ QString mnemonicText(const Value& caption) {
 
 // ---- Push button -----------------------------------------------------------------------------
 
+// A push button that Enter presses as Space does, wherever it stands: Qt's own buttons take
+// Enter only inside its dialogs.
+class PushButtonWidget : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+    }
+};
+
 QWidget* XbpPushButton::createWidget(QWidget* qtParent) {
-    auto* button = new QPushButton(qtParent);
+    auto* button = new PushButtonWidget(qtParent);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button,
                      [this] { GuiCore::post(kEventActivate, {}, {}, this); });

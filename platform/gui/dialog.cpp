@@ -387,15 +387,3 @@ void XbpDialog::show() {
     // The newest modal window takes the keys, also where no window manager hands them to it.
     if (modalState_ == kAppModal) widget()->activateWindow();
 }
-
-void closeOnEsc(const Ref<XbpDialog>& dialog) {
-    // The window is found from the slot's own window, so that the slot holds no reference to
-    // the dialog that holds it.
-    const Slot onEsc = [](const Value& key, const Value&, const Ref<XbpWindow>& self) {
-        if (key.numOr(0) != kKeyEsc) return;
-        const Ref<XbpWindow> window = refCast<XbpDialog>(self) ? self : self->parent();
-        if (window) PostAppEvent(kEventClose, {}, {}, window);
-    };
-    dialog->keyboard = onEsc;
-    dialog->drawingArea()->keyboard = onEsc;
-}

@@ -144,6 +144,8 @@ class EventTranslator : public QObject {
         const QWidget* focusWidget = QApplication::focusWidget();
         if (focusWidget ? widget != focusWidget : !widget->isWindow()) return false;
         const int code = keyCode(ev);
+        // Esc in an open list of a combo box closes the list, not the dialog around it.
+        if (code == kKeyEsc && QApplication::activePopupWidget()) return false;
         if (code != 0) GuiCore::post(kEventKeyboard, code, {}, target);
         return false;
     }

@@ -786,7 +786,10 @@ inline constexpr int kAppModal = 2;
 // A dialog window: top-level when its parent is the desktop, otherwise a frame inside its
 // parent that can be moved, resized and closed. Its size is the outer size; its drawing area
 // fills the client area and keeps its distance from the client area's edges when the dialog
-// is resized.
+// is resized. Whatever control inside has the focus, Esc closes a dialog with a close box (not
+// the main window) as that box does, Enter presses a focused push button, and Tab and
+// Shift+Tab follow the controls in the order they stand on the screen, a radio group reached
+// at its checked button.
 class XbpDialog : public XbpWindow {
   public:
     using XbpWindow::XbpWindow;
@@ -848,11 +851,6 @@ class XbpDialog : public XbpWindow {
     QPointer<QWidget> client_;
     SizeWH lastClient_;
 };
-
-// Esc closes the dialog as its close box does, whether the dialog or its drawing area has the
-// focus: a window that may have nothing else to close it by (a graph window left empty by a data
-// error, a preview whose buttons all stay disabled) when no window manager draws a close box.
-void closeOnEsc(const Ref<XbpDialog>& dialog);
 
 // Static types and text options.
 inline constexpr int kStaticText = 1;

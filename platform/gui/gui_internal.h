@@ -106,6 +106,7 @@ class CanvasWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     XbpWindow* window_;
@@ -113,6 +114,14 @@ class CanvasWidget : public QWidget {
 
 // The menu bar's height in a dialog (0 without one).
 int menuBarHeight(const XbpMenuBar* bar);
+
+// Esc in a window closes the innermost dialog around it as its close box does, unless that is
+// the main window or a dialog without a close box.
+void closeDialogOnEsc(XbpWindow* window);
+// Moves the focus to the next (or the previous) control of the focused dialog in the order the
+// controls stand on the screen, a radio group reached at its checked button; false when the
+// focus is in no dialog.
+bool tabInScreenOrder(bool next);
 
 // The Qt file dialog of the default interaction service; "" on cancel.
 std::string qtFileDialog(const FileDialogRequest& request);

@@ -455,6 +455,9 @@ void XbpWindow::handleEvent(int code, const Value& mp1, const Value& mp2) {
     if (slot && *slot) GuiCore::invokeSlot(*slot, mp1, mp2, this);
     if (code == kEventPaint) flushBacking();
     if (code == kEventKeyboard && wholeOr(mp1, 0) == kKeyF1) showHelpLink(this);
+    if (code == kEventKeyboard && wholeOr(mp1, 0) == kKeyEsc && isCreated()) {
+        closeDialogOnEsc(this);
+    }
 }
 
 void GuiCore::invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w) {
@@ -586,6 +589,12 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+}
+
+// Tab from a control inside: Qt's chain runs in the order the controls were made, which is
+// not the order they stand in.
+bool CanvasWidget::focusNextPrevChild(bool next) {
+    return tabInScreenOrder(next) || QWidget::focusNextPrevChild(next);
 }
 
 QWidget* XbpDrawingArea::createWidget(QWidget* qtParent) {

@@ -63,7 +63,6 @@ Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda) {
     const Ref<XbpDrawingArea> area = dialog->drawingArea();
     dialog->setColorBG(kColorWhite);
     area->setColorBG(kColorWhite);
-    closeOnEsc(dialog);
 
     const View view = std::make_shared<GraphView>();
     view->graph = graph;

@@ -81,8 +81,6 @@ void PreviewWindowS::create(const Value& oOwner, const Value& nBui, const Value&
     aPreviewRect_.reset();
     aPreviewView_.reset();
     resize = [this](const Value&, const Value&, const Ref<XbpWindow>&) { Layout(); };
-    // Without a usable printer every button stays disabled.
-    closeOnEsc(Ref<XbpDialog>(this));
 
     const Ref<XbpWindow> area = drawingArea();
     const Ref<XbpWindow> controls[] = {oPageStatic_, oPushOptions_, oPushClosePr_,

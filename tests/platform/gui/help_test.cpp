@@ -99,6 +99,27 @@ TEST_F(Help, TheCloseBoxEndsTheViewerAndTheNextShowOpensItAgain) {
     EXPECT_EQ(shownText().rfind("Keys", 0), 0u) << "an unknown topic shows the first";
 }
 
+// Esc closes the viewer as its close box does, from its index and from its text; Tab goes from
+// the one to the other.
+TEST_F(Help, EscEndsTheViewerFromTheIndexOrTheText) {
+    for (const bool fromIndex : {true, false}) {
+        SCOPED_TRACE(fromIndex ? "index" : "text");
+        fromIndex ? help->showHelpIndex() : help->showHelp(2);
+        const auto viewer = help->viewer();
+        ASSERT_TRUE(viewer);
+        QApplication::setActiveWindow(viewer->widget());
+        const Ref<XbpWindow> other =
+            fromIndex ? Ref<XbpWindow>(help->topicText()) : Ref<XbpWindow>(help->index());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        dispatchAll();
+        EXPECT_TRUE(other->widget()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        dispatchAll();
+        EXPECT_TRUE(viewer->isDestroyed());
+        EXPECT_FALSE(help->viewer());
+    }
+}
+
 TEST_F(Help, AMissingFileIsSaidInTheViewer) {
     help->create(folder / "gone.HLP", "Windows Help");
     help->showHelpIndex();

@@ -1,0 +1,190 @@
+// The keys every dialog answers, whatever control inside it has the focus: Esc, Enter on a push
+// button, Tab and Shift+Tab.
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <tuple>
+
+#include "tests/support/gui_test.h"
+
+namespace {
+
+class DialogKeys : public GuiTest {
+  protected:
+    Ref<XbpDialog> main;
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        main = make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{0, 0}, SizeWH{800, 600});
+        main->setTitle("Main");
+        main->create();
+        SetAppWindow(main);
+        dispatchAll();
+    }
+
+    // A top-level dialog, or a frame inside the main window, with a close box unless told.
+    Ref<XbpDialog> dialog(bool frame, bool closeBox = true) {
+        const Ref<XbpWindow> parent = frame ? Ref<XbpWindow>(main->drawingArea()) : AppDesktop();
+        auto d = make<XbpDialog>(parent, main, PosXY{40, 40}, SizeWH{420, 300});
+        d->setTitle("Form");
+        d->sysMenu = closeBox;
+        d->create();
+        d->show();
+        QApplication::setActiveWindow(d->widget()->window());
+        dispatchAll();
+        return d;
+    }
+
+    template <class T>
+    static Ref<T> control(const Ref<XbpWindow>& parent, PosXY pos, SizeWH size = {100, 22},
+                          std::string caption = "") {
+        auto c = make<T>(parent, Ref<XbpWindow>(), pos, size);
+        if (!caption.empty()) c->setCaption(caption);
+        c->create();
+        return c;
+    }
+
+    // Gives the window the focus, in its active top-level window.
+    static void focusOn(const Ref<XbpWindow>& window) {
+        QApplication::setActiveWindow(window->widget()->window());
+        SetAppFocus(window);
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << "nothing has the focus";
+        QTest::keyClick(focus, key, modifiers);
+        dispatchAll();
+    }
+
+    // What has the focus: the caption of a control.
+    static std::string focused() {
+        XbpWindow* w = nullptr;
+        for (QObject* o = QApplication::focusWidget(); o && !w; o = o->parent()) {
+            const QVariant v = o->property("vantorWindow");
+            if (v.isValid()) w = reinterpret_cast<XbpWindow*>(v.value<quintptr>());
+        }
+        return w ? w->caption().strOr("?") : "nothing";
+    }
+};
+
+// Esc does what the close box does, from whatever control has the focus: the program's close
+// slot runs. The main window (whose close box ends the program) and a dialog without a close
+// box (the busy popup) do not answer Esc.
+TEST_F(DialogKeys, EscClosesADialogAsItsCloseBoxDoesWhateverHasTheFocus) {
+    const struct {
+        const char* what;
+        bool frame;
+        bool closeBox;
+        bool closes;
+    } cases[] = {
+        {"a top-level dialog", false, true, true},
+        {"a frame inside the main window", true, true, true},
+        {"a dialog without a close box", false, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const char* focus : {"button", "entry field", "check box", "drawing area"}) {
+            SCOPED_TRACE(std::string(c.what) + ", focus on the " + focus);
+            const Ref<XbpDialog> d = dialog(c.frame, c.closeBox);
+            const Ref<XbpWindow> area = d->drawingArea();
+            const std::map<std::string, Ref<XbpWindow>> controls = {
+                {"button", control<XbpPushButton>(area, {10, 10}, {100, 22}, "Zoom++")},
+                {"entry field", control<XbpSLE>(area, {10, 40})},
+                {"check box", control<XbpCheckBox>(area, {10, 70}, {100, 22}, "Spline")},
+                {"drawing area", area},
+            };
+            int closes = 0;
+            d->close = [&closes](const Value&, const Value&, const Ref<XbpWindow>&) { ++closes; };
+            focusOn(controls.at(focus));
+            press(Qt::Key_A);
+            EXPECT_EQ(closes, 0) << "other keys leave it";
+            press(Qt::Key_Escape);
+            EXPECT_EQ(closes, c.closes ? 1 : 0);
+            d->destroy();
+        }
+    }
+    focusOn(main->drawingArea());
+    int quits = 0;
+    main->close = [&quits](const Value&, const Value&, const Ref<XbpWindow>&) { ++quits; };
+    press(Qt::Key_Escape);
+    EXPECT_EQ(quits, 0) << "Esc does not end the program";
+}
+
+// Enter presses the focused push button as Space does, and only that one.
+TEST_F(DialogKeys, EnterPressesTheFocusedPushButton) {
+    for (const bool frame : {false, true}) {
+        SCOPED_TRACE(frame ? "frame" : "top-level");
+        const Ref<XbpDialog> d = dialog(frame);
+        const Ref<XbpWindow> area = d->drawingArea();
+        std::vector<std::string> pressed;
+        std::vector<Ref<XbpPushButton>> buttons;
+        for (const char* caption : {"Print", "Preview"}) {
+            const auto b =
+                control<XbpPushButton>(area, {10, 10.0 + 30 * buttons.size()}, {100, 22}, caption);
+            b->activate = [&pressed, caption](const Value&, const Value&, const Ref<XbpWindow>&) {
+                pressed.push_back(caption);
+            };
+            buttons.push_back(b);
+        }
+        focusOn(buttons[1]);
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        press(Qt::Key_Space);
+        EXPECT_EQ(pressed, (std::vector<std::string>{"Preview", "Preview", "Preview"}));
+        const auto entry = control<XbpSLE>(area, {150, 10});
+        focusOn(entry);
+        press(Qt::Key_Return);
+        EXPECT_EQ(pressed.size(), 3u) << "Enter in an entry field presses no button";
+        d->destroy();
+    }
+}
+
+// Tab follows the controls as they stand (made in another order): a tall list at the left with
+// a column of controls beside it is read list first, then the column from the top; a radio
+// group is one stop, at its checked button; disabled controls and those of a frame inside
+// are passed by.
+TEST_F(DialogKeys, TabFollowsTheScreenAndLandsOnTheCheckedRadioButton) {
+    const Ref<XbpDialog> d = dialog(false);
+    const Ref<XbpWindow> area = d->drawingArea();
+    const double top = area->currentSize().height;
+    // Bottom to top, as the printer dialog makes them.
+    control<XbpPushButton>(area, {300, 5}, {100, 20}, "Print");
+    control<XbpPushButton>(area, {300, 30}, {100, 20}, "Preview");
+    control<XbpPushButton>(area, {300, 55}, {100, 20}, "Settings")->disable();
+    control<XbpPushButton>(area, {300, 80}, {100, 20}, "Close");
+    const auto group = [&](double y, const char* first, const char* second, bool secondChecked) {
+        auto box = control<XbpStatic>(area, {300, y}, {110, 60});
+        box->type = kStaticGroupBox;
+        for (const auto& [caption, at, checked] :
+             {std::tuple{first, 30.0, !secondChecked}, std::tuple{second, 5.0, secondChecked}}) {
+            auto radio = make<XbpRadioButton>(Ref<XbpWindow>(box), Ref<XbpWindow>(), PosXY{5, at},
+                                              SizeWH{100, 20});
+            radio->setCaption(caption);
+            radio->selection = checked;
+            radio->create();
+        }
+    };
+    group(110, "Colored", "BlackWhite", false);
+    group(175, "Portrait", "Landscape", true);
+    control<XbpListBox>(area, {5, 5}, {250, top - 10}, "List");
+    auto inner = make<XbpDialog>(area, Ref<XbpWindow>(), PosXY{150, 150}, SizeWH{100, 60});
+    inner->create();
+    control<XbpPushButton>(inner->drawingArea(), {5, 5}, {60, 20}, "Inner");
+
+    focusOn(d->drawingArea());
+    std::vector<std::string> order;
+    for (int i = 0; i < 7; ++i) {
+        press(Qt::Key_Tab);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"List", "Landscape", "Colored", "Close", "Preview",
+                                               "Print", "List"}));
+    order.clear();
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Print", "Preview", "Close"}));
+}
+
+}  // namespace
