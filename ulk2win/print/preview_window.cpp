@@ -88,7 +88,8 @@ void PreviewWindowS::create(const Value& oOwner, const Value& nBui, const Value&
                                        oScrollV_,    oPushNext_,    oPushPrevious_};
     for (const Ref<XbpWindow>& control : controls) {
         control->create(area, {}, {}, {}, true);
-        if (control != oPageStatic_) control->disable();
+        // Close works from the start, also where no usable printer ever lets the page show.
+        if (control != oPageStatic_ && control != oPushClosePr_) control->disable();
     }
     Layout();
     oPS_->create();

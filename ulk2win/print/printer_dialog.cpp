@@ -18,6 +18,8 @@ constexpr int kDialogFontRole = 1008;
 constexpr int kListBackground = -47;  // the platform's list colour
 constexpr std::string_view kFormatItems = "aFormatP";
 constexpr std::string_view kFormatAction = "fxPrinFormat";
+constexpr std::string_view kNoPrinterChosen =
+    "No printer is chosen! Mark one of the installed printers first.";
 
 // Slots of the dialog's controls.
 enum Slot {
@@ -122,15 +124,22 @@ Ref<PreviewWindowS> newPreview(const State& s, const Value& owner) {
     return window;
 }
 
+// Print and Preview need a printer: without one chosen, they say so.
+bool printerChosen(const State& s) {
+    if (s->printer->status() == 1) return true;
+    MsgBox(kNoPrinterChosen, s->title);
+    return false;
+}
+
 void pPrintPreviewS(const State& s) {
-    if (!s->lGen) return;
+    if (!s->lGen || !printerChosen(s)) return;
     const Ref<PreviewWindowS> window = newPreview(s, s->printer);
     window->PrintPreview();
     window->destroy();
 }
 
 void pPreviewPageS(const State& s) {
-    if (!s->lGen) return;
+    if (!s->lGen || !printerChosen(s)) return;
     s->preview = newPreview(s, s->dialog);
     s->preview->show();
 }
@@ -320,7 +329,9 @@ Ref<XbpDialog> fxPrinteS(const Value& oParent, const Value& oOwner, const Value&
     const auto list = refCast<XbpListBox>(s->aChildList[kSlotPrinterList]);
     for (const Value& name : names.array())
         list->addItem(name.strOr(""));
-    s->printer->create();
+    // The default printer, or the only one there is.
+    if (!s->printer->create() && names.array().size() == 1)
+        s->printer->create(names.array()[1].strOr(""));
     const std::string current = s->printer->devName();
     for (int i = 1; i <= list->numItems(); ++i) {
         if (!current.empty() && list->getItem(i) == current) {

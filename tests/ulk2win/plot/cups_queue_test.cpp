@@ -34,7 +34,33 @@ std::string awaitPdf(const std::string& folder) {
     return {};
 }
 
-class CupsQueue : public MainWindowTest {};
+class CupsQueue : public MainWindowTest {
+  protected:
+    TempFolder folder;
+
+    // The printer dialog of a graph of two curves, as the form's Print opens it.
+    Ref<XbpDialog> printGraph() {
+        std::string data;
+        for (int x = 0; x <= 10; ++x)
+            data += std::to_string(x) + "," + std::to_string(x * x) + "," + std::to_string(50 - x) +
+                    "\r\n";
+        folder.write("squares.dat", data);
+        Array pod = fSuperPlotFillUp(fSuperPlotStartUp());
+        pod[kPlotDataFile] = folder / "squares.dat";
+        pod[kPlotYColumns] = "2,3";
+        pod[kPlotReadFromFile] = Array{false, false};
+        pod[kPlotScaleFrom] = Array{"0", "0"};
+        pod[kPlotScaleTo] = Array{"10", "100"};
+        pod[kPlotScaleStep] = Array{"2", "10"};
+        pod[kPlotGraphTitle] = "Squares";
+        pod[kPlotCurveLabels] = "square,falling";
+        pod[kPlotPrintPictureSize] = false;
+        Array table;
+        fSuperPlotPrint(pod, table);
+        dispatchAll();
+        return refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+    }
+};
 
 TEST_F(CupsQueue, PrintsAGraphThroughTheQueue) {
     const std::string queue = environment("VANTOR_CUPS_QUEUE");
@@ -44,27 +70,7 @@ TEST_F(CupsQueue, PrintsAGraphThroughTheQueue) {
     service.printerList = systemPrinters();
     service.defaultPrinterName = systemDefaultPrinter();
 
-    TempFolder folder;
-    std::string data;
-    for (int x = 0; x <= 10; ++x)
-        data +=
-            std::to_string(x) + "," + std::to_string(x * x) + "," + std::to_string(50 - x) + "\r\n";
-    folder.write("squares.dat", data);
-    Array pod = fSuperPlotFillUp(fSuperPlotStartUp());
-    pod[kPlotDataFile] = folder / "squares.dat";
-    pod[kPlotYColumns] = "2,3";
-    pod[kPlotReadFromFile] = Array{false, false};
-    pod[kPlotScaleFrom] = Array{"0", "0"};
-    pod[kPlotScaleTo] = Array{"10", "100"};
-    pod[kPlotScaleStep] = Array{"2", "10"};
-    pod[kPlotGraphTitle] = "Squares";
-    pod[kPlotCurveLabels] = "square,falling";
-    pod[kPlotPrintPictureSize] = false;
-    Array table;
-    fSuperPlotPrint(pod, table);
-    dispatchAll();
-
-    const auto dialog = refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+    const Ref<XbpDialog> dialog = printGraph();
     ASSERT_TRUE(dialog);
     const auto list = refCast<XbpListBox>(
         fGetChildA(dialog, "XbpStatic", "Installed Printers:")->childList().front());
@@ -89,6 +95,38 @@ TEST_F(CupsQueue, PrintsAGraphThroughTheQueue) {
     const PageInk ink = pageInk(pdfPageImage(file, 1, 100));
     EXPECT_GT(ink.inked, 3000) << "frame, axes, labels and curves";
     EXPECT_GT(ink.coloured, 100) << "the curves in their colours";
+}
+
+// The server's one queue is no default: the dialog marks it all the same, so that Preview shows
+// the graph on it at once, and the preview's Close works.
+TEST_F(CupsQueue, TheOnlyQueueIsChosenWithoutADefault) {
+    const std::string queue = environment("VANTOR_CUPS_QUEUE");
+    ASSERT_FALSE(queue.empty()) << "run through with_cups_queue.sh";
+    service.printerList = systemPrinters();
+    service.defaultPrinterName = systemDefaultPrinter();
+    ASSERT_EQ(service.printerList.size(), 1u);
+    ASSERT_EQ(service.defaultPrinterName, "");
+
+    const Ref<XbpDialog> dialog = printGraph();
+    ASSERT_TRUE(dialog);
+    const auto list = refCast<XbpListBox>(
+        fGetChildA(dialog, "XbpStatic", "Installed Printers:")->childList().front());
+    EXPECT_EQ(show(list->getData()), "{1}");
+    QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Preview")->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_TRUE(service.boxes().empty());
+    Ref<XbpDialog> preview;
+    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+        if (w->className() == "PreviewWindowS") preview = refCast<XbpDialog>(w);
+    }
+    ASSERT_TRUE(preview);
+    const Ref<XbpWindow> close = fGetChildA(preview, "XbpPushButton", "Close");
+    EXPECT_TRUE(fGetChildA(preview, "XbpPushButton", "Zoom++")->isEnabled()) << "a page to zoom";
+    QTest::mouseClick(close->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_TRUE(preview->isDestroyed());
+    PostAppEvent(kEventClose, {}, {}, dialog);
+    dispatchAll();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class Preview : public PrintTest {
     }
 };
 
-TEST_F(Preview, ComesUpHiddenModalAndWithEveryControlDisabled) {
+TEST_F(Preview, ComesUpHiddenModalAndWithEveryControlButCloseDisabled) {
     const Ref<PreviewWindowS> w = open(Value(), 3, kPrintColored, false);
     EXPECT_EQ(w->className(), "PreviewWindowS");
     EXPECT_EQ(w->title(), "Previews");
@@ -77,7 +77,7 @@ TEST_F(Preview, ComesUpHiddenModalAndWithEveryControlDisabled) {
     const SizeWH desktop = AppDesktop()->currentSize();
     EXPECT_EQ(w->currentPos(), (PosXY{0, 40}));
     EXPECT_EQ(w->currentSize(), (SizeWH{desktop.width, desktop.height - 40}));
-    EXPECT_EQ(enabledButtons(w), "");
+    EXPECT_EQ(enabledButtons(w), "Close");
     EXPECT_FALSE(bar(w, 1)->isEnabled());
     EXPECT_FALSE(bar(w, 2)->isEnabled());
     EXPECT_TRUE(calls.empty()) << "nothing is painted before the window shows";
@@ -264,9 +264,20 @@ TEST_F(Preview, ScrollBarsMoveTheSheetAndShowTheOffsets) {
 }
 
 TEST_F(Preview, CloseTheCloseBoxAndEscEachEndTheWindow) {
-    for (const char* closer : {"Close", "close box", "Esc"}) {
+    for (const char* closer :
+         {"Close", "close box", "Esc", "Esc after Zoom++", "Esc after Zoom--"}) {
         SCOPED_TRACE(closer);
         const Ref<PreviewWindowS> w = open();
+        if (std::string_view(closer).starts_with("Esc after ")) {
+            click(control(w, "Zoom++"));
+            if (std::string_view(closer).ends_with("Zoom--")) {
+                click(control(w, "Zoom++"));
+                click(control(w, "Zoom--"));
+            }
+            ASSERT_TRUE(control(w, "Zoom++")->widget()->hasFocus() ||
+                        control(w, "Zoom--")->widget()->hasFocus())
+                << "the button used has the focus";
+        }
         EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(w));
         closeBy(w, closer);
         EXPECT_TRUE(w->isDestroyed());
@@ -286,7 +297,7 @@ TEST_F(Preview, AnOwnerThatIsNoWindowTakesNoFocus) {
     EXPECT_TRUE(SetAppFocus()->isCreated());
 }
 
-TEST_F(Preview, WithoutAUsablePrinterNothingIsDrawnAndOnlyEscOrTheCloseBoxEndIt) {
+TEST_F(Preview, WithoutAUsablePrinterNothingIsDrawnAndCloseStillEndsIt) {
     const std::string unusable[] = {"no printer", "not connected"};
     for (const std::string& what : unusable) {
         auto w = make<PreviewWindowS>();
@@ -295,8 +306,8 @@ TEST_F(Preview, WithoutAUsablePrinterNothingIsDrawnAndOnlyEscOrTheCloseBoxEndIt)
         w->show();
         dispatchAll();
         EXPECT_TRUE(calls.empty()) << what;
-        EXPECT_EQ(enabledButtons(w), "") << what;
-        closeBy(w, "Esc");
+        EXPECT_EQ(enabledButtons(w), "Close") << what;
+        closeBy(w, what == "no printer" ? "Esc" : "Close");
         EXPECT_TRUE(w->isDestroyed()) << what;
     }
 }

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QListWidget>
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/test_helpers.h"
 #include "tests/ulk2win/print/preview_fixture.h"
@@ -59,6 +61,17 @@ class PrinterDialogTest : public PrintTest {
     static SizeWH outerFor(SizeWH area) {
         return {area.width + 2 * kDialogBorder,
                 area.height + 2 * kDialogBorder + kDialogTitleHeight};
+    }
+    // A key pressed where the focus is, as a user presses it, and what it leads to.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        dispatchAll();
+    }
+    // The caption of the control with the focus, or its class where it has none.
+    static std::string focused() {
+        const Ref<XbpWindow> focus = SetAppFocus();
+        const std::string caption = focus->caption().strOr("");
+        return caption.empty() ? focus->className() : caption;
     }
     Ref<PreviewWindowS> openPreview() {
         for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
@@ -212,6 +225,87 @@ TEST_F(PrinterDialogTest, ClosingGivesBackTheApplicationWindowAndTheFocus) {
         // The application window is named again, not only found through a fallback.
         EXPECT_EQ(SetAppWindow(mainWindow()), Ref<XbpWindow>(mainWindow())) << way;
     }
+}
+
+// The keyboard alone: Tab runs as the controls stand (the list, then the column at the right
+// from the top, a radio group at its checked button, the disabled "Printer Settings" passed
+// by), Enter presses the focused button, and Esc closes the dialog from whatever has the focus.
+TEST_F(PrinterDialogTest, AnswersTabEnterAndEscAsTheScreenShowsIt) {
+    const Ref<XbpDialog> d = openForPainter();
+    QTest::mouseClick(radio(d, "Landscape")->widget(), Qt::LeftButton);
+    dispatchAll();
+    SetAppFocus(list(d));
+    std::vector<std::string> order;
+    for (int i = 0; i < 6; ++i) {
+        press(Qt::Key_Tab);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Landscape", "Colored", "Close", "Preview", "Print",
+                                               "XbpListBox"}));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "Print");
+
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(openPreview()) << "Enter pressed Preview";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(openPreview());
+    EXPECT_FALSE(d->isDestroyed()) << "Esc in the preview closed the preview only";
+
+    SetAppFocus(list(d));
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Close");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(d->isDestroyed()) << "Enter pressed Close";
+
+    const std::function<Ref<XbpWindow>(const Ref<XbpDialog>&)> places[] = {
+        [](const Ref<XbpDialog>& at) { return list(at); },
+        [](const Ref<XbpDialog>& at) { return radio(at, "Colored"); },
+        [](const Ref<XbpDialog>& at) { return button(at, "Print"); },
+    };
+    for (const auto& place : places) {
+        const Ref<XbpDialog> again = openForPainter();
+        SetAppFocus(place(again));
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(again->isDestroyed()) << focused();
+        EXPECT_EQ(SetAppWindow(), Ref<XbpWindow>(mainWindow()));
+    }
+    EXPECT_EQ(calls.size(), 1u) << "only the one preview painted";
+}
+
+// With one printer and no default, that printer is the one chosen; with none chosen, Print and
+// Preview say so and make nothing, and a preview without a printer still closes by "Close".
+TEST_F(PrinterDialogTest, PrintNeedsAChosenPrinterAndAnOnlyPrinterIsChosen) {
+    service.defaultPrinterName = "";
+    service.printerList = {pdfPrinter("Office")};
+    Ref<XbpDialog> d = openForPainter(1);
+    EXPECT_EQ(show(list(d)->getData()), "{1}") << "the only printer";
+    click(button(d, "Print"));
+    EXPECT_EQ(pdfPageCount(pdfOf("Office")), 1);
+    d->destroy();
+    calls.clear();
+
+    service.printerList = {pdfPrinter("Office"), pdfPrinter("Lab")};
+    d = openForPainter(1);
+    EXPECT_EQ(show(list(d)->getData()), "{}");
+    const std::size_t windows = AppDesktop()->childList().size();
+    service.shown.clear();
+    click(button(d, "Print"));
+    click(button(d, "Preview"));
+    const std::string told =
+        "Windows Print: No printer is chosen! Mark one of the installed "
+        "printers first.";
+    EXPECT_EQ(service.boxes(), (std::vector<std::string>{told, told}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(AppDesktop()->childList().size(), windows) << "no preview";
+    EXPECT_FALSE(std::filesystem::exists(pdfOf("Lab")));
+
+    markEntry(d, 2);
+    service.shown.clear();
+    click(button(d, "Print"));
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_EQ(pdfPageCount(pdfOf("Lab")), 1) << "printed once one is marked";
 }
 
 TEST_F(PrinterDialogTest, PrintRunsOneJobInTheChosenColourAndOrientation) {
