@@ -491,11 +491,13 @@ bool focusStaysIn(const QWidget* widget) {
 // when the window is active again, leaves the focus to the widget around it. Qt would pass it
 // on to the next control of the whole window, or, when the window comes back, to the window's
 // first one: that may lie in another frame, which would then come to the front.
-void leaveFocusAround(QWidget* widget) {
+// A frame that owns the going one takes the focus in its place, as the window it was opened
+// from, which a top-level window's owner would be: the form whose Advanced dialog closes.
+void leaveFocusAround(QWidget* widget, QWidget* heir) {
     const auto inside = [widget](const QWidget* w) {
         return w && (w == widget || widget->isAncestorOf(w));
     };
-    QWidget* around = widget->isWindow() ? nullptr : widget->parentWidget();
+    QWidget* around = heir ? heir : widget->isWindow() ? nullptr : widget->parentWidget();
     if (!inside(QApplication::focusWidget()) && !inside(widget->window()->focusWidget())) return;
     if (around && focusStaysIn(widget)) {
         around->setFocus(Qt::OtherFocusReason);
@@ -504,11 +506,22 @@ void leaveFocusAround(QWidget* widget) {
     }
 }
 
+// The drawing area of the frame that owns a going frame, where both stand in one window.
+QWidget* owningFrameOf(const XbpWindow* window, const QWidget* going) {
+    if (going->isWindow() || !dynamic_cast<const XbpDialog*>(window)) return nullptr;
+    auto* owner = dynamic_cast<XbpDialog*>(window->owner().get());
+    if (!owner || !owner->isCreated() || owner->isTopLevel() || !owner->drawingArea()) {
+        return nullptr;
+    }
+    QWidget* area = owner->drawingArea()->widget();
+    return area && area->isVisible() && area->window() == going->window() ? area : nullptr;
+}
+
 }  // namespace
 
 void GuiCore::deleteWidgetOf(XbpWindow* window) {
     GuiState& st = state();
-    if (window->widget_) leaveFocusAround(window->widget_);
+    if (window->widget_) leaveFocusAround(window->widget_, owningFrameOf(window, window->widget_));
     if (st.callbacks == 0 || !window->widget_) {
         window->deleteWidget();
         return;

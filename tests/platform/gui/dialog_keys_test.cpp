@@ -110,6 +110,31 @@ TEST_F(DialogKeys, EscClosesADialogAsItsCloseBoxDoesWhateverHasTheFocus) {
     EXPECT_EQ(quits, 0) << "Esc does not end the program";
 }
 
+// A frame closed by Esc hands the focus to the frame that owns it, so that the next Esc closes
+// that one: the Advanced dialog, then its form.
+TEST_F(DialogKeys, EscClosesAFrameAndThenTheFrameThatOwnsIt) {
+    const Ref<XbpDialog> form = dialog(true);
+    const auto field = control<XbpSLE>(form->drawingArea(), {10, 10});
+    auto advanced = make<XbpDialog>(main->drawingArea(), form, PosXY{300, 20}, SizeWH{300, 200});
+    advanced->create();
+    const auto check = control<XbpCheckBox>(advanced->drawingArea(), {10, 10}, {100, 22}, "Thick");
+    std::vector<std::string> closed;
+    for (const auto& [frame, name] : {std::pair{form, "form"}, std::pair{advanced, "Advanced"}}) {
+        frame->close = [&closed, name = std::string(name)](const Value&, const Value&,
+                                                           const Ref<XbpWindow>& self) {
+            closed.push_back(name);
+            self->destroy();
+        };
+    }
+    focusOn(field);
+    focusOn(check);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed, std::vector<std::string>{"Advanced"});
+    EXPECT_TRUE(form->widget()->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed, (std::vector<std::string>{"Advanced", "form"}));
+}
+
 // Enter presses the focused push button as Space does, and only that one.
 TEST_F(DialogKeys, EnterPressesTheFocusedPushButton) {
     for (const bool frame : {false, true}) {
