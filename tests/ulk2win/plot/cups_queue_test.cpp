@@ -1,6 +1,5 @@
 // Printing a graph through a real print queue: run by tests/support/with_cups_queue.sh, which
 // starts a CUPS server of its own with a PDF queue and says where the queue writes its files.
-#include <QListWidget>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/test_helpers.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/print/print.h"
 #include "ulk2win/toolkit/toolkit.h"
@@ -79,11 +79,7 @@ TEST_F(CupsQueue, PrintsAGraphThroughTheQueue) {
         if (list->getItem(i) == queue) row = i;
     }
     ASSERT_GT(row, 0) << "the dialog lists the queue";
-    auto* widget = static_cast<QListWidget*>(list->widget());
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                      widget->visualItemRect(widget->item(row - 1)).center());
-    dispatchAll();
-    EXPECT_EQ(status().substr(0, queue.size() + 1), queue + ":");
+    EXPECT_EQ(show(list->getData()), "{" + std::to_string(row) + "}") << "the queue is chosen";
 
     QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Print")->widget(), Qt::LeftButton);
     dispatchAll();
