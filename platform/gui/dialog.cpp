@@ -148,7 +148,8 @@ class DialogWidget : public QWidget {
             }
         }
         const double areaHeight = parentWidget()->height();
-        dialog_->setPosAndSize({static_cast<double>(r.x()), areaHeight - r.y() - r.height()},
+        GuiCore::userPlacement(dialog_,
+                               {static_cast<double>(r.x()), areaHeight - r.y() - r.height()},
                                {static_cast<double>(r.width()), static_cast<double>(r.height())});
         ev->accept();
     }

@@ -508,6 +508,12 @@ struct SizeWH {
 inline constexpr int kDialogBorder = 4;
 inline constexpr int kDialogTitleHeight = 24;
 
+// Where a window of `size` whose lower-left corner the program puts at `pos` stands wholly
+// inside `area` (its parent's client area, or the screen): at `pos` where it fits there, else
+// moved left, up or down just enough. One larger than the area keeps its top-left corner in it,
+// where its title bar and menu are. An area without room places nothing: `pos` stays.
+PosXY placedInside(PosXY pos, SizeWH size, SizeWH area);
+
 // ==== Events ================================================================================
 
 // Event codes of the queue, with what mp1 and mp2 hold. Positions are {x, y} in the window,
@@ -690,9 +696,13 @@ class XbpWindow : public Object {
     virtual QWidget* createWidget(QWidget* qtParent) = 0;
     // Applies caption, type, options and the like to the made widget.
     virtual void applyMembers() {}
-    // The widget that holds the children and the height of the area they are placed in.
+    // The widget that holds the children and the size of the area they are placed in.
     virtual QWidget* clientWidget() const { return widget_; }
-    virtual double clientHeight() const { return size_.height; }
+    virtual SizeWH clientArea() const { return size_; }
+    // Whether the program's placements keep the window wholly inside its parent's client area
+    // (the screen for a window on the desktop): where it opens, where the program moves it and
+    // where it stands when that area shrinks. The user may still drag it partly out.
+    virtual bool keptInside() const { return false; }
     virtual void placeWidget();
     // The size changed from `old`: moves the children that keep their distance from the bottom.
     virtual void sizeChanged(SizeWH old);
@@ -708,6 +718,9 @@ class XbpWindow : public Object {
     QColor foregroundColor() const;
     void renderAndFlush();
     void setGeometryFromUser(PosXY pos, SizeWH size);
+    // Places the window as it is told, also partly out of its parent: where the user drags it.
+    void placeAt(PosXY pos, SizeWH size);
+    // Places the children again, each kept inside this window's client area where it must be.
     void placeChildren();
 
     PosXY pos_;
@@ -722,6 +735,11 @@ class XbpWindow : public Object {
     // Follows a change of the geometry from the old one: what depends on the size, and the
     // move and resize events.
     void geometryChanged(PosXY oldPos, SizeWH oldSize);
+    // `pos` moved inside the parent's client area where a window of `size` is kept inside.
+    PosXY insideParent(PosXY pos, SizeWH size) const;
+    // Moves the window inside its parent's client area where it stands out of it, with a move
+    // event; the widget is placed by the caller.
+    void moveInsideParent();
     void applyColors();
     void resizeBacking();
     void endPainting();
@@ -832,7 +850,8 @@ class XbpDialog : public XbpWindow {
     QWidget* createWidget(QWidget* qtParent) override;
     void applyMembers() override;
     QWidget* clientWidget() const override { return client_; }
-    double clientHeight() const override { return clientSize().height; }
+    SizeWH clientArea() const override { return clientSize(); }
+    bool keptInside() const override { return true; }
     void placeWidget() override;
     void sizeChanged(SizeWH old) override;
     void afterCreate() override;

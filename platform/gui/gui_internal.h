@@ -65,6 +65,10 @@ struct GuiCore {
     static void userGeometry(XbpWindow* window, PosXY pos, SizeWH size) {
         window->setGeometryFromUser(pos, size);
     }
+    // A frame that the user drags with the mouse.
+    static void userPlacement(XbpWindow* window, PosXY pos, SizeWH size) {
+        window->placeAt(pos, size);
+    }
     static void renderAndFlush(XbpWindow* window) { window->renderAndFlush(); }
     static void invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, XbpWindow* w);
     // The widget of a window destroyed while a callback runs stays, hidden and cut off from the

@@ -85,6 +85,14 @@ Ref<XbpFont> windowFont(const std::string& compoundName) {
 
 }  // namespace
 
+PosXY placedInside(PosXY pos, SizeWH size, SizeWH area) {
+    if (area.width <= 0 || area.height <= 0) return pos;
+    // Each second limit wins: the left edge over the right one, the top over the bottom.
+    pos.x = std::max(0.0, std::min(pos.x, area.width - size.width));
+    pos.y = std::min(std::max(pos.y, 0.0), area.height - size.height);
+    return pos;
+}
+
 PosXY PosXY::from(const Value& pair) {
     return {pairElement(pair, 1), pairElement(pair, 2)};
 }
@@ -135,6 +143,7 @@ void XbpWindow::create() {
     if (keepsBackingImage()) resizeBacking();
     applyMembers();
     applyColors();
+    moveInsideParent();
     placeWidget();
     widget_->setEnabled(enabled_);
     widget_->setVisible(visible_);
@@ -191,6 +200,7 @@ void XbpWindow::setParent(Ref<XbpWindow> parent) {
     parent_ = parent;
     parent_->addChild(keep);
     if (!widget_) return;
+    moveInsideParent();
     const bool topLevel = GuiCore::isDesktop(parent_.get());
     widget_->setParent(topLevel ? nullptr : parent_->clientWidget(),
                        topLevel ? Qt::Window : Qt::Widget);
@@ -255,6 +265,11 @@ void XbpWindow::setSize(SizeWH size) {
 }
 
 void XbpWindow::setPosAndSize(PosXY pos, SizeWH size) {
+    if (isCreated()) pos = insideParent(rounded(pos), rounded(size));
+    placeAt(pos, size);
+}
+
+void XbpWindow::placeAt(PosXY pos, SizeWH size) {
     const PosXY oldPos = pos_;
     const SizeWH oldSize = size_;
     pos_ = rounded(pos);
@@ -278,9 +293,20 @@ void XbpWindow::geometryChanged(PosXY oldPos, SizeWH oldSize) {
     if (!(size_ == oldSize)) GuiCore::post(kEventResize, oldSize.toArray(), size_.toArray(), this);
 }
 
+PosXY XbpWindow::insideParent(PosXY pos, SizeWH size) const {
+    if (!keptInside() || !parent_) return pos;
+    return placedInside(pos, size, parent_->clientArea());
+}
+
+void XbpWindow::moveInsideParent() {
+    const PosXY oldPos = pos_;
+    pos_ = insideParent(pos_, size_);
+    if (!(pos_ == oldPos)) GuiCore::post(kEventMove, oldPos.toArray(), pos_.toArray(), this);
+}
+
 void XbpWindow::placeWidget() {
     if (!widget_ || !parent_) return;
-    widget_->setGeometry(qtRect(pos_, size_, parent_->clientHeight()));
+    widget_->setGeometry(qtRect(pos_, size_, parent_->clientArea().height));
 }
 
 void XbpWindow::sizeChanged(SizeWH) {
@@ -292,8 +318,10 @@ void XbpWindow::sizeChanged(SizeWH) {
 }
 
 void XbpWindow::placeChildren() {
-    for (const auto& child : children_)
+    for (const auto& child : children_) {
+        child->moveInsideParent();
         child->placeWidget();
+    }
 }
 
 // ---- Colours and fonts --------------------------------------------------------------------------

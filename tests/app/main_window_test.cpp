@@ -42,11 +42,11 @@ TEST_F(MainWindow, IsBuiltCentredWithItsDrawingAreaAboveTheStatusBar) {
 
 TEST_F(MainWindow, MovesAndResizesAreWrittenIntoThePairs) {
     const auto main = mainWindow();
+    main->setSize({700, 500});
     main->setPos({10, 20});
-    main->setSize({900, 650});
     dispatchAll();
     EXPECT_EQ(PosXY::from(pos), (PosXY{10, 20}));
-    EXPECT_EQ(SizeWH::from(size), (SizeWH{900, 650}));
+    EXPECT_EQ(SizeWH::from(size), (SizeWH{700, 500}));
     EXPECT_EQ(main->drawingArea()->currentPos(), (PosXY{0, 18}));
     EXPECT_EQ(statusLine()->currentPos(), (PosXY{0, 0}));
 }

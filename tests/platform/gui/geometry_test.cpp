@@ -198,4 +198,97 @@ TEST_F(Geometry, AFrameIsResizedWithinItsLeastAndLargestSize) {
     }
 }
 
+TEST(Placement, AWindowStaysWhereItFitsAndMovesJustEnoughWhereItDoesNot) {
+    const SizeWH area{1000, 700};
+    const struct {
+        const char* what;
+        PosXY pos;
+        SizeWH size;
+        PosXY placed;
+    } cases[] = {
+        {"fits", {100, 50}, {300, 200}, {100, 50}},
+        {"fits exactly", {700, 500}, {300, 200}, {700, 500}},
+        {"too far right", {800, 50}, {300, 200}, {700, 50}},
+        {"too far left", {-30, 50}, {300, 200}, {0, 50}},
+        {"too far down", {100, -40}, {300, 200}, {100, 0}},
+        {"over the top", {100, 600}, {300, 200}, {100, 500}},
+        {"out at the right and the top", {900, 690}, {300, 200}, {700, 500}},
+        {"wider than the area", {100, 50}, {1200, 200}, {0, 50}},
+        {"taller than the area: the top stays in", {100, 50}, {300, 900}, {100, -200}},
+        {"larger both ways", {-50, -50}, {1100, 800}, {0, -100}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placedInside(c.pos, c.size, area), c.placed) << c.what;
+    EXPECT_EQ(placedInside({-5, 900}, {300, 200}, {0, 0}), (PosXY{-5, 900}))
+        << "an area without room places nothing";
+}
+
+TEST_F(Geometry, ADialogOpensWhollyInsideItsParentAndTellsWhereItWent) {
+    auto main = topLevel({800, 600});
+    auto area = main->drawingArea();
+    const SizeWH inside = area->currentSize();
+    dispatchAll();
+    // As a dialog placed five eighths of the way across a wide form: cut by the right edge.
+    auto frame =
+        make<XbpDialog>(area, Ref<XbpWindow>(), PosXY{inside.width - 200, 40}, SizeWH{300, 200});
+    frame->create();
+    EXPECT_EQ(frame->currentPos(), (PosXY{inside.width - 300, 40}));
+    EXPECT_EQ(frame->widget()->geometry(),
+              QRect(static_cast<int>(inside.width) - 300,
+                    static_cast<int>(inside.height) - 40 - 200, 300, 200));
+    const auto moves = taken(kEventMove, frame);
+    ASSERT_EQ(moves.size(), 1u) << "whoever keeps the dialog's place learns the new one";
+    EXPECT_EQ(PosXY::from(moves[0].second), frame->currentPos());
+
+    // The program's own moves keep it inside; the user may drag it partly out.
+    frame->setPos({-100, inside.height - 100});
+    EXPECT_EQ(frame->currentPos(), (PosXY{0, inside.height - 200}));
+    frame->setPos({50, 60});
+    main->show();
+    dispatchAll();
+    QWidget* w = frame->widget();
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, kDialogBorder + 5));
+    QTest::mouseMove(w, QPoint(100 - 80, kDialogBorder + 5));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(100 - 80, kDialogBorder + 5));
+    EXPECT_EQ(frame->currentPos(), (PosXY{-30, 60}));
+}
+
+TEST_F(Geometry, AWindowOnTheDesktopOpensWhollyOnTheScreen) {
+    const SizeWH screen = AppDesktop()->currentSize();
+    auto d = make<XbpDialog>(Ref<XbpWindow>(), Ref<XbpWindow>(), PosXY{screen.width - 100, -50},
+                             SizeWH{300, 200});
+    d->create();
+    EXPECT_EQ(d->currentPos(), (PosXY{screen.width - 300, 0}));
+    EXPECT_EQ(d->widget()->geometry().topLeft(),
+              QPoint(static_cast<int>(screen.width) - 300 + kDialogBorder,
+                     static_cast<int>(screen.height) - 200 + kDialogBorder + kDialogTitleHeight));
+}
+
+TEST_F(Geometry, WhenTheMainWindowShrinksItsFormsKeepTheirTitleBarsInside) {
+    auto main = topLevel({800, 600});
+    auto area = main->drawingArea();
+    auto form = make<XbpDialog>(area, Ref<XbpWindow>(), PosXY{40, 100}, SizeWH{400, 300});
+    form->create();
+    auto large = make<XbpDialog>(area, Ref<XbpWindow>(), PosXY{10, 0}, SizeWH{700, 500});
+    large->create();
+    auto strip = child(area, {0, 0}, {50, 16});
+    dispatchAll();
+
+    main->setSize({500, 400});
+    const SizeWH inside = area->currentSize();
+    ASSERT_LT(inside.height, 400);
+    EXPECT_EQ(form->currentPos(), (PosXY{40, inside.height - 300}))
+        << "the form came down just enough";
+    EXPECT_EQ(form->widget()->geometry().top(), 0);
+    EXPECT_EQ(large->currentPos(), (PosXY{0, inside.height - 500}))
+        << "a form larger than the area keeps its top-left corner in it";
+    EXPECT_EQ(large->widget()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(strip->currentPos(), (PosXY{0, 0})) << "controls keep their distance from the bottom";
+    EXPECT_EQ(taken(kEventMove, form).size(), 1u);
+
+    main->setSize({800, 600});
+    EXPECT_EQ(form->currentPos(), (PosXY{40, inside.height - 300}))
+        << "a form stays where it went when the window grows again";
+}
+
 }  // namespace

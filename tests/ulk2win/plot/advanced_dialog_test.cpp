@@ -82,7 +82,10 @@ TEST_F(AdvancedDialog, OpensBesideItsFormOnceWithItsFourAreas) {
     PosXY expected{form.x + formSize.width * 5 / 8, form.y - 20};
     if (expected.y + 400 - 16 > mainArea.height) expected.y = mainArea.height + 16 - 400;
     if (expected.x + 40 > mainArea.width) expected.x = mainArea.width - 40;
-    EXPECT_EQ(advanced->currentPos(), (PosXY{std::round(expected.x), std::round(expected.y)}));
+    // Where that place would cut it by the main window's edges, it comes in just enough.
+    expected.x = std::min(std::round(expected.x), mainArea.width - 350);
+    expected.y = std::min(std::max(std::round(expected.y), 0.0), mainArea.height - 400);
+    EXPECT_EQ(advanced->currentPos(), expected);
     EXPECT_EQ(advanced->currentSize(), (SizeWH{350, 400}));
     EXPECT_EQ(advanced->title(), kTitle);
     EXPECT_EQ(advanced->owner(), Ref<XbpWindow>(dialog));

@@ -71,23 +71,29 @@ TEST_F(DialogFactory, ADesktopDialogTitledLikeTheMainWindowIsANewOne) {
 }
 
 TEST_F(DialogFactory, SizesCentresAndKeepsANewDialogInsideItsParent) {
+    // The pairs as the factory writes them; where they would leave the dialog partly out of
+    // its parent, the dialog comes in just enough, its top-left corner first, and the pair
+    // follows it.
     const struct {
         SizeWH parent;
         Array pos, size;
         std::string pair;
+        PosXY placed;
     } cases[] = {
-        {{1000, 800}, {Value(), Value()}, {Value(), 300}, "{150, 150}{700, 500}"},
-        {{1000, 800}, {980, 400}, {700, 500}, "{960, 316}{700, 500}"},
-        {{1000, 400}, {Value(), Value()}, {700, 500}, "{150, -84}{700, 500}"},
-        {{1000, 800}, {-100, -100}, {700, 500}, "{-100, -100}{700, 500}"},
-        {{1000, 800}, {300, Value()}, {400, 200}, "{300, 300}{400, 200}"},
+        {{1000, 800}, {Value(), Value()}, {Value(), 300}, "{150, 150}{700, 500}", {150, 150}},
+        {{1000, 800}, {980, 400}, {700, 500}, "{960, 316}{700, 500}", {300, 300}},
+        {{1000, 400}, {Value(), Value()}, {700, 500}, "{150, -84}{700, 500}", {150, -100}},
+        {{1000, 800}, {-100, -100}, {700, 500}, "{-100, -100}{700, 500}", {0, 0}},
+        {{1000, 800}, {300, Value()}, {400, 200}, "{300, 300}{400, 200}", {300, 300}},
     };
     for (const auto& c : cases) {
         const Array pos = c.pos, size = c.size;
         const auto dialog = fxSuperDlg(parentOfSize(c.parent), mainWindow, "New", pos, size);
         EXPECT_EQ(show(pos) + show(size), c.pair);
-        EXPECT_EQ(dialog->currentPos(), PosXY::from(pos));
+        EXPECT_EQ(dialog->currentPos(), c.placed);
         EXPECT_EQ(dialog->currentSize(), SizeWH::from(size));
+        dispatchAll();
+        EXPECT_EQ(PosXY::from(pos), c.placed);
     }
 }
 

@@ -13,14 +13,15 @@ TEST_F(DialogMaker, CentresWhenAPositionElementIsNilAndWritesItIntoTheCallersPai
         Array pos;
         Array size;
         std::string expected;
+        PosXY placed;  // wholly inside where it fits, else with its top-left corner inside
     } cases[] = {
-        {{1000, 800}, {Value(), 100}, {700, 500}, "{150, 150}"},
-        {{1000, 800}, {300, Value()}, {700, 500}, "{150, 150}"},
-        {{1000, 800}, {20, 30}, {700, 500}, "{20, 30}"},
-        {{1000, 800}, {}, {700, 500}, "{150, 150}"},
+        {{1000, 800}, {Value(), 100}, {700, 500}, "{150, 150}", {150, 150}},
+        {{1000, 800}, {300, Value()}, {700, 500}, "{150, 150}", {150, 150}},
+        {{1000, 800}, {20, 30}, {700, 500}, "{20, 30}", {20, 30}},
+        {{1000, 800}, {}, {700, 500}, "{150, 150}", {150, 150}},
         // Larger than the parent: negative, truncated toward zero, not clamped.
-        {{400, 300}, {Value(), Value()}, {700, 500}, "{-150, -100}"},
-        {{401, 301}, {Value(), Value()}, {700, 500}, "{-149, -99}"},
+        {{400, 300}, {Value(), Value()}, {700, 500}, "{-150, -100}", {0, -200}},
+        {{401, 301}, {Value(), Value()}, {700, 500}, "{-149, -99}", {0, -199}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(show(c.pos) + " in " + std::to_string(c.parent.width));
@@ -28,7 +29,7 @@ TEST_F(DialogMaker, CentresWhenAPositionElementIsNilAndWritesItIntoTheCallersPai
         const Array pos = c.pos;
         const auto dialog = fMakeDlgP(parent, mainWindow, pos, c.size, "Centred");
         EXPECT_EQ(show(pos), c.expected) << "the caller's own array";
-        EXPECT_EQ(dialog->currentPos(), PosXY::from(pos));
+        EXPECT_EQ(dialog->currentPos(), c.placed);
         EXPECT_EQ(dialog->currentSize(), SizeWH::from(c.size));
         EXPECT_EQ(dialog->parent(), Ref<XbpWindow>(parent));
     }

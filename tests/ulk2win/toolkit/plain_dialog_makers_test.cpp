@@ -125,8 +125,9 @@ TEST_F(PlainDialogMakers, APlainDialogIsCentredAndClosedByItsCloseBox) {
     closeBox(dialog);
     EXPECT_TRUE(dialog->isDestroyed());
 
+    // Centred, it would stand out on every side: its top-left corner comes inside.
     const auto large = fMakeDlg(parent, parent, Array{1200, 900}, "Large");
-    EXPECT_EQ(large->currentPos(), (PosXY{-100, -50}));
+    EXPECT_EQ(large->currentPos(), (PosXY{0, -100}));
 }
 
 TEST_F(PlainDialogMakers, ADialogWithoutTitleBarIsNamedAndKeepsItsSize) {
