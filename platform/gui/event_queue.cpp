@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/gui/gui_internal.h"
+#include "platform/gui/long_work.h"
 
 namespace {
 
@@ -354,6 +355,21 @@ bool PostAppEvent(int code, const Value& mp1, const Value& mp2, const Ref<XbpWin
     if (!window || !window->isCreated()) return false;
     GuiCore::post(code, mp1, mp2, window.get());
     return true;
+}
+
+void paintNow(const Ref<XbpWindow>& window) {
+    if (!window || !window->isCreated()) return;
+    paintShownWindowNow(window);
+    std::vector<QueuedEvent> paints;
+    std::erase_if(GuiCore::state().queue, [&](const QueuedEvent& e) {
+        if (e.code != kEventPaint || !contains(window.get(), e.window.get())) return false;
+        paints.push_back(e);
+        return true;
+    });
+    for (const QueuedEvent& e : paints) {
+        if (e.window->isCreated()) e.window->handleEvent(kEventPaint, e.mp1, e.mp2);
+    }
+    paintShownWindowNow(window);
 }
 
 std::size_t pendingAppEvents() {

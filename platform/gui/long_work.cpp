@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/gui/gui_internal.h"
+#include "platform/gui/long_work.h"
 
 namespace {
 
@@ -39,6 +40,17 @@ void paintWhenDue() {
 }
 
 }  // namespace long_work_detail
+
+WaitCursor::WaitCursor() {
+    if (!withWindows()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The work holds the thread: the screen hears of the cursor now or only after it.
+    QCoreApplication::processEvents(kNoInput);
+}
+
+WaitCursor::~WaitCursor() {
+    if (withWindows()) QApplication::restoreOverrideCursor();
+}
 
 void paintShownWindowNow(const Ref<XbpWindow>& window) {
     if (!withWindows() || !window || !window->widget()) return;

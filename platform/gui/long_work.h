@@ -30,3 +30,19 @@ inline void keepWindowsPaintedPerBlock() {
 // starts: waits for it to be mapped (a window manager may take a moment, but it is not waited
 // for long) and paints it.
 void paintShownWindowNow(const Ref<XbpWindow>& window);
+
+// A window whose first paint is long work (a graph of many points): shows it on the screen
+// painted with its ground first, so that it never shows what lay under it, then runs the paints
+// queued for it and the windows inside it at once, and shows the result.
+void paintNow(const Ref<XbpWindow>& window);
+
+// The wait cursor over the program's windows for as long as it lives, on the screen at once:
+// for long work that shows no busy popup. A box or dialog that asks the user meanwhile shows
+// the ordinary pointer.
+class WaitCursor {
+  public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};

@@ -107,10 +107,15 @@ GuiService* setGuiService(GuiService* service) {
 
 ServiceDialogScope::ServiceDialogScope() {
     ++GuiCore::state().serviceDialogs;
+    if (QApplication::overrideCursor()) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        pointer_ = true;
+    }
 }
 
 ServiceDialogScope::~ServiceDialogScope() {
     --GuiCore::state().serviceDialogs;
+    if (pointer_) QApplication::restoreOverrideCursor();
 }
 
 bool serviceDialogOpen() {

@@ -12,12 +12,16 @@ class XbpWindow;
 bool serviceDialogOpen();
 
 // Counts a box or dialog of the interaction service as open for its lifetime.
+// It shows the ordinary pointer, also while long work shows the wait cursor.
 class ServiceDialogScope {
   public:
     ServiceDialogScope();
     ~ServiceDialogScope();
     ServiceDialogScope(const ServiceDialogScope&) = delete;
     ServiceDialogScope& operator=(const ServiceDialogScope&) = delete;
+
+  private:
+    bool pointer_ = false;
 };
 
 // True when the newest window in modal state 2 is another window that does not hold `window`:

@@ -1,4 +1,5 @@
 // The "Plot" action: the graph window, its picture file and the clipboard.
+#include "platform/gui/long_work.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
@@ -20,11 +21,15 @@ bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp) {
 }
 
 Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
+    // A large file takes seconds to read and as long again to draw: the user sees that the
+    // program works until the graph stands.
+    const WaitCursor busy;
     std::optional<PlotGraph> graph = fSuperPlotGraph(aPoda);
     if (!graph) return {};
     const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, aPoda);
     // The window holds the graph from now on.
     graph.reset();
+    paintNow(window);
     const Value& file = aPoda.get(kPlotCaptureFile);
     const bool captured =
         plot_detail::flagAt(aPoda, kPlotCapturePicture) && fSuperPlotBmp(window, file);

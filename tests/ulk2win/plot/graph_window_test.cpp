@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/reference_picture.h"
@@ -214,6 +216,37 @@ TEST_F(GraphWindow, TheRenderersDataErrorShowsOncePerPlot) {
     EXPECT_EQ(service.boxes(), std::vector<std::string>{refused});
     plot();
     EXPECT_EQ(service.boxes(), (std::vector<std::string>{refused, refused}));
+}
+
+// "Plot" holds the wait cursor from the reading until the graph stands in its window, which
+// is drawn before Plot gives the program back; a box shown meanwhile shows the pointer.
+TEST_F(GraphWindow, PlotIsBusyUntilTheGraphIsDrawn) {
+    std::vector<Qt::CursorShape> seen;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&seen] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        seen.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    });
+    probe.start(0);
+    const Ref<XbpDialog> window = fSuperPlotPlot(pod);
+    probe.stop();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(status(), "Paint!") << "the graph was drawn before Plot returned";
+    EXPECT_FALSE(seen.empty());
+    EXPECT_TRUE(std::ranges::all_of(seen, [](Qt::CursorShape c) { return c == Qt::WaitCursor; }))
+        << "the screen was painted with the wait cursor up";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window->destroy();
+
+    pod[kPlotScaleTo] = Array{"0", "16"};
+    std::vector<Qt::CursorShape> atBox;
+    service.whileShown = [&atBox] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        atBox.push_back(cursor ? cursor->shape() : Qt::BlankCursor);
+    };
+    ASSERT_TRUE(fSuperPlotPlot(pod));
+    EXPECT_EQ(atBox, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A window left empty by a data error closes with Esc, as dialogs do, whether the window or
