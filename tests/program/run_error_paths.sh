@@ -19,18 +19,12 @@ cp "$program" "$help" "$tmp/prog/"
 printf '1,2\r\n2,3\r\n3,1\r\n' >"$tmp/work/three.dat"
 awk 'BEGIN { for (i = 1; i <= 2000000; i++) printf "%d,%d\r\n", i, 2 * i }' >"$tmp/work/long.dat"
 
-if [ -n "$wm" ]; then
-    "$wm" >/dev/null 2>&1 &
-    sleep 1
-fi
+start_window_manager "$wm"
 start_program "$(basename "$program")" "$tmp/work"
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
 readonly titleX=366 titleY=343 scaleX=556 scaleY=642 fromY=164 toY=190 stepY=217 plotX=432 plotY=559
-
-# The windows of that name shown now, if any; a window may go while it is looked for.
-shown() { xdotool search --name "$1" 2>/dev/null; }
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
@@ -70,13 +64,13 @@ drawn_popup() {
     awk -v g="$grey" -v d="$dark" 'BEGIN { exit !(g > 0.3 && d > 0.005) }'
 }
 
+main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
-sleep 0.5
+wait_until changed_at "$tmp/empty.png" "$minMaxX" "$minMaxY" || fail "Plot opened no form"
 
 name_data_file long.dat
 click "$minMaxX" "$minMaxY"
-popup=$(timeout 20 xdotool search --sync --name "^Working\.\.\.$" | head -n1) ||
-    fail "Min,Max showed no busy popup"
+popup=$(await_shown "^Working\.\.\.$" "Min,Max showed no busy popup")
 started=$SECONDS
 # Each look takes a picture and two counts of it, which a loaded machine makes slow: the popup
 # is looked at for as long as it stands, up to a minute.
@@ -93,8 +87,10 @@ shown "^Working\.\.\.$" >/dev/null && fail "the busy popup did not close"
 
 name_data_file empty.dat
 click "$minMaxX" "$minMaxY"
-answered=0
-for _ in $(seq 30); do
+# Each box is answered once it shows, until the popup has gone and no box is left.
+answered=0 started=$SECONDS
+box_gone() { ! shown "^Warning, data error!" | grep -qx "$1"; }
+while [ $((SECONDS - started)) -lt "$patience" ]; do
     box=$(shown "^Warning, data error!" | head -n1) || true
     if [ -z "$box" ]; then
         [ "$answered" -gt 0 ] && ! shown "^Working\.\.\.$" >/dev/null && break
@@ -102,8 +98,7 @@ for _ in $(seq 30); do
         continue
     fi
     xdotool key Return
-    for _ in $(seq 50); do shown "^Warning, data error!" >/dev/null || break; sleep 0.1; done
-    shown "^Warning, data error!" | grep -qx "$box" && fail "Enter did not answer the box"
+    wait_until box_gone "$box" || fail "Enter did not answer the box"
     answered=$((answered + 1))
 done
 [ "$answered" -gt 0 ] || fail "Min,Max on an empty file showed no box"
@@ -119,20 +114,17 @@ type_into "$scaleY" "$fromY" 0
 type_into "$scaleY" "$toY" 5
 type_into "$scaleY" "$stepY" ""
 click "$plotX" "$plotY"
-box=$(timeout 20 xdotool search --sync --name "^Warning, data error!\(DrawPoints\.1\)$" |
-    head -n1) || fail "Plot with empty increments showed no box"
+box=$(await_shown "^Warning, data error!\(DrawPoints\.1\)$" \
+    "Plot with empty increments showed no box")
 graph=$(shown "^No scale$" | head -n1) || fail "Plot opened no graph window"
-sleep 0.5
-above "$graph" "$main" || fail "the graph window stands behind the main window under the box"
-above "$box" "$graph" || fail "the box stands behind the graph window"
+wait_until above "$graph" "$main" ||
+    fail "the graph window stands behind the main window under the box"
+wait_until above "$box" "$graph" || fail "the box stands behind the graph window"
 xdotool key Return
-for _ in $(seq 50); do shown "^Warning, data error!" >/dev/null || break; sleep 0.1; done
-shown "^Warning, data error!" >/dev/null && fail "Enter did not answer the box over the graph window"
-sleep 0.5
-above "$graph" "$main" || fail "the graph window went behind the main window with the box"
+await_gone "^Warning, data error!" "Enter did not answer the box over the graph window"
+wait_until above "$graph" "$main" || fail "the graph window went behind the main window with the box"
 xdotool key Escape
-for _ in $(seq 50); do shown "^No scale$" >/dev/null || break; sleep 0.1; done
-shown "^No scale$" >/dev/null && fail "Esc did not close the graph window after the box"
+await_gone "^No scale$" "Esc did not close the graph window after the box"
 
 click "$closeX" "$closeY"
 quit_program

@@ -20,24 +20,20 @@ cp "$samples"/* "$tmp/work/"
 start_program "$(basename "$program")" "$tmp/work"
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
-readonly menuY=9 helpX=106 aboutY=72 samplesX=64 linesY=27 plotX=432 plotY=559
+readonly helpX=106 aboutY=72 samplesX=64 linesY=27 plotX=432 plotY=559
 
-click "$helpX" "$menuY"
-click "$helpX" "$aboutY"
-timeout 10 xdotool search --sync --name "^About Program$" >/dev/null || fail "no About box"
+choose "$helpX" "$aboutY"
+await_shown "^About Program$" "no About box" >/dev/null
 xdotool key Escape
-for _ in $(seq 50); do xdotool search --name "^About Program$" >/dev/null || break; sleep 0.1; done
-xdotool search --name "^About Program$" >/dev/null && fail "Esc did not end the About box"
+await_gone "^About Program$" "Esc did not end the About box"
 
-click "$samplesX" "$menuY"
-click "$samplesX" "$linesY"
-sleep 1
+main_picture "$tmp/empty.png" || fail "no picture of the main window"
+choose "$samplesX" "$linesY"
+wait_until changed_at "$tmp/empty.png" "$plotX" "$plotY" || fail "the sample opened no form"
 click "$plotX" "$plotY"
-graph=$(timeout 20 xdotool search --sync --name "^Premice skozi izhodisce$" | head -n1) ||
-    fail "Plot opened no graph window"
+graph=$(await_shown "^Premice skozi izhodisce$" "Plot opened no graph window")
 picture="$tmp/work/Graf.JPG"
-for _ in $(seq 150); do [ -s "$picture" ] && break; sleep 0.1; done
-[ -s "$picture" ] || fail "no picture of the graph"
+wait_until test -s "$picture" || fail "no picture of the graph"
 read -r width height spread < <(/usr/bin/identify -format "%w %h %[fx:standard_deviation]\n" "$picture")
 [ "$width" -gt 500 ] && [ "$height" -gt 400 ] || fail "the picture is $width x $height"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the picture holds no graph (spread $spread)"
@@ -53,8 +49,7 @@ window.send_event(protocol.event.ClientMessage(window=window, client_type=protoc
                                                data=(32, [delete, X.CurrentTime, 0, 0, 0])))
 d.flush()
 PY
-for _ in $(seq 50); do xdotool search --name "^Premice skozi izhodisce$" >/dev/null || break; sleep 0.1; done
-xdotool search --name "^Premice skozi izhodisce$" >/dev/null && fail "the graph window did not close"
+await_gone "^Premice skozi izhodisce$" "the graph window did not close"
 
 quit_program
 

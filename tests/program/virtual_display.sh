@@ -1,9 +1,14 @@
 # Sourced by the scripts that run the whole program: a temporary folder ($tmp) and a virtual X
 # display of its own ($DISPLAY), both gone when the script ends, with the program ($app) if it
 # still runs; `fail` ends the script with a message and a picture of the screen.
+#
+# The runs wait for what they need (a window, a menu, a form drawn, a file), never for a time:
+# the sanitizer build on a machine that runs the whole suite beside other builds is many times
+# slower than a quiet one. `wait_until` bounds each wait by the clock, $patience seconds.
 
 tmp=$(mktemp -d)
 xvfb="" app=""
+patience=${VANTOR_PATIENCE:-180}
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -19,33 +24,92 @@ fail() {
     exit 1
 }
 
+# Runs the command until it succeeds, for up to $patience seconds; false when it never did.
+wait_until() {
+    local started=$SECONDS
+    until "$@"; do
+        [ $((SECONDS - started)) -lt "$patience" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Xvfb picks a free display itself and tells its number.
 exec 3>"$tmp/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
+wait_until test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$tmp/display")"
 unset QT_QPA_PLATFORM
 
+# Starts a window manager ($1, none when empty) and waits until it has taken the screen.
+start_window_manager() {
+    [ -n "$1" ] || return 0
+    "$1" >/dev/null 2>&1 &
+    wait_until wm_running || fail "$1 did not start"
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# The windows of that name shown now, if any; a window may go while it is looked for.
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+# Waits for a window of that name to show and gives its id; $2 says what failed.
+await_shown() {
+    local id
+    wait_until shown "$1" >/dev/null || fail "$2"
+    id=$(shown "$1" | head -n1)
+    [ -n "$id" ] || fail "$2"
+    echo "$id"
+}
+# Waits for every window of that name to go; $2 says what failed.
+await_gone() { wait_until not shown "$1" >/dev/null || fail "$2"; }
+not() { ! "$@"; }
+
 # Starts the program copied into $tmp/prog in the folder $2 ($1 is its file name) and finds its
-# main window ($main).
+# main window ($main), shown on the screen.
 start_program() {
     (cd "$2" && exec "$tmp/prog/$1") &
     app=$!
-    main=$(timeout 20 xdotool search --sync --name "^Vantor, Version 1.1.4, 23.11.2005$" |
-        head -n1) || fail "the main window did not open"
-    sleep 0.5
+    main=$(await_shown "^Vantor, Version 1.1.4, 23.11.2005$" "the main window did not open")
 }
 
 # Clicks at a place of the main window's menu bar or of an opened menu, from its top-left.
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.3; }
 
+# The program's windows shown now, its open menus among them: their ids, one a line, sorted.
+windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort; }
+# The first window of the program shown now that the list $1 does not hold.
+new_window() { comm -13 <(echo "$1") <(windows_shown) | head -n1 | grep .; }
+window_shown() { windows_shown | grep -qx "$1"; }
+# Opens the menu whose title lies at $1 on the menu bar and, once it shows, clicks its entry
+# at $2 from the main window's top; waits until the menu has gone.
+choose() {
+    local before menu bar=9
+    before=$(windows_shown)
+    click "$1" "$bar"
+    wait_until new_window "$before" >/dev/null || fail "the menu at $1 did not open"
+    menu=$(new_window "$before")
+    click "$1" "$2"
+    wait_until not window_shown "$menu" || fail "the menu at $1 did not close"
+}
+
+# A picture of the main window's inside.
+main_picture() { import -window "$main" "$1" 2>/dev/null; }
+# Whether the main window shows around its place $2,$3 something else than the picture $1
+# showed there: a control drawn there since.
+changed_at() {
+    local area differ
+    area="40x16+$(($2 - 20))+$(($3 - 8))"
+    main_picture "$tmp/now.png" || return 1
+    convert "$1" -crop "$area" +repage "$tmp/before-area.png" &&
+        convert "$tmp/now.png" -crop "$area" +repage "$tmp/now-area.png" || return 1
+    differ=$(compare -metric AE -fuzz 5% "$tmp/before-area.png" "$tmp/now-area.png" null: 2>&1 ||
+        true)
+    [ "${differ%% *}" -gt 20 ] 2>/dev/null
+}
+
 # "Quit" of the menu bar must end the program without an error.
 quit_program() {
     click 147 9
-    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2>/dev/null && fail "Quit did not end the program"
+    wait_until not kill -0 "$app" 2>/dev/null || fail "Quit did not end the program"
     wait "$app" || fail "the program ended with an error"
     app=""
 }
