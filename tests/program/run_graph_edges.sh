@@ -45,21 +45,15 @@ mv "$settings.new" "$settings"
 start_program "$program_name" "$tmp/work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 plotX=432 plotY=559 closeX=649 closeY=558
+main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
-sleep 0.5
+wait_until changed_at "$tmp/empty.png" "$plotX" "$plotY" || fail "Plot opened no form"
+before=$(windows_shown)
 click "$plotX" "$plotY"
+# The capture is written under another name and takes the picture's name once it is whole.
 picture="$tmp/work/Graf.JPG"
-for _ in $(seq 300); do [ -s "$picture" ] && break; sleep 0.2; done
-[ -s "$picture" ] || fail "Plot wrote no picture of the graph"
-# The capture is written once the graph window has painted; a file still being written reads
-# as a short one, so its size is read until it stands.
-size=""
-for _ in $(seq 50); do
-    now=$(stat -c %s "$picture")
-    [ "$now" = "$size" ] && break
-    size=$now
-    sleep 0.2
-done
+wait_until test -s "$picture" || fail "Plot wrote no picture of the graph"
+graph=$(new_window "$before") || fail "Plot opened no graph window"
 
 read -r width height < <(/usr/bin/identify -format "%w %h\n" "$picture")
 [ "$width" -gt 400 ] && [ "$height" -gt 300 ] || fail "the picture is $width x $height"
@@ -75,7 +69,7 @@ spread=$(/usr/bin/identify -format "%[fx:standard_deviation]" "$picture")
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the picture holds no graph (spread $spread)"
 
 xdotool key Escape
-sleep 0.5
+wait_until not window_shown "$graph" || fail "Esc did not close the graph window"
 click "$closeX" "$closeY"
 quit_program
 echo "the graph of a fresh start's description keeps every text off the picture's edge"
