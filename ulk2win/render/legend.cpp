@@ -142,7 +142,9 @@ detail::LegendEntries cutLegend(const detail::LegendEntries& e, std::size_t kept
     }
     cut.labels.push("...");
     if (!e.colors.empty()) cut.colors.push(kColorBlack);
-    if (!e.markers.empty()) cut.markers.push(Value());
+    // After entries with markers, a blank marker lines the "..." up with their labels.
+    const bool marked = carried(e.markers, std::max<std::size_t>(kept, 1)).isNumber();
+    if (!e.markers.empty()) cut.markers.push(marked ? Value(kMarkerBlank) : Value());
     if (e.lines.isArray()) {
         Array keptLines;
         for (std::size_t i = 1; i <= std::min(kept, lines.size()); ++i)

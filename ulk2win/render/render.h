@@ -426,8 +426,8 @@ inline constexpr double kLeastLegendPoints = 6;
 // with "..." where they are wider than the plot. Where the entries do not fit, the current
 // font is replaced by the largest smaller one of its face, down to kLeastLegendPoints, with
 // which they do; where they do not fit at that size either, the last entries are left out and
-// an entry "..." (black, with no sample or marker) ends the legend. The font the entries fit
-// in is left current.
+// an entry "..." (black, with no sample, its label in line with the others) ends the legend. The
+// font the entries fit in is left current.
 struct LegendEntries {
     Array labels;
     Array colors;

@@ -258,6 +258,7 @@ TEST_F(TextPlacement, ALegendTooTallShrinksThenEndsWithThreeDots) {
         } else {
             EXPECT_EQ(find("graf11"), drawn.end());
             EXPECT_EQ(drawn.back().text, "...");
+            EXPECT_NEAR(drawn.back().left(), find("graf1")->left(), 3) << "in line with the labels";
             EXPECT_DOUBLE_EQ(entry, sixPoints);
         }
     }
