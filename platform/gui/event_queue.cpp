@@ -64,6 +64,16 @@ bool contains(const XbpWindow* outer, const XbpWindow* inner) {
     return false;
 }
 
+// Whether `inner` lies in `outer` and no frame stands between them: a control of a form is not
+// held by the main window's drawing area around the form.
+bool holds(const XbpWindow* outer, const XbpWindow* inner) {
+    for (const XbpWindow* w = inner; w; w = w->parent().get()) {
+        if (w == outer) return true;
+        if (dynamic_cast<const XbpDialog*>(w)) return false;
+    }
+    return false;
+}
+
 class EventTranslator : public QObject {
   public:
     using QObject::QObject;
@@ -156,9 +166,10 @@ class EventTranslator : public QObject {
         if (!own || ev->reason() == Qt::PopupFocusReason) return;
         if (ev->gotFocus()) {
             GuiState& st = GuiCore::state();
-            // Focus inside the window that was given the focus stays that window's; a window
-            // behind a modal one does not take it, whatever Qt activates meanwhile.
-            const bool held = st.focus && st.focus->isCreated() && contains(st.focus.get(), own);
+            // Focus inside the window that was given the focus stays that window's, unless it
+            // went into a frame inside it; a window behind a modal one does not take it,
+            // whatever Qt activates meanwhile.
+            const bool held = st.focus && st.focus->isCreated() && holds(st.focus.get(), own);
             if (!held && !GuiCore::blockedByModal(own)) st.focus = Ref<XbpWindow>(own);
             GuiCore::post(kEventSetInputFocus, {}, {}, own);
         } else {

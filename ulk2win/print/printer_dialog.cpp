@@ -36,7 +36,9 @@ enum Slot {
 };
 
 // A printer dialog hands the application window and the focus back when it goes, however it
-// goes, so that neither names a window that is no more.
+// goes, so that neither names a window that is no more: the focus to the control it came from
+// (the form's Print button), so that the keys go on where the user left them, or else to the
+// owner.
 class PrinterDialog : public XbpDialog {
   public:
     using XbpDialog::XbpDialog;
@@ -44,6 +46,7 @@ class PrinterDialog : public XbpDialog {
     void destroy() override {
         if (isDestroyed()) return;
         const Ref<XbpWindow> owner = this->owner();
+        const Ref<XbpWindow> focus = std::exchange(previousFocus_, {});
         const Ref<XbpWindow> previous = std::exchange(previousAppWindow_, {});
         const bool wasAppWindow = SetAppWindow() == Ref<XbpWindow>(this);
         setModalState(kModeless);
@@ -52,12 +55,21 @@ class PrinterDialog : public XbpDialog {
             // Without the window it replaced, the platform's fallback: the main window.
             SetAppWindow(previous && previous->isCreated() ? previous : SetAppWindow());
         }
-        SetAppFocus(owner && owner->isCreated() ? owner : SetAppWindow());
+        if (focus && focus->isCreated()) {
+            SetAppFocus(focus);
+        } else {
+            SetAppFocus(owner && owner->isCreated() ? owner : SetAppWindow());
+        }
     }
 
-    void becomeAppWindow() { previousAppWindow_ = SetAppWindow(Ref<XbpWindow>(this)); }
+    void becomeAppWindow() {
+        const Ref<XbpWindow> focus = SetAppFocus();
+        previousFocus_ = focus == SetAppWindow() ? Ref<XbpWindow>() : focus;
+        previousAppWindow_ = SetAppWindow(Ref<XbpWindow>(this));
+    }
 
   private:
+    Ref<XbpWindow> previousFocus_;
     Ref<XbpWindow> previousAppWindow_;
 };
 

@@ -135,6 +135,25 @@ TEST_F(DialogKeys, EscClosesAFrameAndThenTheFrameThatOwnsIt) {
     EXPECT_EQ(closed, (std::vector<std::string>{"Advanced", "form"}));
 }
 
+// A click on a control of a frame gives the program's focus to that control, also where the main
+// window's drawing area around the frame had it: a window that hands the focus back (the
+// printer dialog) hands it to the form's button, and the keys go on in the form.
+TEST_F(DialogKeys, AClickIntoAFrameTakesTheFocusFromTheAreaAroundIt) {
+    const Ref<XbpDialog> form = dialog(true);
+    const auto print = control<XbpPushButton>(form->drawingArea(), {10, 10}, {100, 22}, "Print");
+    focusOn(main->drawingArea());
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(main->drawingArea()));
+    QTest::mouseClick(print->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(print));
+
+    focusOn(form);
+    const auto field = control<XbpSLE>(form->drawingArea(), {10, 40});
+    QTest::mouseClick(field->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(form)) << "inside the window given the focus, it stays";
+}
+
 // Enter presses the focused push button as Space does, and only that one.
 TEST_F(DialogKeys, EnterPressesTheFocusedPushButton) {
     for (const bool frame : {false, true}) {

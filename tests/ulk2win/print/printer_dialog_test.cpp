@@ -308,6 +308,26 @@ TEST_F(PrinterDialogTest, PrintNeedsAChosenPrinterAndAnOnlyPrinterIsChosen) {
     EXPECT_EQ(pdfPageCount(pdfOf("Lab")), 1) << "printed once one is marked";
 }
 
+// The focus goes back to the control it came from, so that the keys go on there: the form's
+// Print button.
+TEST_F(PrinterDialogTest, ClosingGivesTheFocusBackToTheControlItCameFrom) {
+    auto print = make<XbpPushButton>(mainWindow()->drawingArea(), Ref<XbpWindow>(), PosXY{10, 10},
+                                     SizeWH{80, 20});
+    print->setCaption("Print");
+    print->create();
+    for (const bool gone : {false, true}) {
+        SetAppFocus(print);
+        const Ref<XbpDialog> d = openForPainter();
+        EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(d));
+        if (gone) print->destroy();
+        PostAppEvent(kEventClose, {}, {}, d);
+        dispatchAll();
+        EXPECT_EQ(SetAppFocus(),
+                  gone ? Ref<XbpWindow>(mainWindow()->drawingArea()) : Ref<XbpWindow>(print))
+            << (gone ? "the owner, where the control is gone" : "the control");
+    }
+}
+
 TEST_F(PrinterDialogTest, PrintRunsOneJobInTheChosenColourAndOrientation) {
     const Ref<XbpDialog> d = openForPainter();
     QTest::mouseClick(radio(d, "BlackWhite")->widget(), Qt::LeftButton);
