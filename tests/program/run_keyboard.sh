@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display of its own, with a window manager or without
+# one, and leaves every window it opens with keys only, as a user without a mouse would: the
+# description form and its Advanced dialog (frames inside the main window), the graph window,
+# the printer dialog, its preview (also after a zoom), the help window, the About box and the
+# box of a Quit that cannot save. Each window must lie inside the screen, and the form inside
+# the main window's client area. Run through tests/support/with_cups_queue.sh, so that the
+# printer dialog lists a real queue (one queue, no default).
+#
+#   run_keyboard.sh PROGRAM HELPFILE SAMPLES_FOLDER [WINDOW_MANAGER]
+set -euo pipefail
+program=$1 help=$2 samples=$3 wm=${4:-}
+
+source "$(dirname "$0")/virtual_display.sh"
+
+mkdir -p "$tmp/prog" "$tmp/work"
+cp "$program" "$help" "$tmp/prog/"
+cp "$samples"/* "$tmp/work/"
+
+if [ -n "$wm" ]; then
+    "$wm" >/dev/null 2>&1 &
+    sleep 1
+fi
+start_program "$(basename "$program")" "$tmp/work"
+
+# The places follow from the main window's fixed start size (800 x 700) and the form's grid.
+readonly menuY=9 samplesX=64 linesY=27 helpX=106 indexY=27 aboutY=72 quitX=147
+readonly formBarX=600 formBarY=99
+readonly advancedX=556 advancedY=301 plotX=432 plotY=559 printX=504 printY=559
+
+read -r screenW screenH < <(xdotool getdisplaygeometry)
+
+# The windows of that name shown now, if any; a window may go while it is looked for.
+shown() { xdotool search --name "$1" 2>/dev/null; }
+
+# Waits up to a minute for the window named $1 to go; $2 says what failed.
+await_gone() {
+    local started=$SECONDS
+    while shown "$1" >/dev/null && [ $((SECONDS - started)) -lt 60 ]; do sleep 0.1; done
+    shown "$1" >/dev/null && fail "$2"
+    return 0
+}
+
+# Waits up to a minute for the window named $1 and gives its id; $2 says what failed.
+await_shown() {
+    timeout 60 xdotool search --sync --name "$1" 2>/dev/null | head -n1 | grep . || fail "$2"
+}
+
+# The window $1 (named $2 in messages) lies wholly on the screen.
+on_screen() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screenW" ] &&
+        [ $((Y + HEIGHT)) -le "$screenH" ] ||
+        fail "$2 lies outside the screen: ${WIDTH}x${HEIGHT}+$X+$Y on ${screenW}x$screenH"
+}
+
+# A picture of the main window's inside.
+main_picture() { import -window "$main" "$1" 2>/dev/null || fail "no picture of the main window"; }
+# The same without the status line at its bottom, whose text changes as the program works.
+main_area_picture() {
+    main_picture "$1"
+    convert "$1" -gravity south -chop 0x24 "$1"
+}
+
+# The active frame inside the main window shows its title bar in the highlight colour; the bar,
+# with the close box at its right end, lies wholly inside the main window's picture, clear of
+# its edges. $1 names the frame in messages.
+frame_inside() {
+    local picture="$tmp/frame.png" box width height
+    main_picture "$picture"
+    read -r width height < <(identify -format "%w %h\n" "$picture")
+    box=$(convert "$picture" -fill black +opaque "$highlight" -fill white -opaque "$highlight" \
+        -trim -format "%w %h %X %Y" info: 2>/dev/null) || fail "no title bar of $1"
+    read -r bw bh bx by <<<"$box"
+    [ "$bw" -gt 50 ] || fail "no title bar of $1 ($box)"
+    [ "${bx#+}" -gt 0 ] && [ "${by#+}" -gt 0 ] && [ $((${bx#+} + bw)) -lt "$width" ] ||
+        fail "$1 is cut by the main window's edge: its title bar is ${bw}x$bh at $bx,$by in ${width}x$height"
+}
+
+# Pixels in which the main window's inside (but its status line) differs from the picture $1.
+differs_from() {
+    main_area_picture "$tmp/now.png"
+    compare -metric AE -fuzz 5% "$1" "$tmp/now.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+# The main window's inside shows what the picture $1 shows, give or take a blinking cursor and a
+# focus frame: the frames opened since have gone. Waits up to a minute; $2 says what failed.
+looks_as() {
+    local started=$SECONDS differ
+    while :; do
+        differ=$(differs_from "$1")
+        [ "$differ" -lt 400 ] 2>/dev/null && return 0
+        [ $((SECONDS - started)) -lt 60 ] || fail "$2 (the main window differs in $differ pixels)"
+        sleep 0.2
+    done
+}
+
+# Waits up to a minute for a frame to open over what the picture $1 shows; $2 says what failed.
+await_change() {
+    local started=$SECONDS differ
+    while :; do
+        differ=$(differs_from "$1")
+        [ "$differ" -gt 20000 ] 2>/dev/null && return 0
+        [ $((SECONDS - started)) -lt 60 ] || fail "$2"
+        sleep 0.2
+    done
+}
+
+# Waits up to a minute for the window $1 to take the keys; $2 names it in messages.
+await_focus() {
+    local started=$SECONDS
+    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+        [ $((SECONDS - started)) -lt 60 ] || fail "$2 did not take the keys"
+        sleep 0.1
+    done
+}
+
+press() { xdotool key "$@"; sleep 0.3; }
+
+# Opens the sample "Lines" in its form over the empty main window.
+open_form() {
+    click "$samplesX" "$menuY"
+    click "$samplesX" "$linesY"
+    await_change "$tmp/empty.png" "the sample Lines opened no form"
+    sleep 0.5
+}
+
+# ---- The description form and the Advanced dialog, frames inside the main window -----------
+
+main_area_picture "$tmp/empty.png"
+open_form
+# The highlight colour of an active title bar, as the form's bar shows it near its right end.
+main_picture "$tmp/form.png"
+highlight=$(convert "$tmp/form.png" -crop 1x1+"$formBarX"+"$formBarY" -format "%[pixel:p{0,0}]" info:)
+frame_inside "the form"
+press Tab Tab Tab
+press Escape
+looks_as "$tmp/empty.png" "Esc did not close the form"
+
+open_form
+main_area_picture "$tmp/form.png"
+click "$advancedX" "$advancedY"
+await_change "$tmp/form.png" "Advanced opened no dialog"
+press Escape
+looks_as "$tmp/form.png" "Esc did not close the Advanced dialog, or the form lost the focus"
+press Escape
+looks_as "$tmp/empty.png" "Esc did not close the form after its Advanced dialog"
+
+# ---- The graph window ---------------------------------------------------------------------------
+
+open_form
+click "$plotX" "$plotY"
+graph=$(await_shown "^Premice skozi izhodisce$" "Plot opened no graph window")
+on_screen "$graph" "the graph window"
+await_focus "$graph" "the graph window"
+press Escape
+await_gone "^Premice skozi izhodisce$" "Esc did not close the graph window"
+
+# ---- The printer dialog and its preview -------------------------------------------------------
+
+# The printer dialog from the form, and its Preview reached with Tab: the list, the orientation
+# and the colours (each at its checked button), Close, then Preview ("Printer Settings" is off).
+to_preview() {
+    press Tab Tab Tab Tab Tab
+    press Return
+    preview=$(await_shown "^Previews$" "Tab to Preview and Enter opened no preview")
+    on_screen "$preview" "the preview"
+    await_focus "$preview" "the preview"
+}
+click "$printX" "$printY"
+printer=$(await_shown "^Windows Print$" "Print opened no printer dialog")
+on_screen "$printer" "the printer dialog"
+await_focus "$printer" "the printer dialog"
+to_preview
+press Escape
+await_gone "^Previews$" "Esc did not close the preview"
+await_focus "$printer" "the printer dialog after its preview"
+to_preview
+eval "$(xdotool getwindowgeometry --shell "$preview")"
+# "Zoom++" stands in the column of buttons at the right, 115 above the drawing area's bottom.
+xdotool mousemove --window "$preview" $((WIDTH - 45)) $((HEIGHT - 125)) click 1
+sleep 0.5
+press Escape
+await_gone "^Previews$" "Esc did not close the preview after Zoom++"
+shown "^Windows Print$" >/dev/null || fail "Esc in the preview closed the printer dialog too"
+await_focus "$printer" "the printer dialog after its zoomed preview"
+press Tab Tab Tab Tab
+press Return
+await_gone "^Windows Print$" "Tab to Close and Enter did not close the printer dialog"
+press Escape
+looks_as "$tmp/empty.png" "Esc did not close the form after the printer dialog"
+
+# ---- Help and About ---------------------------------------------------------------------------
+
+click "$helpX" "$menuY"
+click "$helpX" "$indexY"
+viewer=$(await_shown "^Windows Help$" "Help index opened no help window")
+on_screen "$viewer" "the help window"
+await_focus "$viewer" "the help window"
+press Tab
+press Escape
+await_gone "^Windows Help$" "Esc did not close the help window"
+
+click "$helpX" "$menuY"
+click "$helpX" "$aboutY"
+about=$(await_shown "^About Program$" "no About box")
+on_screen "$about" "the About box"
+await_focus "$about" "the About box"
+press Return
+await_gone "^About Program$" "Enter did not end the About box"
+
+# ---- Quit when the description cannot be saved -------------------------------------------------
+
+# A folder in the settings file's place: it cannot be written, also by root.
+mkdir "$tmp/prog/VantorWin.INI"
+for answer in Return Escape; do
+    click "$quitX" "$menuY"
+    box=$(await_shown "^ Warning! $" "Quit that cannot save asked nothing")
+    on_screen "$box" "the box of Quit"
+    await_focus "$box" "the box of Quit"
+    press "$answer"
+    await_gone "^ Warning! $" "$answer did not answer the box of Quit"
+    sleep 0.5
+    kill -0 "$app" 2>/dev/null || fail "$answer in the box of Quit ended the program"
+done
+rmdir "$tmp/prog/VantorWin.INI"
+quit_program
+[ -f "$tmp/prog/VantorWin.INI" ] || fail "Quit wrote no settings file"
+echo "every window was left with keys only${wm:+ under $wm}"
