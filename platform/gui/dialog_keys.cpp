@@ -18,9 +18,11 @@ XbpDialog* dialogAround(XbpWindow* window) {
     return nullptr;
 }
 
+// A control that Tab reaches, or a group box with the controls that stand inside it.
 struct Stop {
-    QWidget* widget;
-    QRect place;  // in the dialog's drawing area
+    QWidget* widget;  // null for a group box
+    QRect place;      // in the dialog's drawing area
+    std::vector<Stop> inside = {};
 };
 using Stops = std::vector<Stop>;
 
@@ -36,17 +38,66 @@ bool inRadioGroup(const QWidget* w) {
     return radio && radio->autoExclusive();
 }
 
+bool isGroupBox(const QWidget* w) {
+    const auto* box = dynamic_cast<const XbpStatic*>(GuiCore::registeredWindow(w));
+    return box && box->type == kStaticGroupBox && w->isVisible();
+}
+
+int areaOf(const QRect& r) {
+    return r.width() * r.height();
+}
+
+// The smallest of the boxes (but `self`) that holds the place; -1 for none.
+int boxAround(const QRect& place, const std::vector<QRect>& boxes, int self = -1) {
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+        const QRect& box = boxes[static_cast<std::size_t>(i)];
+        if (i == self || !box.contains(place)) continue;
+        if (self >= 0 && areaOf(box) == areaOf(place) && i > self) continue;  // the same place
+        if (found < 0 || areaOf(box) < areaOf(boxes[static_cast<std::size_t>(found)])) found = i;
+    }
+    return found;
+}
+
+// The controls and the group boxes (with the controls inside them) that stand in the box
+// `within` (-1: in the dialog).
+Stops nested(int within, const Stops& controls, const std::vector<int>& controlBox,
+             const std::vector<QRect>& boxes, const std::vector<int>& boxBox) {
+    Stops stops;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controlBox[i] == within) stops.push_back(controls[i]);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxBox[i] != within) continue;
+        Stops inside = nested(static_cast<int>(i), controls, controlBox, boxes, boxBox);
+        if (!inside.empty()) stops.push_back({nullptr, boxes[i], std::move(inside)});
+    }
+    return stops;
+}
+
 // The controls of the dialog itself that Tab reaches, a control inside a dialog within it left
-// to that dialog.
+// to that dialog; a group box holds the controls that stand inside it, whichever window they
+// belong to, so that its controls are read together.
 Stops stopsOf(XbpDialog* dialog) {
     QWidget* area = dialog->drawingArea() ? dialog->drawingArea()->widget() : nullptr;
     if (!area) return {};
-    Stops stops;
+    Stops controls;
+    std::vector<QRect> boxes;
     for (QWidget* w : area->findChildren<QWidget*>()) {
-        if (!takesTab(w) || dialogAround(GuiCore::windowOf(w)) != dialog) continue;
-        stops.push_back({w, QRect(w->mapTo(area, QPoint(0, 0)), w->size())});
+        if (dialogAround(GuiCore::windowOf(w)) != dialog) continue;
+        const QRect place(w->mapTo(area, QPoint(0, 0)), w->size());
+        if (isGroupBox(w)) {
+            boxes.push_back(place);
+        } else if (takesTab(w)) {
+            controls.push_back({w, place});
+        }
     }
-    return stops;
+    std::vector<int> controlBox, boxBox;
+    for (const Stop& c : controls)
+        controlBox.push_back(boxAround(c.place, boxes));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxBox.push_back(boxAround(boxes[i], boxes, static_cast<int>(i)));
+    return nested(-1, controls, controlBox, boxes, boxBox);
 }
 
 // Controls whose places overlap by this much still stand one above the other, or side by side.
@@ -102,6 +153,20 @@ Stops inScreenOrder(Stops stops) {
     return ordered;
 }
 
+// The controls in reading order, those of a group box where the box stands, in their own order.
+Stops controlsInScreenOrder(Stops stops) {
+    Stops controls;
+    for (Stop& s : inScreenOrder(std::move(stops))) {
+        if (s.widget) {
+            controls.push_back(std::move(s));
+            continue;
+        }
+        const Stops inside = controlsInScreenOrder(std::move(s.inside));
+        controls.insert(controls.end(), inside.begin(), inside.end());
+    }
+    return controls;
+}
+
 // One stop per radio group, at the place of its checked button (or its first one).
 std::vector<QWidget*> withOneStopPerGroup(const Stops& ordered) {
     const auto checked = [](QWidget* w) { return static_cast<QAbstractButton*>(w)->isChecked(); };
@@ -133,7 +198,7 @@ bool tabInScreenOrder(bool next) {
     QWidget* focus = QApplication::focusWidget();
     XbpDialog* dialog = focus ? dialogAround(GuiCore::windowOf(focus)) : nullptr;
     if (!dialog) return false;
-    const std::vector<QWidget*> chain = withOneStopPerGroup(inScreenOrder(stopsOf(dialog)));
+    const std::vector<QWidget*> chain = withOneStopPerGroup(controlsInScreenOrder(stopsOf(dialog)));
     if (chain.empty()) return false;
     const auto holds = [focus](QWidget* stop) {
         return stop == focus || stop->isAncestorOf(focus) ||

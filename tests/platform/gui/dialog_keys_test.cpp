@@ -231,4 +231,30 @@ TEST_F(DialogKeys, TabFollowsTheScreenAndLandsOnTheCheckedRadioButton) {
     EXPECT_EQ(order, (std::vector<std::string>{"Print", "Preview", "Close"}));
 }
 
+// Controls drawn over a group box are read with the box, whose rows need not meet those of the
+// box beside it: the form's "Data file" box before its "Scale" box.
+TEST_F(DialogKeys, TabReadsTheControlsOfAGroupBoxTogether) {
+    const Ref<XbpDialog> d = dialog(false);
+    const Ref<XbpWindow> area = d->drawingArea();
+    for (const PosXY at : {PosXY{5, 60}, PosXY{210, 80}}) {
+        auto box = control<XbpStatic>(area, at, {195, 180});
+        box->type = kStaticGroupBox;
+    }
+    // Made row by row across both boxes, the rows of the right one 12 pixels lower.
+    for (int row = 0; row < 3; ++row) {
+        const double y = 200 - 40.0 * row;
+        control<XbpSLE>(area, {15, y}, {100, 22}, "left " + std::to_string(row + 1));
+        control<XbpSLE>(area, {220, y - 12}, {100, 22}, "right " + std::to_string(row + 1));
+    }
+    control<XbpPushButton>(area, {15, 20}, {100, 22}, "Close");
+    focusOn(area);
+    std::vector<std::string> order;
+    for (int i = 0; i < 7; ++i) {
+        press(Qt::Key_Tab);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"left 1", "left 2", "left 3", "right 1", "right 2",
+                                               "right 3", "Close"}));
+}
+
 }  // namespace
