@@ -3,7 +3,7 @@
 # one, and leaves every window it opens with keys only, as a user without a mouse would: the
 # description form and its Advanced dialog (frames inside the main window), the graph window,
 # the printer dialog, its preview (also after a zoom), the help window, the About box and the
-# box of a Quit that cannot save. Each window must lie inside the screen, and the form inside
+# box of a Quit that cannot save. Each window must lie inside the screen, and each frame inside
 # the main window's client area. Run through tests/support/with_cups_queue.sh, so that the
 # printer dialog lists a real queue (one queue, no default).
 #
@@ -17,10 +17,7 @@ mkdir -p "$tmp/prog" "$tmp/work"
 cp "$program" "$help" "$tmp/prog/"
 cp "$samples"/* "$tmp/work/"
 
-if [ -n "$wm" ]; then
-    "$wm" >/dev/null 2>&1 &
-    sleep 1
-fi
+start_window_manager "$wm"
 start_program "$(basename "$program")" "$tmp/work"
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
@@ -29,22 +26,6 @@ readonly formBarX=600 formBarY=99
 readonly advancedX=556 advancedY=301 plotX=432 plotY=559 printX=504 printY=559
 
 read -r screenW screenH < <(xdotool getdisplaygeometry)
-
-# The windows of that name shown now, if any; a window may go while it is looked for.
-shown() { xdotool search --name "$1" 2>/dev/null; }
-
-# Waits up to a minute for the window named $1 to go; $2 says what failed.
-await_gone() {
-    local started=$SECONDS
-    while shown "$1" >/dev/null && [ $((SECONDS - started)) -lt 60 ]; do sleep 0.1; done
-    shown "$1" >/dev/null && fail "$2"
-    return 0
-}
-
-# Waits up to a minute for the window named $1 and gives its id; $2 says what failed.
-await_shown() {
-    timeout 60 xdotool search --sync --name "$1" 2>/dev/null | head -n1 | grep . || fail "$2"
-}
 
 # The window $1 (named $2 in messages) lies wholly on the screen.
 on_screen() {
@@ -55,11 +36,10 @@ on_screen() {
         fail "$2 lies outside the screen: ${WIDTH}x${HEIGHT}+$X+$Y on ${screenW}x$screenH"
 }
 
-# A picture of the main window's inside.
-main_picture() { import -window "$main" "$1" 2>/dev/null || fail "no picture of the main window"; }
-# The same without the status line at its bottom, whose text changes as the program works.
+# A picture of the main window's inside without the status line at its bottom, whose text
+# changes as the program works.
 main_area_picture() {
-    main_picture "$1"
+    main_picture "$1" || fail "no picture of the main window"
     convert "$1" -gravity south -chop 0x24 "$1"
 }
 
@@ -68,7 +48,7 @@ main_area_picture() {
 # its edges. $1 names the frame in messages.
 frame_inside() {
     local picture="$tmp/frame.png" box width height
-    main_picture "$picture"
+    main_picture "$picture" || fail "no picture of the main window"
     read -r width height < <(identify -format "%w %h\n" "$picture")
     box=$(convert "$picture" -fill black +opaque "$highlight" -fill white -opaque "$highlight" \
         -trim -format "%w %h %X %Y" info: 2>/dev/null) || fail "no title bar of $1"
@@ -84,45 +64,22 @@ differs_from() {
     compare -metric AE -fuzz 5% "$1" "$tmp/now.png" null: 2>&1 | cut -d' ' -f1 || true
 }
 
-# The main window's inside shows what the picture $1 shows, give or take a blinking cursor and a
-# focus frame: the frames opened since have gone. Waits up to a minute; $2 says what failed.
-looks_as() {
-    local started=$SECONDS differ
-    while :; do
-        differ=$(differs_from "$1")
-        [ "$differ" -lt 400 ] 2>/dev/null && return 0
-        [ $((SECONDS - started)) -lt 60 ] || fail "$2 (the main window differs in $differ pixels)"
-        sleep 0.2
-    done
-}
-
-# Waits up to a minute for a frame to open over what the picture $1 shows; $2 says what failed.
-await_change() {
-    local started=$SECONDS differ
-    while :; do
-        differ=$(differs_from "$1")
-        [ "$differ" -gt 20000 ] 2>/dev/null && return 0
-        [ $((SECONDS - started)) -lt 60 ] || fail "$2"
-        sleep 0.2
-    done
-}
-
-# Waits up to a minute for the window $1 to take the keys; $2 names it in messages.
-await_focus() {
-    local started=$SECONDS
-    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
-        [ $((SECONDS - started)) -lt 60 ] || fail "$2 did not take the keys"
-        sleep 0.1
-    done
-}
+# Whether the main window's inside shows what the picture $1 shows, give or take a blinking
+# cursor and a focus frame: the frames opened since have gone.
+looks_as() { [ "$(differs_from "$1")" -lt 400 ] 2>/dev/null; }
+# Whether a frame stands over what the picture $1 shows.
+covers() { [ "$(differs_from "$1")" -gt 20000 ] 2>/dev/null; }
+# Whether the window $1 takes the keys.
+has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Waits for the window $1 to take the keys; $2 names it in messages.
+await_focus() { wait_until has_keys "$1" || fail "$2 did not take the keys"; }
 
 press() { xdotool key "$@"; sleep 0.3; }
 
 # Opens the sample "Lines" in its form over the empty main window.
 open_form() {
-    click "$samplesX" "$menuY"
-    click "$samplesX" "$linesY"
-    await_change "$tmp/empty.png" "the sample Lines opened no form"
+    choose "$samplesX" "$linesY"
+    wait_until covers "$tmp/empty.png" || fail "the sample Lines opened no form"
     sleep 0.5
 }
 
@@ -136,16 +93,18 @@ highlight=$(convert "$tmp/form.png" -crop 1x1+"$formBarX"+"$formBarY" -format "%
 frame_inside "the form"
 press Tab Tab Tab
 press Escape
-looks_as "$tmp/empty.png" "Esc did not close the form"
+wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form"
 
 open_form
 main_area_picture "$tmp/form.png"
 click "$advancedX" "$advancedY"
-await_change "$tmp/form.png" "Advanced opened no dialog"
+wait_until covers "$tmp/form.png" || fail "Advanced opened no dialog"
+frame_inside "the Advanced dialog"
 press Escape
-looks_as "$tmp/form.png" "Esc did not close the Advanced dialog, or the form lost the focus"
+wait_until looks_as "$tmp/form.png" ||
+    fail "Esc did not close the Advanced dialog, or the form lost the focus"
 press Escape
-looks_as "$tmp/empty.png" "Esc did not close the form after its Advanced dialog"
+wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after its Advanced dialog"
 
 # ---- The graph window ---------------------------------------------------------------------------
 
@@ -189,12 +148,11 @@ press Tab Tab Tab Tab
 press Return
 await_gone "^Windows Print$" "Tab to Close and Enter did not close the printer dialog"
 press Escape
-looks_as "$tmp/empty.png" "Esc did not close the form after the printer dialog"
+wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after the printer dialog"
 
 # ---- Help and About ---------------------------------------------------------------------------
 
-click "$helpX" "$menuY"
-click "$helpX" "$indexY"
+choose "$helpX" "$indexY"
 viewer=$(await_shown "^Windows Help$" "Help index opened no help window")
 on_screen "$viewer" "the help window"
 await_focus "$viewer" "the help window"
@@ -202,8 +160,7 @@ press Tab
 press Escape
 await_gone "^Windows Help$" "Esc did not close the help window"
 
-click "$helpX" "$menuY"
-click "$helpX" "$aboutY"
+choose "$helpX" "$aboutY"
 about=$(await_shown "^About Program$" "no About box")
 on_screen "$about" "the About box"
 await_focus "$about" "the About box"
@@ -221,7 +178,6 @@ for answer in Return Escape; do
     await_focus "$box" "the box of Quit"
     press "$answer"
     await_gone "^ Warning! $" "$answer did not answer the box of Quit"
-    sleep 0.5
     kill -0 "$app" 2>/dev/null || fail "$answer in the box of Quit ended the program"
 done
 rmdir "$tmp/prog/VantorWin.INI"
