@@ -76,13 +76,28 @@ void forEachField(std::string_view line, std::string_view delimiter, bool dropEm
     }
 }
 
-// The data lines of a column data file from the reader's position, each given to `line`: up
-// to the end of the file or the first line of blanks.
+// The data lines of a column data file from the reader's position after `nSkip` header
+// lines, each given to `line`: up to the end of the file or the first line of blanks. Where
+// they ended goes to `end` when it is given; only then are the lines after a line of blanks
+// looked at, to be counted.
 template <class Lines, class Line>
-void forEachDataLine(Lines& reader, Line line) {
+void forEachDataLine(Lines& reader, long nSkip, DataEnd* end, Line line) {
+    long lines = 0;
+    bool blank = false;
     while (const std::optional<std::string_view> text = reader.next()) {
-        if (EMPTY(*text)) break;
+        if (EMPTY(*text)) {
+            blank = true;
+            break;
+        }
+        ++lines;
         line(*text);
+    }
+    if (!end) return;
+    *end = {lines, 0, 0};
+    if (!blank) return;
+    end->blankLine = std::max(nSkip, 0L) + lines + 1;
+    while (const std::optional<std::string_view> text = reader.next()) {
+        if (!EMPTY(*text)) ++end->linesAfter;
     }
 }
 
@@ -96,12 +111,12 @@ bool partOfNumbers(char delimiter) {
 // the file) sizes the table.
 template <class Lines>
 Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool convert,
-                   bool dropEmpty, long bytesLeft) {
+                   bool dropEmpty, long bytesLeft, DataEnd* end = nullptr) {
     detail::skipLines(reader, nSkip);
     const long headerBytes = reader.consumed();
     Array table;
     std::vector<Value> cells;
-    forEachDataLine(reader, [&](std::string_view line) {
+    forEachDataLine(reader, nSkip, end, [&](std::string_view line) {
         cells.clear();
         forEachField(line, delimiter, dropEmpty, [&](std::string_view field) {
             if (convert) {
@@ -141,10 +156,10 @@ Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
 }
 
 Array fReadFile2ArrayM(std::string_view cFile, long nSkip, std::string_view cChk, bool lConvert,
-                       bool lPoln) {
+                       bool lPoln, DataEnd* end) {
     if (!fFileExist(cFile)) return {};
     const int handle = FOPEN(cFile, kOpenRead);
-    Array table = fReadFile2ArrayM_Open(handle, nSkip, cChk, lConvert, lPoln);
+    Array table = fReadFile2ArrayM_Open(handle, nSkip, cChk, lConvert, lPoln, end);
     FCLOSE(handle);
     return table;
 }
@@ -157,22 +172,22 @@ Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip, std::string_view c
     return readRowTable(lines, nSkip, cChk, lConvert, lPoln, static_cast<long>(text.size()));
 }
 
-Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool lConvert,
-                            bool lPoln) {
+Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool lConvert, bool lPoln,
+                            DataEnd* end) {
     if (FSEEK(nOpen, 0, kSeekCur) < 0) return {};
     const long size = bytesToEnd(nOpen);
     return detail::withReader(nOpen, kDataBlock, [&](detail::LineReader& reader) {
-        return readRowTable(reader, nSkip, cChk, lConvert, lPoln, size);
+        return readRowTable(reader, nSkip, cChk, lConvert, lPoln, size, end);
     });
 }
 
 bool readDataLines(std::string_view cFile, long nSkip,
-                   const std::function<void(std::string_view)>& line) {
+                   const std::function<void(std::string_view)>& line, DataEnd* end) {
     if (!fFileExist(cFile)) return false;
     const int handle = FOPEN(cFile, kOpenRead);
     detail::LineReader reader(handle, kDataBlock);
     detail::skipLines(reader, nSkip);
-    forEachDataLine(reader, line);
+    forEachDataLine(reader, nSkip, end, line);
     FCLOSE(handle);
     return true;
 }

@@ -117,22 +117,34 @@ Array fNoOfLinesAr(std::string_view cString);
 // stepped over.
 Array fLine2Array(std::string_view cLine, std::string_view cChk = " ", bool lPoln = true);
 
+// Where the data lines of a column data file ended: the data lines read and, when a line of
+// blanks ended them before the end of the file, its line number (1 for the file's first line)
+// and the number of lines after it that hold more than blanks, which were not read.
+struct DataEnd {
+    long dataLines = 0;
+    long blankLine = 0;
+    long linesAfter = 0;
+};
+
 // The row table of a column data file after `nSkip` header lines; with `lConvert` every field
-// is the number VAL reads from it. A missing or unreadable file gives {} after a box.
+// is the number VAL reads from it. A missing or unreadable file gives {} after a box. `end`,
+// when given, receives where the data lines ended.
 Array fReadFile2ArrayM(std::string_view cFile, long nSkip = 0, std::string_view cChk = " ",
-                       bool lConvert = false, bool lPoln = true);
+                       bool lConvert = false, bool lPoln = true, DataEnd* end = nullptr);
 // As fReadFile2ArrayM, the file read whole at once.
 Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip = 0, std::string_view cChk = " ",
                           bool lConvert = false, bool lPoln = true);
 // As fReadFile2ArrayM, from the position of a handle the caller opened: no check, no open and
-// no close; the handle is left after the line that ended the data.
+// no close; the handle is left after the line that ended the data (with `end`, at the end of
+// the file, whose lines after the data were counted).
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip = 0, std::string_view cChk = " ",
-                            bool lConvert = false, bool lPoln = true);
+                            bool lConvert = false, bool lPoln = true, DataEnd* end = nullptr);
 // The data lines of a column data file read as fReadFile2ArrayM reads them (the file check and
 // its box, `nSkip` header lines, the data up to the first line of blanks), each handed to
-// `line` as it stands instead of kept in a table. False when the file check failed.
+// `line` as it stands instead of kept in a table. False when the file check failed. `end`,
+// when given, receives where the data lines ended.
 bool readDataLines(std::string_view cFile, long nSkip,
-                   const std::function<void(std::string_view)>& line);
+                   const std::function<void(std::string_view)>& line, DataEnd* end = nullptr);
 // The fields of a data line as fLine2Array splits it, into `fields`: texts in the line.
 void splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
                    std::vector<std::string_view>& fields);

@@ -29,6 +29,20 @@ class BusyPopup {
     BusyPopup& operator=(const BusyPopup&) = delete;
 };
 
+// What the box of column lists that do not fit the first data line refers to; where no data
+// line came, that.
+std::string wrongColumnsPlace(const Array& aPoda, const Array& table, const Array& xColumns,
+                              const Array& yColumns) {
+    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    const long header = plot_detail::headerLineCount(aPoda);
+    if (!plot_detail::hasData(table)) {
+        return plot_detail::rowsPlace(file, header, table.size(),
+                                      table.empty() ? 0 : table[1].elements().size());
+    }
+    return plot_detail::columnPlace(file, fAraConcatenate(xColumns, yColumns), header + 1,
+                                    table[1].elements().size(), false);
+}
+
 }  // namespace
 
 void fSuperPlotDelimiter(Array aPoda) {
@@ -62,11 +76,12 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         fSuperPlotDelimiter(aPoda);
         fSuperPlotStolpAzur(aPoda);
     }
-    fSuperPlotVnesi(aPoda, aXYval);
+    DataEnd end;
+    fSuperPlotVnesi(aPoda, aXYval, &end);
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     if (!fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
-        plot_detail::wrongColumnsError();
+        plot_detail::wrongColumnsError(wrongColumnsPlace(aPoda, aXYval, xColumns, yColumns));
         // The set-up and the reading may have changed the column lists, the delimiter, the
         // title and the labels: the fields show them, or their next key would write the old
         // texts back.
@@ -75,4 +90,5 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     }
     convertValueTable(aPoda, aXYval, xColumns, yColumns);
     fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval);
+    plot_detail::tellReading(file.str(), end);
 }

@@ -19,6 +19,17 @@ std::string_view printablePart(std::string_view text) {
     return text.substr(0, static_cast<std::size_t>(control - text.begin()));
 }
 
+// A label enclosed in one pair of double quotes, as spreadsheets and statistics packages write
+// a CSV header's names, without them; any other text as it stands.
+std::string_view unquoted(std::string_view label) {
+    const std::size_t last = label.find_last_not_of(' ');
+    if (last == std::string_view::npos || last < 1) return label;
+    const std::string_view inner = label.substr(1, last - 1);
+    const bool onePair =
+        label.front() == '"' && label[last] == '"' && inner.find('"') == std::string_view::npos;
+    return onePair ? inner : label;
+}
+
 // Line `n` of the file, or none when it has fewer lines.
 std::optional<std::string> headerLine(std::string_view file, long n) {
     const Array lines = fReadArray1(file, n);
@@ -35,7 +46,7 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
     for (const Value& column : columns.array()) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
-        labels += printablePart(fields[c].text());
+        labels += unquoted(printablePart(fields[c].text()));
         labels += delimiter;
     }
     return labels;
@@ -106,10 +117,12 @@ ColumnSelection selectionOf(const Array& aPoda) {
             histogramEdges(aPoda)};
 }
 
-std::size_t longestRow(const Array& table) {
-    std::size_t longest = 0;
-    for (const Value& row : table)
-        longest = std::max(longest, row.elements().size());
+LongestRow longestRow(const Array& table) {
+    LongestRow longest;
+    for (std::size_t row = 1; row <= table.size(); ++row) {
+        const std::size_t fields = table[row].elements().size();
+        if (fields > longest.fields) longest = {row, fields};
+    }
     return longest;
 }
 
@@ -138,6 +151,48 @@ long headerLineCount(const Array& aPoda) {
 
 }  // namespace plot_detail
 
+namespace {
+
+std::string fieldsText(std::size_t fields) {
+    return std::to_string(fields) + (fields == 1 ? " field" : " fields");
+}
+
+}  // namespace
+
+std::string plot_detail::rowsPlace(std::string_view file, long header, std::size_t rows,
+                                   std::size_t firstFields) {
+    const std::string in = file.empty() ? "no data file" : "file " + std::string(file);
+    if (rows == 0) return "No data line after line " + std::to_string(header) + ", " + in;
+    return "Line " + std::to_string(header + 1) + " has " + fieldsText(firstFields) + ", " + in;
+}
+
+std::string plot_detail::columnPlace(std::string_view file, const Array& columns, long line,
+                                     std::size_t fields, bool longest) {
+    const auto beyond = std::find_if(columns.begin(), columns.end(), [fields](const Value& c) {
+        return columnIndex(c, fields) == 0;
+    });
+    const std::string column =
+        beyond == columns.end() ? std::string() : ALLTRIM(STR(beyond->numOr(0)));
+    const std::string lineText =
+        "line " + std::to_string(line) + (longest ? ", the longest data line" : "");
+    return "Column " + column + " is no field of the " + fieldsText(fields) + " of " + lineText +
+           (file.empty() ? ", no data file" : ", file " + std::string(file));
+}
+
+void plot_detail::tellReading(std::string_view file, const DataEnd& end, std::string_view before) {
+    std::string text(before);
+    text += std::to_string(end.dataLines) + (end.dataLines == 1 ? " row" : " rows") +
+            " read from " + std::string(file);
+    if (end.linesAfter == 0) {
+        fxMsg(text);
+        return;
+    }
+    text += "; the blank line at line " + std::to_string(end.blankLine) + " ended the data, " +
+            std::to_string(end.linesAfter) + (end.linesAfter == 1 ? " line" : " lines") +
+            " after it not read";
+    fxMsg(text, "R");
+}
+
 long plot_detail::readHeaderTexts(Array aPoda) {
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
     const long n = skipCount(aPoda);
@@ -155,14 +210,15 @@ long plot_detail::readHeaderTexts(Array aPoda) {
     return n + extra;
 }
 
-Array fSuperPlotVnesi(Array aPoda, Array& aXYval) {
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval, DataEnd* end) {
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
     const long header = plot_detail::readHeaderTexts(aPoda);
     aXYval = EMPTY(std::string_view(file))
                  ? Array()
-                 : fReadFile2ArrayM(file, header, descriptionDelimiter(aPoda), false, false);
+                 : fReadFile2ArrayM(file, header, descriptionDelimiter(aPoda), false, false, end);
     if (!plot_detail::hasData(aXYval)) {
-        plot_detail::noRowsError();
+        plot_detail::noRowsError(plot_detail::rowsPlace(
+            file, header, aXYval.size(), aXYval.empty() ? 0 : aXYval[1].elements().size()));
         return Array();
     }
     return aXYval;

@@ -221,7 +221,10 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
     fSuperPlotVnesi(aPoda, aXYval);
     if (!plot_detail::hasData(aXYval)) {
-        plot_detail::dataError("Column values, one data!", "(Print.1)");
+        const std::string place = plot_detail::rowsPlace(
+            aPoda.get(kPlotDataFile).strOr(""), plot_detail::headerLineCount(aPoda), aXYval.size(),
+            aXYval.empty() ? 0 : aXYval[1].elements().size());
+        plot_detail::dataError("Column values, one data! " + place, "(Print.1)");
         return;
     }
     Array table = fSuperPlotSelect(aPoda, aXYval);

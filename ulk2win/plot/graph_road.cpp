@@ -17,8 +17,8 @@ GraPoint pairPoint(const Array& aPoda, std::size_t pos) {
     return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
 }
 
-void noRowsLeft() {
-    plot_detail::dataError("Column values, one data!", "(Plot.1)");
+void noRowsLeft(std::string_view place) {
+    plot_detail::dataError("Column values, one data! " + std::string(place), "(Plot.1)");
 }
 void noValuesLeft() {
     plot_detail::dataError("Column selection, one data!", "(Plot.2)");
@@ -29,15 +29,21 @@ void noValuesLeft() {
 std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aPoda,
                                                                  bool uncertainty) {
     Array table;
-    fSuperPlotVnesi(aPoda, table);
+    DataEnd end;
+    fSuperPlotVnesi(aPoda, table, &end);
+    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    const long header = plot_detail::headerLineCount(aPoda);
     if (!plot_detail::hasData(table)) {
-        noRowsLeft();
+        noRowsLeft(plot_detail::rowsPlace(file, header, table.size(),
+                                          table.empty() ? 0 : table[1].elements().size()));
         return std::nullopt;
     }
     // A column beyond every row would leave its curve out without a word; Min,Max refuses it.
-    if (!plot_detail::columnsReachData(plot_detail::selectionOf(aPoda).order,
-                                       plot_detail::longestRow(table))) {
-        plot_detail::wrongColumnsError();
+    const Array order = plot_detail::selectionOf(aPoda).order;
+    const plot_detail::LongestRow longest = plot_detail::longestRow(table);
+    if (!plot_detail::columnsReachData(order, longest.fields)) {
+        plot_detail::wrongColumnsError(plot_detail::columnPlace(
+            file, order, header + static_cast<long>(longest.row), longest.fields, true));
         return std::nullopt;
     }
     // Each step's table replaces the one before, so that the data are held once.
@@ -48,7 +54,7 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
         return std::nullopt;
     }
     if (uncertainty) fSuperPlotNapaka(table);
-    return GraphTables{table, *lower, table[1].array().size() - 1};
+    return GraphTables{table, *lower, table[1].array().size() - 1, end};
 }
 
 std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& aPoda,
@@ -56,13 +62,13 @@ std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& a
     const plot_detail::PackedOutcome outcome = plot_detail::readPackedTable(aPoda, uncertainty);
     switch (outcome.stop) {
         case plot_detail::RoadStop::None:
-            return GraphTables{outcome.table, Array(), outcome.table->width() - 1};
+            return GraphTables{outcome.table, Array(), outcome.table->width() - 1, outcome.end};
         case plot_detail::RoadStop::NoRows:
-            plot_detail::noRowsError();
-            noRowsLeft();
+            plot_detail::noRowsError(outcome.place);
+            noRowsLeft(outcome.place);
             break;
         case plot_detail::RoadStop::WrongColumns:
-            plot_detail::wrongColumnsError();
+            plot_detail::wrongColumnsError(outcome.place);
             break;
         case plot_detail::RoadStop::NoValues:
             plot_detail::noValuesError();
@@ -111,5 +117,6 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     graph.polygonTool = flagAt(aPoda, kPlotSelectPoints);
     graph.source = {aPoda.get(kPlotDataFile).strOr(""), plot_detail::headerLineCount(aPoda),
                     plot_detail::histogramEdges(aPoda) ? 2u : 1u};
+    graph.end = tables->end;
     return graph;
 }

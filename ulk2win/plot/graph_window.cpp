@@ -33,7 +33,12 @@ void paint(const View& view, const Array& aPoda, const Ref<XbpWindow>& area) {
         fSuperPlotOmeji(area, std::nullopt, aPoda, view->drawn, view->placements[0], g.source);
     }
     area->unlockPS(ps);
-    fxMsg("Paint!");
+    // A graph read from a file tells, after "Paint!", how much of the file it shows.
+    if (g.source.file.empty()) {
+        fxMsg("Paint!");
+    } else {
+        plot_detail::tellReading(g.source.file, g.end, "Paint! ");
+    }
 }
 
 // A left click goes to the polygon tool when it is on, else to the slope tool.

@@ -45,6 +45,11 @@ struct NumberFields {
     std::size_t size() const { return numbers.size(); }
 };
 
+// A bound beyond a double's range is a gap, as in the road of values.
+PackedCell finiteOrGap(double n) {
+    return std::isfinite(n) ? PackedCell::number(n) : PackedCell::gap();
+}
+
 class PackedReading {
   public:
     PackedReading(const Array& aPoda, bool uncertainty)
@@ -73,24 +78,36 @@ class PackedReading {
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
-    // values shows them.
-    plot_detail::PackedOutcome finish() {
-        if (rows_ == 0 || firstFields_ < 2) return {plot_detail::RoadStop::NoRows, nullptr};
-        if (!plot_detail::columnsReachData(order_, longest_)) {
-            return {plot_detail::RoadStop::WrongColumns, nullptr};
+    // values shows them. `file` and `header`, the lines before the data, name what the boxes
+    // refer to.
+    plot_detail::PackedOutcome finish(std::string_view file, long header) {
+        plot_detail::PackedOutcome outcome;
+        if (rows_ == 0 || firstFields_ < 2) {
+            outcome.stop = plot_detail::RoadStop::NoRows;
+            outcome.place = plot_detail::rowsPlace(file, header, rows_, firstFields_);
+        } else if (!plot_detail::columnsReachData(order_, longest_)) {
+            outcome.stop = plot_detail::RoadStop::WrongColumns;
+            outcome.place = plot_detail::columnPlace(
+                file, order_, header + static_cast<long>(longestRow_), longest_, true);
+        } else {
+            if (barFailed_) histogramRowError();
+            if (barFailed_ || !table_ || table_->size() == 0) {
+                outcome.stop = plot_detail::RoadStop::NoValues;
+            } else {
+                outcome.table = std::make_shared<PackedTable>(std::move(*table_));
+            }
         }
-        if (barFailed_) histogramRowError();
-        if (barFailed_ || !table_ || table_->size() == 0) {
-            return {plot_detail::RoadStop::NoValues, nullptr};
-        }
-        return {plot_detail::RoadStop::None, std::make_shared<PackedTable>(std::move(*table_))};
+        return outcome;
     }
 
   private:
     template <class Fields>
     void row(const Fields& fields) {
         if (rows_++ == 0) firstFields_ = fields.size();
-        longest_ = std::max(longest_, fields.size());
+        if (fields.size() > longest_) {
+            longest_ = fields.size();
+            longestRow_ = rows_;
+        }
         const std::size_t length = select(fields.size());
         if (histogram_) {
             addBars(fields, length);
@@ -201,8 +218,8 @@ class PackedReading {
         for (std::size_t v = 1; v + 2 < row.size(); v += 3) {
             if (!row[v].isNumber() || !row[v + 1].isNumber() || !row[v + 2].isNumber()) continue;
             const double value = row[v].num();
-            row[v + 1] = PackedCell::number(value + row[v + 1].num());
-            row[v + 2] = PackedCell::number(value - row[v + 2].num());
+            row[v + 1] = finiteOrGap(value + row[v + 1].num());
+            row[v + 2] = finiteOrGap(value - row[v + 2].num());
         }
     }
 
@@ -216,7 +233,7 @@ class PackedReading {
     std::vector<std::string_view> texts_;
     std::vector<PlainField> numbers_;
     bool numbersOnly_ = false;
-    std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0;
+    std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0, longestRow_ = 0;
     bool started_ = false;
     bool barFailed_ = false;
     std::vector<Role> roles_;
@@ -231,8 +248,12 @@ plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncert
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
     const long header = readHeaderTexts(aPoda);
     PackedReading reading(aPoda, uncertainty);
+    DataEnd end;
     if (!EMPTY(std::string_view(file))) {
-        readDataLines(file, header, [&reading](std::string_view line) { reading.line(line); });
+        readDataLines(
+            file, header, [&reading](std::string_view line) { reading.line(line); }, &end);
     }
-    return reading.finish();
+    PackedOutcome outcome = reading.finish(file, header);
+    outcome.end = end;
+    return outcome;
 }

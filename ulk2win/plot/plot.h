@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
+#include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot_records.h"
 #include "ulk2win/render/render.h"
 
@@ -62,9 +63,10 @@ Value fChAra2Num(const Value& aAra);
 // Reads the description's data file: skips the header lines, takes the graph title and the
 // curve labels from the lines after them when position 23 asks for it (into positions 14 and
 // 15), then reads the data rows into `aXYval`, field texts with empty fields kept. Returns that
-// table, or an empty array after the box "Column read, one data!" when it has no row or a
-// first row of one field.
-Array fSuperPlotVnesi(Array aPoda, Array& aXYval);
+// table, or an empty array after the box "Column read, one data!" (followed by the line and
+// the file it refers to) when it has no row or a first row of one field. `end`, when given,
+// receives where the data lines ended.
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval, DataEnd* end = nullptr);
 // A new PlotValueTable of field texts selected from the row table: X then Y columns, X-Y
 // pairs, or, with two X columns, the histogram staircase. The row table stays unchanged.
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval);
@@ -163,6 +165,7 @@ struct PlotGraph {
     bool slopeTool = false;
     bool polygonTool = false;  // wins over the slope tool for clicks
     DataLines source;          // where the rows of `points` (and `lowerPoints`) came from
+    DataEnd end;               // where the data file's data lines ended, told after "Paint!"
 };
 
 // The graph run up to the window: the plot-time defaults, the data read afresh, selected and
@@ -256,11 +259,13 @@ void fSuperPlotDelimiter(Array aPoda);
 // leaves both as they are.
 void fSuperPlotStolpAzur(Array aPoda);
 
-// The axis ranges of a converted row table, with the number of cells each was found from.
+// The axis ranges of a converted row table, with the number of cells each was found from and
+// the columns of each in which no row holds a number (none for X as text).
 struct PlotRanges {
     double minX = 0, maxX = 0, stepX = 0;
     double minY = 0, maxY = 0, stepY = 0;
     std::size_t xCells = 0, yCells = 0;
+    std::vector<double> xWithoutNumbers, yWithoutNumbers;
 };
 // The ranges of the description's X and Y columns in the table: from every value of the
 // columns, zeros too (1 to the row count for X as text), 0 to 0 for an axis without one; a
@@ -269,9 +274,11 @@ struct PlotRanges {
 // written is left out.
 PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn);
 // Writes round scales over the ranges of the table into the scale pairs (positions 9 to 11)
-// as number texts (roundScale, on logarithmic axes in exponents; X as text and an axis without
-// numbers as their ranges were found), replaces every "," of the fonts (position 16) by the
-// delimiter, and rebuilds the form in oDlg.
+// as number texts (roundScale, on logarithmic axes in whole decades of exponents; X as text as
+// its row numbers were found), replaces every "," of the fonts (position 16) by the delimiter,
+// and rebuilds the form in oDlg. A column without a number, and an axis whose numbers lie too
+// far apart for a scale, are told in one data-error box after the form is rebuilt; an axis
+// without a number, or with such numbers, keeps the scale it had.
 void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval);
 
 // ==== Point in polygon =====================================================================

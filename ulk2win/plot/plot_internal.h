@@ -9,6 +9,7 @@
 #include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot_records.h"
 #include "ulk2win/render/render.h"
 
@@ -36,19 +37,39 @@ ColumnSelection selectionOf(const Array& aPoda);
 // gives the lines before the first data line (the skipped ones, the title and labels lines).
 long readHeaderTexts(Array aPoda);
 
-// The number of fields of a row table's longest row.
-std::size_t longestRow(const Array& table);
+// A row table's longest row: its number (the first of the longest; 0 for no rows) and its
+// number of fields.
+struct LongestRow {
+    std::size_t row = 0;
+    std::size_t fields = 0;
+};
+LongestRow longestRow(const Array& table);
 // Whether every column of the order has a value in at least one row: lies between 1 and the
 // longest row's length.
 bool columnsReachData(const Array& order, std::size_t longest);
-// The box of a column list that does not fit the data.
-inline void wrongColumnsError() {
-    dataError("Wrong column values!", "(Izberi)");
+
+// What the data road's boxes add after their texts, so that a user who has only picked a file
+// can tell what to change. A reading that gave no row of two fields: the first data line and
+// its fields, or the line after which no data line came; and the file. `header` is the number
+// of lines before the data, `rows` the rows read, `firstFields` the first one's fields.
+std::string rowsPlace(std::string_view file, long header, std::size_t rows,
+                      std::size_t firstFields);
+// A column list that does not fit the data: the first column of `columns` that names no field
+// of line `line`, which has `fields` fields (`longest`: the longest data line); and the file.
+std::string columnPlace(std::string_view file, const Array& columns, long line, std::size_t fields,
+                        bool longest);
+// The box of a column list that does not fit the data, followed by what it refers to.
+inline void wrongColumnsError(std::string_view place) {
+    dataError("Wrong column values! " + std::string(place), "(Izberi)");
 }
-// The box of a reading that gave no row of two fields.
-inline void noRowsError() {
-    dataError("Column read, one data!", "(Vnesi)");
+// The box of a reading that gave no row of two fields, followed by what it refers to.
+inline void noRowsError(std::string_view place) {
+    dataError("Column read, one data! " + std::string(place), "(Vnesi)");
 }
+// What the status line tells after a reading: the rows read from the file and, where a line of
+// blanks ended the data before lines that hold more, its line number and how many were not
+// read; in red then.
+void tellReading(std::string_view file, const DataEnd& end, std::string_view before = {});
 // The box of a selection that gave no row of two values.
 inline void noValuesError() {
     dataError("Data conversion, one data in field!", "(Pretvorba)");
@@ -60,6 +81,7 @@ struct GraphTables {
     GraphTable points;
     Array lower;
     std::size_t series = 0;
+    DataEnd end;  // where the data file's data lines ended
 };
 // The graph run's road of values: read, select, convert and, with `uncertainty`, the bounds,
 // each step a table of values; none after the boxes of the step that stopped it.
@@ -73,6 +95,8 @@ enum class RoadStop { None, NoRows, WrongColumns, NoValues };
 struct PackedOutcome {
     RoadStop stop = RoadStop::None;
     std::shared_ptr<const PackedTable> table;
+    std::string place;  // what the boxes of the step where the road stops refer to
+    DataEnd end;        // where the data file's data lines ended
 };
 // The packed table of a graph that is no double graph, read from its data file with the
 // uncertainty bounds formed when `uncertainty`: the road of fSuperPlotVnesi, fSuperPlotSelect,

@@ -46,16 +46,26 @@ std::string columnText(const Value& column) {
     return rightAligned(numberText(column.numOr(0)), 3);
 }
 
-// The columns of a list and their texts for the log.
+// The columns of a list, their texts for the log, and the numbers found in each.
 struct LogColumn {
     Value column;
     std::string text;
+    std::size_t counted = 0;
 };
 std::vector<LogColumn> logColumns(const Array& columns) {
     std::vector<LogColumn> list;
     for (const Value& column : columns)
         list.push_back({column, columnText(column)});
     return list;
+}
+
+// The columns of a list in which no row holds a number.
+std::vector<double> columnsWithoutNumbers(const std::vector<LogColumn>& columns) {
+    std::vector<double> empty;
+    for (const LogColumn& c : columns) {
+        if (c.counted == 0) empty.push_back(c.column.numOr(0));
+    }
+    return empty;
 }
 
 // The text of a number that a run of log lines repeats, made again only when it changes.
@@ -138,16 +148,18 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
         r.minX = 1;
         r.maxX = static_cast<double>(table.size());
     } else {
-        const std::vector<LogColumn> logged = logColumns(columns);
+        std::vector<LogColumn> logged = logColumns(columns);
         for (std::size_t row = 1; row <= table.size(); ++row) {
             keepWindowsPainted();
-            for (const LogColumn& c : logged) {
+            for (LogColumn& c : logged) {
                 const std::optional<double> x = numberCell(table[row], c.column);
                 if (!x) continue;
+                ++c.counted;
                 widen(*x, r.xCells, r.minX, r.maxX);
                 log.cell(row, c.text, r.maxY, r.minY, *x);
             }
         }
+        r.xWithoutNumbers = columnsWithoutNumbers(logged);
     }
     r.minX = wholeWhereWhole(r.minX);
     r.maxX = wholeWhereWhole(r.maxX);
@@ -159,16 +171,18 @@ void findXRange(const Array& aPoda, const Array& table, const Array& columns, Pl
 }
 
 void findYRange(const Array& table, const Array& columns, PlotRanges& r, RangeLog& log) {
-    const std::vector<LogColumn> logged = logColumns(columns);
+    std::vector<LogColumn> logged = logColumns(columns);
     for (std::size_t row = 1; row <= table.size(); ++row) {
         keepWindowsPainted();
-        for (const LogColumn& c : logged) {
+        for (LogColumn& c : logged) {
             const std::optional<double> y = numberCell(table[row], c.column);
             if (!y) continue;
+            ++c.counted;
             widen(*y, r.yCells, r.minY, r.maxY);
             log.cell(row, c.text, r.maxY, r.minY, *y);
         }
     }
+    r.yWithoutNumbers = columnsWithoutNumbers(logged);
     r.stepY = (r.maxY - r.minY) / 10;
     log.line(",nMaxV:" + numberText(r.maxY) + ",nMinV:" + numberText(r.minY) +
              "(nMaxV-nMinV)/10.0" + STR((r.maxY - r.minY) / 10) + " (nMaxV-nMinV)" +
@@ -185,19 +199,60 @@ void setMember(Array& aPoda, std::size_t pos, std::size_t member, const std::str
     aPoda[pos].array()[member] = text;
 }
 
-// The scale texts of one axis: a round scale over the values found, or the values as they
-// were found where there is nothing to round: X as text (the row numbers) and an axis with
-// no number at all.
-RoundScale axisScale(double minimum, double maximum, double step, std::size_t counted,
-                     bool logarithmic) {
-    if (counted == 0) return {numberText(minimum), numberText(maximum), numberText(step)};
-    return roundScale(minimum, maximum, logarithmic);
-}
-
 void setScale(Array& aPoda, std::size_t member, const RoundScale& scale) {
     setMember(aPoda, kPlotScaleFrom, member, scale.from);
     setMember(aPoda, kPlotScaleTo, member, scale.to);
     setMember(aPoda, kPlotScaleStep, member, scale.step);
+}
+
+// "column 2" or "columns 2, 3".
+std::string columnsText(const std::vector<double>& columns) {
+    std::string text = columns.size() == 1 ? "column " : "columns ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        text += (i == 0 ? "" : ", ") + numberText(columns[i]);
+    return text;
+}
+
+// A number of a box as its scale field would show it.
+std::string boxNumber(double n) {
+    constexpr int kEveryDecimal = 400;
+    return scaleText(n, kEveryDecimal);
+}
+
+// One axis found in a table: its columns, those without a number, and its range.
+struct FoundAxis {
+    std::size_t member;
+    std::vector<double> columns;
+    std::vector<double> withoutNumbers;
+    std::size_t counted;
+    double minimum, maximum;
+    bool logarithmic;
+};
+
+std::vector<double> columnNumbers(const Array& columns) {
+    std::vector<double> numbers;
+    for (const Value& column : columns)
+        numbers.push_back(column.numOr(0));
+    return numbers;
+}
+
+// Writes the round scale of an axis with numbers; gives what the user is told of the axis's
+// columns: those without a number, and numbers too far apart for a scale, whose axis keeps
+// the scale it had.
+std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::string& file) {
+    std::string told;
+    for (const double column : axis.withoutNumbers)
+        told += "Column " + numberText(column) + " of " + file + " holds no numbers! ";
+    if (axis.counted == 0) return told;
+    const std::optional<RoundScale> scale =
+        roundScale(axis.minimum, axis.maximum, axis.logarithmic);
+    if (scale) {
+        setScale(aPoda, axis.member, *scale);
+        return told;
+    }
+    return told + "The numbers of " + columnsText(axis.columns) + " of " + file + ", from " +
+           boxNumber(axis.minimum) + " to " + boxNumber(axis.maximum) +
+           ", reach beyond the largest number a scale can hold! ";
 }
 
 }  // namespace
@@ -220,14 +275,26 @@ PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn) {
 
 void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval) {
     const PlotRanges r = fSuperPlotMinMax(aPoda, aXYval);
-    const bool xText = plot_detail::flagAt(aPoda, kPlotXAsString);
-    setScale(aPoda, 1,
-             axisScale(r.minX, r.maxX, r.stepX, xText ? 0 : r.xCells,
-                       plot_detail::flagAt(aPoda, kPlotLog, 1)));
-    setScale(aPoda, 2,
-             axisScale(r.minY, r.maxY, r.stepY, r.yCells, plot_detail::flagAt(aPoda, kPlotLog, 2)));
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    std::string told;
+    if (plot_detail::flagAt(aPoda, kPlotXAsString)) {
+        // The row numbers, as they were found: there is nothing to round.
+        setScale(aPoda, 1, {numberText(r.minX), numberText(r.maxX), numberText(r.stepX)});
+    } else {
+        told += writeAxisScale(aPoda,
+                               {1, columnNumbers(xColumns), r.xWithoutNumbers, r.xCells, r.minX,
+                                r.maxX, plot_detail::flagAt(aPoda, kPlotLog, 1)},
+                               file);
+    }
+    told += writeAxisScale(aPoda,
+                           {2, columnNumbers(yColumns), r.yWithoutNumbers, r.yCells, r.minY, r.maxY,
+                            plot_detail::flagAt(aPoda, kPlotLog, 2)},
+                           file);
     const Value& fonts = aPoda[kPlotFonts];
     if (fonts.isText())
         aPoda[kPlotFonts] = STRTRAN(fonts.text(), ",", aPoda[kPlotDelimiter].strOr(""));
     plot_detail::rebuildForm(oDlg, aPoda);
+    if (!told.empty()) plot_detail::dataError(TRIM(told), "(MinMax)");
 }

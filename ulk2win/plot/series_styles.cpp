@@ -25,11 +25,16 @@ Array curveColors(Array aPoda, int n) {
     return fColorsPlotSelect(palette, chosen, n, kChosenColors);
 }
 
+// A scale field's number: "Min,Max" writes numbers beyond the field's width in exponent form.
+double scaleNumber(const Value& v) {
+    return v.isText() ? scaleValue(v.text()) : v.numOr(0);
+}
+
 Array axis(const Array& aPoda, std::size_t member) {
     return Array{memberAt(aPoda, kPlotAxisTitles, member),
-                 numberValue(memberAt(aPoda, kPlotScaleFrom, member)),
-                 numberValue(memberAt(aPoda, kPlotScaleTo, member)),
-                 numberValue(memberAt(aPoda, kPlotScaleStep, member))};
+                 scaleNumber(memberAt(aPoda, kPlotScaleFrom, member)),
+                 scaleNumber(memberAt(aPoda, kPlotScaleTo, member)),
+                 scaleNumber(memberAt(aPoda, kPlotScaleStep, member))};
 }
 
 }  // namespace
@@ -62,8 +67,8 @@ GraphAxes graphAxes(const Array& aPoda, bool doubleGraph) {
         const Array parts = fLine2Array(memberAt(aPoda, pos, 2).strOr(""), ";");
         if (parts.size() < 2) continue;
         const bool title = member == kAxisTitle;
-        axes.y[member] = title ? parts[1] : Value(VAL(parts[1].text()));
-        axes.lowerY[member] = title ? parts[2] : Value(VAL(parts[2].text()));
+        axes.y[member] = title ? parts[1] : Value(scaleValue(parts[1].text()));
+        axes.lowerY[member] = title ? parts[2] : Value(scaleValue(parts[2].text()));
     }
     return axes;
 }

@@ -46,12 +46,21 @@ bool hasDashDot(std::string_view text) {
     return false;
 }
 
-// A number text converted, none for a text that holds no number; with `l2Graf` only one of
-// the sign `lPlus` asks for.
+// The number of a data cell's text, none for a text that holds no number and for one beyond a
+// double's range (an exponent of fifty digits), which no scale or position could hold.
+bool finiteCellNumber(std::string_view text, bool lLog, double& number) {
+    double read = 0;
+    if (!dataCellNumber(text, lLog, read) || !std::isfinite(read)) return false;
+    number = read;
+    return true;
+}
+
+// A number text converted, none for a text that holds no finite number; with `l2Graf` only one
+// of the sign `lPlus` asks for.
 bool convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
-    if (!l2Graf) return dataCellNumber(text, lLog, number);
+    if (!l2Graf) return finiteCellNumber(text, lLog, number);
     const double sign = VAL(text);
-    return (lPlus ? sign > 0 : sign < 0) && dataCellNumber(text, lLog, number);
+    return (lPlus ? sign > 0 : sign < 0) && finiteCellNumber(text, lLog, number);
 }
 
 // The number of a plain decimal cell converted as convertedNumber converts its text; a zero
@@ -85,6 +94,11 @@ std::vector<double> distinctColumns(const Array& columns) {
         if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
     }
     return distinct;
+}
+
+// A bound beyond a double's range is a gap, as a cell beyond it is.
+Value finiteOrGap(double n) {
+    return std::isfinite(n) ? Value(n) : Value();
 }
 
 double signedLog(double v) {
@@ -188,8 +202,8 @@ Array fSuperPlotNapaka(Array aXYval) {
             Value& lower = row[v + 2];
             // A gap or a text in a triple has no bounds to form.
             if (!value.isNumber() || !upper.isNumber() || !lower.isNumber()) continue;
-            upper = value.num() + upper.num();
-            lower = value.num() - lower.num();
+            upper = finiteOrGap(value.num() + upper.num());
+            lower = finiteOrGap(value.num() - lower.num());
         }
     }
     return aXYval;

@@ -322,21 +322,31 @@ AxisTicks axisTicks(double minimum, double maximum, double step, double mostStep
                     double factor = 1);
 
 // A round scale over data from lo to hi: a step of 1, 2, 2.5 or 5 times a power of ten that
-// gives 4 to 10 intervals, and the multiples of it at or below lo and at or above hi. Exponents
-// of a logarithmic axis that lie a decade or more apart take a step of whole decades instead (1,
-// 2 or 5 times a power of ten), which may give fewer intervals. One value alone is widened by a
-// tenth of itself on either side, 0 by 1. The texts are those of the numbers, with the step's
-// decimals.
+// gives 4 to 10 intervals, and the multiples of it at or below lo and at or above hi. The
+// exponents of a logarithmic axis take a step of whole decades instead (1, 2 or 5 times a power
+// of ten), which may give fewer intervals, so that its minor ticks stand for real values. One
+// value alone is widened by a tenth of itself on either side, 0 by 1. The texts are those of
+// the numbers, with the step's decimals. None when lo or hi is no finite number, or when the
+// scale's ends or its width lie beyond what a double holds (data from -1E308 to 1E308).
 struct RoundScale {
     std::string from;
     std::string to;
     std::string step;
 };
-RoundScale roundScale(double lo, double hi, bool logarithmic);
+std::optional<RoundScale> roundScale(double lo, double hi, bool logarithmic);
+
+// The longest scale text that an entry field of the description form shows whole.
+inline constexpr std::size_t kScaleTextWidth = 20;
 
 // A number rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), as
-// the default number text without blanks and trailing zeros.
+// the default number text without blanks and trailing zeros; where that text is longer than
+// kScaleTextWidth, the shortest exponent form that reads back as the same number ("1E308",
+// "-2.5E-300"). Infinities and NaN give the default number text's asterisks.
 std::string scaleText(double value, int decimals);
+
+// The number of a scale text as a user or scaleText writes it: VAL's reading, and an exponent
+// after E or e (with its sign) when one follows the digits at once, read to the nearest double.
+double scaleValue(std::string_view text);
 
 // ==== Line clipping =========================================================================
 

@@ -1,6 +1,7 @@
 // Scales: the ticks of an axis with their label texts, and the round scale that covers a
 // range of data.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <span>
 
@@ -20,9 +21,55 @@ constexpr double kStepNoise = 1e-9;
 // least 4.
 constexpr double kMostIntervals = 10;
 
-// The decimal place of a number's leading digit: 0 for units, 1 for tens, -1 for tenths.
+// The decimal places that a step's power of ten may take: past them a step is no finite number
+// or no longer a step between doubles.
+constexpr int kFirstPlace = -330;
+constexpr int kLastPlace = 308;
+// The significant digits of a scale text in exponent form, as the default number text keeps.
+constexpr int kExponentDigits = 15;
+
+// The decimal place of a number's leading digit: 0 for units, 1 for tens, -1 for tenths; 0 for
+// 0 and for what is no finite number, which have no leading digit.
 int leadingPlace(double n) {
+    if (n == 0 || !std::isfinite(n)) return 0;
     return static_cast<int>(std::floor(std::log10(std::fabs(n))));
+}
+
+// A finite number in exponent form with at most kExponentDigits significant digits, its
+// mantissa without trailing zeros and its exponent without "+" and leading zeros: "1E308",
+// "-2.5E-300".
+std::string exponentText(double n) {
+    char digits[40];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n,
+                                    std::chars_format::scientific, kExponentDigits - 1)
+                          .ptr;
+    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    const std::size_t marker = text.find('e');
+    std::string_view mantissa = text.substr(0, marker);
+    if (mantissa.find('.') != std::string_view::npos) {
+        mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+        if (mantissa.back() == '.') mantissa.remove_suffix(1);
+    }
+    std::string_view exponent = text.substr(marker + 1);
+    std::string out(mantissa);
+    out += 'E';
+    if (exponent.front() == '-') out += '-';
+    exponent.remove_prefix(1);
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    out += exponent;
+    return out;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The end of the digits from `at` on.
+std::size_t digitsEnd(std::string_view text, std::size_t at) {
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
 }
 
 // The decimals that leave a number kMostSignificantDigits significant digits.
@@ -62,27 +109,64 @@ double multipleAbove(double n, double step) {
 }
 
 // The scale of the first step, from the mantissas times rising powers of ten, that covers the
-// range in at most kMostIntervals intervals. `place` is a power of ten whose steps give more.
-RoundScale firstCoveringScale(double lo, double hi, int place, std::span<const double> mantissas) {
-    for (;; ++place) {
+// range in at most kMostIntervals intervals with ends and a width that a double holds. `place`
+// is a power of ten whose steps give more. None when no step does.
+std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
+                                             std::span<const double> mantissas) {
+    for (place = std::max(place, kFirstPlace); place <= kLastPlace; ++place) {
         for (const double mantissa : mantissas) {
             const double step = mantissa * std::pow(10.0, place);
             const double below = multipleBelow(lo, step);
             const double above = std::max(multipleAbove(hi, step), below + 1);
             if (above - below > kMostIntervals) continue;
+            const double from = below * step, to = above * step;
+            // A larger step may still end within a double's range where this one does not.
+            if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(to - from)) continue;
             // 2.5 has a decimal more than its power of ten.
             const int decimals = std::max(0, -place) + (mantissa == 2.5 ? 1 : 0);
-            return {scaleText(below * step, decimals), scaleText(above * step, decimals),
-                    scaleText(step, decimals)};
+            return RoundScale{scaleText(from, decimals), scaleText(to, decimals),
+                              scaleText(step, decimals)};
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string scaleText(double value, int decimals) {
     // Adding 0 turns a negative zero into a zero, which reads "0", not "-0".
-    return ALLTRIM(STR(ROUND(value, decimals) + 0.0));
+    const double rounded = ROUND(value, decimals) + 0.0;
+    std::string plain = ALLTRIM(STR(rounded));
+    if (plain.size() <= kScaleTextWidth || !std::isfinite(rounded)) return plain;
+    return exponentText(rounded);
+}
+
+double scaleValue(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    const std::size_t start = at;
+    at = digitsEnd(text, at);
+    bool anyDigit = at > start;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = at + 1;
+        at = digitsEnd(text, fraction);
+        anyDigit = anyDigit || at > fraction;
+    }
+    if (!anyDigit || at >= text.size() || (text[at] != 'E' && text[at] != 'e')) return VAL(text);
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
+    const std::size_t end = digitsEnd(text, exponent);
+    if (end == exponent) return VAL(text);
+    double n = 0;
+    const auto read =
+        std::from_chars(text.data() + start, text.data() + end, n, std::chars_format::scientific);
+    // Beyond a double's range: too big to hold under a positive exponent, too small under a
+    // negative one.
+    if (read.ec == std::errc::result_out_of_range) n = text[at + 1] == '-' ? 0 : HUGE_VAL;
+    return (negative ? -n : n) + 0.0;
 }
 
 AxisTicks axisTicks(double minimum, double maximum, double step, double mostSteps, double factor) {
@@ -101,18 +185,21 @@ AxisTicks axisTicks(double minimum, double maximum, double step, double mostStep
     return ticks;
 }
 
-RoundScale roundScale(double lo, double hi, bool logarithmic) {
+std::optional<RoundScale> roundScale(double lo, double hi, bool logarithmic) {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return std::nullopt;
+    // Exponents keep whole decades, on which the minor ticks stand; one exponent alone takes
+    // the decade it lies in.
+    if (logarithmic) {
+        static constexpr double kDecades[] = {1, 2, 5};
+        return firstCoveringScale(lo, hi, 0, kDecades);
+    }
     // One value has no range: a tenth of it on either side (1 around 0) gives it one.
     if (lo == hi) {
         const double half = lo == 0 ? 1 : std::fabs(lo) / 10;
         lo -= half;
         hi += half;
     }
-    // Exponents a decade or more apart keep whole decades, on which the minor ticks stand.
-    if (logarithmic && hi - lo >= 1) {
-        static constexpr double kDecades[] = {1, 2, 5};
-        return firstCoveringScale(lo, hi, 0, kDecades);
-    }
+    if (!std::isfinite(hi - lo)) return std::nullopt;
     static constexpr double kMantissas[] = {1, 2, 2.5, 5};
     return firstCoveringScale(lo, hi, leadingPlace((hi - lo) / kMostIntervals) - 1, kMantissas);
 }

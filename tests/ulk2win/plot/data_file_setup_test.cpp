@@ -15,6 +15,13 @@ class DataFileSetUp : public PlotFormTest {
         pod[kPlotReadFromFile] = Array{false, false};
     }
     std::string dataFile() const { return folder / "data.dat"; }
+    // The boxes, followed by what they refer to in the test's data file.
+    std::string wrongColumns(const std::string& place) const {
+        return kWrongColumns + " " + place + ", file " + dataFile();
+    }
+    std::string noData(const std::string& place) const {
+        return kNoData + " " + place + ", file " + dataFile();
+    }
 };
 
 // The guesses of "Select" from the file's first three lines, as the set-up makes them before
@@ -71,22 +78,33 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
          false,
          nullptr,
          "9",
-         {kWrongColumns}},
+         {wrongColumns("Column 9 is no field of the 3 fields of line 1")}},
         {"a third line longer than the first row",
          "1,2\r\n3,4\r\n5,6,7,8\r\n",
          true,
          nullptr,
          "",
-         {kWrongColumns}},
-        {"rows of one field", "5\r\n6\r\n", false, nullptr, "2", {kNoData, kWrongColumns}},
-        {"an empty data file", "", true, nullptr, "2", {kNoData, kWrongColumns}},
+         {wrongColumns("Column 3 is no field of the 2 fields of line 1")}},
+        {"rows of one field",
+         "5\r\n6\r\n",
+         false,
+         nullptr,
+         "2",
+         {noData("Line 1 has 1 field"), wrongColumns("Line 1 has 1 field")}},
+        {"an empty data file",
+         "",
+         true,
+         nullptr,
+         "2",
+         {noData("No data line after line 0"), wrongColumns("No data line after line 0")}},
         {"no data file named", "1,2\r\n", false, "", "2", {"Napaka, podatki(I0)!: Empty file!"}},
         {"a missing data file",
          nullptr,
          false,
          nullptr,
          "2",
-         {" Warning! :  File doesnt exist! " + folder / "data.dat", kNoData, kWrongColumns}},
+         {" Warning! :  File doesnt exist! " + folder / "data.dat",
+          noData("No data line after line 0"), wrongColumns("No data line after line 0")}},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder / "data.dat");
@@ -202,7 +220,8 @@ TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(service.boxes(), std::vector<std::string>{kWrongColumns});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   wrongColumns("Column 3 is no field of the 2 fields of line 1")});
     EXPECT_EQ(text(beside("Delimiter:")), ":");
     EXPECT_EQ(text(beside("Y column:")), "2:3:");
     EXPECT_EQ(text(dataFileField()), dataFile());
@@ -223,7 +242,9 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(service.boxes(), (std::vector<std::string>{kNoData, kWrongColumns}));
+    EXPECT_EQ(service.boxes(),
+              (std::vector<std::string>{noData("No data line after line 0"),
+                                        wrongColumns("No data line after line 0")}));
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
     EXPECT_EQ(text(beside("Y column:")), "3");
     EXPECT_EQ(show(pod[kPlotDataFile]), show(dataFile()));

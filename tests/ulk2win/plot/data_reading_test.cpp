@@ -19,7 +19,10 @@ class DataReading : public GuiTest {
     }
 };
 
-const std::vector<std::string> kColumnRead{"Warning, data error!(Vnesi): Column read, one data!"};
+// The box of a reading without rows, followed by what it refers to.
+std::string columnRead(const std::string& place) {
+    return "Warning, data error!(Vnesi): Column read, one data! " + place;
+}
 
 TEST_F(DataReading, HeaderTitleAndLabelsLines) {
     struct Case {
@@ -71,6 +74,21 @@ TEST_F(DataReading, HeaderTitleAndLabelsLines) {
     }
 }
 
+// A CSV header as statistics packages write it: each name in one pair of double quotes, which
+// the legend shows without them; any other quote stays as it stands.
+TEST_F(DataReading, LabelsInOnePairOfQuotesLoseThem) {
+    folder.write("data.dat",
+                 "\"\",\"MEDV\",\"unemp\" ,\"in\"fl\",\"half,q\",\"\",\"\r\n"
+                 "1,2,3,4,5,6,7,8\r\n");
+    pod[kPlotDelimiter] = ",";
+    pod[kPlotYColumns] = "2,3,4,5,6,7,8";
+    pod[kPlotReadFromFile] = Array{false, true};
+    Table table;
+    fSuperPlotVnesi(pod, table);
+    EXPECT_EQ(pod[kPlotCurveLabels].str(), "MEDV,unemp,\"in\"fl\",\"half,q\",,\",");
+    EXPECT_TRUE(service.shown.empty());
+}
+
 TEST_F(DataReading, NoDataGivesItsBox) {
     struct Case {
         std::string name;
@@ -80,19 +98,44 @@ TEST_F(DataReading, NoDataGivesItsBox) {
         std::string title, labels;
     };
     const std::string missing = folder / "missing.dat";
+    const std::string data = folder / "data.dat";
     const Case cases[] = {
-        {"no file name", "", "", "0", kColumnRead, "", ""},
+        {"no file name",
+         "",
+         "",
+         "0",
+         {columnRead("No data line after line 2, no data file")},
+         "",
+         ""},
         {"a missing file",
          missing,
          "",
          "0",
-         {" Warning! :  File doesnt exist! " + missing, kColumnRead[0]},
+         {" Warning! :  File doesnt exist! " + missing,
+          columnRead("No data line after line 2, file " + missing)},
          "",
          ""},
-        {"one column", folder / "data.dat", "T\r\nL\r\n1\r\n2\r\n", "0", kColumnRead, "T", ""},
-        {"a skip count beyond the file", folder / "data.dat", "1,2\r\n", "5", kColumnRead, "", ""},
-        {"an empty line after the labels", folder / "data.dat", "T\r\nx,y\r\n\r\n1,2\r\n", "0",
-         kColumnRead, "T", "y,"},
+        {"one column",
+         data,
+         "T\r\nL\r\n1\r\n2\r\n",
+         "0",
+         {columnRead("Line 3 has 1 field, file " + data)},
+         "T",
+         ""},
+        {"a skip count beyond the file",
+         data,
+         "1,2\r\n",
+         "5",
+         {columnRead("No data line after line 7, file " + data)},
+         "",
+         ""},
+        {"an empty line after the labels",
+         data,
+         "T\r\nx,y\r\n\r\n1,2\r\n",
+         "0",
+         {columnRead("No data line after line 2, file " + data)},
+         "T",
+         "y,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -618,18 +618,21 @@ TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) 
 }
 
 TEST_F(DescriptionForm, PlotRefusesAColumnBeyondEveryRowAsMinMaxDoes) {
-    const std::vector<std::string> wrong{"Warning, data error!(Izberi): Wrong column values!"};
+    const std::string wrong =
+        "Warning, data error!(Izberi): Wrong column values! Column 3 is no "
+        "field of the 2 fields of line 1";
+    const std::string file = ", file " + folder / "data.dat";
     describeDoublingData();
     describePlainPlot();
     openForm();
     retype(beside("Y column:"), "2,3");
     const std::size_t windows = AppDesktop()->childList().size();
     click(button("Plot"));
-    EXPECT_EQ(service.boxes(), wrong);
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{wrong + ", the longest data line" + file});
     EXPECT_EQ(AppDesktop()->childList().size(), windows) << "no graph window";
     service.shown.clear();
     click(button("Min,Max"));
-    EXPECT_EQ(service.boxes(), wrong);
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{wrong + file});
 }
 
 TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
@@ -639,9 +642,11 @@ TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
     openForm();
     retype(beside("Skip lines:"), "1");
     click(button("Plot"));
+    const std::string place = " No data line after line 1, file " + folder / "data.dat";
     EXPECT_EQ(service.boxes(),
-              (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!",
-                                        "Warning, data error!(Plot.1): Column values, one data!"}));
+              (std::vector<std::string>{
+                  "Warning, data error!(Vnesi): Column read, one data!" + place,
+                  "Warning, data error!(Plot.1): Column values, one data!" + place}));
 }
 
 }  // namespace

@@ -210,8 +210,10 @@ TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
         {"no data file",
          "",
          "2",
-         {"Warning, data error!(Vnesi): Column read, one data!",
-          "Warning, data error!(Print.1): Column values, one data!"}},
+         {"Warning, data error!(Vnesi): Column read, one data! No data line after line 0, no "
+          "data file",
+          "Warning, data error!(Print.1): Column values, one data! No data line after line 0, no "
+          "data file"}},
         {"no Y column in the rows",
          "lines.dat",
          "9",

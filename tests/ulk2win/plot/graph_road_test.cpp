@@ -87,12 +87,22 @@ TEST_F(GraphRoad, AShortDescriptionIsLengthenedForTheRun) {
 }
 
 TEST_F(GraphRoad, DataErrorsInOrder) {
+    const std::string missing = folder / "missing.dat";
+    const std::string data = folder / "data.dat";
+    // The boxes of a reading without rows name the line after which none came and the file.
+    const std::string noFile = " No data line after line 1, no data file";
     const std::string vnesi = "Warning, data error!(Vnesi): Column read, one data!";
     const std::string plot1 = "Warning, data error!(Plot.1): Column values, one data!";
+    const std::string noMissing = " No data line after line 1, file " + missing;
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field!";
     const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
-    const std::string wrong = "Warning, data error!(Izberi): Wrong column values!";
+    // The box of a column list names the first column beyond the longest line and the file.
+    const auto wrong = [&data](int column) {
+        return "Warning, data error!(Izberi): Wrong column values! Column " +
+               std::to_string(column) +
+               " is no field of the 4 fields of line 3, the longest data line, file " + data;
+    };
     struct Case {
         std::string name;
         Value file;
@@ -100,23 +110,22 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
         std::vector<std::string> boxes;  // none: the graph is drawn
         bool pairs = false;
     };
-    const std::string missing = folder / "missing.dat";
     const Case cases[] = {
-        {"no data file", "", "1", "2", {vnesi, plot1}},
+        {"no data file", "", "1", "2", {vnesi + noFile, plot1 + noFile}},
         {"a missing file",
          missing,
          "1",
          "2",
-         {" Warning! :  File doesnt exist! " + missing, vnesi, plot1}},
+         {" Warning! :  File doesnt exist! " + missing, vnesi + noMissing, plot1 + noMissing}},
         {"every Y column beyond the first row", folder / "data.dat", "1", "4", {pretvorba, plot2}},
         {"a histogram row without an edge",
          folder / "data.dat",
          "1,4",
          "2",
          {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!", pretvorba, plot2}},
-        {"a Y column beyond every row", folder / "data.dat", "1", "2,5", {wrong}},
-        {"an X column beyond every row", folder / "data.dat", "7", "2", {wrong}},
-        {"a column 0", folder / "data.dat", "1", "0,2", {wrong}},
+        {"a Y column beyond every row", folder / "data.dat", "1", "2,5", {wrong(5)}},
+        {"an X column beyond every row", folder / "data.dat", "7", "2", {wrong(7)}},
+        {"a column 0", folder / "data.dat", "1", "0,2", {wrong(0)}},
         {"a column that only a later row has", folder / "data.dat", "1", "2,4", {}},
         {"pairs leave X columns beyond the Y list unread",
          folder / "data.dat",

@@ -79,7 +79,8 @@ TEST_F(GraphWindow, AModalTopLevelWindowOfThePictureSize) {
     EXPECT_EQ(window->modalState(), kAppModal);
     EXPECT_EQ(window->owner(), Ref<XbpWindow>(mainWindow()->drawingArea()));
     EXPECT_EQ(window->drawingArea()->setColorBG(), kColorWhite);
-    EXPECT_EQ(status(), "Paint!");
+    // After "Paint!" the rows that the graph shows of its file.
+    EXPECT_EQ(status(), "Paint! 7 rows read from " + file("week.dat"));
     EXPECT_TRUE(service.shown.empty());
 }
 
@@ -179,15 +180,20 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field!";
     const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
-    const std::string wrong = "Warning, data error!(Izberi): Wrong column values!";
+    const std::string wrong =
+        "Warning, data error!(Izberi): Wrong column values! Column 9 is no "
+        "field of the 3 fields of line 3, the longest data line, file " +
+        file("week.dat");
+    const std::string noFile = " No data line after line 2, no data file";
+    const std::string oneField = " Line 3 has 1 field, file " + file("one.dat");
     struct Case {
         std::string name;
         std::string data, y;
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {"no data file", "", "2", {vnesi, plot1}},
-        {"one column", "one.dat", "2", {vnesi, plot1}},
+        {"no data file", "", "2", {vnesi + noFile, plot1 + noFile}},
+        {"one column", "one.dat", "2", {vnesi + oneField, plot1 + oneField}},
         {"every Y column beyond the first row", "short.dat", "3", {pretvorba, plot2}},
         {"a Y column beyond every row", "week.dat", "9", {wrong}},
     };

@@ -210,4 +210,101 @@ TEST_F(RangeFinder, ALogThatCannotBeWrittenLeavesTheRangesAsFound) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
+// A column that holds no number is named in a box, and its axis keeps the scale it had; the
+// other axis takes its round scale.
+TEST_F(RangeFinder, AColumnWithoutNumbersIsNamedAndItsAxisKeepsItsScale) {
+    const std::string file = folder / "data.dat";
+    const struct {
+        const char* what;
+        std::string data;
+        const char* yColumns;
+        const char* scales;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"Y cells of quoted texts with a comma",
+         "1,\"1,234.5\"\r\n2,\"2,345.5\"\r\n",
+         "2",
+         "X 1 2 0.1, Y a b c",
+         {"Warning, data error!(MinMax): Column 2 of " + file + " holds no numbers!"}},
+        {"X cells of texts",
+         "a,1\r\nb,2\r\n",
+         "2",
+         "X a b c, Y 1 2 0.1",
+         {"Warning, data error!(MinMax): Column 1 of " + file + " holds no numbers!"}},
+        {"one of two Y columns without numbers: the other one's scale",
+         "1,n/a,5\r\n2,-,7\r\n",
+         "2,3",
+         "X 1 2 0.1, Y 5 7 0.2",
+         {"Warning, data error!(MinMax): Column 2 of " + file + " holds no numbers!"}},
+        {"cells beyond a double's range are gaps",
+         "1,5\r\n2,1E999\r\n3,7\r\n4,-1E999\r\n",
+         "2",
+         "X 1 4 0.5, Y 5 7 0.2",
+         {}},
+        {"an exponent of fifty digits is a gap",
+         "1,5\r\n2,66666D" + std::string(50, '6') + "\r\n3,7\r\n",
+         "2",
+         "X 1 3 0.2, Y 5 7 0.2",
+         {}},
+        {"values near 1E308: texts in exponent form",
+         "1,0\r\n2,1e308\r\n3,5E307\r\n",
+         "2",
+         "X 1 3 0.2, Y 0 1E308 1E307",
+         {}},
+        {"a width beyond a double's range",
+         "1,1e308\r\n2,-1e308\r\n3,0\r\n",
+         "2",
+         "X 1 3 0.2, Y a b c",
+         {"Warning, data error!(MinMax): The numbers of column 2 of " + file +
+          ", from -1E308 to 1E308, reach beyond the largest number a scale can hold!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        service.shown.clear();
+        pod[kPlotYColumns] = c.yColumns;
+        for (const PlotDescriptionPos pos : {kPlotScaleFrom, kPlotScaleTo, kPlotScaleStep}) {
+            const std::string text(1, char('a' + (pos - kPlotScaleFrom)));
+            pod[pos] = Array{text, text};
+        }
+        EXPECT_EQ(minMax(c.data), c.scales);
+        EXPECT_EQ(service.boxes(), c.boxes);
+    }
+}
+
+// Every text that "Min,Max" writes reads back, on the graph's axes, as the number it stands for.
+TEST_F(RangeFinder, ScaleTextsNearTheLargestDoubleReadBackOnTheAxes) {
+    pod[kPlotYColumns] = "2";
+    EXPECT_EQ(minMax("1,-1.7e308\r\n2,-1e307\r\n"), "X 1 2 0.1, Y -1.75E308 0 2.5E307");
+    const GraphAxes axes = graphAxes(pod, false);
+    EXPECT_EQ(axes.y[kAxisMin].num(), -1.75e308);
+    EXPECT_EQ(axes.y[kAxisMax].num(), 0);
+    EXPECT_EQ(axes.y[kAxisStep].num(), 2.5e307);
+}
+
+// Data from 2 to 7 on a logarithmic axis: the whole decade from 10^0 to 10^1, so that the minor
+// ticks at log10(2..9) stand for real values.
+TEST_F(RangeFinder, ALogarithmicAxisWithinOneDecadeKeepsTheWholeDecade) {
+    pod[kPlotYColumns] = "2";
+    pod[kPlotLog] = Array{false, true};
+    EXPECT_EQ(minMax("1,2\r\n2,3.5\r\n3,7\r\n"), "X 1 3 0.2, Y 0 1 1");
+    pod[kPlotLog] = Array{true, true};
+    EXPECT_EQ(minMax("0.02,2\r\n0.05,3\r\n"), "X -2 -1 1, Y 0 1 1");
+}
+
+// After "Min,Max" the status line tells the rows read and, where a blank line ended the data
+// before more lines, where it stands and how many lines after it were not read.
+TEST_F(RangeFinder, TheStatusLineTellsTheRowsReadAndWhereABlankLineEndedThem) {
+    const std::string file = folder / "data.dat";
+    pod[kPlotYColumns] = "2";
+    pod[kPlotSkipLines] = "1";
+    EXPECT_EQ(minMax("x,y\r\n1,2\r\n2,4\r\n\r\n3,9\r\n  \r\n4,16\r\n"), "X 1 2 0.1, Y 2 4 0.2");
+    EXPECT_EQ(status(), "2 rows read from " + file +
+                            "; the blank line at line 4 ended the data, 2 lines after it not read");
+    EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
+    minMax("x,y\r\n1,2\r\n2,4\r\n\r\n\r\n");
+    EXPECT_EQ(status(), "2 rows read from " + file);
+    minMax("x,y\r\n1,2\r\n");
+    EXPECT_EQ(status(), "1 row read from " + file);
+}
+
 }  // namespace

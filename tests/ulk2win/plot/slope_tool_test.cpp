@@ -14,6 +14,8 @@ class SlopeTool : public GraphTools {
         scales(0, 10, 0, 10);
         pod[kPlotLinearInterpolation] = true;
     }
+    // The status line after a repaint of the graph of the two points.
+    std::string painted() const { return "Paint! 2 rows read from " + folder / "data.dat"; }
     // A segment between two points of the graph.
     void segment(const Frame& f, GraPoint from, GraPoint to) {
         click(f.at(from.x, from.y));
@@ -45,7 +47,7 @@ TEST_F(SlopeTool, ASegmentMeasuresInTheUnitsOfTheDrawnAxes) {
     const Frame f = frame();
     ASSERT_GT(f.right - f.left, 100);
     click(f.at(2, 2));
-    EXPECT_EQ(status(), "Paint!") << "a first click shows nothing";
+    EXPECT_EQ(status(), painted()) << "a first click shows nothing";
     EXPECT_GT(countAround(rgb(kColorDarkBlue), f.at(2, 2), 7), 10) << "its marker";
     click(f.at(6, 4));
     EXPECT_EQ(status(), "DeltaX,DeltaY,K:4 2 0.5  ");
@@ -117,7 +119,7 @@ TEST_F(SlopeTool, ARepaintForgetsAHalfMadeSegment) {
     repaint();
     EXPECT_EQ(countAround(rgb(kColorDarkGreen), f.at(5, 1), 7), 0) << "its marker is gone";
     click(f.at(6, 2));
-    EXPECT_EQ(status(), "Paint!") << "the click starts a segment again";
+    EXPECT_EQ(status(), painted()) << "the click starts a segment again";
     click(f.at(8, 6));
     EXPECT_EQ(status(), "DeltaX,DeltaY,K:2 4 2  ");
 }

@@ -127,26 +127,112 @@ TEST(RoundScale, RoundStepsOverTheData) {
         {"one value of 0", 0, 0, false, "-1", "1", "0.2"},
         {"decades of a logarithmic axis", -2.69897, 4.60206, true, "-3", "5", "1"},
         {"more than ten decades: five a step", -12.5, 8.2, true, "-15", "10", "5"},
-        {"a logarithmic axis within one decade is scaled as its exponents are", 0.30103, 0.90309,
-         true, "0.3", "1", "0.1"},
+        {"a logarithmic axis within one decade keeps the whole decade", 0.30103, 0.90309, true, "0",
+         "1", "1"},
+        {"negative exponents within one decade", -2.9, -2.1, true, "-3", "-2", "1"},
+        {"one exponent alone takes its decade", 0.5, 0.5, true, "0", "1", "1"},
+        {"a whole exponent alone takes the decade above it", 2, 2, true, "2", "3", "1"},
+        {"values near the largest double: exponent form", 0, 1e308, false, "0", "1E308", "1E307"},
+        {"negative values near the largest double: the first step whose end a double holds",
+         -1.7e308, -1e307, false, "-1.75E308", "0", "2.5E307"},
+        {"values near the smallest normal double", 2.2250738585072014e-308, 9.5e-308, false,
+         "2E-308", "1E-307", "1E-308"},
         {"exponents from 0 to 3 keep their three decades", 0, 3, true, "0", "3", "1"},
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const RoundScale scale = roundScale(c.lo, c.hi, c.logarithmic);
+        const std::optional<RoundScale> made = roundScale(c.lo, c.hi, c.logarithmic);
+        ASSERT_TRUE(made);
+        const RoundScale& scale = *made;
         EXPECT_EQ(scale.from, c.from);
         EXPECT_EQ(scale.to, c.to);
         EXPECT_EQ(scale.step, c.step);
+        for (const std::string& text : {scale.from, scale.to, scale.step})
+            EXPECT_LE(text.size(), kScaleTextWidth) << text << " shows whole in its field";
 
-        const double from = VAL(scale.from), to = VAL(scale.to), step = VAL(scale.step);
+        const double from = scaleValue(scale.from), to = scaleValue(scale.to),
+                     step = scaleValue(scale.step);
         EXPECT_LE(from, c.lo) << "every value inside";
         EXPECT_GE(to, c.hi) << "every value inside";
         const double intervals = (to - from) / step;
         EXPECT_NEAR(intervals, std::round(intervals), 1e-9) << "From and To on multiples";
-        if (!c.logarithmic || c.hi - c.lo < 1) {
+        if (!c.logarithmic) {
             EXPECT_GE(std::round(intervals), 4);
             EXPECT_LE(std::round(intervals), 12);
         }
+    }
+}
+
+// Where the scale's ends or its width would leave a double's range there is no scale; the
+// arithmetic never meets an infinity or a NaN on the way.
+TEST(RoundScale, NoneBeyondTheRangeOfADouble) {
+    const double most = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        double lo, hi;
+        bool logarithmic;
+    } cases[] = {
+        {"a width that overflows", -1e308, 1e308, false},
+        {"the largest doubles apart", -most, most, false},
+        {"the largest double alone, widened past it", most, most, false},
+        {"an infinite end", 0, inf, false},
+        {"a NaN end", nan, 1, false},
+        {"an infinite exponent", 0, inf, true},
+        {"the largest double, past which every round end lies", 0, most, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(roundScale(c.lo, c.hi, c.logarithmic));
+    }
+}
+
+TEST(ScaleText, ExponentFormWhereThePlainFormDoesNotFit) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {12345.678, 2, "12345.68"},
+        {-0.0, 0, "0"},
+        {1e19, 0, "10000000000000000000"},
+        {1e20, 0, "1E20"},
+        {-1.5e300, 0, "-1.5E300"},
+        {2.5e-300, 301, "2.5E-300"},
+        {1.0 / 3, 400, "0.333333333333333"},
+        {std::numeric_limits<double>::infinity(), 0, "**********"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scaleText(c.value, c.decimals), c.text) << c.value;
+    }
+}
+
+TEST(ScaleValue, ReadsWhatScaleTextAndAUserWrite) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1E308", 1e308},
+        {" -2.5E-300", -2.5e-300},
+        {"1e+20", 1e20},
+        {"12.5", 12.5},
+        {"12.5 E3", 12.5},
+        {"7E", 7},
+        {"E5", 0},
+        {" ", 0},
+        {"-0", 0},
+        {"1E400", HUGE_VAL},
+        {"-1E400", -HUGE_VAL},
+        {"1E-400", 0},
+        {"1.797693134862315E308", 1.797693134862315e308},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scaleValue(c.text), c.value) << c.text;
+    }
+    // Every scale text reads back as the number it was made from.
+    for (const double v : {1e308, -3.3e-250, 123456789012345678.0, 0.1, 4.5e15}) {
+        EXPECT_EQ(scaleValue(scaleText(v, 400)), v) << v;
     }
 }
 
