@@ -340,8 +340,9 @@ inline constexpr std::size_t kScaleTextWidth = 20;
 
 // A number rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), as
 // the default number text without blanks and trailing zeros; where that text is longer than
-// kScaleTextWidth, the shortest exponent form that reads back as the same number ("1E308",
-// "-2.5E-300"). Infinities and NaN give the default number text's asterisks.
+// kScaleTextWidth, the exponent form with 15 significant digits, or up to 17 where it takes
+// them to read back as the same number ("1E308", "-2.5E-300"). Infinities and NaN give the
+// default number text's asterisks.
 std::string scaleText(double value, int decimals);
 
 // The number of a scale text as a user or scaleText writes it: VAL's reading, and an exponent

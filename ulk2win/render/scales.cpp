@@ -1,6 +1,7 @@
 // Scales: the ticks of an axis with their label texts, and the round scale that covers a
 // range of data.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -35,14 +36,21 @@ int leadingPlace(double n) {
     return static_cast<int>(std::floor(std::log10(std::fabs(n))));
 }
 
-// A finite number in exponent form with at most kExponentDigits significant digits, its
-// mantissa without trailing zeros and its exponent without "+" and leading zeros: "1E308",
-// "-2.5E-300".
+// A finite number in exponent form with kExponentDigits significant digits, or up to 17 where
+// fewer do not read back as the same number; its mantissa without trailing zeros and its
+// exponent without "+" and leading zeros: "1E308", "-2.5E-300".
 std::string exponentText(double n) {
+    constexpr int kRoundTripDigits = 17;
     char digits[40];
-    const char* end = std::to_chars(digits, digits + sizeof digits, n,
-                                    std::chars_format::scientific, kExponentDigits - 1)
-                          .ptr;
+    const char* end = digits;
+    for (int precision = kExponentDigits - 1; precision < kRoundTripDigits; ++precision) {
+        end = std::to_chars(digits, digits + sizeof digits, n, std::chars_format::scientific,
+                            precision)
+                  .ptr;
+        double back = 0;
+        std::from_chars(digits, end, back, std::chars_format::scientific);
+        if (back == n) break;
+    }
     const std::string_view text(digits, static_cast<std::size_t>(end - digits));
     const std::size_t marker = text.find('e');
     std::string_view mantissa = text.substr(0, marker);
@@ -122,10 +130,17 @@ std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
             const double from = below * step, to = above * step;
             // A larger step may still end within a double's range where this one does not.
             if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(to - from)) continue;
-            // 2.5 has a decimal more than its power of ten.
-            const int decimals = std::max(0, -place) + (mantissa == 2.5 ? 1 : 0);
-            return RoundScale{scaleText(from, decimals), scaleText(to, decimals),
-                              scaleText(step, decimals)};
+            // 2.5 has a decimal more than its power of ten; rounding to the step's own place
+            // also takes float noise off the texts of large numbers.
+            const int decimals = -place + (mantissa == 2.5 ? 1 : 0);
+            RoundScale scale{scaleText(from, decimals), scaleText(to, decimals),
+                             scaleText(step, decimals)};
+            // Data of many digits within a narrow range (1E20 to 1E20 + 1E6): a larger step
+            // gives ends of fewer digits, which the fields show whole.
+            const bool whole = std::ranges::all_of(
+                std::array{&scale.from, &scale.to, &scale.step},
+                [](const std::string* text) { return text->size() <= kScaleTextWidth; });
+            if (whole) return scale;
         }
     }
     return std::nullopt;

@@ -160,6 +160,41 @@ TEST_F(ColumnData, RowTablesFromFiles) {
     }
 }
 
+// Where the data ended: the data lines read and, where a line of blanks ended them before
+// more lines, its line number and the lines after it that hold more than blanks.
+TEST_F(ColumnData, WhereTheDataEnded) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        long skip;
+        long dataLines, blankLine, linesAfter;
+    } cases[] = {
+        {"to the end of the file", "h\r\n1 2\r\n3 4", 1, 2, 0, 0},
+        {"blocks separated by blank lines", "h\r\n1 2\r\n3 4\r\n\r\n5 6\r\n  \r\n7 8\n9 9\n", 1, 2,
+         4, 3},
+        {"only blank lines after the data", "1 2\r\n\r\n \r\n\t\r\n", 0, 1, 2, 0},
+        {"a blank first data line", "h\r\nh\r\n\r\n1 2\r\n", 2, 0, 3, 1},
+        {"a header beyond the file", "h\r\n", 4, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.txt", c.bytes);
+        const std::string name = folder / "data.txt";
+        DataEnd table{-1, -1, -1};
+        fReadFile2ArrayM(name, c.skip, " ", false, false, &table);
+        DataEnd lines{-1, -1, -1};
+        long handed = 0;
+        EXPECT_TRUE(readDataLines(
+            name, c.skip, [&handed](std::string_view) { ++handed; }, &lines));
+        for (const DataEnd& end : {table, lines}) {
+            EXPECT_EQ(end.dataLines, c.dataLines);
+            EXPECT_EQ(end.blankLine, c.blankLine);
+            EXPECT_EQ(end.linesAfter, c.linesAfter);
+        }
+        EXPECT_EQ(handed, c.dataLines);
+    }
+}
+
 TEST_F(ColumnData, RowsAreArraysOfTheirOwn) {
     const Array table = readOpen("1 2\r\n3 4\r\n", 0, " ", false, true);
     ASSERT_EQ(table.size(), 2u);

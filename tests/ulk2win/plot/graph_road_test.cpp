@@ -99,9 +99,11 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
     // The box of a column list names the first column beyond the longest line and the file.
     const auto wrong = [&data](int column) {
-        return "Warning, data error!(Izberi): Wrong column values! Column " +
-               std::to_string(column) +
-               " is no field of the 4 fields of line 3, the longest data line, file " + data;
+        std::string text = "Warning, data error!(Izberi): Wrong column values! Column ";
+        text += std::to_string(column);
+        text += " is no field of the 4 fields of line 3, the longest data line, file ";
+        text += data;
+        return text;
     };
     struct Case {
         std::string name;
@@ -256,8 +258,8 @@ TEST_F(GraphRoad, ThePackedTableHoldsWhatTheRoadOfValuesMakes) {
              pod[kPlotDelimiter] = "\t";
              pod[kPlotYColumns] = "2\t3";
          }},
-        {"numbers beyond a double", "1,1e400\r\n2,-1" + std::string(400, '0') + "\r\n3,1e-400\r\n",
-         [](Array&) {}},
+        {"numbers beyond a double",
+         std::string("1,1e400\r\n2,-1").append(400, '0').append("\r\n3,1e-400\r\n"), [](Array&) {}},
         {"a first row of one value", "1,2\r\n3,4,5\r\n",
          [](Array& pod) { pod[kPlotYColumns] = "3"; }},
         {"no rows", "", [](Array&) {}},
@@ -284,6 +286,30 @@ TEST_F(GraphRoad, ThePackedTableHoldsWhatTheRoadOfValuesMakes) {
         EXPECT_EQ(show(packed->points.values()), show(asWide(values->points.values().array())));
         EXPECT_EQ(packed->series, values->series);
     }
+}
+
+// A cell or an uncertainty bound beyond a double's range is a gap in both roads alike: no
+// infinity or NaN reaches the scales or the drawing.
+TEST_F(GraphRoad, ValuesBeyondADoubleAreGapsInBothRoads) {
+    std::string data = "1,1e308,1e308,1e308\r\n2,66666D";
+    data.append(50, '6');
+    data += ",1,1\r\n3,3.1623E+,330E6,-0/002\r\n4,-1E999,1,1\r\n";
+    folder.write("data.dat", data);
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotYColumns] = "2,3,4";
+    pod[kPlotUncertainty] = true;
+    const std::string expected =
+        "{{1, 1e+308, NIL, 0}, {2, NIL, 1, 1}, {3, 3.1623, 330000003.1623, 3.1623}, {4, NIL, 1, "
+        "1}}";
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "values");
+        const std::optional<plot_detail::GraphTables> tables =
+            packed ? plot_detail::packedTables(pod.clone(), true)
+                   : plot_detail::valueTables(pod.clone(), true);
+        ASSERT_TRUE(tables);
+        EXPECT_EQ(show(tables->points.values()), expected);
+    }
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(GraphRoad, WhereTheRowsCameFrom) {

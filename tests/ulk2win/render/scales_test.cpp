@@ -206,6 +206,10 @@ TEST(ScaleText, ExponentFormWhereThePlainFormDoesNotFit) {
     for (const auto& c : cases) {
         EXPECT_EQ(scaleText(c.value, c.decimals), c.text) << c.value;
     }
+    // Float noise of a large step's multiple goes at the step's own place.
+    EXPECT_EQ(scaleText(7 * (2.5 * std::pow(10.0, 306)), -305), "1.75E307");
+    // A number whose 15 digits read back as another one takes the digits it needs.
+    EXPECT_EQ(scaleText(1.0000000000000002e20, 0), "1.0000000000000002E20");
 }
 
 TEST(ScaleValue, ReadsWhatScaleTextAndAUserWrite) {

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display of its own on a data file shaped like a coastline
+# table: blocks of points separated by blank lines, of which the program reads the first block
+# only. After "Min,Max" and after "Plot" the main window's status line must tell it, in red: the
+# rows read, the blank line that ended them and the lines after it not read. The picture of the
+# main window after "Plot" is kept as $TMPDIR/vantor-blank-line-stop.png for a person to read.
+#
+#   run_blank_line_stop.sh PROGRAM HELPFILE
+set -euo pipefail
+program=$1 help=$2
+
+source "$(dirname "$0")/virtual_display.sh"
+
+mkdir -p "$tmp/prog" "$tmp/work"
+cp "$program" "$help" "$tmp/prog/"
+# A header line of labels, then three blocks of 5, 4 and 3 points: 5 rows read, the blank line
+# at line 7 ends them, 7 data lines after it are not read.
+printf 'longitude,latitude\r\n-163.9,-78.7\r\n-158.3,-77.1\r\n-153.5,-78.2\r\n-147.6,-76.6\r\n-146.1,-76.1\r\n\r\n-44.3,-60.7\r\n-45.3,-60.5\r\n-46.0,-60.6\r\n-44.8,-60.7\r\n\r\n-167.5,53.6\r\n-166.1,53.9\r\n-165.0,54.1\r\n' >"$tmp/work/world.dat"
+
+start_program "$(basename "$program")" "$tmp/work"
+
+# The places follow from the main window's fixed start size (800 x 700) and the form's grid.
+readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301
+readonly titleX=366 titleY=343 plotX=432 plotY=559
+
+shown() { xdotool search --name "$1" 2>/dev/null; }
+type_into() {
+    click "$1" "$2"
+    xdotool key ctrl+a BackSpace
+    [ -z "$3" ] || xdotool type "$3"
+}
+
+# Whether the main window's status line (its bottom 24 pixel rows) holds red text.
+red_status() {
+    import -window "$main" "$tmp/main.png" 2>/dev/null || return 1
+    local red
+    red=$(/usr/bin/convert "$tmp/main.png" -gravity South -crop 0x24+0+0 +repage \
+        -fx "r > 0.5 && g < 0.3 && b < 0.3 ? 1 : 0" -format "%[fx:mean*w*h]" info:)
+    awk -v n="$red" 'BEGIN { exit !(n > 20) }'
+}
+wait_red_status() {
+    for _ in $(seq 100); do red_status && return 0; sleep 0.2; done
+    return 1
+}
+
+click "$plotMenuX" "$menuY"
+sleep 0.5
+type_into "$fieldX" "$fieldY" world.dat
+red_status && fail "the status line is red before Min,Max"
+click "$minMaxX" "$minMaxY"
+while shown "^Working\.\.\.$" >/dev/null; do sleep 0.2; done
+shown "^Warning" >/dev/null && fail "Min,Max showed a box"
+wait_red_status || fail "after Min,Max the status line tells nothing in red"
+
+type_into "$titleX" "$titleY" "Coastline"
+click "$plotX" "$plotY"
+graph=$(timeout 20 xdotool search --sync --name "^Coastline$" | head -n1) ||
+    fail "Plot opened no graph window"
+wait_red_status || fail "after Plot the status line tells nothing in red"
+import -window root "${TMPDIR:-/tmp}/vantor-blank-line-stop.png" 2>/dev/null || true
+xdotool key Escape
+for _ in $(seq 50); do shown "^Coastline$" >/dev/null || break; sleep 0.1; done
+shown "^Coastline$" >/dev/null && fail "Esc did not close the graph window"
+quit_program
+echo "the status line told the blank line's stop after Min,Max and Plot"
