@@ -82,7 +82,9 @@ void checkScale(const Array& pod, std::size_t member, double lo, double hi, bool
     const auto [from, to, step] = number;
     const std::string detail = written + " over " + STR(lo) + " to " + STR(hi);
     fuzz::check(step > 0 && from < to, "a scale rises by a step", detail);
-    fuzz::check(from <= lo && to >= hi, "the scale holds every value", detail);
+    // A value within float noise of a multiple of the step counts as on it.
+    const double noise = step * 1e-6;
+    fuzz::check(from <= lo + noise && to >= hi - noise, "the scale holds every value", detail);
     fuzz::check((to - from) / step <= 12 + 1e-6, "a scale of at most a dozen steps", detail);
     if (logarithmic) {
         fuzz::check(from == std::floor(from) && step == std::floor(step),
@@ -100,13 +102,6 @@ void checkKept(const Array& pod, std::size_t member, bool toldInABox) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool inScratch = [] {
-        // The range finder writes its work log into the current folder.
-        std::filesystem::current_path(
-            std::filesystem::path(fuzz::file("MinMax.LOG", "")).parent_path());
-        return true;
-    }();
-    (void)inScratch;
     FuzzedDataProvider input(data, size);
     const std::string dataFile = fuzz::file("data.dat", "");
     const Array pod = description(input, dataFile);
@@ -114,10 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::forgetBoxes();
     Array table;
-    if (!minMax(pod, table)) return 0;
+    // The range finder writes its work log into the current folder: the scratch folder's, and
+    // the fuzzer's own again for its files.
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(dataFile).parent_path());
+    const bool found = minMax(pod, table);
+    std::filesystem::current_path(here);
+    if (!found) return 0;
     const bool toldInABox = !fuzz::boxes().empty();
     fuzz::forgetBoxes();
+    std::filesystem::current_path(std::filesystem::path(dataFile).parent_path());
     const PlotRanges ranges = fSuperPlotMinMax(pod, table);
+    std::filesystem::current_path(here);
     const bool xAsText = plot_detail::flagAt(pod, kPlotXAsString);
     if (!xAsText && ranges.xCells > 0 && pod[kPlotScaleFrom].array()[1].str() != kUntouched) {
         checkScale(pod, 1, ranges.minX, ranges.maxX, plot_detail::flagAt(pod, kPlotLog, 1));

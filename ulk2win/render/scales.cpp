@@ -128,8 +128,10 @@ std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
             const double above = std::max(multipleAbove(hi, step), below + 1);
             if (above - below > kMostIntervals) continue;
             const double from = below * step, to = above * step;
-            // A larger step may still end within a double's range where this one does not.
+            // A larger step may still end within a double's range where this one does not, or
+            // tell its ends apart where this one vanishes in the values (1 beside 1E20).
             if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(to - from)) continue;
+            if (!(to > from)) continue;
             // 2.5 has a decimal more than its power of ten; rounding to the step's own place
             // also takes float noise off the texts of large numbers.
             const int decimals = -place + (mantissa == 2.5 ? 1 : 0);

@@ -188,6 +188,25 @@ TEST(RoundScale, NoneBeyondTheRangeOfADouble) {
     }
 }
 
+// Where a step of 1 no longer tells two multiples apart (an exponent of -1E308 alone, values a
+// few units apart at 1E20), the scale takes the first step that does.
+TEST(RoundScale, EndsApartWhereSmallStepsVanishInTheValues) {
+    const struct {
+        double lo, hi;
+        bool logarithmic;
+    } cases[] = {{-1e308, -1e308, true}, {1e20, 1e20 + 16384, false}, {5e300, 5e300, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lo);
+        const std::optional<RoundScale> scale = roundScale(c.lo, c.hi, c.logarithmic);
+        ASSERT_TRUE(scale);
+        const double from = scaleValue(scale->from), to = scaleValue(scale->to);
+        EXPECT_LT(from, to);
+        EXPECT_LE(from, c.lo);
+        EXPECT_GE(to, c.hi);
+        EXPECT_GT(scaleValue(scale->step), 0);
+    }
+}
+
 TEST(ScaleText, ExponentFormWhereThePlainFormDoesNotFit) {
     const struct {
         double value;
