@@ -237,7 +237,8 @@ TEST_F(GraphWindow, PlotIsBusyUntilTheGraphIsDrawn) {
     const Ref<XbpDialog> window = fSuperPlotPlot(pod);
     probe.stop();
     ASSERT_TRUE(window);
-    EXPECT_EQ(status(), "Paint!") << "the graph was drawn before Plot returned";
+    EXPECT_EQ(status(), "Paint! 7 rows read from " + file("week.dat"))
+        << "the graph was drawn before Plot returned";
     EXPECT_FALSE(seen.empty());
     EXPECT_TRUE(std::ranges::all_of(seen, [](Qt::CursorShape c) { return c == Qt::WaitCursor; }))
         << "the screen was painted with the wait cursor up";
