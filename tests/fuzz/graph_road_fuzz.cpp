@@ -6,35 +6,16 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzzed_description.h"
 #include "tests/support/wide_table.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 
 namespace {
 
-// A column list of up to four numbers from 0 to 6; 0 and columns beyond the rows are wrong
-// ones the roads must both refuse.
-std::string columnList(FuzzedDataProvider& input, const std::string& delimiter) {
-    std::string list;
-    const int count = input.ConsumeIntegralInRange(0, 4);
-    for (int i = 0; i < count; ++i)
-        list += std::to_string(input.ConsumeIntegralInRange(0, 6)) + delimiter;
-    return list;
-}
-
+// Up to four columns from 0 to 6, with or without uncertainties.
 Array description(FuzzedDataProvider& input, const std::string& dataFile) {
-    static const char* const kDelimiters[] = {",", " ", "\t", ";"};
-    const std::string delimiter = kDelimiters[input.ConsumeIntegralInRange(0, 3)];
-    Array pod = fSuperPlotStartUp();
-    pod[kPlotDataFile] = dataFile;
-    pod[kPlotDelimiter] = delimiter;
-    pod[kPlotSkipLines] = std::to_string(input.ConsumeIntegralInRange(0, 2));
-    pod[kPlotReadFromFile] = Array{input.ConsumeBool(), input.ConsumeBool()};
-    pod[kPlotXColumns] = columnList(input, delimiter);
-    pod[kPlotYColumns] = columnList(input, delimiter);
-    pod[kPlotXYPairs] = input.ConsumeBool();
-    pod[kPlotXAsString] = input.ConsumeBool();
-    pod[kPlotLog] = Array{input.ConsumeBool(), input.ConsumeBool()};
+    Array pod = fuzz::description(input, dataFile, 4, 6);
     pod[kPlotUncertainty] = input.ConsumeBool();
     return pod;
 }

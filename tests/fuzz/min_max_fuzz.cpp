@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzzed_description.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 
@@ -18,30 +19,10 @@ namespace {
 // A scale field's text before "Min,Max": no scale text reads as it.
 constexpr std::string_view kUntouched = "untouched";
 
-// A column list of up to three numbers from 0 to 5; 0 and columns beyond the rows are wrong
-// ones that the check refuses.
-std::string columnList(FuzzedDataProvider& input, const std::string& delimiter) {
-    std::string list;
-    const int count = input.ConsumeIntegralInRange(0, 3);
-    for (int i = 0; i < count; ++i)
-        list += std::to_string(input.ConsumeIntegralInRange(0, 5)) + delimiter;
-    return list;
-}
-
+// Up to three columns from 0 to 5, and scale fields that no scale text reads as.
 Array description(FuzzedDataProvider& input, const std::string& dataFile) {
-    static const char* const kDelimiters[] = {",", " ", "\t", ";"};
-    const std::string delimiter = kDelimiters[input.ConsumeIntegralInRange(0, 3)];
-    Array pod = fSuperPlotStartUp();
-    pod[kPlotDataFile] = dataFile;
-    pod[kPlotDelimiter] = delimiter;
-    pod[kPlotSkipLines] = std::to_string(input.ConsumeIntegralInRange(0, 2));
-    pod[kPlotReadFromFile] = Array{input.ConsumeBool(), input.ConsumeBool()};
-    pod[kPlotXColumns] = columnList(input, delimiter);
-    pod[kPlotYColumns] = columnList(input, delimiter);
-    pod[kPlotXYPairs] = input.ConsumeBool();
-    pod[kPlotXAsString] = input.ConsumeBool();
+    Array pod = fuzz::description(input, dataFile, 3, 5);
     pod[kPlotDoubleGraph] = input.ConsumeBool();
-    pod[kPlotLog] = Array{input.ConsumeBool(), input.ConsumeBool()};
     for (const PlotDescriptionPos pos : {kPlotScaleFrom, kPlotScaleTo, kPlotScaleStep})
         pod[pos] = Array{std::string(kUntouched), std::string(kUntouched)};
     return pod;
