@@ -98,33 +98,56 @@ AxesFonts axesFonts(XbpPresSpace& ps, std::string_view cFont, std::optional<GraP
     return fonts;
 }
 
-// The X labels in tick order: the numbers of the ticks, or in category mode the texts at the
-// category indexes from the minimum on, a step apart (two steps past the first in a
-// histogram), up to the maximum and the last category.
+// Where the X axis ends: histogram categories take two rows a step, and one more.
+double xEnd(const Array& aXos, bool histogramCategories) {
+    const double maximum = axisValue(aXos, kAxisMax);
+    return histogramCategories ? maximum / 2 + 1 : maximum;
+}
+
+// The steps from one X tick to the next over a plot of that width.
+double xEvery(const Array& aXos, bool histogramCategories, double plotWidth) {
+    return tickEvery(stepsBetween(axisValue(aXos, kAxisMin), xEnd(aXos, histogramCategories),
+                                  axisValue(aXos, kAxisStep)),
+                     plotWidth);
+}
+
+// The category index of the tick `tick` steps from the minimum: a step further each tick, and
+// in a histogram two steps further each tick whose index passes 1 after the first step.
+double categoryIndex(double minimum, double step, double tick, bool lHisto) {
+    if (!lHisto) return minimum + tick * step;
+    // The first tick past the minimum whose index, a step on, lies above 1.
+    const double doubled = std::max(1.0, std::floor((1 - minimum) / step) + 1);
+    return tick < doubled ? minimum + tick * step : minimum + (2 * tick - doubled + 1) * step;
+}
+
+// The X labels in tick order over a plot of that width: the numbers of the ticks, or in
+// category mode the texts at the category indexes of the ticks, from the minimum up to the
+// maximum and the last category.
 std::vector<std::string> xLabelTexts(const Array& aXos, const std::vector<std::string>& categories,
-                                     bool lHisto, double mostSteps) {
+                                     bool lHisto, double plotWidth) {
     const double minimum = axisValue(aXos, kAxisMin);
     const double maximum = axisValue(aXos, kAxisMax);
     const double step = axisValue(aXos, kAxisStep);
-    if (categories.empty()) return axisTicks(minimum, maximum, step, mostSteps).texts;
+    if (categories.empty()) return axisTicks(minimum, maximum, step, plotWidth).texts;
+    const double every = xEvery(aXos, lHisto, plotWidth);
+    const double last = std::min(maximum, double(categories.size()));
     std::vector<std::string> texts{categoryText(categories, minimum)};
-    double index = minimum;
-    while (double(texts.size()) <= mostSteps) {
-        const double before = index;
-        index += step;
-        if (lHisto && index > 1) index += step;
-        if (index > maximum || index > double(categories.size()) || !(index > before)) break;
+    double before = minimum;
+    for (double tick = every;; tick += every) {
+        const double index = categoryIndex(minimum, step, tick, lHisto);
+        if (index > last || !(index > before)) break;
         texts.push_back(categoryText(categories, index));
+        before = index;
     }
     return texts;
 }
 
-// The Y ticks with the texts they show: the label factor applies when the Y description has
-// one.
-AxisTicks yTicks(const Array& aYos, double mostSteps) {
+// The Y ticks over a plot of that height with the texts they show: the label factor applies
+// when the Y description has one.
+AxisTicks yTicks(const Array& aYos, double plotHeight) {
     const bool factored = aYos.size() == kAxisWithLabelFactor;
     return axisTicks(axisValue(aYos, kAxisMin), axisValue(aYos, kAxisMax),
-                     axisValue(aYos, kAxisStep), mostSteps,
+                     axisValue(aYos, kAxisStep), plotHeight,
                      factored ? axisValue(aYos, kAxisLabelFactor) : 1);
 }
 
@@ -199,6 +222,8 @@ XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::stri
     const bool histogramCategories = lHisto && !categories.empty();
     const double tickStep = detail::xTickStep(aXos, histogramCategories, a.width());
     const std::vector<std::string> labels = xLabelTexts(aXos, categories, lHisto, a.width());
+    // Minor ticks stand within one step: thinned ticks are too close for them.
+    const bool minor = logX && xEvery(aXos, histogramCategories, a.width()) == 1;
 
     const detail::XLabelSizes sizes = xLabelSizes(a.ps, labels);
     const detail::XLabelRows rows = detail::xLabelRows(sizes, tickStep);
@@ -211,7 +236,7 @@ XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::stri
             if (a.grid) drawGridLine(a, {x, a.bottom}, {x, a.top});
         }
         GraLine(a.ps, GraPoint{x, a.bottom}, {x, a.bottom + kMajorTick});
-        if (logX) {
+        if (minor) {
             minorTicks(x, tickStep, a.right, [&](double at) {
                 GraLine(a.ps, GraPoint{at, a.bottom}, {at, a.bottom + kMinorTick});
             });
@@ -291,8 +316,8 @@ YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright,
     const double minimum = axisValue(aYos, kAxisMin);
     const double maximum = axisValue(aYos, kAxisMax);
     const double step = axisValue(aYos, kAxisStep);
-    const double tickStep = a.height() * step / (maximum - minimum);
     const AxisTicks ticks = yTicks(aYos, a.height());
+    const double tickStep = deviceDistance(step * ticks.every, a.height(), minimum, maximum);
     const YLabelChoice choice = yLabelChoice(a, ticks, tickStep, lYright, firstX);
 
     YLabels result{ticks.ending};
@@ -307,7 +332,7 @@ YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright,
             fGraString(a.ps, lYright ? a.left : a.left - size.width, y - size.height / 3, text);
         }
         GraLine(a.ps, GraPoint{a.left, y}, {a.left + kMajorTick, y});
-        if (logY) {
+        if (logY && ticks.every == 1) {
             minorTicks(y, tickStep, a.top, [&](double at) {
                 GraLine(a.ps, GraPoint{a.left, at}, {a.left + kMinorTick, at});
             });
@@ -341,11 +366,9 @@ double detail::edgeGap(const XbpPresSpace& ps) {
 
 int detail::labelEvery(double needed, double tickStep) {
     if (!(tickStep > 0)) return 1;
-    for (int every = 1;; every *= 10) {
-        for (const int k : {1, 2, 5}) {
-            if (every * k * tickStep >= needed || every >= 100000000) return every * k;
-        }
-    }
+    constexpr double kMostEvery = 100000000;
+    return int(firstRoundCount(
+        [&](double every) { return every * tickStep >= needed || every >= kMostEvery; }));
 }
 
 detail::XLabelRows detail::xLabelRows(const XLabelSizes& sizes, double tickStep) {
@@ -359,19 +382,18 @@ detail::XLabelRows detail::xLabelRows(const XLabelSizes& sizes, double tickStep)
 }
 
 double detail::xTickStep(const Array& aXos, bool histogramCategories, double plotWidth) {
-    const double minimum = axisValue(aXos, kAxisMin);
-    const double maximum = axisValue(aXos, kAxisMax);
-    const double range = histogramCategories ? maximum / 2 + 1 - minimum : maximum - minimum;
-    return axisValue(aXos, kAxisStep) * plotWidth / range;
+    const double every = xEvery(aXos, histogramCategories, plotWidth);
+    return deviceDistance(axisValue(aXos, kAxisStep) * every, plotWidth, axisValue(aXos, kAxisMin),
+                          xEnd(aXos, histogramCategories));
 }
 
 detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYos,
                            std::string_view cFont, GraPoint aOff00, const Value& aFont2,
                            const std::vector<std::string>& aXoznake, bool lHisto, double nOriginY,
-                           SizeWH mostSteps)
+                           SizeWH plot)
     : xAxis_(aXos), histogramCategories_(lHisto && !aXoznake.empty()), gap_(edgeGap(ps)) {
     const AxesFonts fonts = axesFonts(ps, cFont, aOff00, aFont2, aXos, nOriginY);
-    const std::vector<std::string> xTexts = xLabelTexts(aXos, aXoznake, lHisto, mostSteps.width);
+    const std::vector<std::string> xTexts = xLabelTexts(aXos, aXoznake, lHisto, plot.width);
     xLabels_ = xLabelSizes(ps, xTexts);
     // Labels centred on their ticks reach past the first and the last one by half their width
     // and their ink's side; histogram categories start at theirs.
@@ -384,7 +406,7 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
     double labelsInkBottom = 0;
     for (const std::string& text : xTexts)
         labelsInkBottom = std::min(labelsInkBottom, GraQueryTextInk(ps, text).bottomLeft.y);
-    const double yReach = widestReach(ps, yTicks(aYos, mostSteps.height).texts);
+    const double yReach = widestReach(ps, yTicks(aYos, plot.height).texts);
 
     activate(ps, fonts.titles);
     left_ = std::max(yReach, firstReach) + gap_;

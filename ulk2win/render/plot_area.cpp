@@ -1,5 +1,7 @@
 // The plot rectangle: margins for the title and the right edge, then whole device units per
 // axis step, so that the ticks fall on whole units apart.
+#include <cmath>
+
 #include "ulk2win/render/render.h"
 
 namespace {
@@ -8,12 +10,18 @@ double number(const Array& record, std::size_t pos) {
     return record.get(pos).numOr(0);
 }
 
-// Device units per step, whole, and the extent they give over the axis range.
+// Device units per step that has a tick (every step, or every 2nd, 5th ... where steps come
+// closer than ticks may stand), whole, and the extent they give over the axis range: a plot
+// keeps its size however fine its step.
 double fittedExtent(double rawExtent, const Array& axis) {
     const double steps =
-        (number(axis, kAxisMax) - number(axis, kAxisMin)) / number(axis, kAxisStep);
-    const double unitsPerStep = INT(rawExtent / steps);
-    return unitsPerStep * steps;
+        stepsBetween(number(axis, kAxisMin), number(axis, kAxisMax), number(axis, kAxisStep));
+    // Too many steps to count (a step of a few units in the last place of a large range): the
+    // axis shows its first tick alone, and the plot its whole room.
+    if (!std::isfinite(steps)) return rawExtent;
+    const double ticked = steps / tickEvery(steps, rawExtent);
+    const double unitsPerStep = INT(rawExtent / ticked);
+    return unitsPerStep * ticked;
 }
 
 }  // namespace

@@ -254,7 +254,9 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 // Fits the plot rectangle into aPaperSizeN (a PaperRect, changed in place and returned):
 // leaves a right margin of half the X offset and a top margin of five quarters of the title
 // height, then shortens both extents so that one axis step covers a whole number of device
-// units. nPaSiX4N and nPaSiY4N receive the fitted extents, measured from the axes corner
+// units; where steps come closer than kLeastTickGap, the steps between two ticks do (see
+// tickEvery), so that the plot keeps its size. An axis of more steps than a double counts keeps
+// its whole extent. nPaSiX4N and nPaSiY4N receive the fitted extents, measured from the axes corner
 // {nIzhodX, nIzhodY}. aOff00 is the offset from the graph's origin to that corner; aFontSiz
 // the title's size ({16, 16} without a titles font).
 Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, const Array& aXos,
@@ -308,18 +310,35 @@ std::optional<GraPoint> fDrawTitle(XbpPresSpace& oPS, const Value& cTitle, const
 
 // ==== Scales ================================================================================
 
-// The ticks of a numeric axis: the minimum and every further step up to the maximum (one on
-// it included), or the minimum alone when the step does not advance toward the maximum or
-// makes more than mostSteps steps. Each label shows its tick's value times `factor` with the
-// fewest decimals that keep it within a hundredth of a step of that value (float noise and
-// digits a tick does not need left out), and never with more than 6 significant digits.
+// Ticks stand at least this many device units apart, a major tick's length: where the steps of
+// an axis come closer, only every 2nd, 5th, 10th, 20th ... step has a tick.
+inline constexpr double kLeastTickGap = 8;
+
+// The number of steps from minimum to maximum, also where their difference lies beyond a
+// double's range (-1E308 to 1E308 by 5E307 is 4 steps).
+double stepsBetween(double minimum, double maximum, double step);
+// The device units that `amount` of an axis's values spans where the axis from minimum to
+// maximum spans `extent` device units, also where their difference lies beyond a double's range.
+double deviceDistance(double amount, double extent, double minimum, double maximum);
+// The steps from one tick to the next on an axis of `steps` steps over `extent` device units:
+// 1, or the fewest of 2, 5, 10, 20, 50 ... that keep the ticks kLeastTickGap apart, or that
+// reach past the axis's end from its first tick. 1 for a number of steps that is not positive
+// and finite.
+double tickEvery(double steps, double extent);
+
+// The ticks of a numeric axis over `extent` device units: the minimum and every further step
+// up to the maximum (one on it included), thinned to every `every`-th step as tickEvery says, or
+// the minimum alone when the step does not advance toward the maximum. Each label shows its
+// tick's value times `factor` with the fewest decimals that keep it within a hundredth of a
+// tick's step of that value (float noise and digits a tick does not need left out), and never
+// with more than 6 significant digits.
 struct AxisTicks {
     std::vector<double> values;
     std::vector<std::string> texts;
     std::string ending;  // the label of the next tick, past the maximum, without the factor
+    double every = 1;    // steps from one tick to the next
 };
-AxisTicks axisTicks(double minimum, double maximum, double step, double mostSteps,
-                    double factor = 1);
+AxisTicks axisTicks(double minimum, double maximum, double step, double extent, double factor = 1);
 
 // A round scale over data from lo to hi: a step of 1, 2, 2.5 or 5 times a power of ten that
 // gives 4 to 10 intervals, and the multiples of it at or below lo and at or above hi. The
@@ -476,17 +495,26 @@ struct XLabelRows {
 XLabelRows xLabelRows(const XLabelSizes& sizes, double tickStep);
 // The fewest of 1, 2, 5, 10, 20, 50 ... tick steps that span `needed` device units.
 int labelEvery(double needed, double tickStep);
+// The first of 1, 2, 5, 10, 20, 50 ... for which `enough` holds; it must hold for some.
+template <class Enough>
+double firstRoundCount(Enough enough) {
+    for (double power = 1;; power *= 10) {
+        for (const double k : {1.0, 2.0, 5.0}) {
+            if (enough(power * k)) return power * k;
+        }
+    }
+}
 
 // What the tick labels and titles of both axes take around the plot, measured in the fonts
 // that the axes painter draws them in (from its arguments of the same names), with the gap to
 // the drawable area's edge: the room left of the plot and below it, from the graph's origin,
-// and right of it, to the drawable area's edge. mostSteps bounds the ticks of each axis as the
-// plot's extent does (see axisTicks).
+// and right of it, to the drawable area's edge; the ticks of each axis thinned as over a plot
+// of `plot` size (see axisTicks).
 class AxesRoom {
   public:
     AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYos, std::string_view cFont,
              GraPoint aOff00, const Value& aFont2, const std::vector<std::string>& aXoznake,
-             bool lHisto, double nOriginY, SizeWH mostSteps);
+             bool lHisto, double nOriginY, SizeWH plot);
     double left() const { return left_; }
     double right() const { return right_; }
     // Below the plot, for a plot of that width: narrow X steps crowd the X labels into two rows.
@@ -502,8 +530,8 @@ class AxesRoom {
     double below_ = 0;  // under the X labels' first row: the title or the labels' descent
 };
 
-// The device distance between X ticks over a plot of that width; histogram categories take
-// two rows a step.
+// The device distance between the X ticks over a plot of that width, thinned as tickEvery
+// says; histogram categories take two rows a step.
 double xTickStep(const Array& aXos, bool histogramCategories, double plotWidth);
 
 }  // namespace detail

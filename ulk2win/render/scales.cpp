@@ -186,19 +186,45 @@ double scaleValue(std::string_view text) {
     return (negative ? -n : n) + 0.0;
 }
 
-AxisTicks axisTicks(double minimum, double maximum, double step, double mostSteps, double factor) {
+double stepsBetween(double minimum, double maximum, double step) {
+    const double range = maximum - minimum;
+    if (std::isfinite(range)) return range / step;
+    // Halves keep every digit of the ends and of the step, and their difference fits.
+    return (maximum / 2 - minimum / 2) / (step / 2);
+}
+
+double deviceDistance(double amount, double extent, double minimum, double maximum) {
+    const double range = maximum - minimum;
+    if (std::isfinite(range)) return extent * amount / range;
+    return extent * ((amount / 2) / (maximum / 2 - minimum / 2));
+}
+
+double tickEvery(double steps, double extent) {
+    if (!(steps > 0) || !std::isfinite(steps)) return 1;
+    // The fitted plot is a whole number of units a shown step, so its extent may hold the ticks
+    // but for float noise.
+    return detail::firstRoundCount([&](double every) {
+        const double shown = steps / every;
+        return shown * kLeastTickGap <= extent * (1 + kStepNoise) || shown <= 1;
+    });
+}
+
+AxisTicks axisTicks(double minimum, double maximum, double step, double extent, double factor) {
     AxisTicks ticks;
-    const double steps = (maximum - minimum) / step;
-    // A step that does not advance toward the maximum, or too fine for the plot to show, gives
-    // the first tick alone.
-    const bool advancing = step > 0 && steps >= 0 && steps <= mostSteps;
-    const double count = advancing ? std::floor(steps + kStepNoise) + 1 : 1;
+    const double steps = stepsBetween(minimum, maximum, step);
+    // A step that does not advance toward the maximum gives the first tick alone.
+    const bool advancing = step > 0 && steps >= 0 && std::isfinite(steps);
+    ticks.every = advancing ? tickEvery(steps, extent) : 1;
+    const double count = advancing ? std::floor(steps / ticks.every + kStepNoise) + 1 : 1;
+    // Each tick from the minimum in one rounding, which also keeps a tick inside a double's
+    // range where the minimum plus the whole range would leave it.
+    const auto tick = [&](double i) { return std::fma(i * ticks.every, step, minimum); };
     for (double i = 0; i < count; ++i)
-        ticks.values.push_back(minimum + i * step);
-    const int decimals = labelDecimals(ticks.values, step);
+        ticks.values.push_back(tick(i));
+    const int decimals = labelDecimals(ticks.values, step * ticks.every);
     for (const double v : ticks.values)
         ticks.texts.push_back(scaleText(v * factor, decimals));
-    ticks.ending = scaleText(minimum + count * step, decimals);
+    ticks.ending = scaleText(tick(count), decimals);
     return ticks;
 }
 

@@ -552,6 +552,85 @@ TEST_F(GraphTest, LogarithmicAxesHaveMinorTicks) {
     EXPECT_EQ(countInside(black, 25, 60, 34, 240), 0);
 }
 
+// The X positions of the ticks on the axis: black pixels half a tick above it, inside the plot.
+std::vector<int> xTickColumns(const Canvas& canvas, const GraphPlacement& g) {
+    std::vector<int> columns;
+    const int y = int(g.corner.y) + 4;
+    for (int x = int(g.corner.x); x <= int(g.corner.x + g.extent.width); ++x) {
+        if (canvas.at(x, y) == rgbOf(kColorBlack)) columns.push_back(x);
+    }
+    return columns;
+}
+
+// An increment that makes thousands of steps, on numbers and on category texts: the plot keeps
+// the size that a step of 1 gives it (less at most one step between ticks), its ticks stand at
+// least a major tick's length apart and reach its right edge, and the points land where the
+// axes say.
+TEST_F(GraphTest, AFineIncrementKeepsThePlotsSizeAndThinsItsTicks) {
+    Table numbers, categories;
+    for (int x = 1; x <= 21; ++x) {
+        numbers.push(Array{x, x + 1});
+        categories.push(Array{std::string(1, char('a' + x)), x + 1});
+    }
+    const struct {
+        const char* what;
+        Table table;
+    } cases[] = {{"numbers", numbers}, {"categories", categories}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto draw = [&](Canvas& on, double xStep, double yStep, GraphPlacement& placement) {
+            return fDrawPoints(on.space(), paper, {0, 0}, {24, 24}, c.table,
+                               axis("X", 1, 21, xStep), axis("Y", 0, 22, yStep), {}, "graf1", {},
+                               {}, "Title", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nullptr,
+                               &placement);
+        };
+        GraphPlacement coarse, fine;
+        Canvas coarseCanvas(600, 500), fineCanvas(600, 500);
+        draw(coarseCanvas, 1, 1, coarse);
+        const DrawnPoints drawn = draw(fineCanvas, 0.01, 0.001, fine);
+        EXPECT_GT(fine.extent.width, coarse.extent.width - 564.0 / kLeastTickGap);
+        EXPECT_GT(fine.extent.height, coarse.extent.height - 456.0 / kLeastTickGap);
+        const std::vector<int> ticks = xTickColumns(fineCanvas, fine);
+        ASSERT_GE(ticks.size(), 2u);
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            EXPECT_GE(ticks[i] - ticks[i - 1], kLeastTickGap) << ticks[i];
+        EXPECT_EQ(ticks.back(), int(fine.corner.x + fine.extent.width));
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_NEAR(drawn[0].back().x, fine.corner.x + fine.extent.width, 1e-9);
+        EXPECT_NEAR(drawn[0].back().y, fine.corner.y + fine.extent.height, 1e-9);
+    }
+}
+
+// A Y scale whose ends a double holds but whose width it does not: the axis with its ticks and
+// labels, the title and the points, in their places.
+TEST_F(GraphTest, AScaleWiderThanADoubleReachesIsDrawn) {
+    const Table table{Array{0, -1e308}, Array{50, 0}, Array{100, 1e308}};
+    GraphPlacement g;
+    const DrawnPoints drawn = fDrawPoints(
+        ps(), paper, {0, 0}, {24, 24}, table, xAxis, axis("Y", -1e308, 1e308, 5e307), {}, {}, {},
+        {}, "Title", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nullptr, &g);
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(drawn[0][i].x, g.corner.x + g.extent.width * double(i) / 2, 1e-6) << i;
+        EXPECT_NEAR(drawn[0][i].y, g.corner.y + g.extent.height * double(i) / 2, 1e-6) << i;
+    }
+    const QRgb black = rgbOf(kColorBlack);
+    for (int k = 0; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const int y = int(g.corner.y + g.extent.height * k / 4);
+        EXPECT_EQ(canvas.at(int(g.corner.x) + 4, y), black);
+        // A label left of the tick; the lowest one may make way for the first X label.
+        const int x = int(g.corner.x);
+        if (k > 0) {
+            EXPECT_LT(countInside(0xffffff, x - 30, y - 4, x - 2, y + 4), 29 * 9);
+        }
+    }
+    // The title above the frame.
+    const int top = int(g.corner.y + g.extent.height);
+    EXPECT_LT(countInside(0xffffff, 200, top + 2, 400, 499), 201 * (499 - top - 1));
+}
+
 TEST_F(GraphTest, GridLinesAtTheTicks) {
     const Table table{Array{50, 50}};
     fDrawPoints(ps(), paper, {0, 0}, {24, 24}, table, xAxis, yAxis, {}, {}, {}, {}, "", {}, true);

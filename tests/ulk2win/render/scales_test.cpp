@@ -6,8 +6,8 @@
 
 namespace {
 
-// More steps than any of these axes makes.
-constexpr double kManySteps = 1000;
+// Device units enough for a tick at every step of these axes.
+constexpr double kWidePlot = 1000;
 
 struct TickCase {
     const char* what;
@@ -37,7 +37,6 @@ TEST(AxisTicks, LabelsFromTheMinimumUpToTheMaximum) {
         {"large numbers", 1e6, 3e6, 1e6, {"1000000", "2000000", "3000000"}},
         {"a step of 0 ends after the first label", 0, 10, 0, {"0"}},
         {"a negative step ends after the first label", 10, 0, -2, {"10"}},
-        {"more steps than the plot can show: the first label alone", 1, 2, 1e-20, {"1"}},
         {"float noise is no digit: 0.1 * 3 shows 0.3, and the maximum is reached",
          0,
          0.3,
@@ -78,27 +77,67 @@ TEST(AxisTicks, LabelsFromTheMinimumUpToTheMaximum) {
          {"1000000", "1000000", "1000000", "1000000"}},
     };
     for (const TickCase& c : cases) {
-        const AxisTicks ticks = axisTicks(c.minimum, c.maximum, c.step, kManySteps);
+        const AxisTicks ticks = axisTicks(c.minimum, c.maximum, c.step, kWidePlot);
         EXPECT_EQ(ticks.texts, c.labels) << c.what;
         EXPECT_EQ(ticks.values.size(), ticks.texts.size()) << c.what;
     }
 }
 
 TEST(AxisTicks, TheEndingLabelIsTheNextTickPastTheMaximum) {
-    EXPECT_EQ(axisTicks(0, 10, 3, kManySteps).ending, "12");
-    EXPECT_EQ(axisTicks(0.6989700043360189, 3, 1, kManySteps).ending, "3.7");
-    EXPECT_EQ(axisTicks(0, 100, 10, kManySteps, -1).ending, "110") << "without the factor";
+    EXPECT_EQ(axisTicks(0, 10, 3, kWidePlot).ending, "12");
+    EXPECT_EQ(axisTicks(0.6989700043360189, 3, 1, kWidePlot).ending, "3.7");
+    EXPECT_EQ(axisTicks(0, 100, 10, kWidePlot, -1).ending, "110") << "without the factor";
 }
 
 TEST(AxisTicks, TheLabelFactorTurnsTheTextsNotTheValues) {
-    const AxisTicks ticks = axisTicks(0, 30, 10, kManySteps, -1.0);
+    const AxisTicks ticks = axisTicks(0, 30, 10, kWidePlot, -1.0);
     EXPECT_EQ(ticks.texts, (std::vector<std::string>{"0", "-10", "-20", "-30"}));
     EXPECT_EQ(ticks.values, (std::vector<double>{0, 10, 20, 30}));
 }
 
-TEST(AxisTicks, NoMoreTicksThanTheStepsThePlotHolds) {
-    EXPECT_EQ(axisTicks(0, 100, 1, 100).values.size(), 101u);
-    EXPECT_EQ(axisTicks(0, 100, 1, 99).values.size(), 1u);
+// Steps that come closer than ticks may stand: a tick at every 2nd, 5th, 10th ... step only,
+// over the whole axis, the labels with the decimals of the steps between ticks.
+TEST(AxisTicks, StepsTooCloseForTheirTicksAreThinned) {
+    const struct {
+        const char* what;
+        double minimum, maximum, step, extent;
+        double every;
+        std::size_t count;
+        const char* first;
+        const char* second;
+        const char* last;
+    } cases[] = {
+        {"a tick every step where they keep apart", 0, 100, 1, 800, 1, 101, "0", "1", "100"},
+        {"every second step", 0, 100, 1, 799, 2, 51, "0", "2", "100"},
+        {"an increment of 0.01 from 1 to 21 over 560 units", 1, 21, 0.01, 560, 50, 41, "1", "1.5",
+         "21"},
+        {"an increment of 0.001 from 0 to 22 over 420 units", 0, 22, 0.001, 420, 500, 45, "0",
+         "0.5", "22"},
+        {"a step far below the range: ticks a hundredth of it apart", 1, 2, 1e-20, 1000, 1e18, 101,
+         "1", "1.01", "2"},
+        {"a plot without room: the first tick and the one past the end", 0, 100, 1, 0, 100, 2, "0",
+         "100", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AxisTicks ticks = axisTicks(c.minimum, c.maximum, c.step, c.extent);
+        EXPECT_EQ(ticks.every, c.every);
+        ASSERT_EQ(ticks.texts.size(), c.count);
+        EXPECT_EQ(ticks.texts[0], c.first);
+        EXPECT_EQ(ticks.texts[1], c.second);
+        EXPECT_EQ(ticks.texts.back(), c.last);
+    }
+    EXPECT_EQ(axisTicks(0, 100, 1, 799).ending, "102");
+}
+
+// A range wider than a double reaches, between ends that a double holds: every tick and label
+// inside it.
+TEST(AxisTicks, ARangeBeyondADoublesReach) {
+    const AxisTicks ticks = axisTicks(-1e308, 1e308, 5e307, kWidePlot);
+    EXPECT_EQ(ticks.texts, (std::vector<std::string>{"-1E308", "-5E307", "0", "5E307", "1E308"}));
+    EXPECT_EQ(ticks.ending, "1.5E308");
+    EXPECT_EQ(stepsBetween(-1e308, 1e308, 5e307), 4);
+    EXPECT_DOUBLE_EQ(deviceDistance(5e307, 400, -1e308, 1e308), 100);
 }
 
 struct ScaleCase {
@@ -154,7 +193,7 @@ TEST(RoundScale, RoundStepsOverTheData) {
                      step = scaleValue(scale.step);
         EXPECT_LE(from, c.lo) << "every value inside";
         EXPECT_GE(to, c.hi) << "every value inside";
-        const double intervals = (to - from) / step;
+        const double intervals = stepsBetween(from, to, step);
         EXPECT_NEAR(intervals, std::round(intervals), 1e-9) << "From and To on multiples";
         if (!c.logarithmic) {
             EXPECT_GE(std::round(intervals), 4);
