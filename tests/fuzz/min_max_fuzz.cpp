@@ -1,7 +1,8 @@
 // "Min,Max" on a data file: the reading, the column check, the conversion, the range finder
 // and the round scales. Every scale text it writes must show whole in its field, read back as
-// a finite number and hold every value of its axis in at most a dozen steps (whole decades on a
-// logarithmic axis); an axis it leaves as it was must have been told in a box. The
+// a finite number and hold every finite value of its axis, exactly, in at most a dozen steps
+// (whole decades on a logarithmic axis); an axis it leaves as it was must have been told in a
+// box. The
 // description's columns, delimiter and flags come from the input's last bytes, the data file
 // is the rest.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -63,10 +64,10 @@ void checkScale(const Array& pod, std::size_t member, double lo, double hi, bool
     const auto [from, to, step] = number;
     const std::string detail = written + " over " + STR(lo) + " to " + STR(hi);
     fuzz::check(step > 0 && from < to, "a scale rises by a step", detail);
-    // A value within float noise of a multiple of the step counts as on it.
-    const double noise = step * 1e-6;
-    fuzz::check(from <= lo + noise && to >= hi - noise, "the scale holds every value", detail);
-    fuzz::check((to - from) / step <= 12 + 1e-6, "a scale of at most a dozen steps", detail);
+    // Exactly: no value lies outside by float noise, and an end at 0 has no slack.
+    fuzz::check(from <= lo && to >= hi, "the scale holds every value", detail);
+    fuzz::check(stepsBetween(from, to, step) <= 12 + 1e-6, "a scale of at most a dozen steps",
+                detail);
     if (logarithmic) {
         fuzz::check(from == std::floor(from) && step == std::floor(step),
                     "a logarithmic scale of whole decades", detail);

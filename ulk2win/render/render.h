@@ -341,12 +341,15 @@ struct AxisTicks {
 AxisTicks axisTicks(double minimum, double maximum, double step, double extent, double factor = 1);
 
 // A round scale over data from lo to hi: a step of 1, 2, 2.5 or 5 times a power of ten that
-// gives 4 to 10 intervals, and the multiples of it at or below lo and at or above hi. The
+// gives 4 to 10 intervals, and the multiples of it at or below lo and at or above hi, whose
+// texts read back at or below lo and at or above hi: only the rounding of the quotient of a
+// value and the step counts a value as on a multiple, so no value is left outside. The
 // exponents of a logarithmic axis take a step of whole decades instead (1, 2 or 5 times a power
 // of ten), which may give fewer intervals, so that its minor ticks stand for real values. One
 // value alone is widened by a tenth of itself on either side, 0 by 1. The texts are those of
-// the numbers, with the step's decimals. None when lo or hi is no finite number, or when the
-// scale's ends or its width lie beyond what a double holds (data from -1E308 to 1E308).
+// the numbers, with the step's decimals. The scale's width may lie beyond what a double holds
+// (-1E308 to 1E308). None when lo or hi is no finite number, or when no round end beyond them
+// is one (data up to the largest double).
 struct RoundScale {
     std::string from;
     std::string to;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "ulk2win/render/render.h"
@@ -16,8 +17,12 @@ constexpr int kMostSignificantDigits = 6;
 // A label may differ from its tick's value by this part of the step at most, so that a reader
 // takes the right value from it; it hides float noise and digits a tick does not need.
 constexpr double kLabelTolerance = 0.01;
-// Float noise in a number of steps: (0.3 - 0) / 0.1 is 2.9999999999999996, not 3.
+// Float noise in a number of ticks: (0.3 - 0) / 0.1 is 2.9999999999999996, not 3, and the
+// tick on 0.3 is drawn.
 constexpr double kStepNoise = 1e-9;
+// The rounding that the quotient of a value and a step carries, in parts of the quotient: the
+// value's own reading, the step's and the division's, each half a unit in the last place.
+constexpr double kQuotientNoise = 4 * std::numeric_limits<double>::epsilon();
 // A round scale has at most this many intervals; the first step that gives no more gives at
 // least 4.
 constexpr double kMostIntervals = 10;
@@ -103,40 +108,52 @@ int labelDecimals(const std::vector<double>& values, double step) {
     return most;
 }
 
-// Whole multiples of a step below and above a range, a value that lies on a multiple but for
-// float noise counting as on it.
-double multipleBelow(double n, double step) {
+// The whole multiple of a step nearest to a value on one side of it (`side` -1 below, +1
+// above); a quotient that lies on a whole number but for its own rounding counts as on it, so
+// that 0.3 is a multiple of 0.1, and nothing more does: -1E-300 lies below 0 whatever the step.
+double multipleBeside(double n, double step, int side) {
     const double q = n / step;
-    const double below = std::floor(q);
-    return q - below > 1 - kStepNoise ? below + 1 : below;
-}
-double multipleAbove(double n, double step) {
-    const double q = n / step;
-    const double above = std::ceil(q);
-    return above - q > 1 - kStepNoise ? above - 1 : above;
+    const double nearest = std::round(q);
+    if (std::fabs(q - nearest) <= std::fabs(q) * kQuotientNoise) return nearest;
+    return side < 0 ? std::floor(q) : std::ceil(q);
 }
 
-// The scale of the first step, from the mantissas times rising powers of ten, that covers the
-// range in at most kMostIntervals intervals with ends and a width that a double holds. `place`
-// is a power of ten whose steps give more. None when no step does.
+// The multiple of a step beside a value (see multipleBeside) whose text, with the step's
+// decimals, reads back on that side of the value or on it: the text is what the axis gets, and
+// rounding it may have moved it past the value. None where the multiple lies beyond a double's
+// range.
+std::optional<double> heldMultiple(double n, double step, int decimals, int side) {
+    double multiple = multipleBeside(n, step, side);
+    for (int tries = 0; tries < 2; ++tries, multiple += side) {
+        const double end = multiple * step;
+        if (!std::isfinite(end)) return std::nullopt;
+        const double back = scaleValue(scaleText(end, decimals));
+        if (side < 0 ? back <= n : back >= n) return multiple;
+    }
+    return std::nullopt;
+}
+
+// The scale of the first step, from the mantissas times rising powers of ten, that holds the
+// range in at most kMostIntervals intervals with ends that a double holds. `place` is a power of
+// ten whose steps give more. None when no step does.
 std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
                                              std::span<const double> mantissas) {
     for (place = std::max(place, kFirstPlace); place <= kLastPlace; ++place) {
         for (const double mantissa : mantissas) {
             const double step = mantissa * std::pow(10.0, place);
-            const double below = multipleBelow(lo, step);
-            const double above = std::max(multipleAbove(hi, step), below + 1);
-            if (above - below > kMostIntervals) continue;
-            const double from = below * step, to = above * step;
-            // A larger step may still end within a double's range where this one does not, or
-            // tell its ends apart where this one vanishes in the values (1 beside 1E20).
-            if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(to - from)) continue;
-            if (!(to > from)) continue;
             // 2.5 has a decimal more than its power of ten; rounding to the step's own place
             // also takes float noise off the texts of large numbers.
             const int decimals = -place + (mantissa == 2.5 ? 1 : 0);
-            RoundScale scale{scaleText(from, decimals), scaleText(to, decimals),
+            const std::optional<double> below = heldMultiple(lo, step, decimals, -1);
+            const std::optional<double> above = heldMultiple(hi, step, decimals, 1);
+            if (!below || !above) continue;
+            const double last = std::max(*above, *below + 1);
+            if (last - *below > kMostIntervals) continue;
+            RoundScale scale{scaleText(*below * step, decimals), scaleText(last * step, decimals),
                              scaleText(step, decimals)};
+            // A larger step may end within a double's range where this one does not, or tell
+            // its ends apart where this one vanishes in the values (1 beside 1E20).
+            if (!(scaleValue(scale.to) > scaleValue(scale.from))) continue;
             // Data of many digits within a narrow range (1E20 to 1E20 + 1E6): a larger step
             // gives ends of fewer digits, which the fields show whole.
             const bool whole = std::ranges::all_of(
@@ -242,7 +259,12 @@ std::optional<RoundScale> roundScale(double lo, double hi, bool logarithmic) {
         lo -= half;
         hi += half;
     }
-    if (!std::isfinite(hi - lo)) return std::nullopt;
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return std::nullopt;
+    // Ends that a double holds may lie further apart than a double reaches (-1E308 to 1E308):
+    // the scale's ends must be finite, its width need not.
+    const double width = hi - lo;
+    const double tenth =
+        std::isfinite(width) ? width / kMostIntervals : hi / kMostIntervals - lo / kMostIntervals;
     static constexpr double kMantissas[] = {1, 2, 2.5, 5};
-    return firstCoveringScale(lo, hi, leadingPlace((hi - lo) / kMostIntervals) - 1, kMantissas);
+    return firstCoveringScale(lo, hi, leadingPlace(tenth) - 1, kMantissas);
 }

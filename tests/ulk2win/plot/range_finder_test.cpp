@@ -251,12 +251,12 @@ TEST_F(RangeFinder, AColumnWithoutNumbersIsNamedAndItsAxisKeepsItsScale) {
          "2",
          "X 1 3 0.2, Y 0 1E308 1E307",
          {}},
-        {"a width beyond a double's range",
-         "1,1e308\r\n2,-1e308\r\n3,0\r\n",
+        {"numbers near the largest double, past which no round end lies",
+         "1,0\r\n2,1.76e308\r\n",
          "2",
-         "X 1 3 0.2, Y a b c",
+         "X 1 2 0.1, Y a b c",
          {"Warning, data error!(MinMax): The numbers of column 2 of " + file +
-          ", from -1E308 to 1E308, reach beyond the largest number a scale can hold!"}},
+          ", from 0 to 1.76E308, reach beyond the largest number a scale can hold!"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,6 +269,36 @@ TEST_F(RangeFinder, AColumnWithoutNumbersIsNamedAndItsAxisKeepsItsScale) {
         EXPECT_EQ(minMax(c.data), c.scales);
         EXPECT_EQ(service.boxes(), c.boxes);
     }
+}
+
+// Data at spans where a tolerance in parts of the step took values for multiples they are not:
+// From and To hold every value, with no slack at an end of 0, and nothing is told.
+TEST_F(RangeFinder, TheScaleHoldsEveryValueAtExtremeSpans) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* scales;
+    } cases[] = {
+        {"a negative value beside 1E18", "0,-154.76\r\n0.01,3\r\n0.02,1e18\r\n",
+         "X 0 0.02 0.002, Y -200000000000000000 1000000000000000000 200000000000000000"},
+        {"-0.5 beside 2.8E31", "1,-0.5\r\n2,2.8e31\r\n", "X 1 2 0.1, Y -5E30 3E31 5E30"},
+        {"a value just past 5", "1,0\r\n2,5.0000000001\r\n", "X 1 2 0.1, Y 0 6 1"},
+        {"ends near 1E308 whose width a double does not reach", "1,1e308\r\n2,-1e308\r\n3,0\r\n",
+         "X 1 3 0.2, Y -1E308 1E308 2E307"},
+    };
+    pod[kPlotYColumns] = "2";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(minMax(c.data), c.scales);
+        const GraphAxes axes = graphAxes(pod, false);
+        for (const Value& line : fLine2Array(c.data, "\n")) {
+            const Array cells = fLine2Array(line.text(), ",");
+            const double y = std::stod(cells[2].str());
+            EXPECT_LE(axes.y[kAxisMin].num(), y);
+            EXPECT_GE(axes.y[kAxisMax].num(), y);
+        }
+    }
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 // Every text that "Min,Max" writes reads back, on the graph's axes, as the number it stands for.

@@ -202,7 +202,7 @@ TEST(RoundScale, RoundStepsOverTheData) {
     }
 }
 
-// Where the scale's ends or its width would leave a double's range there is no scale; the
+// Where every round end beyond the values would leave a double's range there is no scale; the
 // arithmetic never meets an infinity or a NaN on the way.
 TEST(RoundScale, NoneBeyondTheRangeOfADouble) {
     const double most = std::numeric_limits<double>::max();
@@ -213,7 +213,6 @@ TEST(RoundScale, NoneBeyondTheRangeOfADouble) {
         double lo, hi;
         bool logarithmic;
     } cases[] = {
-        {"a width that overflows", -1e308, 1e308, false},
         {"the largest doubles apart", -most, most, false},
         {"the largest double alone, widened past it", most, most, false},
         {"an infinite end", 0, inf, false},
@@ -224,6 +223,41 @@ TEST(RoundScale, NoneBeyondTheRangeOfADouble) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(roundScale(c.lo, c.hi, c.logarithmic));
+    }
+}
+
+// From and To hold every value exactly at spans where a tolerance in parts of the step would
+// take a value for a multiple it is not: an end at 0 has no slack, and a value one unit in the
+// last place past a multiple's text takes the next multiple. The texts read back as numbers
+// that hold the values.
+TEST(RoundScale, FromAndToHoldEveryValueExactly) {
+    const ScaleCase cases[] = {
+        {"a negative value beside 1E18", -154.76, 1e18, false, "-200000000000000000",
+         "1000000000000000000", "200000000000000000"},
+        {"-0.5 beside 2.8E31", -0.5, 2.8e31, false, "-5E30", "3E31", "5E30"},
+        {"a tiny negative value beside a huge one", -1e-300, 1e300, false, "-2E299", "1E300",
+         "2E299"},
+        {"a tiny positive value beside a huge one: 0 holds it", 1e-300, 1e300, false, "0", "1E300",
+         "1E299"},
+        {"a tiny value beside 0", -1e-300, 0, false, "-1E-300", "0", "1E-301"},
+        {"near 1E308 on both sides: a width beyond a double's reach", -1e308, 1e308, false,
+         "-1E308", "1E308", "2E307"},
+        {"near the largest double", 0, 1.7e308, false, "0", "1.75E308", "2.5E307"},
+        {"0 to 5.0000000001", 0, 5.0000000001, false, "0", "6", "1"},
+        {"a value a unit in the last place above 0.3", 0, 0.30000000000000004, false, "0", "0.35",
+         "0.05"},
+        {"an exponent a unit in the last place below 2", -0.9999999999999999, 1.9999999999999998,
+         true, "-1", "2", "1"},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<RoundScale> made = roundScale(c.lo, c.hi, c.logarithmic);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->from, c.from);
+        EXPECT_EQ(made->to, c.to);
+        EXPECT_EQ(made->step, c.step);
+        EXPECT_LE(scaleValue(made->from), c.lo);
+        EXPECT_GE(scaleValue(made->to), c.hi);
     }
 }
 
