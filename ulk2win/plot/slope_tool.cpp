@@ -64,19 +64,20 @@ double quotient(double a, double b) {
     return b == 0 ? 0 : a / b + 0.0;
 }
 
-// The segment's extent in the units of the graph's axes, and its slope, undefined for a
-// segment without a width in those units.
+// The segment's extent in the units of the graph's axes, and its slope, undefined (NIL) for a
+// segment without a width in those units; as texts with a digit more than the axes' labels
+// show, since a click hits a point no closer than the labels tell it.
 struct Slope {
-    double dx = 0;
-    double dy = 0;
+    std::string dx;
+    std::string dy;
     Value k;
 };
 
 Slope slopeOf(const Segment& s, const GraphPlacement& g) {
-    Slope slope;
-    slope.dx = quotient((s.to.x - s.from.x) * (g.x.to - g.x.from), g.extent.width);
-    slope.dy = quotient((s.to.y - s.from.y) * (g.y.to - g.y.from), g.extent.height);
-    if (slope.dx != 0) slope.k = slope.dy / slope.dx + 0.0;
+    const double dx = quotient((s.to.x - s.from.x) * (g.x.to - g.x.from), g.extent.width);
+    const double dy = quotient((s.to.y - s.from.y) * (g.y.to - g.y.from), g.extent.height);
+    Slope slope{significantText(dx, g.x.digits + 1), significantText(dy, g.y.digits + 1), {}};
+    if (dx != 0) slope.k = significantText(dy / dx, std::max(g.x.digits, g.y.digits) + 1);
     return slope;
 }
 

@@ -61,6 +61,7 @@ using DrawnPoints = std::vector<std::vector<GraPoint>>;
 struct AxisSpan {
     double from = 0;  // the axis value at the corner
     double to = 0;    // the axis value at the end of the extent
+    int digits = 1;   // the most significant digits that a tick label of the axis shows
 };
 struct GraphPlacement {
     GraPoint corner;
@@ -331,7 +332,8 @@ double tickEvery(double steps, double extent);
 // the minimum alone when the step does not advance toward the maximum. Each label shows its
 // tick's value times `factor` with the fewest decimals that keep it within a hundredth of a
 // tick's step of that value (float noise and digits a tick does not need left out), and never
-// with more than 6 significant digits.
+// with more than 6 significant digits; where one of them would be longer than ten characters,
+// all but "0" take the exponent form ("1E18").
 struct AxisTicks {
     std::vector<double> values;
     std::vector<std::string> texts;
@@ -366,6 +368,12 @@ inline constexpr std::size_t kScaleTextWidth = 20;
 // them to read back as the same number ("1E308", "-2.5E-300"). Infinities and NaN give the
 // default number text's asterisks.
 std::string scaleText(double value, int decimals);
+
+// A number with `digits` significant digits, as the labels of an axis write it: the exponent form
+// where the plain one is longer than ten characters.
+std::string significantText(double value, int digits);
+// The significant digits that a number text shows: "0.25" two, "1500" and "1.5E18" two, "0" one.
+int significantDigits(std::string_view text);
 
 // The number of a scale text as a user or scaleText writes it: VAL's reading, and an exponent
 // after E or e (with its sign) when one follows the digits at once, read to the nearest double.

@@ -37,6 +37,14 @@ std::optional<AxisRange> drawableRange(const Array& axis) {
     return r;
 }
 
+// The most significant digits that a tick label of the axis shows over a plot of that extent.
+int labelDigits(const AxisRange& r, double extent) {
+    int digits = 1;
+    for (const std::string& text : axisTicks(r.minimum, r.maximum, r.step, extent).texts)
+        digits = std::max(digits, significantDigits(text));
+    return digits;
+}
+
 void reportDataError(std::string_view text, std::string_view title, DrawRequest* request) {
     if (request && request->errorShown) return;
     if (request) request->errorShown = true;
@@ -447,8 +455,8 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         placement->corner = area.axesCorner;
         placement->extent = {area.extentX, area.extentY};
         const double xEnd = g.histogramCategories ? x->maximum / 2 + 1 : x->maximum;
-        placement->x = {x->minimum, xEnd};
-        placement->y = {y->minimum, y->maximum};
+        placement->x = {x->minimum, xEnd, labelDigits(*x, area.extentX)};
+        placement->y = {y->minimum, y->maximum, labelDigits(*y, area.extentY)};
     }
 
     DrawnPoints drawn;

@@ -33,6 +33,9 @@ constexpr int kFirstPlace = -330;
 constexpr int kLastPlace = 308;
 // The significant digits of a scale text in exponent form, as the default number text keeps.
 constexpr int kExponentDigits = 15;
+// A label longer than the default number text's ten characters is read only by counting its
+// zeros ("1000000000000000000"): an axis with such a label writes its labels in exponent form.
+constexpr std::size_t kLongestPlainLabel = 10;
 
 // The decimal place of a number's leading digit: 0 for units, 1 for tens, -1 for tenths; 0 for
 // 0 and for what is no finite number, which have no leading digit.
@@ -165,14 +168,38 @@ std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
     return std::nullopt;
 }
 
-}  // namespace
-
-std::string scaleText(double value, int decimals) {
+// A number rounded to `decimals`, as the default number text without blanks where that is at
+// most `width` long, else in exponent form. 0 is "0" in either form.
+std::string roundedText(double value, int decimals, std::size_t width) {
     // Adding 0 turns a negative zero into a zero, which reads "0", not "-0".
     const double rounded = ROUND(value, decimals) + 0.0;
     std::string plain = ALLTRIM(STR(rounded));
-    if (plain.size() <= kScaleTextWidth || !std::isfinite(rounded)) return plain;
+    if (plain.size() <= width || !std::isfinite(rounded) || rounded == 0) return plain;
     return exponentText(rounded);
+}
+
+}  // namespace
+
+std::string scaleText(double value, int decimals) {
+    return roundedText(value, decimals, kScaleTextWidth);
+}
+
+std::string significantText(double value, int digits) {
+    return roundedText(value, digits - 1 - leadingPlace(value), kLongestPlainLabel);
+}
+
+int significantDigits(std::string_view text) {
+    const std::string_view mantissa = text.substr(0, text.find_first_of("Ee"));
+    std::string digits;
+    for (const char c : mantissa) {
+        if (isDigit(c)) digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    // The zeros that end a whole number only say where its digits stand.
+    const bool fraction = mantissa.find('.') != std::string_view::npos;
+    const std::size_t last = fraction ? digits.size() - 1 : digits.find_last_not_of('0');
+    return int(last - first + 1);
 }
 
 double scaleValue(std::string_view text) {
@@ -239,9 +266,13 @@ AxisTicks axisTicks(double minimum, double maximum, double step, double extent, 
     for (double i = 0; i < count; ++i)
         ticks.values.push_back(tick(i));
     const int decimals = labelDecimals(ticks.values, step * ticks.every);
+    const bool exponents = std::ranges::any_of(ticks.values, [&](double v) {
+        return scaleText(v * factor, decimals).size() > kLongestPlainLabel;
+    });
+    const std::size_t width = exponents ? 0 : kLongestPlainLabel;
     for (const double v : ticks.values)
-        ticks.texts.push_back(scaleText(v * factor, decimals));
-    ticks.ending = scaleText(tick(count), decimals);
+        ticks.texts.push_back(roundedText(v * factor, decimals, width));
+    ticks.ending = roundedText(tick(count), decimals, width);
     return ticks;
 }
 

@@ -71,6 +71,11 @@ TEST_F(SlopeTool, DirectionsAndUndefinedSlopes) {
         {"horizontal", {5, 2}, {1, 2}, "DeltaX,DeltaY,K:-4 0 0  "},
         {"vertical: K is undefined", {2, 1}, {2, 6}, "DeltaX,DeltaY,K:0 5 NIL  "},
         {"two clicks on one spot", {4, 4}, {4, 4}, "DeltaX,DeltaY,K:0 0 NIL  "},
+        {"a digit more than the labels (0 to 10) show",
+         {1, 1},
+         {4, 2},
+         "DeltaX,DeltaY,K:3 1 0.33  "},
+        {"rounded to those digits", {1, 1}, {7, 8}, "DeltaX,DeltaY,K:6 7 1.2  "},
     };
     plot();
     const Frame f = frame();

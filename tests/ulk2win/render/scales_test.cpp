@@ -65,16 +65,33 @@ TEST(AxisTicks, LabelsFromTheMinimumUpToTheMaximum) {
          738749.4,
          {"0", "740000", "1480000", "2220000", "2950000", "3690000", "4430000", "5170000",
           "5910000", "6650000", "7390000"}},
-        {"a lone label shows six significant digits",
+        {"a lone label shows six significant digits, in exponent form past ten characters",
          -5.754699609675704E-004,
          5.932025061678327E-004,
          1,
-         {"-0.00057547"}},
+         {"-5.7547E-4"}},
         {"never more than six significant digits, even where neighbours then look alike",
          1000000,
          1000000.3,
          0.1,
          {"1000000", "1000000", "1000000", "1000000"}},
+        {"labels of nineteen digits take the exponent form",
+         0,
+         1e18,
+         2e17,
+         {"0", "2E17", "4E17", "6E17", "8E17", "1E18"}},
+        {"a negative multiple beside 1E18", -5e17, 1e18, 5e17, {"-5E17", "0", "5E17", "1E18"}},
+        {"one label longer than ten characters turns the whole axis",
+         0,
+         1.5e10,
+         2.5e9,
+         {"0", "2.5E9", "5E9", "7.5E9", "1E10", "1.25E10", "1.5E10"}},
+        {"ten characters stay plain",
+         0,
+         4.5e9,
+         1.5e9,
+         {"0", "1500000000", "3000000000", "4500000000"}},
+        {"fractions of twelve characters", 0, 3e-10, 1e-10, {"0", "1E-10", "2E-10", "3E-10"}},
     };
     for (const TickCase& c : cases) {
         const AxisTicks ticks = axisTicks(c.minimum, c.maximum, c.step, kWidePlot);
@@ -87,6 +104,40 @@ TEST(AxisTicks, TheEndingLabelIsTheNextTickPastTheMaximum) {
     EXPECT_EQ(axisTicks(0, 10, 3, kWidePlot).ending, "12");
     EXPECT_EQ(axisTicks(0.6989700043360189, 3, 1, kWidePlot).ending, "3.7");
     EXPECT_EQ(axisTicks(0, 100, 10, kWidePlot, -1).ending, "110") << "without the factor";
+    EXPECT_EQ(axisTicks(0, 1e18, 2e17, kWidePlot).ending, "1.2E18") << "in the labels' form";
+}
+
+TEST(SignificantText, DigitsAsTheLabelsWriteThem) {
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {-2.08583797155226, 2, "-2.1"},
+        {0.0020858379, 3, "0.00209"},
+        {123456, 2, "120000"},
+        {1.2345e18, 3, "1.23E18"},
+        {0, 3, "0"},
+        {5, 2, "5"},
+        {-0.5, 2, "-0.5"},
+        {2.5e-11, 2, "2.5E-11"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(significantText(c.value, c.digits), c.text) << c.value;
+    }
+}
+
+TEST(SignificantText, TheDigitsThatALabelShows) {
+    const struct {
+        const char* text;
+        int digits;
+    } cases[] = {
+        {"0", 1},  {"0.25", 2},   {"-0.75", 2}, {"1500", 2},        {"1000", 1},
+        {"10", 1}, {"1.5E18", 2}, {"1E17", 1},  {"-0.00057547", 5}, {"2.96", 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(significantDigits(c.text), c.digits) << c.text;
+    }
 }
 
 TEST(AxisTicks, TheLabelFactorTurnsTheTextsNotTheValues) {
