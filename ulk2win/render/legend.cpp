@@ -29,6 +29,20 @@ double sampleLength(bool printer) {
     return printer ? kPrinterSampleLength : kSampleLength;
 }
 
+bool anyMarker(const Array& markers) {
+    return std::ranges::any_of(markers, &Value::isNumber);
+}
+
+// The distance between the rows of the entries: a label's height, or where markers are
+// taller than that, a marker's height and the gap that tick labels keep (a quarter of a
+// label's height), so that the markers of neighbouring entries keep apart.
+double rowPitch(XbpPresSpace& ps, double labelHeight, bool markers) {
+    if (!markers) return labelHeight;
+    const Value box = GraSetAttrMarker(ps).get(kMarkerAttrBox);
+    const double markerHeight = box.isArray() ? box.array().get(2).numOr(0) : 0;
+    return std::max(labelHeight, markerHeight + labelHeight / 4);
+}
+
 // Where the rows of the entries start and the box's lower edge, 8 in from the corner's edges;
 // in a right-hand corner a row starts its label gap further left.
 GraPoint rowStart(int corner, GraPoint lowerLeft, GraPoint upperRight, SizeWH box, double gap) {
@@ -48,7 +62,7 @@ SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
     const bool markers = !asList(aMarker).empty();
     const double gap = markers ? kLabelGapAfterMarker : kLabelGap;
     const double sample = markers ? 0 : sampleLength(l2Printer);
-    return {width + gap + sample, height * nLenY};
+    return {width + gap + sample, rowPitch(oPS, height, anyMarker(asList(aMarker))) * nLenY};
 }
 
 LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
@@ -83,6 +97,7 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         aFontS = measured;
     }
     const double raise = aFontS->height;
+    const bool markerRows = anyMarker(markers);
 
     Value label;
     Value marker;
@@ -104,8 +119,9 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         const double gap = hasMarker ? kLabelGapAfterMarker : kLabelGap;
         const double sample = hasSample ? sampleLength(l2printer) : 0;
         const GraPoint start = rowStart(corner, aX0Y0, aSizGra, aBoxSizLeg, gap);
-        double y = start.y + double(i - 1) * height;
-        if (nOffLabel) y += (bottomCorner ? 1 : -1) * *nOffLabel * height;
+        const double pitch = rowPitch(oPS, height, markerRows);
+        double y = start.y + double(i - 1) * pitch;
+        if (nOffLabel) y += (bottomCorner ? 1 : -1) * *nOffLabel * pitch;
         if (hasSample)
             GraLine(oPS, GraPoint{start.x, y + raise / 4}, {start.x + sample, y + raise / 4});
         if (hasMarker) GraMarker(oPS, GraPoint{start.x + sample, y + raise / 3});

@@ -37,6 +37,13 @@ double textHeight(std::string_view font) {
     return GraQueryTextBox(*ps, "3").height();
 }
 
+// The distance between the rows of the legend of slopes: the 15-unit markers and a quarter of a
+// label's height, or a label's height where that is more.
+double rowPitch(std::string_view font) {
+    const double label = textHeight(font);
+    return std::max(label, 15 + label / 4);
+}
+
 // The curve colours of segments 1 to 10, with the description's default colour list.
 const int kSegmentColours[] = {kColorDarkBlue, kColorDarkGreen, kColorDarkRed, kColorDarkPink,
                                kColorDarkGray, kColorDarkCyan,  kColorBlack,   kColorBrown,
@@ -100,14 +107,24 @@ TEST_F(SlopeTool, TenSegmentsAtMostUntilTheNextWindow) {
         EXPECT_EQ(countAround(rgb(kColorDarkBlue), f.at(7, 2), 7), 0) << "nothing drawn";
     }
 
-    // A repaint redraws the ten segments, each in its own colour, and the legend of all ten.
+    // A repaint redraws the ten segments, each in its own colour, and the legend of all ten,
+    // whose markers keep apart: none of an entry's colour reaches the rows between its marker
+    // and the next one's.
     repaint();
-    const double rowHeight = textHeight("10.Tahoma");
+    const double pitch = rowPitch("10.Tahoma");
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         const int colour = kSegmentColours[k - 1];
         EXPECT_GT(countAround(rgb(colour), f.at(k - 0.5, 7.5), 1), 0);
-        EXPECT_GE(legendSample(f, k, colour, rowHeight), 4) << "dotted and dashed samples too";
+        EXPECT_GE(legendSample(f, k, colour, pitch), 4) << "dotted and dashed samples too";
+        const double markerTop = f.bottom + 8 + (k - 1) * pitch + 11.0 / 3 + 7.5;
+        const int markerX = f.left + 8 + 22;
+        for (const int entry : {k, k + 1}) {
+            if (entry > 10) continue;
+            EXPECT_EQ(count(rgb(kSegmentColours[entry - 1]), markerX - 8, int(markerTop) + 1,
+                            markerX + 8, int(markerTop + pitch - 15) - 1),
+                      0);
+        }
     }
 
     // Building the window again starts afresh.

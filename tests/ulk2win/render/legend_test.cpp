@@ -148,6 +148,33 @@ TEST_F(LegendDrawing, TheSlopeToolsLegendStandsBottomLeftAboveTheBaseline) {
     EXPECT_EQ(redRun(int(std::floor(108 + 2.75 + 0.5))), (std::pair<int, int>{108, 130}));
 }
 
+// Markers taller than a label (the slope tool's are 15 units high) set the rows a marker's
+// height and a quarter of a label's height apart, in the box and as drawn, so that the markers
+// of neighbouring entries keep apart.
+TEST_F(LegendDrawing, MarkersTallerThanALabelKeepTheirRowsApart) {
+    GraSetFont(ps(), fSetFontS(ps(), "8.Arial"));
+    Array attrs(kMarkerAttrCount);
+    attrs[kMarkerAttrBox] = Array{15, 15};
+    GraSetAttrMarker(ps(), attrs);
+    const double label = fGraStrLenPS(ps(), "b").height;
+    ASSERT_LT(label, 15);
+    const Array solidSquares{kMarkerSolidSquare, kMarkerSolidSquare};
+    const SizeWH box = fBoxSizLeg(ps(), Array{"a label", "b"}, Value(), solidSquares, 2, false);
+    EXPECT_DOUBLE_EQ(box.height, 2 * (15 + label / 4));
+
+    draw(box, {0, 1, 3, 2}, solidSquares, Value(), {30, 11});
+    int redTop = -1;
+    int blueBottom = canvas.height;
+    for (int y = 100; y < 160; ++y) {
+        for (int x = 100; x <= 117; ++x) {
+            if (canvas.at(x, y) == rgbOf(kColorRed)) redTop = std::max(redTop, y);
+            if (canvas.at(x, y) == rgbOf(kColorBlue)) blueBottom = std::min(blueBottom, y);
+        }
+    }
+    ASSERT_GE(redTop, 0);
+    EXPECT_GE(blueBottom - redTop - 1, int(label / 4)) << "rows of white between the markers";
+}
+
 TEST_F(LegendDrawing, APrinterSampleIs80LongAnd2Wide) {
     draw({105, 28}, {0, 0, 0, 0}, Array(), Array{0, 1}, {0, 0}, true);
     // x0 = 500 - 105 - 8 - 5.
