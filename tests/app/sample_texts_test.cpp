@@ -1,10 +1,12 @@
 // The texts of the thirteen samples, drawn through a device that records each text with its
-// ink: whole inside the graph window's drawing area and inside the printed picture, and apart.
+// ink: whole inside the graph window's drawing area and inside the printed picture, and apart,
+// the labels at each graph's lower-left corner both drawn.
 #include <algorithm>
 
 #include "app/app.h"
 #include "tests/app/sample_folder_test.h"
 #include "tests/support/text_recorder.h"
+#include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/print/print.h"
 
@@ -32,6 +34,29 @@ double number(const Value& v) {
     return v.isNumber() ? v.num() : VAL(v.strOr(""));
 }
 
+// The faults of a graph's first X label and lowest Y label (see originFaults), among the texts
+// whose ink stands between `from` and `to` upward (the half of a double graph that it takes);
+// none to find where the X labels are texts of the table.
+std::vector<std::string> cornerFaults(XbpPresSpace& ps, const std::vector<RecordedText>& texts,
+                                      const Value& table, const Array& xAxis, const Array& yAxis,
+                                      const Value& numbersFont, double from, double to) {
+    if (fIsArray(table, 1) && table.array()[1].array().get(1).isText()) return {};
+    const auto first = [](const Array& axis) {
+        const double factor =
+            axis.size() == kAxisWithLabelFactor ? number(axis.get(kAxisLabelFactor)) : 1;
+        return axisTicks(number(axis.get(kAxisMin)), number(axis.get(kAxisMax)),
+                         number(axis.get(kAxisStep)), 10000, factor)
+            .texts.front();
+    };
+    std::vector<RecordedText> inside;
+    for (const RecordedText& t : texts) {
+        if (t.ink.center().y() >= from && t.ink.center().y() <= to) inside.push_back(t);
+    }
+    GraSetFont(ps, fSetFontS(ps, numbersFont.strOr("")));
+    const std::string firstX = first(xAxis);
+    return originFaults(inside, firstX, first(yAxis), fGraStrLenPS(ps, firstX).height / 4);
+}
+
 std::string faultList(const std::vector<std::string>& faults) {
     std::string list;
     for (const std::string& f : faults)
@@ -57,11 +82,24 @@ TEST_P(SampleTexts, LieWholeAndApartInTheGraphWindow) {
     view.graph = std::move(*graph);
     TextRecorder recorder = TextRecorder::pixels(int(area.width), int(area.height));
     paintGraph(recorder.space(), area, view);
-    const auto faults = textFaults(recorder.texts(), {.right = area.width,
-                                                      .top = area.height,
-                                                      .margin = 1,
-                                                      .legendLabels = labels,
-                                                      .legendReach = reach});
+    const std::vector<RecordedText> texts = recorder.texts();
+    auto faults = textFaults(texts, {.right = area.width,
+                                     .top = area.height,
+                                     .margin = 1,
+                                     .legendLabels = labels,
+                                     .legendReach = reach});
+    // Both labels at each graph's lower-left corner, apart.
+    const PlotGraph& g = view.graph;
+    const Value numbersFont = g.fonts.get(1);
+    const double middle = g.doubleGraph ? area.height / 2 : 0;
+    for (std::string& fault : cornerFaults(recorder.space(), texts, g.points.values(), g.axes.x,
+                                           g.axes.y, numbersFont, middle, area.height))
+        faults.push_back(std::move(fault));
+    if (g.doubleGraph) {
+        for (std::string& fault : cornerFaults(recorder.space(), texts, g.lowerPoints, g.axes.x,
+                                               g.axes.lowerY, numbersFont, 0, middle))
+            faults.push_back(std::move(fault));
+    }
     EXPECT_TRUE(faults.empty()) << faultList(faults);
 }
 
@@ -84,13 +122,28 @@ TEST_P(SampleTexts, LieWholeAndApartOnAPageAtThePictureSize) {
     const double bottom = number(offset.get(2));
     const SeriesStyles styles = seriesStyles(pod, table.empty() ? 0 : table[1].array().size() - 1);
     const std::vector<std::string> labels = labelTexts(styles.labels);
-    const auto faults = textFaults(recorder.texts(), {.left = left,
-                                                      .bottom = bottom,
-                                                      .right = left + number(picture.get(1)),
-                                                      .top = bottom + number(picture.get(2)),
-                                                      .margin = 5,
-                                                      .legendLabels = labels,
-                                                      .legendReach = legendReach(styles, true)});
+    const std::vector<RecordedText> texts = recorder.texts();
+    const double top = bottom + number(picture.get(2));
+    auto faults = textFaults(texts, {.left = left,
+                                     .bottom = bottom,
+                                     .right = left + number(picture.get(1)),
+                                     .top = top,
+                                     .margin = 5,
+                                     .legendLabels = labels,
+                                     .legendReach = legendReach(styles, true)});
+    // Both labels at each graph's lower-left corner, apart.
+    const bool doubleGraph = pod.get(kPlotDoubleGraph).logicalOr(false);
+    const GraphAxes axes = graphAxes(pod, doubleGraph);
+    const Value numbersFont = fLine2Array(pod.get(kPlotFonts).strOr(""), ";").get(1);
+    const double middle = doubleGraph ? (bottom + top) / 2 : bottom;
+    for (std::string& fault :
+         cornerFaults(recorder.space(), texts, table, axes.x, axes.y, numbersFont, middle, top))
+        faults.push_back(std::move(fault));
+    if (doubleGraph) {
+        for (std::string& fault : cornerFaults(recorder.space(), texts, *lower, axes.x, axes.lowerY,
+                                               numbersFont, bottom, middle))
+            faults.push_back(std::move(fault));
+    }
     EXPECT_TRUE(faults.empty()) << faultList(faults);
 }
 

@@ -183,3 +183,26 @@ std::vector<std::string> textFaults(const std::vector<RecordedText>& texts,
     }
     return faults;
 }
+
+std::vector<std::string> originFaults(const std::vector<RecordedText>& texts,
+                                      std::string_view xText, std::string_view yText, double gap) {
+    const RecordedText* x = nullptr;
+    for (const RecordedText& t : texts) {
+        if (t.text == xText && (!x || t.top() < x->top())) x = &t;
+    }
+    if (!x) return {"the first X label \"" + std::string(xText) + "\" is not drawn"};
+    const RecordedText* y = nullptr;
+    for (const RecordedText& t : texts) {
+        const bool beside = &t != x && t.ink.center().y() > x->top() && t.right() <= x->right();
+        if (t.text == yText && beside && (!y || t.bottom() < y->bottom())) y = &t;
+    }
+    if (!y) return {"the lowest Y label \"" + std::string(yText) + "\" is not drawn"};
+    const double across = std::max(x->left() - y->right(), y->left() - x->right());
+    const double upward = std::max(x->bottom() - y->top(), y->bottom() - x->top());
+    // A hundredth of the gap absorbs the rounding of the glyphs' outlines.
+    if (std::max(across, upward) >= gap * 0.99) return {};
+    char apart[64];
+    std::snprintf(apart, sizeof apart, " are %.2f apart, less than %.2f", std::max(across, upward),
+                  gap);
+    return {describe(*x) + " and " + describe(*y) + apart};
+}

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/gui.h"
@@ -94,3 +95,11 @@ struct TextRules {
 // closer than the margin to an edge of the area, two texts whose ink overlaps, and a text that
 // is not the legend's over the legend's box. Empty when all is well.
 std::vector<std::string> textFaults(const std::vector<RecordedText>& texts, const TextRules& rules);
+
+// The first X label and the lowest Y label, which meet at the plot's lower-left corner: the
+// lowest text `xText` (the X labels stand below everything else of a graph), and the lowest text
+// `yText` beside it, standing higher than its top and ending no further right. What is wrong
+// with them, one line a fault: one of them not drawn, or the two nearer to each other than
+// `gap` (the gap that the labels of one axis keep).
+std::vector<std::string> originFaults(const std::vector<RecordedText>& texts,
+                                      std::string_view xText, std::string_view yText, double gap);

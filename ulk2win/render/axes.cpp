@@ -173,8 +173,10 @@ GraRect inkAt(XbpPresSpace& ps, const std::string& text, GraPoint at) {
             at.y + ink.topRight.y};
 }
 
-bool overlapping(const GraRect& a, const GraRect& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+// Where a Y label's ink stands from its tick: a third of its height below it.
+GraRect yLabelInk(XbpPresSpace& ps, const std::string& text, bool lYright) {
+    const SizeWH size = fGraStrLenPS(ps, text);
+    return inkAt(ps, text, {lYright ? 0 : -size.width, -size.height / 3});
 }
 
 // The Y title's point: left of the labels by half the text that ended them once more, but
@@ -200,6 +202,7 @@ detail::XLabelSizes xLabelSizes(XbpPresSpace& ps, const std::vector<std::string>
         inkBottom = std::min(inkBottom, ink.bottomLeft.y);
     }
     sizes.inkHeight = inkTop - inkBottom;
+    sizes.inkBottom = inkBottom;
     return sizes;
 }
 
@@ -208,51 +211,73 @@ double labelGap(double labelHeight) {
     return labelHeight / 4;
 }
 
-// The X ticks with their labels, and the grid lines between them. Returns the first label's
-// height, whether the labels stand in two rows, which place the X title, and the first label's
-// ink.
+// How far the first X label, below the plot's lower-left corner, has to go down (or the lowest
+// Y label, beside it, up) for the two to keep the gap that labels of one axis keep: 0 where
+// they keep it as they stand. X labels `xHeight` high stand that far below the axis, centred
+// on their ticks or starting at them.
+double originNeed(XbpPresSpace& ps, const std::string& firstX, double xHeight, bool xAtTick,
+                  const std::string& lowestY, bool lYright) {
+    if (blank(firstX) || blank(lowestY)) return 0;
+    const double width = fGraStrLenPS(ps, firstX).width;
+    const GraRect x = inkAt(ps, firstX, {xAtTick ? 0 : -width / 2, -xHeight});
+    const GraRect y = yLabelInk(ps, lowestY, lYright);
+    const double gap = labelGap(xHeight);
+    if (std::max(x.left - y.right, y.left - x.right) >= gap) return 0;
+    return std::max(0.0, x.top + gap - y.bottom);
+}
+
+// The X labels of one call and how they stand: their texts in tick order, their sizes, the
+// ticks' distance, in one row or two, centred on their ticks or starting at them (histogram
+// categories), and how far the whole row goes down to keep clear of the lowest Y label.
 struct XLabels {
-    double firstHeight = 0;
-    bool crowded = false;
-    std::optional<GraRect> firstInk;
+    std::vector<std::string> texts;
+    detail::XLabelSizes sizes;
+    double tickStep = 0;
+    detail::XLabelRows rows;
+    bool atTicks = false;
+    bool minor = false;  // minor ticks of a logarithmic axis
+    double drop = 0;
 };
 
-XLabels drawXTicks(const Axes& a, const Array& aXos, const std::vector<std::string>& categories,
-                   bool logX, bool lHisto) {
-    const bool histogramCategories = lHisto && !categories.empty();
-    const double tickStep = detail::xTickStep(aXos, histogramCategories, a.width());
-    const std::vector<std::string> labels = xLabelTexts(aXos, categories, lHisto, a.width());
+XLabels xLabelsOf(const Axes& a, const Array& aXos, const std::vector<std::string>& categories,
+                  bool lHisto, bool logX) {
+    XLabels labels;
+    labels.atTicks = lHisto && !categories.empty();
+    labels.texts = xLabelTexts(aXos, categories, lHisto, a.width());
+    labels.sizes = xLabelSizes(a.ps, labels.texts);
+    labels.tickStep = detail::xTickStep(aXos, labels.atTicks, a.width());
+    labels.rows = detail::xLabelRows(labels.sizes, labels.tickStep);
     // Minor ticks stand within one step: thinned ticks are too close for them.
-    const bool minor = logX && xEvery(aXos, histogramCategories, a.width()) == 1;
+    labels.minor = logX && xEvery(aXos, labels.atTicks, a.width()) == 1;
+    return labels;
+}
 
-    const detail::XLabelSizes sizes = xLabelSizes(a.ps, labels);
-    const detail::XLabelRows rows = detail::xLabelRows(sizes, tickStep);
-    XLabels result{sizes.height, rows.twoRows, std::nullopt};
-    const double baseline = a.bottom - sizes.height;
+// The X ticks with their labels, and the grid lines between them.
+void drawXTicks(const Axes& a, const XLabels& labels) {
+    const double tickStep = labels.tickStep;
+    const double height = labels.sizes.height;
+    const double baseline = a.bottom - height - labels.drop;
     double x = a.left;
-    for (std::size_t tick = 0; tick < labels.size(); ++tick) {
+    for (std::size_t tick = 0; tick < labels.texts.size(); ++tick) {
         if (tick > 0) {
             if (!(tickStep > 0)) break;  // the ticks would stand on one place for ever
             if (a.grid) drawGridLine(a, {x, a.bottom}, {x, a.top});
         }
         GraLine(a.ps, GraPoint{x, a.bottom}, {x, a.bottom + kMajorTick});
-        if (minor) {
+        if (labels.minor) {
             minorTicks(x, tickStep, a.right, [&](double at) {
                 GraLine(a.ps, GraPoint{at, a.bottom}, {at, a.bottom + kMinorTick});
             });
         }
-        if (tick % std::size_t(rows.every) == 0) {
-            const std::string& label = labels[tick];
+        if (tick % std::size_t(labels.rows.every) == 0) {
+            const std::string& label = labels.texts[tick];
             const double w = fGraStrLenPS(a.ps, label).width;
-            const double labelX = histogramCategories ? x : x - w / 2;
-            const bool dropped = rows.twoRows && tick % 2 == 1;
-            const GraPoint at{labelX, dropped ? baseline - sizes.height * 3 / 4 : baseline};
-            fGraString(a.ps, at.x, at.y, label);
-            if (tick == 0 && !blank(label)) result.firstInk = inkAt(a.ps, label, at);
+            const bool dropped = labels.rows.twoRows && tick % 2 == 1;
+            fGraString(a.ps, labels.atTicks ? x : x - w / 2,
+                       dropped ? baseline - height * 3 / 4 : baseline, label);
         }
         x += tickStep;
     }
-    return result;
 }
 
 void drawXTitle(const Axes& a, const Array& aXos, const XLabels& labels,
@@ -264,8 +289,9 @@ void drawXTitle(const Axes& a, const Array& aXos, const XLabels& labels,
         title = fitTextWidth(a.ps, title, place->right - place->left - 2 * edge);
     }
     const SizeWH size = fGraStrLenPS(a.ps, title);
-    double baseline = a.bottom - labels.firstHeight - size.height;
-    if (labels.crowded) baseline -= labels.firstHeight * 3 / 4;
+    const double labelHeight = labels.sizes.height;
+    double baseline = a.bottom - labelHeight - labels.drop - size.height;
+    if (labels.rows.twoRows) baseline -= labelHeight * 3 / 4;
     if (baseline < a.originY) baseline = a.originY;
     const double centre = a.left + a.width() / 2;
     const double edge = place ? detail::edgeGap(a.ps) : 0;
@@ -282,15 +308,17 @@ struct YLabels {
     double reach = 0;
 };
 
-// The Y labels that are drawn: every `every`-th from the lowest, so that they keep apart, and
-// the lowest one only where it keeps clear of the first X label.
+// The Y labels that are drawn: every `every`-th from the lowest, so that they keep apart; the
+// lowest one raised by `raise` to keep clear of the first X label, or left out where it would
+// then come too near the next one.
 struct YLabelChoice {
     std::size_t every = 1;
     bool lowest = true;
+    double raise = 0;
 };
 
 YLabelChoice yLabelChoice(const Axes& a, const AxisTicks& ticks, double tickStep, bool lYright,
-                          const std::optional<GraRect>& firstX) {
+                          double raise) {
     double inkTop = 0;
     double inkBottom = 0;
     double height = 0;
@@ -302,23 +330,25 @@ YLabelChoice yLabelChoice(const Axes& a, const AxisTicks& ticks, double tickStep
     }
     YLabelChoice choice;
     choice.every = std::size_t(detail::labelEvery(inkTop - inkBottom + labelGap(height), tickStep));
-    if (firstX && !ticks.texts.empty()) {
-        const std::string& lowest = ticks.texts.front();
-        const SizeWH size = fGraStrLenPS(a.ps, lowest);
-        const GraPoint at{lYright ? a.left : a.left - size.width, a.bottom - size.height / 3};
-        choice.lowest = !overlapping(inkAt(a.ps, lowest, at), *firstX);
+    if (raise <= 0 || ticks.texts.size() <= choice.every) {
+        choice.raise = raise;
+        return choice;
     }
+    const GraRect lowest = yLabelInk(a.ps, ticks.texts.front(), lYright);
+    const GraRect next = yLabelInk(a.ps, ticks.texts[choice.every], lYright);
+    const double nextBottom = next.bottom + double(choice.every) * tickStep;
+    choice.lowest = lowest.top + raise + labelGap(height) <= nextBottom;
+    if (choice.lowest) choice.raise = raise;
     return choice;
 }
 
-YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright,
-                   const std::optional<GraRect>& firstX) {
+YLabels drawYTicks(const Axes& a, const Array& aYos, const AxisTicks& ticks, bool logY,
+                   bool lYright, double raise) {
     const double minimum = axisValue(aYos, kAxisMin);
     const double maximum = axisValue(aYos, kAxisMax);
     const double step = axisValue(aYos, kAxisStep);
-    const AxisTicks ticks = yTicks(aYos, a.height());
     const double tickStep = deviceDistance(step * ticks.every, a.height(), minimum, maximum);
-    const YLabelChoice choice = yLabelChoice(a, ticks, tickStep, lYright, firstX);
+    const YLabelChoice choice = yLabelChoice(a, ticks, tickStep, lYright, raise);
 
     YLabels result{ticks.ending};
     double y = a.bottom;
@@ -329,7 +359,8 @@ YLabels drawYTicks(const Axes& a, const Array& aYos, bool logY, bool lYright,
             const std::string& text = ticks.texts[tick];
             const SizeWH size = fGraStrLenPS(a.ps, text);
             if (!lYright) result.reach = std::max(result.reach, reachBefore(a.ps, text));
-            fGraString(a.ps, lYright ? a.left : a.left - size.width, y - size.height / 3, text);
+            const double labelY = y - size.height / 3 + (tick == 0 ? choice.raise : 0);
+            fGraString(a.ps, lYright ? a.left : a.left - size.width, labelY, text);
         }
         GraLine(a.ps, GraPoint{a.left, y}, {a.left + kMajorTick, y});
         if (logY && ticks.every == 1) {
@@ -403,10 +434,10 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
     right_ = gap_ + (histogramCategories_
                          ? lastInk.bottomRight.x
                          : lastInk.bottomRight.x - fGraStrLenPS(ps, xTexts.back()).width / 2);
-    double labelsInkBottom = 0;
-    for (const std::string& text : xTexts)
-        labelsInkBottom = std::min(labelsInkBottom, GraQueryTextInk(ps, text).bottomLeft.y);
-    const double yReach = widestReach(ps, yTicks(aYos, plot.height).texts);
+    const std::vector<std::string> yTexts = yTicks(aYos, plot.height).texts;
+    const double yReach = widestReach(ps, yTexts);
+    originDrop_ = originNeed(ps, xTexts.front(), xLabels_.height, histogramCategories_,
+                             yTexts.front(), false);
 
     activate(ps, fonts.titles);
     left_ = std::max(yReach, firstReach) + gap_;
@@ -420,14 +451,15 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
     }
     const std::string xTitle = aXos.get(kAxisTitle).strOr("");
     below_ = blank(xTitle)
-                 ? -labelsInkBottom
+                 ? -xLabels_.inkBottom
                  : fGraStrLenPS(ps, xTitle).height - GraQueryTextInk(ps, xTitle).bottomLeft.y;
 }
 
 double detail::AxesRoom::bottom(double plotWidth) const {
     const XLabelRows rows =
         xLabelRows(xLabels_, detail::xTickStep(xAxis_, histogramCategories_, plotWidth));
-    return xLabels_.height + (rows.twoRows ? xLabels_.height * 3 / 4 : 0) + below_ + gap_;
+    return xLabels_.height + (rows.twoRows ? xLabels_.height * 3 / 4 : 0) + originDrop_ + below_ +
+           gap_;
 }
 
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
@@ -454,10 +486,21 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
     a.numbersFont = fonts.numbers;
     a.titlesFont = fonts.titles;
 
-    const XLabels xLabels = drawXTicks(a, aXos, aXoznake, aLogXY[0], lHisto);
+    XLabels xLabels = xLabelsOf(a, aXos, aXoznake, lHisto, aLogXY[0]);
+    const AxisTicks yLabelTicks = yTicks(aYos, a.height());
+    // The first X label and the lowest Y label keep apart: the X labels go down where there is
+    // room under them above the origin, else the lowest Y label goes up (see yLabelChoice).
+    const double need = originNeed(oPS, xLabels.texts.front(), xLabels.sizes.height,
+                                   xLabels.atTicks, yLabelTicks.texts.front(), lYright);
+    const double rows = xLabels.rows.twoRows ? xLabels.sizes.height * 3 / 4 : 0;
+    const bool roomBelow =
+        a.bottom - xLabels.sizes.height - rows - need + xLabels.sizes.inkBottom >= a.originY;
+    if (roomBelow) xLabels.drop = need;
+    drawXTicks(a, xLabels);
     drawXTitle(a, aXos, xLabels, aPlace);
     if (a.titlesFont) GraSetFont(oPS, a.numbersFont);
-    const YLabels yLabels = drawYTicks(a, aYos, aLogXY[1], lYright, xLabels.firstInk);
+    const YLabels yLabels =
+        drawYTicks(a, aYos, yLabelTicks, aLogXY[1], lYright, roomBelow ? 0 : need);
     drawYTitle(a, aYos, yLabels);
     return {GraPoint{a.left, a.bottom}, {a.right, a.bottom}, {a.right, a.top}, {a.left, a.top}};
 }

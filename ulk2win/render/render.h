@@ -288,9 +288,11 @@ double centredWithin(double centre, double width, double left, double right);
 // when given, puts the axes' crossing in place of the origin plus aOff00 (the renderer moves it
 // in where the labels need more room than aOff00 leaves; the fonts still follow aOff00) and
 // keeps the X title between the drawable area's edges, cut at its end with "..." where it is
-// wider. Tick labels that would touch are thinned to every 2nd, 5th, 10th ..., the lowest Y
-// label is left out where it would touch the first X label, and the Y title keeps clear of the
-// widest Y label drawn.
+// wider. Tick labels that would touch are thinned to every 2nd, 5th, 10th ...; the first X
+// label and the lowest Y label, which meet at the plot's lower-left corner, keep the gap that
+// labels of one axis keep: the X labels go a little lower where that leaves them above the
+// origin, else the lowest Y label a little up where that keeps it clear of the next one, else
+// the lowest Y label is left out. The Y title keeps clear of the widest Y label drawn.
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright = false,
                       std::string_view cFont = "10.Tahoma",
@@ -495,6 +497,7 @@ struct XLabelSizes {
     double height = 0;
     double widest = 0;
     double inkHeight = 0;
+    double inkBottom = 0;  // from the baseline, at most 0
 };
 // How the X labels stand at ticks `tickStep` apart: all in one row; every second one a row
 // lower when the first is wider than five sixths of a step, as long as the two rows keep them
@@ -528,7 +531,8 @@ class AxesRoom {
              bool lHisto, double nOriginY, SizeWH plot);
     double left() const { return left_; }
     double right() const { return right_; }
-    // Below the plot, for a plot of that width: narrow X steps crowd the X labels into two rows.
+    // Below the plot, for a plot of that width: narrow X steps crowd the X labels into two rows,
+    // and the X labels go lower where the first one would come near the lowest Y label.
     double bottom(double plotWidth) const;
 
   private:
@@ -538,7 +542,8 @@ class AxesRoom {
     double left_ = 0;
     double right_ = 0;
     XLabelSizes xLabels_;
-    double below_ = 0;  // under the X labels' first row: the title or the labels' descent
+    double below_ = 0;       // under the X labels' first row: the title or the labels' descent
+    double originDrop_ = 0;  // how far the X labels go down to keep clear of the lowest Y label
 };
 
 // The device distance between the X ticks over a plot of that width, thinned as tickEvery

@@ -409,9 +409,10 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00, aFont2,
         categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram,
         {kColorPaleGray, kColorBlack}, AxesPlace{area.axesCorner, aOrigin.x, area.drawableRight});
-    // A title wider than the plot stays right of the Y labels, which reach above the plot.
+    // A title wider than the plot stays within its width: right of the Y labels, which reach
+    // above the plot, and off the points at its top-right corner.
     fDrawTitle(oPS, Value(cTitle), aFont2, area.axesCorner.x, area.axesCorner.y, area.extentX,
-               area.extentY, std::array<double, 2>{area.axesCorner.x, area.drawableRight});
+               area.extentY, std::array<double, 2>{area.axesCorner.x, area.topRight.x});
 
     const double lineWidth = flag(lThick, false) ? kThickLineWidth : 0;
     SeriesStyles styles{.colors = numberList(aColors),

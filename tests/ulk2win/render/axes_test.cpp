@@ -19,18 +19,36 @@ SizeWH sizeOf(XbpPresSpace& ps, std::string_view text) {
     return {box.width(), box.height()};
 }
 
+// How far the X labels go down so that the ink of the first one, centred on the corner (24, 24)
+// or starting there, keeps a quarter of its height under the ink of the lowest Y label, which
+// ends at the corner a third of its height below it.
+double originDrop(XbpPresSpace& ps, const std::string& firstX, const std::string& lowestY,
+                  bool atTick) {
+    if (firstX.empty() || lowestY.empty()) return 0;
+    const SizeWH x = sizeOf(ps, firstX);
+    const SizeWH y = sizeOf(ps, lowestY);
+    const GraTextBox xInk = GraQueryTextInk(ps, firstX);
+    const GraTextBox yInk = GraQueryTextInk(ps, lowestY);
+    const double xLeft = (atTick ? 24 : 24 - x.width / 2) + xInk.bottomLeft.x;
+    const double yRight = 24 - y.width + yInk.bottomRight.x;
+    if (xLeft - yRight >= x.height / 4) return 0;
+    const double xTop = 24 - x.height + xInk.topLeft.y;
+    const double yBottom = 24 - y.height / 3 + yInk.bottomLeft.y;
+    return std::max(0.0, xTop + x.height / 4 - yBottom);
+}
+
 // The X labels under ticks `step` apart from x 24: centred on their ticks (starting at them
-// for histogram categories), the first label's height below the axis, every second one lower
-// by three quarters of that when they are crowded.
+// for histogram categories), the first label's height below the axis and `drop` more, every
+// second one lower by three quarters of that height when they are crowded.
 std::vector<Label> xLabels(XbpPresSpace& ps, const std::vector<std::string>& texts, double step,
-                           bool crowded = false, bool atTick = false) {
+                           double drop, bool crowded = false, bool atTick = false) {
     const SizeWH first = sizeOf(ps, texts[0]);
     std::vector<Label> labels;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const double x = 24 + double(i) * step;
-        const double drop = crowded && i % 2 == 1 ? first.height * 3 / 4 : 0;
+        const double row = crowded && i % 2 == 1 ? first.height * 3 / 4 : 0;
         const double left = atTick ? x : x - sizeOf(ps, texts[i]).width / 2;
-        labels.push_back({texts[i], left, 24 - first.height - drop});
+        labels.push_back({texts[i], left, 24 - first.height - drop - row});
     }
     return labels;
 }
@@ -70,7 +88,8 @@ struct AxesCase {
 
 // The painter's labels outside the plot, pixel for pixel, against the expected texts drawn
 // at the expected places in the same font. The frame is drawn in white and the titles are
-// empty, so that only the labels show there.
+// empty, so that only the labels show there. Below the origin there is room for the X labels to
+// go down where the first one would come near the lowest Y label, which is kept.
 TEST(AxisPainter, TickLabelsAndTheirPlaces) {
     std::vector<std::string> months;
     for (const char* m :
@@ -78,9 +97,6 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
         months.push_back(m);
     }
     const std::vector<std::string> tens = numbers(0, 100, 10);
-    // The lowest Y label, which would overlap the first X label at the origin, is left out.
-    std::vector<std::string> tensAbove = tens;
-    tensAbove.front() = "";
     const AxesCase cases[] = {
         {"linear axes",
          584,
@@ -92,7 +108,7 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          tens,
          56,
          false,
-         tensAbove,
+         tens,
          45},
         {"exponents on a logarithmic axis",
          584,
@@ -104,7 +120,7 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          {"-2", "-1", "0", "1", "2"},
          140,
          false,
-         tensAbove,
+         tens,
          45},
         {"a step that does not divide the range",
          524,
@@ -116,7 +132,7 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          {"0", "3", "6", "9"},
          150,
          false,
-         {"", "0.25", "0.5", "0.75", "1"},
+         {"0", "0.25", "0.5", "0.75", "1"},
          112.5},
         {"crowded labels drop every second one",
          294,
@@ -128,7 +144,7 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          numbers(1000, 10000, 1000),
          270.0 / 9,
          true,
-         tensAbove,
+         tens,
          45},
         {"labels that two rows do not keep apart: every fifth one",
          294,
@@ -140,7 +156,7 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          {"1000", "6000", "11000", "16000"},
          5 * 270.0 / 19,
          false,
-         tensAbove,
+         tens,
          45},
         {"the lower graph's label factor",
          584,
@@ -152,10 +168,10 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          tens,
          56,
          false,
-         {"", "-10", "-20", "-30", "-40", "-50", "-60", "-70", "-80", "-90", "-100"},
+         {"0", "-10", "-20", "-30", "-40", "-50", "-60", "-70", "-80", "-90", "-100"},
          45},
         {"categories", 584, axis("", 1, 12, 1), axis("", 0, 100, 10), months, false, false, months,
-         560.0 / 11, false, tensAbove, 45},
+         560.0 / 11, false, tens, 45},
         {"categories from 0: the first tick has no text",
          584,
          axis("", 0, 12, 1),
@@ -197,8 +213,14 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
         font->create("8.Arial");
         GraSetFont(ps, font);
         const bool atTick = c.histogram && !c.categories.empty();
-        std::vector<Label> labels = xLabels(ps, c.xTexts, c.xStep, c.crowded, atTick);
-        for (const Label& l : yLabels(ps, c.yTexts, c.yStep))
+        // Two rows of X labels leave no room under them above the origin: the lowest Y label
+        // goes up instead.
+        const double apart = originDrop(ps, c.xTexts.front(), c.yTexts.front(), atTick);
+        std::vector<Label> labels =
+            xLabels(ps, c.xTexts, c.xStep, c.crowded ? 0 : apart, c.crowded, atTick);
+        std::vector<Label> ys = yLabels(ps, c.yTexts, c.yStep);
+        if (c.crowded) ys.front().y += apart;
+        for (const Label& l : ys)
             labels.push_back(l);
         for (const Label& l : labels)
             GraStringAt(ps, GraPoint{l.x, l.y}, l.text);

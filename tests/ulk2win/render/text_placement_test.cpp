@@ -165,10 +165,54 @@ Shape elevenSeries() {
             scaled("Y", 0, 22, 1), labels, "Naslov grafa"};
 }
 
+// Shapes whose first X label and lowest Y label meet at the plot's lower-left corner, with
+// a few rows of the data files they are shaped like, or of scales a user types.
+Shape atTheCorner(const char* what, Array xAxis, Array yAxis) {
+    Array table;
+    const double x0 = xAxis.get(kAxisMin).num(), x1 = xAxis.get(kAxisMax).num();
+    const double y0 = yAxis.get(kAxisMin).num(), y1 = yAxis.get(kAxisMax).num();
+    for (int i = 0; i <= 4; ++i)
+        table.push(Array{x0 + (x1 - x0) * i / 4, y1 - (y1 - y0) * i * i / 16});
+    return {what, table, std::move(xAxis), std::move(yAxis), Array{}, ""};
+}
+
+std::vector<Shape> cornerShapes() {
+    return {
+        atTheCorner("candlesticks: days from 1, prices from 1", scaled("   ", 1, 10, 1),
+                    scaled("    ", 1, 9, 1)),
+        atTheCorner("cities: longitudes from -6, latitudes from 41", scaled("   ", -6, 4, 2),
+                    scaled("    ", 41, 51, 2)),
+        atTheCorner("wind vectors: a grid of longitudes and latitudes", scaled("x", 0, 12, 2),
+                    scaled("y", 44, 56, 2)),
+        atTheCorner("times read as their year, counts from 0", scaled("   ", 1800, 2250, 50),
+                    scaled("    ", 0, 60, 10)),
+        atTheCorner("typed: X -1 to 1, Y -1 to 1", scaled("X", -1, 1, 0.5),
+                    scaled("Y", -1, 1, 0.5)),
+        atTheCorner("typed: X 0 to 5, Y -4 to 4", scaled("X", 0, 5, 1), scaled("Y", -4, 4, 1)),
+        atTheCorner("trigonometric: Y -1 to 1 by 1", scaled("X", 0, 1001, 100),
+                    scaled("Y", -1, 1, 1)),
+    };
+}
+
 std::vector<Shape> shapes() {
-    return {immigrationShaped(), tenDigitIntegers(),    worldEnergyShaped(), negativeDecimals(),
-            logWithinADecade(),  symmetricAroundZero(), negativeOrigin(),    longTextLabels(),
-            longTitles(),        elevenSeries()};
+    std::vector<Shape> all{immigrationShaped(), tenDigitIntegers(), worldEnergyShaped(),
+                           negativeDecimals(),  logWithinADecade(), symmetricAroundZero(),
+                           negativeOrigin(),    longTextLabels(),   longTitles(),
+                           elevenSeries()};
+    for (Shape& shape : cornerShapes())
+        all.push_back(std::move(shape));
+    return all;
+}
+
+// The texts of the first X label and of the lowest Y label; none where the X labels are texts.
+std::optional<std::array<std::string, 2>> originTexts(const Shape& shape) {
+    if (shape.table[1].array()[1].isText()) return std::nullopt;
+    const auto first = [](const Array& axis) {
+        return axisTicks(axis.get(kAxisMin).num(), axis.get(kAxisMax).num(),
+                         axis.get(kAxisStep).num(), 1000)
+            .texts.front();
+    };
+    return std::array{first(shape.xAxis), first(shape.yAxis)};
 }
 
 // The fonts and axes offsets of a fresh start's description and of the samples.
@@ -191,22 +235,38 @@ std::string faultList(const std::vector<std::string>& faults) {
     return list;
 }
 
+// The gap that the labels of one axis keep: a quarter of a label's height in the numbers font.
+double labelGap(XbpPresSpace& ps, const Look& look, const std::string& text) {
+    GraSetFont(ps, fSetFontS(ps, look.fonts.get(1).str()));
+    return fGraStrLenPS(ps, text).height / 4;
+}
+
 class TextPlacement : public GuiTest {
   protected:
-    // Draws a shape into the recorder over `width` x `height` page units, and gives the faults.
+    // Draws a shape into the recorder over `width` x `height` page units, and gives the faults:
+    // of all texts, and of the first X label and the lowest Y label where X has numbers.
     std::vector<std::string> draw(TextRecorder& recorder, const Shape& shape, const Look& look,
-                                  double width, double height, bool printer) {
+                                  double width, double height, bool printer,
+                                  GraphPlacement* placement = nullptr) {
         const Array paper{width, height, 0, 0, width, height, width, height};
         const Array markers = Array{1};
         fDrawPoints(recorder.space(), paper, {0, 0}, look.offset, shape.table, shape.xAxis,
                     shape.yAxis, Array{kColorBlue, kColorRed, kColorDarkGreen}, shape.labels,
-                    markers, true, shape.title, look.fonts, true, {}, {}, {}, printer);
+                    markers, true, shape.title, look.fonts, true, {}, {}, {}, printer, {}, {}, {},
+                    {}, {}, {}, nullptr, placement);
         const TextRules rules{.right = width,
                               .top = height,
                               .margin = printer ? 5.0 : 1.0,
                               .legendLabels = texts(shape.labels),
                               .legendReach = printer ? kPaperLegendReach : kScreenLegendReach};
-        return textFaults(recorder.texts(), rules);
+        std::vector<std::string> faults = textFaults(recorder.texts(), rules);
+        if (const auto origin = originTexts(shape)) {
+            const double gap = labelGap(recorder.space(), look, (*origin)[0]);
+            for (std::string& fault :
+                 originFaults(recorder.texts(), (*origin)[0], (*origin)[1], gap))
+                faults.push_back(std::move(fault));
+        }
+        return faults;
     }
 };
 
@@ -264,20 +324,52 @@ TEST_F(TextPlacement, ALegendTooTallShrinksThenEndsWithThreeDots) {
     }
 }
 
-// A graph title wider than the window: cut at its end with "...", from the plot's left edge on
-// and inside the window; a long X title the same, and a long Y title along the plot's height.
+// A graph title wider than the plot: cut at its end with "...", within the plot's width, off
+// the points at its top-right corner; a long X title cut at the window's width, and a long Y
+// title along the plot's height.
 TEST_F(TextPlacement, LongTitlesAreCutAtTheirEnd) {
     const Shape shape = longTitles();
-    TextRecorder recorder = TextRecorder::pixels(600, 500);
-    draw(recorder, shape, kLooks[0], 600, 500, false);
-    std::vector<std::string> cut;
-    for (const RecordedText& t : recorder.texts()) {
-        if (t.text.ends_with("...")) cut.push_back(t.text.substr(0, t.text.size() - 3));
+    for (const bool printer : {false, true}) {
+        SCOPED_TRACE(printer ? "on paper" : "in a window");
+        TextRecorder recorder =
+            printer ? TextRecorder::paper(600, 500) : TextRecorder::pixels(600, 500);
+        GraphPlacement placement;
+        draw(recorder, shape, kLooks[0], 600, 500, printer, &placement);
+        std::vector<RecordedText> cut;
+        for (const RecordedText& t : recorder.texts()) {
+            if (t.text.ends_with("...")) cut.push_back(t);
+        }
+        ASSERT_EQ(cut.size(), 3u);
+        const auto shown = [](const RecordedText& t) {
+            return t.text.substr(0, t.text.size() - 3);
+        };
+        EXPECT_TRUE(shape.xAxis.get(kAxisTitle).str().starts_with(shown(cut[0]))) << cut[0].text;
+        EXPECT_TRUE(shape.yAxis.get(kAxisTitle).str().starts_with(shown(cut[1]))) << cut[1].text;
+        EXPECT_TRUE(shape.title.starts_with(shown(cut[2]))) << cut[2].text;
+        EXPECT_GE(cut[2].left(), placement.corner.x);
+        EXPECT_LE(cut[2].right(), placement.corner.x + placement.extent.width);
     }
-    ASSERT_EQ(cut.size(), 3u);
-    EXPECT_TRUE(shape.xAxis.get(kAxisTitle).str().starts_with(cut[0])) << cut[0];
-    EXPECT_TRUE(shape.yAxis.get(kAxisTitle).str().starts_with(cut[1])) << cut[1];
-    EXPECT_TRUE(shape.title.starts_with(cut[2])) << cut[2];
+}
+
+// Labels of nineteen digits (Y up to 1E18) are written in exponent form, as the scale fields
+// write numbers too long for them.
+TEST_F(TextPlacement, NineteenDigitLabelsTakeTheExponentForm) {
+    Array table;
+    for (int i = 0; i <= 4; ++i)
+        table.push(Array{0.005 * i, i == 0 ? -154.76 : 2.5e17 * i});
+    const Shape shape{
+        "Y up to 1E18", table, scaled("x", 0, 0.02, 0.005), scaled("y", -1e17, 1e18, 1e17),
+        Array{},        ""};
+    TextRecorder recorder = TextRecorder::pixels(600, 500);
+    const auto faults = draw(recorder, shape, kLooks[0], 600, 500, false);
+    EXPECT_TRUE(faults.empty()) << faultList(faults);
+    std::vector<std::string> drawn;
+    for (const RecordedText& t : recorder.texts())
+        drawn.push_back(t.text);
+    for (const char* label : {"-1E17", "0", "5E17", "1E18"})
+        EXPECT_NE(std::ranges::find(drawn, label), drawn.end()) << label;
+    for (const std::string& text : drawn)
+        EXPECT_LE(text.size(), 10u) << text;
 }
 
 // The recorder itself: a text's ink where the text was drawn, and a rotated one turned.
