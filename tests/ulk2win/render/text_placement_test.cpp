@@ -372,6 +372,38 @@ TEST_F(TextPlacement, NineteenDigitLabelsTakeTheExponentForm) {
         EXPECT_LE(text.size(), 10u) << text;
 }
 
+// The axes painter alone, with its corner `above` the origin and a plot `high` units high:
+// the X labels go down where there is room under them, else the lowest Y label goes up where
+// there is room above it, and only where there is neither is it left out.
+TEST_F(TextPlacement, TheLowestYLabelGivesWayOnlyWhereNoRoomCanBeMade) {
+    const struct {
+        const char* what;
+        double above;
+        double high;
+        Array yAxis;
+        bool lowestDrawn;
+    } cases[] = {
+        {"room under the X labels", 24, 450, scaled("", 0, 100, 10), true},
+        {"none under them, room above the lowest Y label", 12, 450, scaled("", 0, 100, 10), true},
+        {"room neither under nor above", 12, 14, scaled("", 0, 1, 1), false},
+    };
+    const Look look{"8 points", Array{"8.Arial"}, {24, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextRecorder recorder = TextRecorder::pixels(600, 500);
+        fDrawAxis(recorder.space(), Array{600, 500, 0, 0, 584, c.above + c.high}, 0, 0,
+                  scaled("", 0, 100, 10), c.yAxis, false, "10.Tahoma", GraPoint{24, c.above},
+                  look.fonts);
+        const auto faults =
+            originFaults(recorder.texts(), "0", "0", labelGap(recorder.space(), look, "0"));
+        if (c.lowestDrawn) {
+            EXPECT_TRUE(faults.empty()) << faultList(faults);
+        } else {
+            EXPECT_EQ(faults, std::vector<std::string>{"the lowest Y label \"0\" is not drawn"});
+        }
+    }
+}
+
 // The recorder itself: a text's ink where the text was drawn, and a rotated one turned.
 TEST_F(TextPlacement, TheRecorderSeesEachTextsInk) {
     TextRecorder recorder = TextRecorder::pixels(300, 200);
