@@ -79,7 +79,7 @@ TEST_F(CupsQueue, PrintsAGraphThroughTheQueue) {
         if (list->getItem(i) == queue) row = i;
     }
     ASSERT_GT(row, 0) << "the dialog lists the queue";
-    EXPECT_EQ(show(list->getData()), "{" + std::to_string(row) + "}") << "the queue is chosen";
+    EXPECT_EQ(show(list->getData()), '{' + std::to_string(row) + '}') << "the queue is chosen";
 
     QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Print")->widget(), Qt::LeftButton);
     dispatchAll();
