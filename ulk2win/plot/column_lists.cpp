@@ -1,4 +1,6 @@
 // The X and Y column lists of a description, and their check against a row table.
+#include <algorithm>
+
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
@@ -7,8 +9,48 @@ using plot_detail::columnIndex;
 
 namespace {
 
+// A column list holds numbers only, so any of these may stand between them, whatever the
+// delimiter of the data: a user types commas or blanks, a list written for a TAB file keeps
+// its TABs.
+constexpr std::string_view kListSeparators = " ,;\t";
+
+// The pieces of a column list text, in order, none empty.
+std::vector<std::string_view> listPieces(std::string_view text, std::string_view delimiter) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    const auto separates = [delimiter](char c) {
+        return kListSeparators.find(c) != std::string_view::npos ||
+               delimiter.find(c) != std::string_view::npos;
+    };
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !separates(text[i])) continue;
+        if (i > start) pieces.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return pieces;
+}
+
 Array columnList(const Value& text, std::string_view delimiter) {
-    return fChAra2Num(fLine2Array(text.strOr(""), delimiter)).array();
+    return plot_detail::columnNumbers(text.strOr(""), delimiter);
+}
+
+// A column number as a user writes it: digits, naming column 1 or a later one.
+bool isColumnNumber(std::string_view piece) {
+    return std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           piece.find_first_not_of('0') != std::string_view::npos;
+}
+
+// The first piece of the field's text that is no column number, in a box naming the field.
+bool listHoldsNumbers(std::string_view field, const Value& text, std::string_view delimiter) {
+    const std::string list = text.strOr("");
+    for (const std::string_view piece : listPieces(list, delimiter)) {
+        if (isColumnNumber(piece)) continue;
+        plot_detail::wrongColumnsError(std::string(field) + " \"" + std::string(piece) +
+                                       "\" is no column number; columns are counted from 1 and "
+                                       "written apart by commas or blanks");
+        return false;
+    }
+    return true;
 }
 
 bool fitsRow(const Array& columns, std::size_t fields) {
@@ -42,4 +84,23 @@ Value fChAra2Num(const Value& aAra) {
     for (Value& element : elements)
         element = fChAra2Num(element);
     return aAra;
+}
+
+Array plot_detail::columnNumbers(std::string_view text, std::string_view delimiter) {
+    Array numbers;
+    for (const std::string_view piece : listPieces(text, delimiter))
+        numbers.push(VAL(piece));
+    return numbers;
+}
+
+bool plot_detail::columnTextsHoldNumbers(const Array& aPoda) {
+    const std::string delimiter = descriptionDelimiter(aPoda);
+    return listHoldsNumbers("X column:", aPoda.get(kPlotXColumns), delimiter) &&
+           listHoldsNumbers("Y column:", aPoda.get(kPlotYColumns), delimiter);
+}
+
+std::string plot_detail::shownColumns(std::string_view text) {
+    std::string shown(text);
+    std::replace(shown.begin(), shown.end(), '\t', ',');
+    return shown;
 }

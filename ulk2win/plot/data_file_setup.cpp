@@ -8,8 +8,12 @@
 
 namespace {
 
-// The guesses look at the file's third line, or its last one when it has fewer; none for a
-// file without lines (or one that cannot be read).
+// The delimiter is guessed from the file's first lines, enough to pass over a block of
+// comments above the data.
+constexpr long kGuessLines = 64;
+
+// The column proposal looks at the file's third line, or its last one when it has fewer; none
+// for a file without lines (or one that cannot be read).
 std::optional<std::string> proposalLine(const Array& aPoda) {
     const Array lines = fReadArray1(aPoda.get(kPlotDataFile).strOr(""), 3);
     if (lines.empty()) return std::nullopt;
@@ -35,12 +39,14 @@ std::string wrongColumnsPlace(const Array& aPoda, const Array& table, const Arra
                               const Array& yColumns) {
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
     const long header = plot_detail::headerLineCount(aPoda);
+    const plot_detail::SplitLine first =
+        plot_detail::splitLineOf(descriptionDelimiter(aPoda), table.get(1));
     if (!plot_detail::hasData(table)) {
         return plot_detail::rowsPlace(file, header, table.size(),
-                                      table.empty() ? 0 : table[1].elements().size());
+                                      table.empty() ? 0 : table[1].elements().size(), first);
     }
     return plot_detail::columnPlace(file, fAraConcatenate(xColumns, yColumns), header + 1,
-                                    table[1].elements().size(), false);
+                                    table[1].elements().size(), false, first);
 }
 
 }  // namespace
@@ -49,8 +55,15 @@ void fSuperPlotDelimiter(Array aPoda) {
     // A blank, or any other character, is a delimiter of its own.
     const Value& delimiter = aPoda.get(kPlotDelimiter);
     if (!delimiter.isNil() && !(delimiter.isText() && delimiter.text().empty())) return;
-    if (const std::optional<std::string> line = proposalLine(aPoda))
+    // The lines that hold data tell it, not a comment or a header above them; a file whose
+    // lines no candidate splits keeps the guess from its third line.
+    const Array lines = fReadArray1(aPoda.get(kPlotDataFile).strOr(""), kGuessLines);
+    if (const std::optional<std::string> guess =
+            plot_detail::guessDelimiter(plot_detail::dataLinesOf(lines))) {
+        aPoda[kPlotDelimiter] = *guess;
+    } else if (const std::optional<std::string> line = proposalLine(aPoda)) {
         aPoda[kPlotDelimiter] = fDelimiter(*line);
+    }
 }
 
 void fSuperPlotStolpAzur(Array aPoda) {
@@ -76,6 +89,7 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         fSuperPlotDelimiter(aPoda);
         fSuperPlotStolpAzur(aPoda);
     }
+    if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     DataEnd end;
     fSuperPlotVnesi(aPoda, aXYval, &end);
     Array xColumns, yColumns;

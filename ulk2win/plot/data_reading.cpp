@@ -41,9 +41,9 @@ std::optional<std::string> headerLine(std::string_view file, long n) {
 // delimiter; empty fields are kept, so a label keeps its column's place.
 std::string curveLabels(const Array& aPoda, std::string_view line, std::string_view delimiter) {
     const Array fields = fLine2Array(line, delimiter, false);
-    const Value columns = fChAra2Num(fLine2Array(aPoda.get(kPlotYColumns).strOr(""), delimiter));
+    const Array columns = plot_detail::columnNumbers(aPoda.get(kPlotYColumns).strOr(""), delimiter);
     std::string labels;
-    for (const Value& column : columns.array()) {
+    for (const Value& column : columns) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
         labels += unquoted(printablePart(fields[c].text()));
@@ -160,14 +160,15 @@ std::string fieldsText(std::size_t fields) {
 }  // namespace
 
 std::string plot_detail::rowsPlace(std::string_view file, long header, std::size_t rows,
-                                   std::size_t firstFields) {
+                                   std::size_t firstFields, const SplitLine& first) {
     const std::string in = file.empty() ? "no data file" : "file " + std::string(file);
     if (rows == 0) return "No data line after line " + std::to_string(header) + ", " + in;
-    return "Line " + std::to_string(header + 1) + " has " + fieldsText(firstFields) + ", " + in;
+    return "Line " + std::to_string(header + 1) + " has " + fieldsText(firstFields) + ", " +
+           splitAt(first.delimiter) + ", " + in + otherDelimiterNote(first, firstFields);
 }
 
 std::string plot_detail::columnPlace(std::string_view file, const Array& columns, long line,
-                                     std::size_t fields, bool longest) {
+                                     std::size_t fields, bool longest, const SplitLine& split) {
     const auto beyond = std::find_if(columns.begin(), columns.end(), [fields](const Value& c) {
         return columnIndex(c, fields) == 0;
     });
@@ -176,7 +177,20 @@ std::string plot_detail::columnPlace(std::string_view file, const Array& columns
     const std::string lineText =
         "line " + std::to_string(line) + (longest ? ", the longest data line" : "");
     return "Column " + column + " is no field of the " + fieldsText(fields) + " of " + lineText +
-           (file.empty() ? ", no data file" : ", file " + std::string(file));
+           ", " + splitAt(split.delimiter) +
+           (file.empty() ? ", no data file" : ", file " + std::string(file)) +
+           otherDelimiterNote(split, fields);
+}
+
+plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, const Value& row) {
+    SplitLine line{std::string(delimiter), {}};
+    if (!row.isArray()) return line;
+    const Array fields = row.array();
+    for (std::size_t i = 1; i <= fields.size(); ++i) {
+        if (i > 1) line.text += line.delimiter;
+        line.text += fields[i].strOr("");
+    }
+    return line;
 }
 
 void plot_detail::tellReading(std::string_view file, const DataEnd& end, std::string_view before) {
@@ -218,7 +232,8 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval, DataEnd* end) {
                  : fReadFile2ArrayM(file, header, descriptionDelimiter(aPoda), false, false, end);
     if (!plot_detail::hasData(aXYval)) {
         plot_detail::noRowsError(plot_detail::rowsPlace(
-            file, header, aXYval.size(), aXYval.empty() ? 0 : aXYval[1].elements().size()));
+            file, header, aXYval.size(), aXYval.empty() ? 0 : aXYval[1].elements().size(),
+            plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval.get(1))));
         return Array();
     }
     return aXYval;

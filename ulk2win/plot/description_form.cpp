@@ -181,6 +181,21 @@ class BoxFiller {
         return fxCheck(box_, cells_.pos(row, column), cells_.size(row, column), "",
                        byRef(record, n));
     }
+    // A field that shows its element through `shown` and writes what the user types through
+    // `typed`, so that a text that cannot be seen or typed as it is stored can be read and
+    // edited.
+    void shownField(std::size_t row, std::size_t column, double length, const Array& record,
+                    std::size_t n, std::string (*shown)(std::string_view),
+                    std::string (*typed)(std::string_view)) {
+        const Ref<XbpSLE> made = field(row, column, length, record, n);
+        const BoundValue bound = byRef(record, n);
+        made->dataLink = [bound, shown, typed](const Value& v) -> Value {
+            if (v.isText()) bound.set(typed(v.text()));
+            const Value stored = bound.get();
+            return stored.isText() ? Value(shown(stored.text())) : stored;
+        };
+        made->setData({});
+    }
     // A label in the first column given and its field or check box in the next one.
     void labelledField(std::size_t row, std::size_t column, std::string_view text, double length,
                        const Array& record, std::size_t n) {
@@ -213,10 +228,17 @@ void dataFileBox(BoxFiller f, const BuildState& b) {
     f.grid(6.4, 1, Array{1.0, 0.0});
     b->dataFileField = f.field(2, 1, 80, pod, kPlotDataFile);
     f.grid(7.2, 4, Array{0.5, 0.5, 0.0, 0.0});
-    f.labelledField(4, 1, "X column:", 8, pod, kPlotXColumns);
-    f.labelledField(5, 1, "Y column:", 80, pod, kPlotYColumns);
+    // A list written for a TAB file shows its TABs as commas, which mean the same in a list;
+    // the Delimiter field names a TAB and a blank.
+    const auto asTyped = [](std::string_view typed) { return std::string(typed); };
+    f.label(4, 1, "X column:");
+    f.shownField(4, 2, 8, pod, kPlotXColumns, plot_detail::shownColumns, asTyped);
+    f.label(5, 1, "Y column:");
+    f.shownField(5, 2, 80, pod, kPlotYColumns, plot_detail::shownColumns, asTyped);
     f.labelledField(6, 1, "Skip lines:", 8, pod, kPlotSkipLines);
-    f.labelledField(7, 1, "Delimiter:", 8, pod, kPlotDelimiter);
+    f.label(7, 1, "Delimiter:");
+    f.shownField(7, 2, 8, pod, kPlotDelimiter, plot_detail::shownDelimiter,
+                 plot_detail::typedDelimiter);
 }
 
 void scaleBox(BoxFiller f, const Array& pod) {

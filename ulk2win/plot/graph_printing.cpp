@@ -219,11 +219,13 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
 void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     registerFunction("fSuperPlotPrintS", paintFromExpression);
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
+    if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     fSuperPlotVnesi(aPoda, aXYval);
     if (!plot_detail::hasData(aXYval)) {
         const std::string place = plot_detail::rowsPlace(
             aPoda.get(kPlotDataFile).strOr(""), plot_detail::headerLineCount(aPoda), aXYval.size(),
-            aXYval.empty() ? 0 : aXYval[1].elements().size());
+            aXYval.empty() ? 0 : aXYval[1].elements().size(),
+            plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval.get(1)));
         plot_detail::dataError("Column values, one data! " + place, "(Print.1)");
         return;
     }

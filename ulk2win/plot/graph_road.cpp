@@ -34,8 +34,9 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
     const long header = plot_detail::headerLineCount(aPoda);
     if (!plot_detail::hasData(table)) {
-        noRowsLeft(plot_detail::rowsPlace(file, header, table.size(),
-                                          table.empty() ? 0 : table[1].elements().size()));
+        noRowsLeft(plot_detail::rowsPlace(
+            file, header, table.size(), table.empty() ? 0 : table[1].elements().size(),
+            plot_detail::splitLineOf(descriptionDelimiter(aPoda), table.get(1))));
         return std::nullopt;
     }
     // A column beyond every row would leave its curve out without a word; Min,Max refuses it.
@@ -43,7 +44,8 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     const plot_detail::LongestRow longest = plot_detail::longestRow(table);
     if (!plot_detail::columnsReachData(order, longest.fields)) {
         plot_detail::wrongColumnsError(plot_detail::columnPlace(
-            file, order, header + static_cast<long>(longest.row), longest.fields, true));
+            file, order, header + static_cast<long>(longest.row), longest.fields, true,
+            plot_detail::splitLineOf(descriptionDelimiter(aPoda), table.get(longest.row))));
         return std::nullopt;
     }
     // Each step's table replaces the one before, so that the data are held once.
@@ -80,6 +82,7 @@ std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& a
 
 std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     fSuperPlotPlotDefault(aPoda);
+    if (!plot_detail::columnTextsHoldNumbers(aPoda)) return std::nullopt;
     for (const PlotDescriptionPos pos : kRunLengthens) {
         if (aPoda.size() < pos) aPoda.resize(pos);
         if (aPoda[pos].isNil()) aPoda[pos] = false;

@@ -70,11 +70,11 @@ class PackedReading {
     // the table wants no texts, else split into texts.
     void line(std::string_view text) {
         if (numbersOnly_ && plainDecimalFields(text, delimiter_, false, numbers_)) {
-            if (!numbers_.empty()) row(NumberFields{numbers_});
+            if (!numbers_.empty()) row(NumberFields{numbers_}, text);
             return;
         }
         splitDataLine(text, delimiter_, false, texts_);
-        if (!texts_.empty()) row(TextFields{texts_});
+        if (!texts_.empty()) row(TextFields{texts_}, text);
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
@@ -84,11 +84,13 @@ class PackedReading {
         plot_detail::PackedOutcome outcome;
         if (rows_ == 0 || firstFields_ < 2) {
             outcome.stop = plot_detail::RoadStop::NoRows;
-            outcome.place = plot_detail::rowsPlace(file, header, rows_, firstFields_);
+            outcome.place =
+                plot_detail::rowsPlace(file, header, rows_, firstFields_, splitLine(firstLine_));
         } else if (!plot_detail::columnsReachData(order_, longest_)) {
             outcome.stop = plot_detail::RoadStop::WrongColumns;
-            outcome.place = plot_detail::columnPlace(
-                file, order_, header + static_cast<long>(longestRow_), longest_, true);
+            outcome.place =
+                plot_detail::columnPlace(file, order_, header + static_cast<long>(longestRow_),
+                                         longest_, true, splitLine(longestLine_));
         } else {
             if (barFailed_) histogramRowError();
             if (barFailed_ || !table_ || table_->size() == 0) {
@@ -101,12 +103,21 @@ class PackedReading {
     }
 
   private:
+    plot_detail::SplitLine splitLine(std::string_view text) const {
+        return plot_detail::splitLineOf(delimiter_, fLine2Array(text, delimiter_, false));
+    }
+
+    // The boxes name the first and the longest line as they were split, where they stop.
     template <class Fields>
-    void row(const Fields& fields) {
-        if (rows_++ == 0) firstFields_ = fields.size();
+    void row(const Fields& fields, std::string_view text) {
+        if (rows_++ == 0) {
+            firstFields_ = fields.size();
+            firstLine_ = text;
+        }
         if (fields.size() > longest_) {
             longest_ = fields.size();
             longestRow_ = rows_;
+            longestLine_ = text;
         }
         const std::size_t length = select(fields.size());
         if (histogram_) {
@@ -234,6 +245,7 @@ class PackedReading {
     std::vector<PlainField> numbers_;
     bool numbersOnly_ = false;
     std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0, longestRow_ = 0;
+    std::string firstLine_, longestLine_;
     bool started_ = false;
     bool barFailed_ = false;
     std::vector<Role> roles_;

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/gui.h"
 #include "platform/runtime/runtime.h"
@@ -48,16 +50,53 @@ LongestRow longestRow(const Array& table);
 // longest row's length.
 bool columnsReachData(const Array& order, std::size_t longest);
 
+// ---- Delimiters and column lists
+
+// The delimiter that splits the most of the lines into the same number of fields, two at
+// least: TAB, ";", ",", a blank or ":", the first of them where several split as many alike;
+// none where no candidate splits a line.
+std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& lines);
+// The lines of a file's head that hold data: no blank or comment line, and where some hold a
+// digit, only those (a header of names is no data).
+std::vector<std::string_view> dataLinesOf(const Array& lines);
+// The Delimiter field's text for a delimiter: a TAB and a blank by name, any other as it is;
+// and the delimiter that a text typed there stands for.
+std::string shownDelimiter(std::string_view delimiter);
+std::string typedDelimiter(std::string_view typed);
+// "split at" and the delimiter, as the boxes name it.
+std::string splitAt(std::string_view delimiter);
+
+// A data line as the reading split it, for the boxes that name it: the delimiter and the text.
+struct SplitLine {
+    std::string delimiter;
+    std::string text;
+};
+// The line of a row of fields split at the delimiter: the fields joined at it.
+SplitLine splitLineOf(std::string_view delimiter, const Value& row);
+// Where another candidate splits the line into more than `fields` fields: which, how many,
+// and that Select guesses the delimiter when the Delimiter field is empty; else nothing.
+std::string otherDelimiterNote(const SplitLine& line, std::size_t fields);
+
+// The column numbers a column list text names: its pieces apart by blanks, commas, semicolons,
+// TABs or the description's delimiter, each read as a number (no empty pieces).
+Array columnNumbers(std::string_view text, std::string_view delimiter);
+// The X and Y column texts hold column numbers only, else a box says what and where, and false.
+bool columnTextsHoldNumbers(const Array& aPoda);
+// A column list text as the form shows it: TABs as commas.
+std::string shownColumns(std::string_view text);
+
 // What the data road's boxes add after their texts, so that a user who has only picked a file
 // can tell what to change. A reading that gave no row of two fields: the first data line and
 // its fields, or the line after which no data line came; and the file. `header` is the number
 // of lines before the data, `rows` the rows read, `firstFields` the first one's fields.
-std::string rowsPlace(std::string_view file, long header, std::size_t rows,
-                      std::size_t firstFields);
+// `first` is the first data line, which a wrong delimiter may have left in one field.
+std::string rowsPlace(std::string_view file, long header, std::size_t rows, std::size_t firstFields,
+                      const SplitLine& first);
 // A column list that does not fit the data: the first column of `columns` that names no field
-// of line `line`, which has `fields` fields (`longest`: the longest data line); and the file.
+// of line `line`, which has `fields` fields (`longest`: the longest data line), how it was
+// split; and the file.
 std::string columnPlace(std::string_view file, const Array& columns, long line, std::size_t fields,
-                        bool longest);
+                        bool longest, const SplitLine& split);
 // The box of a column list that does not fit the data, followed by what it refers to.
 inline void wrongColumnsError(std::string_view place) {
     dataError("Wrong column values! " + std::string(place), "(Izberi)");

@@ -28,6 +28,11 @@ TEST(ColumnLists, FromTheDescriptionsTexts) {
         {"an empty delimiter splits at blanks", "1", "2 3", "", "{1}", "{2, 3}"},
         {"TAB delimiter", "1\t2", "3", "\t", "{1, 2}", "{3}"},
         {"leading blanks of pieces dropped", "1", "2; 3", ";", "{1}", "{2, 3}"},
+        {"commas typed for a TAB file", "1", "3,5,8", "\t", "{1}", "{3, 5, 8}"},
+        {"blanks typed for a comma file", "1", "11 13 14", ",", "{1}", "{11, 13, 14}"},
+        {"blanks, commas, semicolons and TABs at once", "1\t", "2, 3;4\t5 ,6", ",", "{1}",
+         "{2, 3, 4, 5, 6}"},
+        {"a list written with the file's own delimiter", "1:", "2:3:", ":", "{1}", "{2, 3}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,7 +39,8 @@ TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheThirdLine) {
         {"commas, four fields", "a\r\nb\r\n1,2,3,4\r\n5,6,7,8\r\n", "", "0", ",", "1,", "2,3,4,"},
         {"two lines: the second", "1;2\r\n3;4;5\r\n", "", "0", ";", "1;", "2;3;"},
         {"one line", "1:2\r\n", "", "0", ":", "1:", "2:"},
-        {"an empty third line", "1,2\r\n3,4\r\n\r\n5,6\r\n", "", "0", " ", "1 ", ""},
+        {"an empty third line: the lines that hold data tell", "1,2\r\n3,4\r\n\r\n5,6\r\n", "", "0",
+         ",", "1,", ""},
         {"a blank stays; runs of blanks are one", "1  2   3\r\n4 5 6\r\n7  8    9\r\n", " ", "0",
          " ", "1 ", "2 3 "},
         {"a header in line 3: the skip count plays no part", "h\r\nh\r\nx,y,z,w,v\r\n1,2\r\n", "",
@@ -64,6 +65,102 @@ TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheThirdLine) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
+// Files of the shapes users bring: the delimiter is the one that splits every line holding
+// data into the same number of fields, two at least; comments and a header of names above the
+// data tell nothing, and a colon only where nothing else splits the lines.
+TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* guessed;
+    } cases[] = {
+        {"times of day in the first column",
+         "date,count\r\n2015/01/01 01:00:00,2\r\n2015/01/01 02:00:00,0\r\n"
+         "2015/01/01 03:00:00,5\r\n",
+         ","},
+        {"comments with blanks above IP ranges",
+         "# Last updated based on February 7 2023 Maxmind GeoLite2 Country\r\n"
+         "# wget https://example.org/GeoLite2-Country-CSV.zip\r\n"
+         "# unzip GeoLite2-Country-CSV.zip ; cat blocks | ./make-geoip > geoip\r\n"
+         "16777216,16777471,AU\r\n16777472,16778239,CN\r\n16778240,16779263,AU\r\n",
+         ","},
+        {"TABs under a header of names",
+         "Region\tAustria\tHungary\r\n1891-1900\t234081\t181288\r\n"
+         "1901-1910\t668209\t808511\r\n",
+         "\t"},
+        {"TABs, dates and decimals", "id\trate\r\n2000-01-01\t4.0\r\n2000-02-01\t4.1\r\n", "\t"},
+        {"blanks under a comment, blocks apart",
+         "# World outline\r\n-92.32  48.24\r\n-88.13  48.92\r\n\r\n-83.11  46.27\r\n", " "},
+        {"blanks aligned in runs", "  1.5   22.0  3\r\n 10.5    3.0  4\r\n100.0    0.5 12\r\n",
+         " "},
+        {"semicolons under a quoted header",
+         "\"individual\";\"mode\";\"choice\";\"ttme\"\r\n1;1;0;69\r\n1;2;0;34\r\n1;3;0;35\r\n",
+         ";"},
+        {"semicolons with decimal commas", "1,5;2,25\r\n3,5;4,75\r\n", ";"},
+        {"commas under a header of names",
+         "year,quarter,realgdp,realcons\r\n1959.0,1.0,2710.349,1707.4\r\n"
+         "1959.0,2.0,2778.801,1733.7\r\n",
+         ","},
+        {"commas, four fields", "a\r\nb\r\n1,2,3,4\r\n5,6,7,8\r\n", ","},
+        {"commas with a blank after each", "1, 2, 3\r\n4, 5, 6\r\n", ","},
+        {"names with blanks in a comma file", "New York,5\r\nParis,3\r\nLos Angeles,4\r\n", ","},
+        {"a header line among TAB rows", "Table 3 of 1990\r\n1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n",
+         "\t"},
+        {"times of day alone", "12:30\r\n12:45\r\n13:05\r\n", ":"},
+        {"one column", "5\r\n6\r\n7\r\n", " "},
+        {"comments only", "# a\r\n# b c\r\n", " "},
+    };
+    for (const auto& c : cases) {
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = "";
+        fSuperPlotDelimiter(pod);
+        EXPECT_EQ(show(pod[kPlotDelimiter]), show(c.guessed)) << c.what;
+    }
+}
+
+// "Select" with a delimiter that leaves the first data line in one field says which it split
+// at, which one would split it, and that an empty Delimiter field lets Select guess; emptied,
+// Select guesses it and finds the ranges.
+TEST_F(DataFileSetUp, SelectWithAWrongDelimiterNamesItAndTheOneThatSplitsTheLine) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* other;
+        const char* fields;
+        const char* shown;
+    } cases[] = {
+        {"blanks", "# world\r\n-92.32  48.24\r\n-88.13  48.92\r\n-83.11  46.27\r\n", "blanks", "2",
+         "Blank"},
+        {"semicolons", "# mode\r\n1;1;0;69\r\n1;2;0;34\r\n1;3;0;35\r\n", "\";\"", "4", ";"},
+        {"TABs", "# rate\r\n2000-01-01\t4.0\r\n2000-02-01\t4.1\r\n2000-03-01\t4.0\r\n", "TABs", "2",
+         "TAB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDataFile] = "";
+        pod[kPlotDelimiter] = ",";
+        pod[kPlotSkipLines] = "1";
+        openForm();
+        service.shown.clear();
+        service.files = {dataFile()};
+        click(button("Select"));
+        const std::string place = std::string("Line 2 has 1 field, split at \",\", file ") +
+                                  dataFile() + "; split at " + c.other + " it has " + c.fields +
+                                  " fields, and with the Delimiter field empty Select guesses the "
+                                  "delimiter";
+        EXPECT_EQ(service.boxes(),
+                  (std::vector<std::string>{kNoData + " " + place, kWrongColumns + " " + place}));
+        service.shown.clear();
+        retype(beside("Delimiter:"), "");
+        service.files = {dataFile()};
+        click(button("Select"));
+        EXPECT_TRUE(service.boxes().empty());
+        EXPECT_EQ(text(beside("Delimiter:")), c.shown);
+        dialog->destroy();
+    }
+}
+
 TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
     const struct {
         const char* what;
@@ -78,19 +175,20 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
          false,
          nullptr,
          "9",
-         {wrongColumns("Column 9 is no field of the 3 fields of line 1")}},
+         {wrongColumns("Column 9 is no field of the 3 fields of line 1, split at \",\"")}},
         {"a third line longer than the first row",
          "1,2\r\n3,4\r\n5,6,7,8\r\n",
          true,
          nullptr,
          "",
-         {wrongColumns("Column 3 is no field of the 2 fields of line 1")}},
+         {wrongColumns("Column 3 is no field of the 2 fields of line 1, split at \",\"")}},
         {"rows of one field",
          "5\r\n6\r\n",
          false,
          nullptr,
          "2",
-         {noData("Line 1 has 1 field"), wrongColumns("Line 1 has 1 field")}},
+         {noData("Line 1 has 1 field, split at \",\""),
+          wrongColumns("Line 1 has 1 field, split at \",\"")}},
         {"an empty data file",
          "",
          true,
@@ -174,6 +272,34 @@ TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
+// On a TAB file the user types the Y list with commas, as the form shows the one Select wrote.
+TEST_F(DataFileSetUp, MinMaxReadsAListTypedWithCommasOnATabFile) {
+    folder.write("data.dat", "1\t10\t20\t30\t40\r\n2\t11\t21\t35\t41\r\n3\t12\t22\t33\t42\r\n");
+    pod[kPlotDataFile] = "";
+    pod[kPlotDelimiter] = "";
+    openForm();
+    service.files = {dataFile()};
+    click(button("Select"));
+    EXPECT_EQ(show(pod[kPlotYColumns]), show("2\t3\t4\t5\t"));
+    EXPECT_EQ(text(beside("Y column:")), "2,3,4,5,");
+    EXPECT_EQ(text(beside("X column:")), "1,");
+    EXPECT_EQ(text(beside("Delimiter:")), "TAB");
+    retype(beside("Y column:"), "2,4");
+    click(button("Min,Max"));
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_EQ(text(beside("From:", 2)), "10");
+    EXPECT_EQ(text(beside("To:", 2)), "35");
+    EXPECT_EQ(show(pod[kPlotDelimiter]), show("\t"));
+    // Something else in the list is told, and no range is written.
+    retype(beside("Y column:"), "2,4,x");
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{kWrongColumns +
+                                       " Y column: \"x\" is no column number; columns are "
+                                       "counted from 1 and written apart by commas or blanks"});
+    EXPECT_EQ(text(beside("To:", 2)), "35");
+}
+
 TEST_F(DataFileSetUp, MinMaxAndPlotAgreeOnCellsWithoutANumber) {
     folder.write("data.dat", "2,5\r\nabc,7\r\n3,n/a\r\n4,9\r\n");
     pod[kPlotDelimiter] = ",";
@@ -220,8 +346,9 @@ TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(service.boxes(), std::vector<std::string>{
-                                   wrongColumns("Column 3 is no field of the 2 fields of line 1")});
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{
+                  wrongColumns("Column 3 is no field of the 2 fields of line 1, split at \":\"")});
     EXPECT_EQ(text(beside("Delimiter:")), ":");
     EXPECT_EQ(text(beside("Y column:")), "2:3:");
     EXPECT_EQ(text(dataFileField()), dataFile());

@@ -119,7 +119,7 @@ TEST_F(DataReading, NoDataGivesItsBox) {
          data,
          "T\r\nL\r\n1\r\n2\r\n",
          "0",
-         {columnRead("Line 3 has 1 field, file " + data)},
+         {columnRead("Line 3 has 1 field, split at \",\", file " + data)},
          "T",
          ""},
         {"a skip count beyond the file",

@@ -148,6 +148,49 @@ TEST_F(DescriptionForm, EveryFieldAndCheckBoxEditsItsPositionAsTheUserTypesAndCl
     EXPECT_EQ(show(pod[kPlotDataFile]), R"("x.dat")");
 }
 
+// A TAB and a blank cannot be told apart or typed in an entry field: the Delimiter field names
+// them and reads the names back, while the description (and the file saved from it) keeps the
+// one character. Column lists written with TABs show them as commas, which mean the same.
+TEST_F(DescriptionForm, TheDelimiterFieldNamesATabAndABlankAndListsShowNoTabs) {
+    pod[kPlotDelimiter] = "\t";
+    pod[kPlotXColumns] = "1\t";
+    pod[kPlotYColumns] = "2\t3\t4\t";
+    openForm();
+    EXPECT_EQ(text(beside("Delimiter:")), "TAB");
+    EXPECT_EQ(text(beside("X column:")), "1,");
+    EXPECT_EQ(text(beside("Y column:")), "2,3,4,");
+    const struct {
+        const char* typed;
+        const char* stored;
+    } typings[] = {
+        {"Blank", " "}, {"space", " "}, {" ", " "}, {"tab", "\t"},    {" TAB ", "\t"},
+        {";", ";"},     {"", ""},       {"x", "x"}, {"TABS", "TABS"}, {"Blank", " "},
+    };
+    for (const auto& t : typings) {
+        retype(beside("Delimiter:"), t.typed);
+        EXPECT_EQ(show(pod[kPlotDelimiter]), show(t.stored)) << '"' << t.typed << '"';
+        EXPECT_EQ(text(beside("Delimiter:")), t.typed) << "the field keeps what the user typed";
+    }
+    retype(beside("Delimiter:"), "TAB");
+    const std::string file = folder / "graph.ini";
+    service.files = {file};
+    click(button("Save as"));
+    const std::string saved = folder.read("graph.ini");
+    std::size_t line5 = 0;
+    for (int line = 1; line < 5; ++line)
+        line5 = saved.find("\r\n", line5) + 2;
+    EXPECT_EQ(saved.substr(line5, 3), "\t\r\n") << "the fifth line holds the delimiter";
+    // A blank read back from a description file is shown by its name.
+    pod[kPlotDelimiter] = " ";
+    folder.write("blank.ini", fArray2StrN(pod));
+    pod[kPlotDelimiter] = ",";
+    service.files = {folder / "blank.ini"};
+    click(button("Open"));
+    EXPECT_EQ(show(pod[kPlotDelimiter]), R"(" ")");
+    EXPECT_EQ(text(beside("Delimiter:")), "Blank");
+    EXPECT_TRUE(service.boxes().empty());
+}
+
 TEST_F(DescriptionForm, UncertaintyAndClipboardAreShownButNotChanged) {
     pod[kPlotUncertainty] = true;
     pod[kPlotClipboard] = false;
@@ -621,7 +664,7 @@ TEST_F(DescriptionForm, PlotRefusesAColumnBeyondEveryRowAsMinMaxDoes) {
     const std::string wrong =
         "Warning, data error!(Izberi): Wrong column values! Column 3 is no "
         "field of the 2 fields of line 1";
-    const std::string file = ", file " + folder / "data.dat";
+    const std::string file = ", split at \",\", file " + folder / "data.dat";
     describeDoublingData();
     describePlainPlot();
     openForm();

@@ -188,6 +188,18 @@ TEST_F(GraphPrinting, AnEmptyDelimiterSplitsAtBlanks) {
     EXPECT_GT(countNear(pdfPageImage(file, 2, kDpi), kDarkGreen), 20);
 }
 
+// The columns of a TAB file listed with commas, as a user types them: a page for each.
+TEST_F(GraphPrinting, AListTypedWithCommasPrintsEveryColumnOfATabFile) {
+    folder.write("lines.dat", "0\t0\t0\t0\r\n5\t5\t10\t15\r\n10\t10\t20\t30\r\n");
+    pod[kPlotDelimiter] = "\t";
+    pod[kPlotYColumns] = "2,3,4";
+    pod[kPlotCurveLabels] = "one\ttwo\tthree";
+    pod[kPlotPrintCurvesSeparately] = true;
+    const std::string file = printJob();
+    ASSERT_EQ(pdfPageCount(file), 3);
+    EXPECT_GT(countNear(pdfPageImage(file, 3, kDpi), kDarkRed), 20);
+}
+
 TEST_F(GraphPrinting, WithoutPrintersPrintOnlySaysSo) {
     service.printerList.clear();
     const std::size_t windows = AppDesktop()->childList().size();

@@ -63,6 +63,81 @@ TEST_F(GraphRoad, EverythingTheGraphIsDrawnFrom) {
     EXPECT_EQ(show(pod[kPlotFonts]), R"("6.Tahoma;10.Tahoma")");
 }
 
+// A column list holds numbers only: whatever the delimiter of the data, a list typed with
+// commas or blanks names every column it lists, on the packed road and on the road of values
+// (a double graph), with the labels of those columns.
+TEST_F(GraphRoad, AColumnListNamesEveryColumnWhateverSeparatesIt) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* delimiter;
+        const char* yColumns;
+        const char* points;
+        const char* labels;
+    } cases[] = {
+        {"commas on a TAB file",
+         "Region\tAustria\tHungary\tBelgium\tSweden\tItaly\tNorway\tSpain\r\n"
+         "1891\t234\t181\t18\t226\t651\t95\t8\r\n"
+         "1901\t668\t808\t41\t249\t2045\t190\t27\r\n",
+         "\t", "3,5,8", "{{1891, 181, 226, 8}, {1901, 808, 249, 27}}",
+         R"({"Hungary", "Sweden", "Spain"})"},
+        {"blanks on a comma file",
+         "year,quarter,realgdp,realcons,realinv,realgovt,realdpi,cpi,m1,tbilrate,unemp,pop,infl,"
+         "realint\r\n"
+         "1959,1,2710.3,1707.4,286.8,470.0,1886.9,28.98,139.7,2.82,5.8,177.1,0.00,0.00\r\n"
+         "1959,2,2778.8,1733.7,310.9,481.3,1919.7,29.15,141.7,3.08,5.1,177.8,2.34,0.74\r\n",
+         ",", "11 13 14", "{{1959, 5.8, 0, 0}, {1959, 5.1, 2.34, 0.74}}",
+         R"({"unemp", "infl", "realint"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotYColumns] = c.yColumns;
+        pod[kPlotReadFromFile] = Array{false, true};
+        for (const bool doubleGraph : {false, true}) {
+            pod[kPlotDoubleGraph] = doubleGraph;
+            const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+            ASSERT_TRUE(graph);
+            EXPECT_TRUE(service.shown.empty());
+            if (!doubleGraph) {
+                EXPECT_EQ(show(graph->points.values()), c.points);
+            }
+            EXPECT_EQ(graph->points.values().array()[1].array().size(), 4u) << "three curves";
+            EXPECT_EQ(show(graph->styles.labels), c.labels);
+        }
+    }
+}
+
+// Anything in a column list but column numbers is told, naming the field and the item, before
+// anything is read or drawn.
+TEST_F(GraphRoad, AColumnListOfSomethingElseIsRefusedWithABoxThatSaysWhat) {
+    folder.write("data.dat", "1,2,3\r\n4,5,6\r\n");
+    pod[kPlotReadFromFile] = Array{false, false};
+    const auto box = [](const std::string& field, const std::string& item) {
+        return "Warning, data error!(Izberi): Wrong column values! " + field + " \"" + item +
+               "\" is no column number; columns are counted from 1 and written apart by commas "
+               "or blanks";
+    };
+    const struct {
+        const char* x;
+        const char* y;
+        std::string box;
+    } cases[] = {
+        {"a", "2", box("X column:", "a")},     {"1", "2,x,3", box("Y column:", "x")},
+        {"1", "2.5", box("Y column:", "2.5")}, {"1", "-2", box("Y column:", "-2")},
+        {"1", "2|3", box("Y column:", "2|3")}, {"1", "00", box("Y column:", "00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " / " + c.y);
+        service.shown.clear();
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        EXPECT_FALSE(fSuperPlotGraph(pod));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{c.box});
+    }
+}
+
 TEST_F(GraphRoad, UncertaintyBoundsOnTheMainTableOnly) {
     folder.write("data.dat", "1,10,1,2\r\n2,-20,2,3\r\n");
     pod[kPlotYColumns] = "2,3,4";
@@ -101,7 +176,8 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     const auto wrong = [&data](int column) {
         std::string text = "Warning, data error!(Izberi): Wrong column values! Column ";
         text += std::to_string(column);
-        text += " is no field of the 4 fields of line 3, the longest data line, file ";
+        text +=
+            " is no field of the 4 fields of line 3, the longest data line, split at \",\", file ";
         text += data;
         return text;
     };
@@ -127,7 +203,12 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
          {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!", pretvorba, plot2}},
         {"a Y column beyond every row", folder / "data.dat", "1", "2,5", {wrong(5)}},
         {"an X column beyond every row", folder / "data.dat", "7", "2", {wrong(7)}},
-        {"a column 0", folder / "data.dat", "1", "0,2", {wrong(0)}},
+        {"a column 0",
+         folder / "data.dat",
+         "1",
+         "0,2",
+         {"Warning, data error!(Izberi): Wrong column values! Y column: \"0\" is no column "
+          "number; columns are counted from 1 and written apart by commas or blanks"}},
         {"a column that only a later row has", folder / "data.dat", "1", "2,4", {}},
         {"pairs leave X columns beyond the Y list unread",
          folder / "data.dat",

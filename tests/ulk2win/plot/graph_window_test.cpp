@@ -182,10 +182,10 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
     const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
     const std::string wrong =
         "Warning, data error!(Izberi): Wrong column values! Column 9 is no "
-        "field of the 3 fields of line 3, the longest data line, file " +
+        "field of the 3 fields of line 3, the longest data line, split at \",\", file " +
         file("week.dat");
     const std::string noFile = " No data line after line 2, no data file";
-    const std::string oneField = " Line 3 has 1 field, file " + file("one.dat");
+    const std::string oneField = " Line 3 has 1 field, split at \",\", file " + file("one.dat");
     struct Case {
         std::string name;
         std::string data, y;

@@ -1,0 +1,119 @@
+// The delimiter of a data file: guessed from its data lines, named in the form and in the
+// boxes, and what another one would make of a line that the description's splits wrongly.
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+namespace {
+
+// The characters a data file's fields may be apart by, the one to take first where several
+// split the lines alike first. A colon comes last: times of day hold it in files apart by
+// anything else.
+constexpr std::array<char, 5> kCandidates{'\t', ';', ',', ' ', ':'};
+
+// Names that the Delimiter field shows for the characters that cannot be seen or typed there,
+// and reads back, in any case; "Space" is read too.
+constexpr std::string_view kTabName = "TAB";
+constexpr std::string_view kBlankName = "Blank";
+
+// A line that starts with a character that begins comments in data files, once its blanks
+// are passed over.
+bool isComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const char c = line[first];
+    return c == '#' || c == '%' || c == '!' || line.substr(first, 2) == "//";
+}
+
+bool holdsDigit(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The fields of a line as the reading splits it at `delimiter`, empty fields kept.
+std::size_t fieldCount(std::string_view line, char delimiter) {
+    std::vector<std::string_view> fields;
+    splitDataLine(line, std::string_view(&delimiter, 1), false, fields);
+    return fields.size();
+}
+
+// How many of the lines a delimiter splits into the same number of fields, two at least: the
+// number that most of them share.
+std::size_t linesAlike(const std::vector<std::string_view>& lines, char delimiter) {
+    std::vector<std::size_t> counts;
+    for (const std::string_view line : lines) {
+        const std::size_t fields = fieldCount(line, delimiter);
+        if (fields >= 2) counts.push_back(fields);
+    }
+    std::sort(counts.begin(), counts.end());
+    std::size_t most = 0;
+    for (auto run = counts.begin(); run != counts.end();) {
+        const auto next = std::upper_bound(run, counts.end(), *run);
+        most = std::max(most, static_cast<std::size_t>(next - run));
+        run = next;
+    }
+    return most;
+}
+
+}  // namespace
+
+namespace plot_detail {
+
+std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& lines) {
+    std::optional<std::string> best;
+    std::size_t bestAlike = 0;
+    for (const char candidate : kCandidates) {
+        const std::size_t alike = linesAlike(lines, candidate);
+        if (alike > bestAlike) {
+            best = std::string(1, candidate);
+            bestAlike = alike;
+        }
+    }
+    return best;
+}
+
+std::vector<std::string_view> dataLinesOf(const Array& lines) {
+    std::vector<std::string_view> kept, digits;
+    for (const Value& line : lines) {
+        const std::string_view text = line.isText() ? line.text() : std::string_view();
+        if (EMPTY(text) || isComment(text)) continue;
+        kept.push_back(text);
+        if (holdsDigit(text)) digits.push_back(text);
+    }
+    return digits.empty() ? kept : digits;
+}
+
+std::string shownDelimiter(std::string_view delimiter) {
+    if (delimiter == "\t") return std::string(kTabName);
+    if (delimiter == " ") return std::string(kBlankName);
+    return std::string(delimiter);
+}
+
+std::string typedDelimiter(std::string_view typed) {
+    // A blank typed alone is the blank itself; blanks around a name are not part of it.
+    const std::string name = UPPER(ALLTRIM(typed));
+    if (name == UPPER(kTabName)) return "\t";
+    if (name == UPPER(kBlankName) || name == "SPACE") return " ";
+    return std::string(typed);
+}
+
+std::string splitAt(std::string_view delimiter) {
+    if (delimiter == "\t") return "split at TABs";
+    if (delimiter == " ") return "split at blanks";
+    return "split at \"" + std::string(delimiter) + "\"";
+}
+
+std::string otherDelimiterNote(const SplitLine& line, std::size_t fields) {
+    const std::optional<std::string> other = guessDelimiter({line.text});
+    if (!other || *other == line.delimiter) return {};
+    const std::size_t otherFields = fieldCount(line.text, other->front());
+    if (otherFields <= fields) return {};
+    return "; " + splitAt(*other) + " it has " + std::to_string(otherFields) +
+           " fields, and with the Delimiter field empty Select guesses the delimiter";
+}
+
+}  // namespace plot_detail
