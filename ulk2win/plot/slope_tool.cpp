@@ -59,9 +59,10 @@ void setStyle(XbpPresSpace& ps, const SlopeStyles& styles, int k) {
     GraSetColor(ps, color.isNumber() ? std::optional<double>(color.num()) : std::nullopt);
 }
 
-// A division by zero gives 0, the system's rule; -0 shows as 0.
-double quotient(double a, double b) {
-    return b == 0 ? 0 : a / b + 0.0;
+// The axis values a device distance spans; a plot without extent gives 0, the system's rule
+// for a division by zero; -0 shows as 0.
+double spanned(double distance, double extent, const AxisSpan& axis) {
+    return extent == 0 ? 0 : valueDistance(distance, extent, axis.from, axis.to) + 0.0;
 }
 
 // The segment's extent in the units of the graph's axes, and its slope, undefined (NIL) for a
@@ -74,8 +75,8 @@ struct Slope {
 };
 
 Slope slopeOf(const Segment& s, const GraphPlacement& g) {
-    const double dx = quotient((s.to.x - s.from.x) * (g.x.to - g.x.from), g.extent.width);
-    const double dy = quotient((s.to.y - s.from.y) * (g.y.to - g.y.from), g.extent.height);
+    const double dx = spanned(s.to.x - s.from.x, g.extent.width, g.x);
+    const double dy = spanned(s.to.y - s.from.y, g.extent.height, g.y);
     Slope slope{significantText(dx, g.x.digits + 1), significantText(dy, g.y.digits + 1), {}};
     if (dx != 0) slope.k = significantText(dy / dx, std::max(g.x.digits, g.y.digits) + 1);
     return slope;

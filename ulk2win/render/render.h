@@ -323,6 +323,9 @@ double stepsBetween(double minimum, double maximum, double step);
 // The device units that `amount` of an axis's values spans where the axis from minimum to
 // maximum spans `extent` device units, also where their difference lies beyond a double's range.
 double deviceDistance(double amount, double extent, double minimum, double maximum);
+// The axis values that `distance` device units span, the inverse of deviceDistance; beyond a
+// double's range only where the values themselves are.
+double valueDistance(double distance, double extent, double minimum, double maximum);
 // The steps from one tick to the next on an axis of `steps` steps over `extent` device units:
 // 1, or the fewest of 2, 5, 10, 20, 50 ... that keep the ticks kLeastTickGap apart, or that
 // reach past the axis's end from its first tick. 1 for a number of steps that is not positive

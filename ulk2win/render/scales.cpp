@@ -243,6 +243,12 @@ double deviceDistance(double amount, double extent, double minimum, double maxim
     return extent * ((amount / 2) / (maximum / 2 - minimum / 2));
 }
 
+double valueDistance(double distance, double extent, double minimum, double maximum) {
+    const double range = maximum - minimum;
+    if (std::isfinite(range)) return distance * range / extent;
+    return distance * ((maximum / 2 - minimum / 2) / extent) * 2;
+}
+
 double tickEvery(double steps, double extent) {
     if (!(steps > 0) || !std::isfinite(steps)) return 1;
     // The fitted plot is a whole number of units a shown step, so its extent may hold the ticks

@@ -93,6 +93,20 @@ TEST_F(SlopeTool, DirectionsAndUndefinedSlopes) {
     }
 }
 
+// On a scale whose ends a double holds but whose width it does not, a segment measures in the
+// axes' values: a level one rises by 0, not by an undefined number.
+TEST_F(SlopeTool, OnAScaleWiderThanADoubleReachesASegmentMeasuresItsValues) {
+    pod[kPlotScaleFrom] = Array{"0", "-1E308"};
+    pod[kPlotScaleTo] = Array{"10", "1E308"};
+    pod[kPlotScaleStep] = Array{"1", "5E307"};
+    plot();
+    const Frame f = frame();
+    const double zero = (f.bottom + f.top) / 2.0;
+    click({f.at(2, 0).x, zero});
+    click({f.at(6, 0).x, zero});
+    EXPECT_EQ(status(), "DeltaX,DeltaY,K:4 0 0  ");
+}
+
 TEST_F(SlopeTool, TenSegmentsAtMostUntilTheNextWindow) {
     plot();
     const Frame f = frame();
