@@ -1,9 +1,11 @@
 // The range finder of "Select" and "Min,Max" on a large converted table: 1,000,000 rows of an X
 // and two Y values, each counted cell also a line of the work log "MinMax.LOG" (3,000,000
-// lines), written into a temporary folder.
+// lines), written into a temporary folder; and the round scales written after it, over spans
+// from ordinary data to the limits of a double.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "platform/runtime/runtime.h"
 #include "ulk2win/plot/plot.h"
@@ -38,6 +40,18 @@ void BM_RangeFinder(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RangeFinder)->Unit(benchmark::kMillisecond);
+
+void BM_RoundScales(benchmark::State& state) {
+    constexpr double kSpans[][2] = {
+        {-3.041676, 3.036427}, {282, 7387494}, {0.1, 0.3},        {0, 50},
+        {-154.76, 1e18},       {-0.5, 2.8e31}, {0, 5.0000000001}, {-1e308, 1e308}};
+    for (auto _ : state) {
+        for (const auto& span : kSpans)
+            benchmark::DoNotOptimize(roundScale(span[0], span[1], false));
+    }
+    state.SetItemsProcessed(state.iterations() * std::ssize(kSpans));
+}
+BENCHMARK(BM_RoundScales)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
