@@ -1,5 +1,5 @@
 // "Select" and "Min,Max": the data file's delimiter and column lists proposed from its first
-// lines, the data read, checked and converted, and the range finder, under the busy popup.
+// data lines, the data read, checked and converted, and the range finder, under the busy popup.
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -8,16 +8,22 @@
 
 namespace {
 
-// The delimiter is guessed from the file's first lines, enough to pass over a block of
-// comments above the data.
-constexpr long kGuessLines = 64;
+// Select looks at the file's first lines, enough to pass over a block of comments above the
+// data.
+constexpr long kHeadLines = 64;
 
-// The column proposal looks at the file's third line, or its last one when it has fewer; none
-// for a file without lines (or one that cannot be read).
+Array headLines(const Array& aPoda) {
+    return fReadArray1(aPoda.get(kPlotDataFile).strOr(""), kHeadLines);
+}
+
+// The column proposal is made from the first line that holds data, as the description's
+// delimiter splits it; none for a file without such a line (or one that cannot be read).
 std::optional<std::string> proposalLine(const Array& aPoda) {
-    const Array lines = fReadArray1(aPoda.get(kPlotDataFile).strOr(""), 3);
-    if (lines.empty()) return std::nullopt;
-    return lines[lines.size()].str();
+    const Array lines = headLines(aPoda);
+    const std::optional<std::string_view> line =
+        plot_detail::firstDataLine(plot_detail::dataLinesOf(lines), descriptionDelimiter(aPoda));
+    if (!line) return std::nullopt;
+    return std::string(*line);
 }
 
 // The busy popup, open while the data are read and the ranges found, and closed on every
@@ -55,14 +61,14 @@ void fSuperPlotDelimiter(Array aPoda) {
     // A blank, or any other character, is a delimiter of its own.
     const Value& delimiter = aPoda.get(kPlotDelimiter);
     if (!delimiter.isNil() && !(delimiter.isText() && delimiter.text().empty())) return;
-    // The lines that hold data tell it, not a comment or a header above them; a file whose
-    // lines no candidate splits keeps the guess from its third line.
-    const Array lines = fReadArray1(aPoda.get(kPlotDataFile).strOr(""), kGuessLines);
-    if (const std::optional<std::string> guess =
-            plot_detail::guessDelimiter(plot_detail::dataLinesOf(lines))) {
+    // The lines that hold data tell it, not a comment or a header above them; where no
+    // candidate splits them, the first of them does as it stands.
+    const Array lines = headLines(aPoda);
+    const std::vector<std::string_view> data = plot_detail::dataLinesOf(lines);
+    if (const std::optional<std::string> guess = plot_detail::guessDelimiter(data)) {
         aPoda[kPlotDelimiter] = *guess;
-    } else if (const std::optional<std::string> line = proposalLine(aPoda)) {
-        aPoda[kPlotDelimiter] = fDelimiter(*line);
+    } else if (!data.empty()) {
+        aPoda[kPlotDelimiter] = fDelimiter(data.front());
     }
 }
 

@@ -35,26 +35,37 @@ bool holdsDigit(std::string_view line) {
 }
 
 // The fields of a line as the reading splits it at `delimiter`, empty fields kept.
-std::size_t fieldCount(std::string_view line, char delimiter) {
+std::size_t fieldCount(std::string_view line, std::string_view delimiter) {
     std::vector<std::string_view> fields;
-    splitDataLine(line, std::string_view(&delimiter, 1), false, fields);
+    splitDataLine(line, delimiter, false, fields);
     return fields.size();
 }
 
-// How many of the lines a delimiter splits into the same number of fields, two at least: the
-// number that most of them share.
-std::size_t linesAlike(const std::vector<std::string_view>& lines, char delimiter) {
-    std::vector<std::size_t> counts;
+// The number of fields, two at least, that most of the lines split into at a delimiter (the
+// one met first where several are shared as often), how many lines share it, and the first
+// of them; no lines where the delimiter splits none.
+struct Alike {
+    std::size_t fields = 0;
+    std::size_t lines = 0;
+    std::string_view first;
+};
+
+Alike mostAlike(const std::vector<std::string_view>& lines, std::string_view delimiter) {
+    std::vector<Alike> shared;
     for (const std::string_view line : lines) {
         const std::size_t fields = fieldCount(line, delimiter);
-        if (fields >= 2) counts.push_back(fields);
+        if (fields < 2) continue;
+        const auto known = std::find_if(shared.begin(), shared.end(),
+                                        [fields](const Alike& a) { return a.fields == fields; });
+        if (known != shared.end()) {
+            ++known->lines;
+        } else {
+            shared.push_back({fields, 1, line});
+        }
     }
-    std::sort(counts.begin(), counts.end());
-    std::size_t most = 0;
-    for (auto run = counts.begin(); run != counts.end();) {
-        const auto next = std::upper_bound(run, counts.end(), *run);
-        most = std::max(most, static_cast<std::size_t>(next - run));
-        run = next;
+    Alike most;
+    for (const Alike& a : shared) {
+        if (a.lines > most.lines) most = a;
     }
     return most;
 }
@@ -67,7 +78,7 @@ std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& l
     std::optional<std::string> best;
     std::size_t bestAlike = 0;
     for (const char candidate : kCandidates) {
-        const std::size_t alike = linesAlike(lines, candidate);
+        const std::size_t alike = mostAlike(lines, std::string_view(&candidate, 1)).lines;
         if (alike > bestAlike) {
             best = std::string(1, candidate);
             bestAlike = alike;
@@ -85,6 +96,13 @@ std::vector<std::string_view> dataLinesOf(const Array& lines) {
         if (holdsDigit(text)) digits.push_back(text);
     }
     return digits.empty() ? kept : digits;
+}
+
+std::optional<std::string_view> firstDataLine(const std::vector<std::string_view>& lines,
+                                              std::string_view delimiter) {
+    if (lines.empty()) return std::nullopt;
+    const Alike most = mostAlike(lines, delimiter);
+    return most.lines == 0 ? lines.front() : most.first;
 }
 
 std::string shownDelimiter(std::string_view delimiter) {
@@ -110,7 +128,7 @@ std::string splitAt(std::string_view delimiter) {
 std::string otherDelimiterNote(const SplitLine& line, std::size_t fields) {
     const std::optional<std::string> other = guessDelimiter({line.text});
     if (!other || *other == line.delimiter) return {};
-    const std::size_t otherFields = fieldCount(line.text, other->front());
+    const std::size_t otherFields = fieldCount(line.text, *other);
     if (otherFields <= fields) return {};
     return "; " + splitAt(*other) + " it has " + std::to_string(otherFields) +
            " fields, and with the Delimiter field empty Select guesses the delimiter";

@@ -24,9 +24,9 @@ class DataFileSetUp : public PlotFormTest {
     }
 };
 
-// The guesses of "Select" from the file's first three lines, as the set-up makes them before
-// the data are read.
-TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheThirdLine) {
+// The guesses of "Select" from the file's first data line, as the set-up makes them before
+// the data are read: the line the reading checks the column lists against.
+TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheFirstDataLine) {
     const struct {
         const char* what;
         std::string data;
@@ -37,18 +37,24 @@ TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheThirdLine) {
         const char* yColumns;
     } cases[] = {
         {"commas, four fields", "a\r\nb\r\n1,2,3,4\r\n5,6,7,8\r\n", "", "0", ",", "1,", "2,3,4,"},
-        {"two lines: the second", "1;2\r\n3;4;5\r\n", "", "0", ";", "1;", "2;3;"},
+        {"a longer second line: the first", "1;2\r\n3;4;5\r\n", "", "0", ";", "1;", "2;"},
         {"one line", "1:2\r\n", "", "0", ":", "1:", "2:"},
-        {"an empty third line: the lines that hold data tell", "1,2\r\n3,4\r\n\r\n5,6\r\n", "", "0",
-         ",", "1,", ""},
+        {"an empty third line", "1,2\r\n3,4\r\n\r\n5,6\r\n", "", "0", ",", "1,", "2,"},
         {"a blank stays; runs of blanks are one", "1  2   3\r\n4 5 6\r\n7  8    9\r\n", " ", "0",
          " ", "1 ", "2 3 "},
-        {"a header in line 3: the skip count plays no part", "h\r\nh\r\nx,y,z,w,v\r\n1,2\r\n", "",
-         "3", ",", "1,", "2,3,4,5,"},
+        {"a header of names in line 3: the skip count plays no part",
+         "h\r\nh\r\nx,y,z,w,v\r\n1,2\r\n", "", "3", ",", "1,", "2,"},
+        {"a title with a number above blank rows", "Table 3 of 1990\r\n1 2 3\r\n4 5 6\r\n", "", "1",
+         " ", "1 ", "2 3 "},
         {"a TAB wins over commas", "a\r\nb\r\n1\t2,3\r\n", "", "0", "\t", "1\t", "2\t"},
         {"a delimiter given is not guessed", "1;2;3\r\n", ",", "0", ",", "1,", ""},
-        {"a last line without a line end is read", "1,2\r\n3,4,5", "", "0", ",", "1,", "2,3,"},
+        {"a last line without a line end is read", "# c\r\n1,2,3", "", "0", ",", "1,", "2,3,"},
+        {"comments above IP ranges with a country",
+         "# Last updated based on February 7 2023\r\n# unzip a.zip ; cat blocks\r\n"
+         "16777216,16777471,AU\r\n16777472,16778239,CN\r\n",
+         "", "3", ",", "1,", "2,3,"},
         {"a file without lines changes nothing", "", "", "0", "", "7", "8"},
+        {"comments alone change nothing", "# a\r\n# b; c\r\n", "", "0", "", "7", "8"},
     };
     for (const auto& c : cases) {
         folder.write("data.dat", c.data);
@@ -108,13 +114,64 @@ TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
          "\t"},
         {"times of day alone", "12:30\r\n12:45\r\n13:05\r\n", ":"},
         {"one column", "5\r\n6\r\n7\r\n", " "},
-        {"comments only", "# a\r\n# b c\r\n", " "},
+        {"comments only: left to the next Select", "# a\r\n# b c\r\n", ""},
     };
     for (const auto& c : cases) {
         folder.write("data.dat", c.data);
         pod[kPlotDelimiter] = "";
         fSuperPlotDelimiter(pod);
         EXPECT_EQ(show(pod[kPlotDelimiter]), show(c.guessed)) << c.what;
+    }
+}
+
+// "Select" proposes the X and Y columns of the first line that holds data: comments, blanks in
+// them included, a header of names or a title above the data change nothing. The user has
+// set the lines to skip, as the reading needs them.
+TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
+    const std::string ranges =
+        "16777216,16777471,3\r\n16777472,16778239,7\r\n"
+        "16778240,16779263,3\r\n";
+    const struct {
+        const char* what;
+        std::string data;
+        const char* skip;
+        const char* xColumns;
+        const char* yColumns;
+        const char* delimiter;
+    } cases[] = {
+        {"comments before the data",
+         "# Last updated based on February 7 2023 Maxmind GeoLite2 Country\r\n"
+         "# wget https://example.org/GeoLite2-Country-CSV.zip\r\n"
+         "# unzip GeoLite2-Country-CSV.zip ; cat blocks | ./make-geoip > geoip\r\n" +
+             ranges,
+         "3", "1,", "2,3,", ","},
+        {"the same data alone", ranges, "0", "1,", "2,3,", ","},
+        {"a header of names before the data", "from,to,country\r\n" + ranges, "1", "1,", "2,3,",
+         ","},
+        {"a comment and a blank line before the data", "# ranges\r\n\r\n" + ranges, "2", "1,",
+         "2,3,", ","},
+        {"TAB data under a title", "Table 3 of 1990\r\n1\t10\t20\r\n2\t11\t21\r\n", "1", "1,",
+         "2,3,", "TAB"},
+        {"blank data under a title", "Table 3 of 1990\r\n1 10\r\n2 11\r\n", "1", "1 ", "2 ",
+         "Blank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDataFile] = "";
+        pod[kPlotDelimiter] = "";
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotXColumns] = "";
+        pod[kPlotYColumns] = "";
+        openForm();
+        service.shown.clear();
+        service.files = {dataFile()};
+        click(button("Select"));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(text(beside("X column:")), c.xColumns);
+        EXPECT_EQ(text(beside("Y column:")), c.yColumns);
+        EXPECT_EQ(text(beside("Delimiter:")), c.delimiter);
+        dialog->destroy();
     }
 }
 
@@ -176,8 +233,8 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
          nullptr,
          "9",
          {wrongColumns("Column 9 is no field of the 3 fields of line 1, split at \",\"")}},
-        {"a third line longer than the first row",
-         "1,2\r\n3,4\r\n5,6,7,8\r\n",
+        {"later lines longer than the first row",
+         "1,2\r\n3,4,5\r\n6,7,8\r\n",
          true,
          nullptr,
          "",
@@ -340,7 +397,7 @@ TEST_F(DataFileSetUp, ACancelledSelectChangesNothing) {
 // The set-up has changed the delimiter and the column lists before the check failed: the form
 // shows them, so that a key in a field writes back what the field shows.
 TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
-    folder.write("data.dat", "1:2\r\n3:4\r\n5:6:7\r\n");
+    folder.write("data.dat", "1:2\r\n3:4:5\r\n6:7:8\r\n");
     pod[kPlotDataFile] = "";
     pod[kPlotDelimiter] = "";
     openForm();
@@ -356,7 +413,7 @@ TEST_F(DataFileSetUp, AFailedCheckAfterSelectShowsWhatTheDescriptionNowHolds) {
     retype(beside("Y column:"), "2");
     click(button("Min,Max"));
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"(":")");
-    EXPECT_EQ(text(beside("To:", 2)), "6");
+    EXPECT_EQ(text(beside("To:", 2)), "7");
     EXPECT_EQ(service.boxes().size(), 1u);
 }
 
