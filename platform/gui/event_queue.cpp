@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -89,6 +90,7 @@ class EventTranslator : public QObject {
                 return mouse(widget, static_cast<QMouseEvent*>(event));
             case QEvent::Wheel:
             case QEvent::KeyRelease:
+            case QEvent::Shortcut:
                 return GuiCore::blockedByModal(GuiCore::windowOf(widget));
             case QEvent::KeyPress:
                 return key(widget, static_cast<QKeyEvent*>(event));
@@ -161,9 +163,12 @@ class EventTranslator : public QObject {
         return false;
     }
 
+    // The menu bar takes the keys only while the user walks its menus, and gives them back
+    // where they were: the program's focus stays meanwhile.
     static void focus(QWidget* widget, QFocusEvent* ev) {
         XbpWindow* own = GuiCore::registeredWindow(widget);
-        if (!own || ev->reason() == Qt::PopupFocusReason) return;
+        const Qt::FocusReason reason = ev->reason();
+        if (!own || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return;
         if (ev->gotFocus()) {
             GuiState& st = GuiCore::state();
             // Focus inside the window that was given the focus stays that window's, unless it
@@ -190,7 +195,15 @@ class EventTranslator : public QObject {
 
 // Frames inside other windows: the one that holds the focus comes to the front, and the one
 // that loses it hears of it.
+// The menu bar, which has the keys only while the user walks its menus, stands for the widget
+// that had them before it.
 void frameFocusChanged(QWidget* old, QWidget* now) {
+    static QPointer<QWidget> beforeMenuBar;
+    if (qobject_cast<QMenuBar*>(now)) {
+        if (!qobject_cast<QMenuBar*>(old)) beforeMenuBar = old;
+        return;
+    }
+    if (qobject_cast<QMenuBar*>(old)) old = std::exchange(beforeMenuBar, nullptr);
     for (XbpWindow* w = GuiCore::windowOf(old); w; w = w->parent().get()) {
         auto* dialog = dynamic_cast<XbpDialog*>(w);
         if (!dialog || dialog->isTopLevel() || !dialog->widget()) continue;

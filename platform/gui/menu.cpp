@@ -1,7 +1,12 @@
 // Menu bars and menus, their entries held as menu lines {caption or submenu, block, style,
 // attribute}. Qt's menus are rebuilt from the lines whenever an entry changes.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 #include "platform/gui/gui_internal.h"
 
@@ -23,6 +28,105 @@ int filledMenuBarHeight(QWidget* host) {
     probe.addAction("M");
     return probe.sizeHint().height();
 }
+
+// The letter after a caption's mnemonic mark, upper-case; none for a caption without one.
+QChar mnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toUpper();
+        ++i;  // a literal "&"
+    }
+    return {};
+}
+
+// The caption with a mnemonic mark before its first letter or digit that none of the `taken`
+// letters is; unchanged where it has a mark already, or where every letter is taken.
+QString markedFirstFree(const QString& text, const QString& taken) {
+    if (!mnemonicLetter(text).isNull()) return text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            ++i;  // a literal "&"
+            continue;
+        }
+        if (text[i].isLetterOrNumber() && !taken.contains(text[i].toUpper())) {
+            return text.left(i) + '&' + text.mid(i);
+        }
+    }
+    return text;
+}
+
+// Keyboard navigation of the menu bar whatever the desktop's style says: Alt alone (or F10)
+// selects the first title, the arrows walk the titles and open their menus, Enter chooses. A
+// title selected from the keyboard shows as a title whose menu is open does, also where the
+// style would show it only under the mouse.
+class KeyboardMenuStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !item || !(item->state & State_Selected) || !widget ||
+            !widget->hasFocus()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+    }
+};
+
+// A menu bar that a user without a mouse reaches. Its titles are the program's captions; a
+// title that marks no letter gets its first free one at this edge, so that Alt with that
+// letter opens it while the program keeps its captions as they are. While a modal window of
+// the program stands, the bar takes no keys, as it takes no clicks.
+class MenuBarWidget : public QMenuBar {
+  public:
+    MenuBarWidget(XbpMenuBar* bar, QWidget* parent) : QMenuBar(parent), bar_(bar) {
+        auto* style = new KeyboardMenuStyle;
+        style->setParent(this);
+        setStyle(style);
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        QObject::connect(f10, &QShortcut::activated, this, [this] { selectFirstTitle(); });
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (dynamic_cast<QKeyEvent*>(event) && GuiCore::blockedByModal(bar_)) return false;
+        return QMenuBar::eventFilter(object, event);
+    }
+
+  protected:
+    void actionEvent(QActionEvent* event) override {
+        QMenuBar::actionEvent(event);
+        if (event->type() == QEvent::ActionRemoved) return;
+        QAction* action = event->action();
+        QString taken;
+        for (const QAction* other : actions()) {
+            if (other != action) taken += mnemonicLetter(other->text());
+        }
+        const QString marked = markedFirstFree(action->text(), taken);
+        if (marked != action->text()) action->setText(marked);
+    }
+
+  private:
+    // What Alt pressed and released alone does: the bar takes the keys with its first title
+    // selected, and gives them back where they were when the user leaves it.
+    void selectFirstTitle() {
+        if (GuiCore::blockedByModal(bar_) || actions().isEmpty()) return;
+        // A modifier key's event is made with the modifiers from before it.
+        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(parentWidget(), &altDown);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altUp);
+    }
+
+    XbpMenuBar* bar_;
+};
 
 }  // namespace
 
@@ -105,7 +209,7 @@ void XbpMenuBase::handleEvent(int code, const Value& mp1, const Value& mp2) {
 QWidget* XbpMenuBar::createWidget(QWidget* qtParent) {
     auto* dialog = dynamic_cast<XbpDialog*>(parent().get());
     QWidget* host = dialog ? dialog->widget() : qtParent;
-    auto* bar = new QMenuBar(host);
+    auto* bar = new MenuBarWidget(this, host);
     bar->setFixedHeight(filledMenuBarHeight(host));
     return bar;
 }

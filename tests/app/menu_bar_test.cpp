@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QTest>
+
 #include "app/app.h"
 #include "tests/support/main_window_test.h"
 #include "tests/support/menu_clicks.h"
@@ -90,6 +93,29 @@ TEST_F(MenuBar, QuitSavesTheDescriptionAndEndsTheProgram) {
     EXPECT_THROW(dispatchAll(), ProgramEnd);
     EXPECT_FALSE(FILEEXISTS(folder / "MinMax.LOG"));
     EXPECT_EQ(MEMOREAD(programFolder + "VantorWin.INI").rfind("Quit.DAT\r\n", 0), 0u);
+}
+
+// Without a mouse: each title opens with Alt and its first letter, which the bar underlines,
+// the program's captions staying as they are; Alt+Q runs Quit.
+TEST_F(MenuBar, EveryTitleOpensWithAltAndItsFirstLetter) {
+    QStringList titles;
+    for (const QAction* action : bar()->widget()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&Plot", "&Samples", "&Help", "&Quit"}));
+
+    QApplication::setActiveWindow(mainWindow()->widget());
+    SetAppFocus(mainWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), submenu(2)->widget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(bar()->widget(), Qt::Key_Escape);
+
+    const TempFolder folder;
+    const CurrentDirGuard here(folder.path());
+    QApplication::setActiveWindow(mainWindow()->widget());
+    SetAppFocus(mainWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_THROW(dispatchAll(), ProgramEnd);
 }
 
 TEST(HelpFile, HasTheKeysAndTheGeneralTopicFirstAndNamesEveryFieldAndButtonOfTheForm) {

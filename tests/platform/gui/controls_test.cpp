@@ -257,6 +257,98 @@ TEST_F(Controls, MenuEntriesCallTheirBlocksWithTheirNumber) {
     EXPECT_FALSE(static_cast<QMenu*>(samples->widget())->actions()[2]->isChecked());
 }
 
+// A user without a mouse reaches every title of a menu bar: Alt with a title's letter (marked by
+// the program, or else its first letter no title before it took) chooses it or opens its menu;
+// F10, or Alt alone, selects the first title, from which the arrows and Enter go on. The keys
+// then go back to where they were. The program's captions stay as they are.
+TEST_F(Controls, TheMenuBarIsReachedFromTheKeyboard) {
+    auto bar = dialog->menuBar();
+    std::vector<int> calls;
+    const Block note([&calls](std::span<const Value> args) {
+        calls.push_back(static_cast<int>(args[0].num()));
+        return Value();
+    });
+    auto samples = make<XbpMenu>(bar);
+    samples->setTitle("Samples");
+    samples->create();
+    samples->addItem(Array{"Lines", note});
+    samples->addItem(Array{"Spline", note});
+    bar->addItem(Array{"Plot", note});
+    bar->addItem(Array{samples, Value()});
+    bar->addItem(Array{"Print", note});
+    bar->addItem(Array{"~Help", note});
+    bar->addItem(Array{"Quit", note});
+    auto field = make_<XbpSLE>();
+    field->create();
+    dispatchAll();
+
+    auto* qtBar = static_cast<QMenuBar*>(bar->widget());
+    QStringList titles;
+    for (const QAction* action : qtBar->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&Plot", "&Samples", "P&rint", "&Help", "&Quit"}));
+    EXPECT_EQ(bar->getItem(1)[1].str(), "Plot") << "the program's caption";
+    EXPECT_EQ(samples->title(), "Samples");
+
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return std::pair{k, modifiers};
+    };
+    const auto alt = Qt::AltModifier;
+    const struct {
+        const char* what;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        std::vector<int> chosen;  // the numbers the blocks were called with
+    } cases[] = {
+        {"Alt+P", {key(Qt::Key_P, alt)}, {1}},
+        {"Alt+Q", {key(Qt::Key_Q, alt)}, {5}},
+        {"Alt+R", {key(Qt::Key_R, alt)}, {3}},
+        {"Alt+S, Enter", {key(Qt::Key_S, alt), key(Qt::Key_Return)}, {1}},
+        {"Alt+S, Down, Enter", {key(Qt::Key_S, alt), key(Qt::Key_Down), key(Qt::Key_Return)}, {2}},
+        {"F10, Enter", {key(Qt::Key_F10), key(Qt::Key_Return)}, {1}},
+        {"F10, Right, Down, Down, Enter",
+         {key(Qt::Key_F10), key(Qt::Key_Right), key(Qt::Key_Down), key(Qt::Key_Down),
+          key(Qt::Key_Return)},
+         {2}},
+        {"F10, Left, Enter", {key(Qt::Key_F10), key(Qt::Key_Left), key(Qt::Key_Return)}, {5}},
+        {"Alt, Right, Right, Enter",
+         {key(Qt::Key_Alt, alt), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Return)},
+         {3}},
+        {"F10, Esc", {key(Qt::Key_F10), key(Qt::Key_Escape)}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        QApplication::setActiveWindow(dialog->widget());
+        SetAppFocus(field);
+        for (const auto& [k, modifiers] : c.keys) {
+            QWidget* to = QApplication::activePopupWidget();
+            if (!to) to = QApplication::focusWidget();
+            ASSERT_TRUE(to) << "nothing takes the keys";
+            QTest::keyClick(to, k, modifiers);
+        }
+        dispatchAll();
+        EXPECT_EQ(calls, c.chosen);
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "a menu stayed open";
+        // The headless platform leaves its last popup the active window, where a screen
+        // gives the keys back to the window: the window's own focus shows where they go.
+        EXPECT_EQ(dialog->widget()->focusWidget(), field->widget()) << "the keys went elsewhere";
+        EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(field));
+    }
+
+    // While a modal window stands, the bar answers no key, as it answers no click.
+    auto modal = make<XbpDialog>(Ref<XbpWindow>(), dialog, PosXY{50, 50}, SizeWH{200, 100});
+    modal->create();
+    modal->setModalState(kAppModal);
+    calls.clear();
+    QApplication::setActiveWindow(dialog->widget());
+    SetAppFocus(field);
+    for (const auto& k : {key(Qt::Key_P, alt), key(Qt::Key_F10), key(Qt::Key_Return)})
+        QTest::keyClick(QApplication::focusWidget(), k.first, k.second);
+    dispatchAll();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(QApplication::focusWidget(), field->widget());
+}
+
 TEST_F(Controls, TabPagesShowOnlyTheirTabWhenMinimized) {
     std::vector<Ref<XbpTabPage>> pages;
     for (int k = 0; k < 2; ++k) {
