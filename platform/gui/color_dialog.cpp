@@ -38,6 +38,7 @@ int ChooseColorA(std::string& record) {
     if (choice.flags & kChooseColorRgbInit) choice.color = recordWord(record, kColorAt);
     for (std::size_t k = 0; k < kCustomColorCount; ++k)
         choice.customColors[k] = recordWord(*block, 4 * k);
+    ServiceDialogScope open;
     if (!guiService().chooseColor(windowOfHwnd(recordWord(record, kOwnerAt)), choice)) return 0;
 
     setRecordWord(record, kColorAt, choice.color);

@@ -144,6 +144,7 @@ Array XbpPrinter::paperSize() const {
 
 bool XbpPrinter::setupDialog() {
     if (!printer_ || isPrinting()) return false;
+    ServiceDialogScope open;
     return guiService().printerSetup(*this);
 }
 

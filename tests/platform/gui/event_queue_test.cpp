@@ -415,6 +415,80 @@ TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
     dispatchAll();
 }
 
+// However a box or dialog of the interaction service is answered, the keys go back to the
+// control that had them, in the window it stood over: the main window with a form inside it,
+// or a modal window over the main window. Where no window manager hands them on, they were
+// left with no window at all, and Esc, Tab and F1 did nothing until a click.
+TEST_F(EventQueue, EveryBoxGivesTheKeysBackToTheControlThatHadThem) {
+    auto main = shownDialog("Main");
+    SetAppWindow(main);
+    auto form = make<XbpDialog>(main->drawingArea(), main, PosXY{10, 10}, SizeWH{300, 200});
+    form->create();
+    auto field = control<XbpSLE>(form->drawingArea());
+    auto graph = make<XbpDialog>(Ref<XbpWindow>(), main, PosXY{100, 100}, SizeWH{300, 200});
+    graph->create();
+    auto button = control<XbpPushButton>(graph->drawingArea());
+    graph->hide();
+    dispatchAll();
+    GuiService* scripted = setGuiService(nullptr);
+
+    using Answer = std::function<void(QWidget*)>;
+    const auto key = [](Qt::Key k) -> Answer {
+        return [k](QWidget* box) {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, k);
+        };
+    };
+    const struct {
+        const char* box;
+        std::function<void()> show;
+        Answer answer;
+    } boxes[] = {
+        {"message box, Enter", [] { MsgBox("Wrong column values!", "Warning"); },
+         key(Qt::Key_Return)},
+        {"message box, Esc", [] { MsgBox("Wrong column values!", "Warning"); },
+         key(Qt::Key_Escape)},
+        {"question, Enter",
+         [] { ConfirmBox({}, "Quit anyway?", " Warning! ", kButtonsYesNo, kDefaultButton2); },
+         key(Qt::Key_Return)},
+        {"question, Esc", [] { ConfirmBox({}, "Quit anyway?", " Warning! ", kButtonsYesNo); },
+         key(Qt::Key_Escape)},
+        {"file dialog, Esc",
+         [] {
+             auto dialog = make<XbpFileDialog>();
+             dialog->create();
+             dialog->open("*.DAT");
+         },
+         key(Qt::Key_Escape)},
+    };
+    const struct {
+        const char* window;
+        Ref<XbpDialog> top;  // shown for the case, the main window's form behind it
+        Ref<XbpWindow> holder;
+    } windows[] = {{"a form in the main window", {}, field}, {"a modal window", graph, button}};
+    for (const auto& w : windows) {
+        if (w.top) {
+            w.top->show();
+            w.top->setModalState(kAppModal);
+        }
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(w.window) + ", " + b.box);
+            QApplication::setActiveWindow(w.holder->widget()->window());
+            SetAppFocus(w.holder);
+            ASSERT_EQ(QApplication::focusWidget(), w.holder->widget());
+            QTimer::singleShot(0, [&b] {
+                if (QWidget* box = QApplication::activeModalWidget()) b.answer(box);
+            });
+            b.show();
+            EXPECT_FALSE(QApplication::activeModalWidget()) << "the box was not answered";
+            dispatchAll();
+            EXPECT_EQ(QApplication::activeWindow(), w.holder->widget()->window());
+            EXPECT_EQ(QApplication::focusWidget(), w.holder->widget());
+        }
+    }
+    setGuiService(scripted);
+    dispatchAll();
+}
+
 // A window manager keeps a window over the one it was given as its own: the graph window over
 // the main window it blocks, a box or dialog over the graph window, also when the main window
 // is the active one (the window manager has not yet activated the graph window, or the user
