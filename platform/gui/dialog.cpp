@@ -108,12 +108,15 @@ class DialogWidget : public QWidget {
             p.fontMetrics().elidedText(toQString(dialog_->title()), Qt::ElideRight, text.width()));
     }
 
+    // A press on the frame (its title bar or its edges) makes it the active one, with the keys
+    // where they were in it, as a click into it does.
     void mousePressEvent(QMouseEvent* ev) override {
         if (!frameMode() || ev->button() != Qt::LeftButton) return;
         edges_ = hit(ev->position().toPoint());
         start_ = ev->globalPosition().toPoint();
         startGeometry_ = geometry();
         raise();
+        SetAppFocus(Ref<XbpWindow>(dialog_));
         ev->accept();
     }
 

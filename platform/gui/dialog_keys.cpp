@@ -194,6 +194,19 @@ void closeDialogOnEsc(XbpWindow* window) {
     GuiCore::post(kEventClose, {}, {}, dialog);
 }
 
+QWidget* controlTakingKeys(XbpDialog* dialog) {
+    QWidget* frame = dialog->widget();
+    if (!frame) return nullptr;
+    QWidget* last = frame->focusWidget();
+    const QWidget* area = dialog->drawingArea() ? dialog->drawingArea()->widget() : nullptr;
+    if (last && last != area && last->isVisible() && last->isEnabled() &&
+        dialogAround(GuiCore::windowOf(last)) == dialog) {
+        return last;
+    }
+    const std::vector<QWidget*> chain = withOneStopPerGroup(controlsInScreenOrder(stopsOf(dialog)));
+    return chain.empty() ? nullptr : chain.front();
+}
+
 bool tabInScreenOrder(bool next) {
     QWidget* focus = QApplication::focusWidget();
     XbpDialog* dialog = focus ? dialogAround(GuiCore::windowOf(focus)) : nullptr;

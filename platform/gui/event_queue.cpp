@@ -219,6 +219,16 @@ void frameFocusChanged(QWidget* old, QWidget* now) {
     }
 }
 
+// A dialog given the keys while it had no controls yet (they are made after it) hands them to
+// its first control, unless they went elsewhere meanwhile.
+void handKeysToFirstControl() {
+    QWidget* area = std::exchange(GuiCore::state().keysBeforeControls, nullptr);
+    if (!area || area->window()->focusWidget() != area) return;
+    auto* dialog = dynamic_cast<XbpDialog*>(GuiCore::windowOf(area->parentWidget()));
+    if (!dialog) return;
+    if (QWidget* control = controlTakingKeys(dialog)) control->setFocus(Qt::OtherFocusReason);
+}
+
 std::optional<QueuedEvent> takeLive(std::deque<QueuedEvent>& queue) {
     while (!queue.empty()) {
         QueuedEvent e = std::move(queue.front());
@@ -352,6 +362,7 @@ int AppEvent(Value& mp1, Value& mp2, Ref<XbpWindow>& window, int timeout) {
     QElapsedTimer clock;
     clock.start();
     const qint64 limit = timeout > 0 ? static_cast<qint64>(timeout) * 10 : -1;
+    handKeysToFirstControl();
     QCoreApplication::processEvents();
     for (;;) {
         if (std::optional<QueuedEvent> e = takeLive(st.queue)) {
@@ -397,6 +408,7 @@ void paintNow(const Ref<XbpWindow>& window) {
 }
 
 std::size_t pendingAppEvents() {
+    handKeysToFirstControl();
     QCoreApplication::processEvents();
     auto& queue = GuiCore::state().queue;
     std::erase_if(queue, [](const QueuedEvent& e) { return !e.window || !e.window->isCreated(); });
@@ -434,10 +446,16 @@ Ref<XbpWindow> SetAppFocus() {
 Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window) {
     Ref<XbpWindow> previous = SetAppFocus();
     if (!window || !window->isCreated() || GuiCore::isDesktop(window.get())) return previous;
-    GuiCore::state().focus = window;
+    GuiState& st = GuiCore::state();
+    st.focus = window;
     QWidget* target = window->widget();
     if (auto* dialog = dynamic_cast<XbpDialog*>(window.get())) {
         if (dialog->drawingArea()) target = dialog->drawingArea()->widget();
+        if (QWidget* control = controlTakingKeys(dialog)) {
+            target = control;
+        } else {
+            st.keysBeforeControls = target;
+        }
     }
     if (!target) return previous;
     // Frames inside other windows come to the front with the focus, also before Qt moves it.

@@ -1,6 +1,7 @@
 // What the sources of the GUI layer share among themselves; not part of the public interface.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,9 @@ struct GuiState {
     // Windows destroyed while a callback ran; their widgets go when it has returned.
     std::vector<Ref<XbpWindow>> retired;
     int serviceDialogs = 0;  // boxes and dialogs of the interaction service open
+    // The drawing area of a dialog given the keys before it had controls: they go on to its
+    // first control when the program next waits for the user, its controls made.
+    QPointer<QWidget> keysBeforeControls;
 };
 
 // The layer's own access to the windows' insides.
@@ -122,6 +126,9 @@ int menuBarHeight(const XbpMenuBar* bar);
 // Esc in a window closes the innermost dialog around it as its close box does, unless that is
 // the main window or a dialog without a close box.
 void closeDialogOnEsc(XbpWindow* window);
+// The control that takes the keys when a dialog is given them: the one of its own controls that
+// had them last, or else the first one that Tab reaches; null for a dialog without controls.
+QWidget* controlTakingKeys(XbpDialog* dialog);
 // Moves the focus to the next (or the previous) control of the focused dialog in the order the
 // controls stand on the screen, a radio group reached at its checked button; false when the
 // focus is in no dialog.

@@ -154,6 +154,77 @@ TEST_F(DialogKeys, AClickIntoAFrameTakesTheFocusFromTheAreaAroundIt) {
     EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(form)) << "inside the window given the focus, it stays";
 }
 
+// A dialog given the keys hands them to its first control, so that the first Tab goes on to the
+// second one: also where its controls are made after it was given the keys (a form), once the
+// program waits for the user. Given the keys again, it hands them to the control that had them.
+TEST_F(DialogKeys, ADialogGivenTheKeysHandsThemToItsFirstControl) {
+    for (const bool frame : {false, true}) {
+        for (const bool madeAfter : {false, true}) {
+            SCOPED_TRACE(std::string(frame ? "frame" : "top-level") +
+                         (madeAfter ? ", controls made after" : ", controls made before"));
+            const Ref<XbpDialog> d = dialog(frame);
+            const Ref<XbpWindow> area = d->drawingArea();
+            const auto makeControls = [&] {
+                control<XbpSLE>(area, {10, 60}, {100, 22}, "Graph Title");
+                control<XbpSLE>(area, {120, 100}, {100, 22}, "Data file");
+                control<XbpPushButton>(area, {10, 100}, {100, 22}, "Select");
+            };
+            if (!madeAfter) makeControls();
+            QApplication::setActiveWindow(d->widget()->window());
+            SetAppFocus(d);
+            if (madeAfter) makeControls();
+            dispatchAll();
+            EXPECT_EQ(focused(), "Select");
+            EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(d));
+            press(Qt::Key_Tab);
+            EXPECT_EQ(focused(), "Data file");
+
+            focusOn(main->drawingArea());
+            focusOn(d);
+            dispatchAll();
+            EXPECT_EQ(focused(), "Data file");
+            d->destroy();
+        }
+    }
+}
+
+// A press on the title bar of a frame that has not the keys gives them to it, on the control
+// that had them in it (or else its first one), so that Esc closes that frame.
+TEST_F(DialogKeys, APressOnAFramesTitleBarGivesItTheKeys) {
+    std::vector<Ref<XbpDialog>> frames;
+    std::vector<std::string> closed;
+    for (const auto& [name, at] :
+         {std::pair{"left", PosXY{10, 200}}, std::pair{"right", PosXY{400, 100}}}) {
+        auto frame = make<XbpDialog>(main->drawingArea(), main, at, SizeWH{350, 250});
+        frame->setTitle(name);
+        frame->create();
+        frame->close = [&closed, name = std::string(name)](const Value&, const Value&,
+                                                           const Ref<XbpWindow>& self) {
+            closed.push_back(name);
+            self->destroy();
+        };
+        control<XbpPushButton>(frame->drawingArea(), {10, 10}, {100, 22},
+                               std::string(name) + " Close");
+        control<XbpSLE>(frame->drawingArea(), {10, 150}, {100, 22}, std::string(name) + " field");
+        frames.push_back(frame);
+    }
+    const auto pressTitleBar = [this](const Ref<XbpDialog>& frame) {
+        QTest::mouseClick(frame->widget(), Qt::LeftButton, {}, QPoint(60, 8));
+        dispatchAll();
+    };
+    focusOn(frames[0]);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "left Close");
+
+    pressTitleBar(frames[1]);
+    EXPECT_EQ(focused(), "right field");
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(frames[1]));
+    pressTitleBar(frames[0]);
+    EXPECT_EQ(focused(), "left Close");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed, std::vector<std::string>{"left"});
+}
+
 // Enter presses the focused push button as Space does, and only that one.
 TEST_F(DialogKeys, EnterPressesTheFocusedPushButton) {
     for (const bool frame : {false, true}) {
