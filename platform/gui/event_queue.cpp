@@ -100,6 +100,9 @@ class EventTranslator : public QObject {
                 return false;
             case QEvent::Close:
                 return closeRequest(widget, event);
+            case QEvent::WindowStateChange:
+                showAgainWhenMinimized(widget);
+                return false;
             default:
                 return false;
         }
@@ -180,6 +183,20 @@ class EventTranslator : public QObject {
         } else {
             GuiCore::post(kEventKillInputFocus, {}, {}, own);
         }
+    }
+
+    // A window without a minimize button (a box, the busy popup, a dialog) that a window
+    // manager minimized all the same, as one that gives every window the button does, comes
+    // back at once: minimized with the window it belongs to, it would leave the program with
+    // no window to answer where nothing lists the windows minimized.
+    static void showAgainWhenMinimized(QWidget* widget) {
+        if (!widget->isWindow() || !widget->isMinimized() ||
+            (widget->windowFlags() & Qt::WindowMinimizeButtonHint)) {
+            return;
+        }
+        QTimer::singleShot(0, widget, [widget] {
+            if (widget->isMinimized()) widget->showNormal();
+        });
     }
 
     static bool closeRequest(QWidget* widget, QEvent* event) {

@@ -132,12 +132,14 @@ Ref<XbpDialog> fMakeDlgSUlk(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& o
     dialog->minButton = false;
     if (nFlag != kMessageEditor) dialog->minSize = size;
     dialog->setTitle(std::string(cTitle));
+    // Fixed from the start: a window manager reads at the window's first showing whether it
+    // may be resized, and offers no maximize button for one that may not.
+    dialog->border = nFlag == kMessageEditor ? kBorderSizeable : kBorderFixedDialog;
     dialog->create();
     if (nFlag == kMessageEditor) {
         dialog->close = destroySelf;
         dialog->resize = growContents;
     }
-    dialog->border = nFlag == kMessageEditor ? kBorderSizeable : kBorderFixedDialog;
 
     const Ref<XbpDrawingArea> area = dialog->drawingArea();
     area->setColorBG(kColorPaleGray);

@@ -489,6 +489,60 @@ TEST_F(EventQueue, EveryBoxGivesTheKeysBackToTheControlThatHadThem) {
     dispatchAll();
 }
 
+// Boxes and dialogs have no minimize or maximize button. A window manager that gives every
+// window its buttons all the same, and minimizes the window a box belongs to with it, would
+// leave the program with no window to answer: a window without a minimize button comes back
+// at once. The main window, which has the buttons, may be minimized.
+TEST_F(EventQueue, AWindowWithoutAMinimizeButtonComesBackWhenMinimized) {
+    auto main = shownDialog("Main");
+    SetAppWindow(main);
+    auto popup = make<XbpDialog>(Ref<XbpWindow>(), main, PosXY{100, 100}, SizeWH{200, 100});
+    popup->minButton = false;
+    popup->maxButton = false;
+    popup->create();
+    popup->setModalState(kAppModal);
+    dispatchAll();
+    GuiService* scripted = setGuiService(nullptr);
+
+    const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    EXPECT_FALSE(popup->widget()->windowFlags() & buttons);
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } boxes[] = {
+        {"message box", [] { MsgBox("Wrong column values!", "Warning"); }},
+        {"question", [] { ConfirmBox({}, "Quit anyway?", " Warning! ", kButtonsYesNo); }},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.what);
+        bool minimized = false, back = false;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            flags = box->windowFlags();
+            box->showMinimized();
+            minimized = box->isMinimized();
+            QCoreApplication::processEvents();
+            back = box->isVisible() && !box->isMinimized();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        });
+        b.show();
+        EXPECT_TRUE(minimized);
+        EXPECT_TRUE(back);
+        EXPECT_FALSE(flags & buttons);
+    }
+    setGuiService(scripted);
+
+    for (const auto& [window, comesBack] : {std::pair{popup, true}, std::pair{main, false}}) {
+        window->widget()->showMinimized();
+        dispatchAll();
+        EXPECT_EQ(!window->widget()->isMinimized(), comesBack) << window->title();
+    }
+    main->widget()->showNormal();
+    dispatchAll();
+}
+
 // A window manager keeps a window over the one it was given as its own: the graph window over
 // the main window it blocks, a box or dialog over the graph window, also when the main window
 // is the active one (the window manager has not yet activated the graph window, or the user

@@ -76,6 +76,10 @@ TEST_F(BusyPopup, IsSizedToItsLinesCentredModalAndNamed) {
         EXPECT_EQ(popupOnTheDesktop(), Ref<XbpWindow>(popup));
         EXPECT_EQ(popup->title(), "Working...");
         EXPECT_EQ(popup->modalState(), kAppModal);
+        const QWidget* window = popup->widget();
+        EXPECT_FALSE(window->windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed from its first showing";
         EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(popup));
 
         // One centred line per row, row 1 on top; every cell as high as a row of n + 1/2 rows
