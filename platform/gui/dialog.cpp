@@ -150,6 +150,9 @@ class DialogWidget : public QWidget {
                 r.setBottom(std::clamp(r.bottom() + d.y(), r.top() + minH - 1, r.top() + maxH - 1));
             }
         }
+        if (const auto* canvas = dynamic_cast<const CanvasWidget*>(parentWidget())) {
+            r.translate(canvas->scrolled());
+        }
         const double areaHeight = parentWidget()->height();
         GuiCore::userPlacement(dialog_,
                                {static_cast<double>(r.x()), areaHeight - r.y() - r.height()},

@@ -234,6 +234,14 @@ void frameFocusChanged(QWidget* old, QWidget* now) {
         dialog->widget()->raise();
         dialog->widget()->update();
     }
+    // Where its frame reaches past the main window's edges, the control that takes the keys is
+    // scrolled into view, as near to the frame's title bar as it can be.
+    for (QWidget* inner = now; inner; inner = inner->parentWidget()) {
+        auto* canvas = dynamic_cast<CanvasWidget*>(inner->parentWidget());
+        if (!canvas) continue;
+        canvas->bringIntoView(inner);
+        canvas->bringIntoView(now);
+    }
 }
 
 // A dialog given the keys while it had no controls yet (they are made after it) hands them to

@@ -101,23 +101,54 @@ inline QRect qtRect(PosXY pos, SizeWH size, double areaHeight) {
     return QRect(static_cast<int>(pos.x), static_cast<int>(areaHeight - pos.y - size.height), w, h);
 }
 
-// A widget that shows its window's backing image and nothing else.
+class QScrollBar;
+
+// A widget that shows its window's backing image and nothing else. Where frames inside it
+// reach past its edges (the main window made smaller than its forms), scroll bars at its right
+// and bottom edges scroll everything inside it, so that every part of a frame can be reached.
 class CanvasWidget : public QWidget {
   public:
     CanvasWidget(XbpWindow* window, QWidget* parent);
+    ~CanvasWidget() override;
+
+    // How far the widgets inside are scrolled: what stands at this point of the area's own
+    // coordinates shows at its top-left corner.
+    QPoint scrolled() const { return scrolled_; }
+    // Scrolls as little as it takes for the widget inside to be in view, its top-left corner
+    // where it cannot be whole.
+    void bringIntoView(const QWidget* widget);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // The frames' extent, the bars shown where it reaches past the edges, the scrolling kept
+    // within it; soon, once per turn of the event loop, or at once.
+    void updateScrollingSoon();
+    void updateScrolling();
+    QRect framesExtent() const;
+    QScrollBar* bar(Qt::Orientation orientation);
+    void scrollTo(QPoint point);
+
     XbpWindow* window_;
+    QPoint scrolled_;
+    QPointer<QScrollBar> horizontal_;
+    QPointer<QScrollBar> vertical_;
+    QPointer<QWidget> corner_;  // the square between the two bars
+    bool updatePending_ = false;
 };
 
 // The menu bar's height in a dialog (0 without one).

@@ -306,7 +306,11 @@ void XbpWindow::moveInsideParent() {
 
 void XbpWindow::placeWidget() {
     if (!widget_ || !parent_) return;
-    widget_->setGeometry(qtRect(pos_, size_, parent_->clientArea().height));
+    QRect place = qtRect(pos_, size_, parent_->clientArea().height);
+    if (const auto* canvas = dynamic_cast<const CanvasWidget*>(widget_->parentWidget())) {
+        place.translate(-canvas->scrolled());
+    }
+    widget_->setGeometry(place);
 }
 
 void XbpWindow::sizeChanged(SizeWH) {
@@ -609,6 +613,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 
 void CanvasWidget::showEvent(QShowEvent*) {
     GuiCore::postPaint(window_, GuiCore::fullRect(window_));
+    updateScrollingSoon();
 }
 
 void CanvasWidget::changeEvent(QEvent* event) {

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 #include "tests/support/gui_test.h"
@@ -289,6 +292,92 @@ TEST_F(Geometry, WhenTheMainWindowShrinksItsFormsKeepTheirTitleBarsInside) {
     main->setSize({800, 600});
     EXPECT_EQ(form->currentPos(), (PosXY{40, inside.height - 300}))
         << "a form stays where it went when the window grows again";
+}
+
+// A main window made smaller than a form keeps the form's title bar inside and shows scroll
+// bars that reach the rest of it: scrolled to their ends, the form's lowest button and its
+// close box stand in view and take clicks, and a control that takes the keys out of view is
+// scrolled into it. Grown again, the bars go and the form stands where it stood.
+TEST_F(Geometry, ScrollBarsReachThePartsOfAFormThatASmallerMainWindowCuts) {
+    auto main = topLevel({800, 700});
+    QApplication::setActiveWindow(main->widget());
+    auto area = main->drawingArea();
+    auto form = make<XbpDialog>(area, main, PosXY{100, 100}, SizeWH{600, 500});
+    form->create();
+    std::vector<std::string> pressed;
+    const auto button = [&](PosXY at, const std::string& caption) {
+        auto b = make<XbpPushButton>(form->drawingArea(), Ref<XbpWindow>(), at, SizeWH{100, 25});
+        b->setCaption(caption);
+        b->create();
+        b->activate = [&pressed, caption](const Value&, const Value&, const Ref<XbpWindow>&) {
+            pressed.push_back(caption);
+        };
+        return b;
+    };
+    const auto select = button({10, 420}, "Select");
+    const auto close = button({480, 10}, "Close");
+    form->close = [&pressed](const Value&, const Value&, const Ref<XbpWindow>&) {
+        pressed.push_back("close box");
+    };
+    dispatchAll();
+    const QRect before = form->widget()->geometry();
+    QWidget* canvas = area->widget();
+    const auto bars = [canvas] {
+        std::vector<QScrollBar*> shown;
+        for (auto* bar : canvas->parentWidget()->findChildren<QScrollBar*>()) {
+            if (bar->isVisible()) shown.push_back(bar);
+        }
+        return shown;
+    };
+    // Whether the widget stands wholly in the area's part that the bars leave free.
+    const auto inView = [canvas, &bars](const QWidget* widget) {
+        QRect view = canvas->rect();
+        for (const QScrollBar* bar : bars()) {
+            if (bar->orientation() == Qt::Vertical) view.setRight(bar->x() - canvas->x() - 1);
+            if (bar->orientation() == Qt::Horizontal) view.setBottom(bar->y() - canvas->y() - 1);
+        }
+        return view.contains(QRect(widget->mapTo(canvas, QPoint(0, 0)), widget->size()));
+    };
+    QWidget* closeBox = form->widget()->findChild<QToolButton*>();
+    ASSERT_TRUE(closeBox);
+    EXPECT_TRUE(bars().empty());
+    EXPECT_TRUE(inView(close->widget()));
+
+    main->setSize({500, 400});
+    dispatchAll();
+    ASSERT_EQ(bars().size(), 2u);
+    EXPECT_TRUE(inView(select->widget()));
+    EXPECT_FALSE(inView(close->widget()));
+    EXPECT_FALSE(inView(closeBox));
+    for (QScrollBar* bar : bars())
+        bar->setValue(bar->maximum());
+    dispatchAll();
+    EXPECT_TRUE(inView(close->widget()));
+    QTest::mouseClick(close->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Close"});
+    EXPECT_FALSE(inView(select->widget()));
+
+    SetAppFocus(select);
+    dispatchAll();
+    EXPECT_TRUE(inView(select->widget())) << "the control that took the keys came into view";
+    for (QScrollBar* bar : bars()) {
+        if (bar->orientation() == Qt::Horizontal) bar->setValue(bar->maximum());
+    }
+    dispatchAll();
+    EXPECT_TRUE(inView(closeBox));
+    QTest::mouseClick(closeBox, Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Close", "close box"}));
+
+    main->setSize({800, 700});
+    dispatchAll();
+    EXPECT_TRUE(bars().empty());
+    EXPECT_EQ(form->widget()->geometry().size(), before.size());
+    const PosXY at = form->currentPos();
+    const double top = area->currentSize().height - at.y - form->currentSize().height;
+    EXPECT_EQ(form->widget()->geometry().topLeft(),
+              QPoint(static_cast<int>(at.x), static_cast<int>(top)));
 }
 
 }  // namespace
