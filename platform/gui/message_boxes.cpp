@@ -105,31 +105,7 @@ GuiService* setGuiService(GuiService* service) {
     return std::exchange(installed(), service);
 }
 
-namespace {
-
-// The control that has the keys; where none has, the window that has them, or else the window
-// that a box would stand over.
-QWidget* keysHolder() {
-    if (QWidget* focus = QApplication::focusWidget()) return focus;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return GuiCore::modalParent(nullptr);
-}
-
-// Gives the keys back to `holder` in its window, made the active one again.
-void giveKeysBack(QWidget* holder) {
-    if (!holder || !holder->isVisible() || !holder->isEnabled()) return;
-    QWidget* window = holder->window();
-    if (QApplication::activeModalWidget() ||
-        (QApplication::activeWindow() == window && QApplication::focusWidget() == holder)) {
-        return;
-    }
-    window->activateWindow();
-    if (holder != window) holder->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-}  // namespace
-
-ServiceDialogScope::ServiceDialogScope() : focus_(keysHolder()) {
+ServiceDialogScope::ServiceDialogScope() {
     ++GuiCore::state().serviceDialogs;
     if (QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -140,7 +116,10 @@ ServiceDialogScope::ServiceDialogScope() : focus_(keysHolder()) {
 ServiceDialogScope::~ServiceDialogScope() {
     --GuiCore::state().serviceDialogs;
     if (pointer_) QApplication::restoreOverrideCursor();
-    giveKeysBack(focus_);
+    // The keys go back to the program's window that has the focus, with its window made the
+    // active one again: where no window manager hands them on, they would be left with no
+    // window at all. A box or dialog still open keeps them.
+    if (!QApplication::activeModalWidget()) SetAppFocus(SetAppFocus());
 }
 
 bool serviceDialogOpen() {

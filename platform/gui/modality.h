@@ -2,9 +2,6 @@
 // service while it is open, and a newer application-modal window.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 #include "platform/runtime/value.h"
 
 class XbpWindow;
@@ -16,8 +13,8 @@ bool serviceDialogOpen();
 
 // Counts a box or dialog of the interaction service as open for its lifetime.
 // It shows the ordinary pointer, also while long work shows the wait cursor. When it closes,
-// the keys go back to the control that had them before it, in the window it stood over: where
-// no window manager hands them on, they would else be left with no window at all.
+// the keys go back to the window of the program that has the focus (in it, to the control that
+// had them), the window the box stood over.
 class ServiceDialogScope {
   public:
     ServiceDialogScope();
@@ -27,7 +24,6 @@ class ServiceDialogScope {
 
   private:
     bool pointer_ = false;
-    QPointer<QWidget> focus_;  // the control that had the keys, or else its window
 };
 
 // True when the newest window in modal state 2 is another window that does not hold `window`:

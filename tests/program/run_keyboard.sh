@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display of its own, with a window manager or without
-# one, and leaves every window it opens with keys only, as a user without a mouse would: the
-# description form and its Advanced dialog (frames inside the main window), the graph window,
-# the printer dialog, its preview (also after a zoom), the help window, the About box and the
-# box of a Quit that cannot save. Each window must lie inside the screen, and each frame inside
-# the main window's client area. Run through tests/support/with_cups_queue.sh, so that the
-# printer dialog lists a real queue (one queue, no default).
+# one, and goes through it with keys only, as a user without a mouse would: the menus (Plot,
+# Samples and Quit), a box that Plot raises and the form after it, and every window the program
+# opens, left with keys: the description form and its Advanced dialog (frames inside the main
+# window), the graph window, the printer dialog, its preview (also after a zoom), the help
+# window, the About box and the box of a Quit that cannot save. Each window must lie inside the
+# screen, and each frame inside the main window's client area. Run through
+# tests/support/with_cups_queue.sh, so that the printer dialog lists a real queue (one queue, no
+# default).
 #
 #   run_keyboard.sh PROGRAM HELPFILE SAMPLES_FOLDER [WINDOW_MANAGER]
 set -euo pipefail
@@ -83,9 +85,60 @@ open_form() {
     sleep 0.5
 }
 
+main_area_picture "$tmp/empty.png"
+
+# ---- The menus, and a box that Plot raises, with keys only -----------------------------------
+
+# Alt with a title's letter: "Plot" opens the form of the current description.
+press alt+p
+wait_until covers "$tmp/empty.png" || fail "Alt+P opened no form"
+press Escape
+wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form opened with Alt+P"
+
+# F10 selects the first title, Right the next one, and Enter opens its menu ("Samples") at its
+# first entry ("Lines"), which Enter chooses.
+before=$(windows_shown)
+press F10
+press Right
+press Return
+wait_until new_window "$before" >/dev/null || fail "F10, Right and Enter opened no Samples menu"
+menu=$(new_window "$before")
+press Return
+wait_until not window_shown "$menu" || fail "Enter left the Samples menu open"
+wait_until covers "$tmp/empty.png" || fail "Enter in the Samples menu opened no form"
+
+# The form takes the keys at its first control ("Select"); Tab reaches the Y column past "View",
+# the data file and the X column. Column 99 is no column of the data: from there Shift+Tab goes
+# back past them to the last row of buttons ("Close", "Print", then "Plot"), and Plot raises a
+# box. Once it is answered, the keys are back on "Plot": Tab goes on past "Print", "Close" and
+# the controls before the Y column to it, columns the data has go in, and Shift+Tab goes back to
+# "Plot", which draws the graph. Esc closes the graph window, and then the form.
+to_plot() { press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab; }
+press Tab Tab Tab Tab
+press ctrl+a
+xdotool type 99
+to_plot
+press Return
+box=$(await_shown "^Warning, data error!\\(Izberi\\)$" "Plot with the Y column 99 raised no box")
+await_focus "$box" "the box of Plot"
+press Return
+await_gone "^Warning, data error!\\(Izberi\\)$" "Enter did not answer the box of Plot"
+await_focus "$main" "the main window after the box of Plot"
+press Tab Tab Tab Tab Tab Tab Tab
+press ctrl+a
+xdotool type 3,4,5
+to_plot
+press Return
+graph=$(await_shown "^Premice skozi izhodisce$" "Tab, Shift+Tab and Enter after the box of Plot drew no graph")
+await_focus "$graph" "the graph window after the box of Plot"
+press Escape
+await_gone "^Premice skozi izhodisce$" "Esc did not close the graph window after the box of Plot"
+await_focus "$main" "the main window after the graph window"
+press Escape
+wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after the box of Plot"
+
 # ---- The description form and the Advanced dialog, frames inside the main window -----------
 
-main_area_picture "$tmp/empty.png"
 open_form
 # The highlight colour of an active title bar, as the form's bar shows it near its right end.
 main_picture "$tmp/form.png"
@@ -118,12 +171,12 @@ await_gone "^Premice skozi izhodisce$" "Esc did not close the graph window"
 
 # ---- The printer dialog and its preview -------------------------------------------------------
 
-# The printer dialog from the form, and its Preview reached with Tab: the list, the orientation
-# and the colours (each at its checked button), Close, then Preview ("Printer Settings" is off).
-to_preview() {
-    press Tab Tab Tab Tab Tab
+# The printer dialog from the form takes the keys at its list of printers; Tab passes the
+# orientation and the colours (each at its checked button) and Close to Preview ("Printer
+# Settings" is off). Closed, the preview gives the keys back to Preview.
+open_preview() {
     press Return
-    preview=$(await_shown "^Previews$" "Tab to Preview and Enter opened no preview")
+    preview=$(await_shown "^Previews$" "Enter on Preview opened no preview")
     on_screen "$preview" "the preview"
     await_focus "$preview" "the preview"
 }
@@ -131,11 +184,12 @@ click "$printX" "$printY"
 printer=$(await_shown "^Windows Print$" "Print opened no printer dialog")
 on_screen "$printer" "the printer dialog"
 await_focus "$printer" "the printer dialog"
-to_preview
+press Tab Tab Tab Tab
+open_preview
 press Escape
 await_gone "^Previews$" "Esc did not close the preview"
 await_focus "$printer" "the printer dialog after its preview"
-to_preview
+open_preview
 eval "$(xdotool getwindowgeometry --shell "$preview")"
 # "Zoom++" stands in the column of buttons at the right, 115 above the drawing area's bottom.
 xdotool mousemove --window "$preview" $((WIDTH - 45)) $((HEIGHT - 125)) click 1
@@ -144,9 +198,9 @@ press Escape
 await_gone "^Previews$" "Esc did not close the preview after Zoom++"
 shown "^Windows Print$" >/dev/null || fail "Esc in the preview closed the printer dialog too"
 await_focus "$printer" "the printer dialog after its zoomed preview"
-press Tab Tab Tab Tab
+press shift+Tab
 press Return
-await_gone "^Windows Print$" "Tab to Close and Enter did not close the printer dialog"
+await_gone "^Windows Print$" "Shift+Tab to Close and Enter did not close the printer dialog"
 press Escape
 wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after the printer dialog"
 
@@ -169,18 +223,30 @@ await_gone "^About Program$" "Enter did not end the About box"
 
 # ---- Quit when the description cannot be saved -------------------------------------------------
 
-# A folder in the settings file's place: it cannot be written, also by root.
+# A folder in the settings file's place: it cannot be written, also by root. Quit is reached
+# with the mouse, with Alt+Q and with F10 and Left (from the first title to the last); after
+# the box the keys are back in the main window, and Alt+Q reaches Quit again.
 mkdir "$tmp/prog/VantorWin.INI"
-for answer in Return Escape; do
-    click "$quitX" "$menuY"
-    box=$(await_shown "^ Warning! $" "Quit that cannot save asked nothing")
-    on_screen "$box" "the box of Quit"
-    await_focus "$box" "the box of Quit"
-    press "$answer"
-    await_gone "^ Warning! $" "$answer did not answer the box of Quit"
-    kill -0 "$app" 2>/dev/null || fail "$answer in the box of Quit ended the program"
+for way in click alt+q F10; do
+    for answer in Return Escape; do
+        case $way in
+            click) click "$quitX" "$menuY" ;;
+            F10) press F10 Left Return ;;
+            *) press "$way" ;;
+        esac
+        box=$(await_shown "^ Warning! $" "Quit ($way) that cannot save asked nothing")
+        on_screen "$box" "the box of Quit"
+        await_focus "$box" "the box of Quit"
+        press "$answer"
+        await_gone "^ Warning! $" "$answer did not answer the box of Quit"
+        kill -0 "$app" 2>/dev/null || fail "$answer in the box of Quit ended the program"
+        await_focus "$main" "the main window after the box of Quit ($way, $answer)"
+    done
 done
 rmdir "$tmp/prog/VantorWin.INI"
-quit_program
+press alt+q
+wait_until not kill -0 "$app" 2>/dev/null || fail "Alt+Q did not end the program"
+wait "$app" || fail "the program ended with an error"
+app=""
 [ -f "$tmp/prog/VantorWin.INI" ] || fail "Quit wrote no settings file"
 echo "every window was left with keys only${wm:+ under $wm}"

@@ -29,13 +29,19 @@ void takeFocusBack(const Value&, const Value&, const Ref<XbpWindow>& self) {
     SetAppFocus(self);
 }
 
-void closeDialog(const Value&, const Value&, const Ref<XbpWindow>& self) {
-    const auto dialog = refCast<XbpDialog>(self);
-    if (dialog && dialog->modalState() == kAppModal) {
-        dialog->setModalState(kModeless);
-        SetAppFocus(detail::focusTarget(self->owner()));
-    }
-    self->destroy();
+// A modal dialog that closes gives the keys back to the window that had them when it opened
+// (the form whose "Plot" opened the graph window, on the button pressed), or, where that one
+// is gone, to its owner.
+Slot closeDialog(const WeakWindow& hadTheKeys) {
+    return [hadTheKeys](const Value&, const Value&, const Ref<XbpWindow>& self) {
+        const auto dialog = refCast<XbpDialog>(self);
+        if (dialog && dialog->modalState() == kAppModal) {
+            dialog->setModalState(kModeless);
+            const Ref<XbpWindow> before = hadTheKeys.lock();
+            SetAppFocus(before ? before : detail::focusTarget(self->owner()));
+        }
+        self->destroy();
+    };
 }
 
 // The drawing area's resize handler: scales the contents from the size they were last laid
@@ -72,7 +78,7 @@ Ref<XbpDialog> fMakeDlgP(const Ref<XbpWindow>& oPare, const Ref<XbpWindow>& oOwn
     dialog->border = lFixed ? kBorderFixed : kBorderSizeableDialog;
     dialog->maxButton = false;
     dialog->minButton = false;
-    dialog->close = closeDialog;
+    dialog->close = closeDialog(WeakWindow(SetAppFocus()));
     dialog->create();
 
     if (lModal) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPointer>
 #include <string>
 
@@ -180,6 +181,26 @@ TEST_F(DialogMaker, ClosingDestroysAndAModalOneGivesTheFocusToItsOwner) {
         EXPECT_EQ(SetAppFocus(), expected);
         fDestroyCh(mainArea(), 1);
     }
+}
+
+// A modal dialog owned by the main window's area (the graph window) that a form opened gives
+// the keys back to the form when it closes, on the control that had them, so that Esc and Tab
+// go on in the form.
+TEST_F(DialogMaker, AModalDialogGivesTheKeysBackToTheWindowThatHadThem) {
+    const auto form = fMakeDlgP(mainArea(), mainWindow, {0, 0}, {300, 200}, "Form");
+    control<XbpPushButton>(form->drawingArea(), {10, 40}, {50, 20});
+    const auto plot = control<XbpPushButton>(form->drawingArea(), {10, 10}, {50, 20});
+    QApplication::setActiveWindow(mainWindow->widget());
+    SetAppFocus(plot);
+    dispatchAll();
+    const auto graph = fMakeDlgP(AppDesktop(), mainArea(), {50, 50}, {300, 200}, "Graph", {}, true);
+    dispatchAll();
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(graph));
+    PostAppEvent(kEventClose, {}, {}, graph);
+    dispatchAll();
+    EXPECT_TRUE(graph->isDestroyed());
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(plot));
+    EXPECT_EQ(mainWindow->widget()->focusWidget(), plot->widget());
 }
 
 TEST_F(DialogMaker, AModalDialogTakesTheFocusBackButNeverFromABoxOrANewerModalWindow) {
