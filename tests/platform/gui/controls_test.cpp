@@ -39,6 +39,14 @@ class Controls : public GuiTest {
         };
     }
 
+    // A menu entry's block that notes the number it is called with.
+    static Block noting(std::vector<int>& calls) {
+        return Block([&calls](std::span<const Value> args) {
+            calls.push_back(static_cast<int>(args[0].num()));
+            return Value();
+        });
+    }
+
     Ref<XbpDialog> dialog;
     Ref<XbpDrawingArea> area;
 };
@@ -223,10 +231,7 @@ TEST_F(Controls, ScrollBarsReportPositionAndCommand) {
 TEST_F(Controls, MenuEntriesCallTheirBlocksWithTheirNumber) {
     auto bar = dialog->menuBar();
     std::vector<int> calls;
-    const Block note([&calls](std::span<const Value> args) {
-        calls.push_back(static_cast<int>(args[0].num()));
-        return Value();
-    });
+    const Block note = noting(calls);
     auto samples = make<XbpMenu>(bar);
     samples->setTitle("~Samples");
     samples->create();
@@ -264,10 +269,7 @@ TEST_F(Controls, MenuEntriesCallTheirBlocksWithTheirNumber) {
 TEST_F(Controls, TheMenuBarIsReachedFromTheKeyboard) {
     auto bar = dialog->menuBar();
     std::vector<int> calls;
-    const Block note([&calls](std::span<const Value> args) {
-        calls.push_back(static_cast<int>(args[0].num()));
-        return Value();
-    });
+    const Block note = noting(calls);
     auto samples = make<XbpMenu>(bar);
     samples->setTitle("Samples");
     samples->create();

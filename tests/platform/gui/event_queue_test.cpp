@@ -30,6 +30,11 @@ class EventQueue : public GuiTest {
         return c;
     }
 
+    // Presses a key in a box or dialog of the interaction service, on its focused button.
+    static void pressIn(QWidget* box, Qt::Key key) {
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+    }
+
     // Records every slot call of the window as "code:mp1".
     static void record(const Ref<XbpWindow>& w, std::vector<std::string>& log) {
         auto note = [&log](const char* what) {
@@ -346,11 +351,7 @@ TEST_F(EventQueue, ABoxShownWhileAModalWindowIsOpenTakesItsButtonsEnterAndEsc) {
     GuiService* scripted = setGuiService(nullptr);
 
     using Answer = std::function<void(QMessageBox*)>;
-    const auto key = [](Qt::Key k) -> Answer {
-        return [k](QMessageBox* box) {
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, k);
-        };
-    };
+    const auto key = [](Qt::Key k) -> Answer { return [k](QMessageBox* box) { pressIn(box, k); }; };
     const struct {
         const char* how;
         Answer answer;
@@ -433,11 +434,7 @@ TEST_F(EventQueue, EveryBoxGivesTheKeysBackToTheControlThatHadThem) {
     GuiService* scripted = setGuiService(nullptr);
 
     using Answer = std::function<void(QWidget*)>;
-    const auto key = [](Qt::Key k) -> Answer {
-        return [k](QWidget* box) {
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, k);
-        };
-    };
+    const auto key = [](Qt::Key k) -> Answer { return [k](QWidget* box) { pressIn(box, k); }; };
     const struct {
         const char* box;
         std::function<void()> show;
@@ -525,7 +522,7 @@ TEST_F(EventQueue, AWindowWithoutAMinimizeButtonComesBackWhenMinimized) {
             minimized = box->isMinimized();
             QCoreApplication::processEvents();
             back = box->isVisible() && !box->isMinimized();
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            pressIn(box, Qt::Key_Escape);
         });
         b.show();
         EXPECT_TRUE(minimized);
