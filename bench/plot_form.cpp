@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
 
     const auto plot = [&](bool withCapture) {
         pod[kPlotCapturePicture] = withCapture;
-        // Every paint of the graph writes "Paint!"; the status line is emptied first, so that
-        // the first paint of this click shows.
+        // Every paint of the graph writes "Paint!" and what it read; the status line is emptied
+        // first, so that the first paint of this click shows.
         fxMsg("");
         const Ref<XbpWindow> button = fGetChildA(form, "XbpPushButton", "Plot");
         const Clock::time_point start = Clock::now();
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         double drawn = -1;
         while ((drawn < 0 && secondsSince(start) < kGiveUp) || pendingAppEvents() > 0) {
             dispatchOne();
-            if (drawn < 0 && statusText() == "Paint!") drawn = secondsSince(start);
+            if (drawn < 0 && statusText().starts_with("Paint!")) drawn = secondsSince(start);
         }
         const std::pair times(drawn, secondsSince(start));
         // The graph window is modal: it is closed, as its close box closes it, before the form

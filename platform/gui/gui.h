@@ -623,6 +623,10 @@ class XbpWindow : public Object {
     // ---- Texts
     const Value& caption() const { return caption_; }
     void setCaption(Value caption);
+    // The tip: a text shown beside the mouse pointer while it rests on the window, so that a
+    // text the window cuts at its edge can be read whole; empty for none.
+    const std::string& tipText() const { return tip_; }
+    void setTipText(std::string_view text);
 
     // ---- State
     virtual void show();
@@ -752,6 +756,7 @@ class XbpWindow : public Object {
     std::vector<Ref<XbpWindow>> children_;
     Value name_;
     Value caption_;
+    std::string tip_;
     bool enabled_ = true;
     bool created_ = false;
     bool destroyed_ = false;

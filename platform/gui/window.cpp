@@ -140,6 +140,7 @@ void XbpWindow::create() {
     if (!widget_) return;
     GuiCore::registerWidget(widget_, this);
     if (!font_.empty()) widget_->setFont(qFontOf(font_));
+    widget_->setToolTip(toQString(tip_));
     if (keepsBackingImage()) resizeBacking();
     applyMembers();
     applyColors();
@@ -226,6 +227,11 @@ Ref<XbpWindow> XbpWindow::childFromName(const Value& name) const {
 void XbpWindow::setCaption(Value caption) {
     caption_ = std::move(caption);
     if (isCreated() && widget_) applyMembers();
+}
+
+void XbpWindow::setTipText(std::string_view text) {
+    tip_ = text;
+    if (isCreated() && widget_) widget_->setToolTip(toQString(tip_));
 }
 
 // ---- State ------------------------------------------------------------------------------------

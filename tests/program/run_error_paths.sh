@@ -2,8 +2,9 @@
 # Runs the real program on a virtual X display of its own, with a window manager or without
 # one, and drives it through xdotool where things go wrong: "Min,Max" on a data file of two
 # million rows shows the busy popup with its text drawn while the work runs; "Min,Max" on an
-# empty data file shows its boxes, each answered with Enter; "Plot" with scales that cannot be
-# drawn opens the graph window with a box over it, and once the box is answered with Enter the
+# empty data file shows its boxes, each answered with Enter; "Plot" with empty increments shows
+# a box that names them and opens no graph window; "Plot" with increments of 0, which cannot be
+# drawn, opens the graph window with a box over it, and once the box is answered with Enter the
 # graph window stands in front of the main window and Esc closes it; then "Close" closes the
 # form and "Quit" ends the program, which writes the settings file.
 #
@@ -104,7 +105,7 @@ done
 [ "$answered" -gt 0 ] || fail "Min,Max on an empty file showed no box"
 shown "^Working\.\.\.$" >/dev/null && fail "the busy popup stayed after the boxes"
 
-# Scales whose increments are empty: the graph window opens, and the renderer's box over it.
+# Scales whose increments are empty: a box names them, and no graph window opens.
 name_data_file three.dat
 type_into "$titleX" "$titleY" "No scale"
 type_into "$scaleX" "$fromY" 1
@@ -114,8 +115,17 @@ type_into "$scaleY" "$fromY" 0
 type_into "$scaleY" "$toY" 5
 type_into "$scaleY" "$stepY" ""
 click "$plotX" "$plotY"
+await_shown "^Warning, data error!\(Plot\)$" "Plot with empty increments showed no box" >/dev/null
+shown "^No scale$" >/dev/null && fail "Plot with empty increments opened a graph window"
+xdotool key Return
+await_gone "^Warning, data error!" "Enter did not answer the box of the empty increments"
+
+# Increments of 0: the graph window opens, and the renderer's box over it.
+type_into "$scaleX" "$stepY" 0
+type_into "$scaleY" "$stepY" 0
+click "$plotX" "$plotY"
 box=$(await_shown "^Warning, data error!\(DrawPoints\.1\)$" \
-    "Plot with empty increments showed no box")
+    "Plot with increments of 0 showed no box")
 graph=$(shown "^No scale$" | head -n1) || fail "Plot opened no graph window"
 wait_until above "$graph" "$main" ||
     fail "the graph window stands behind the main window under the box"

@@ -65,7 +65,10 @@ std::string fxMsg(const Value& cMessage, const Value& cColor, const Value& cMess
     const int current = line->setColorFG();
     line->setColorFG(fColorPretvorba(cColor.isNil() ? "B" : cColor.strOr(""), current));
     line = statusLine();
-    if (line) line->setCaption(shown);
+    if (!line) return before;
+    line->setCaption(shown);
+    // The line is as wide as the window: a longer text shows whole where the mouse rests.
+    line->setTipText(shown.strOr(""));
     return before;
 }
 

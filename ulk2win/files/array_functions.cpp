@@ -35,8 +35,10 @@ class ExactCompare {
 
 }  // namespace
 
-void histogramRowError() {
-    fConfirm("Histogram, napacne vrednosti stolpcev!", "Napaka, podatki!", kIconStop, kButtonsOk);
+void histogramRowError(std::string_view place) {
+    const std::string text = "Histogram, napacne vrednosti stolpcev!";
+    fConfirm(place.empty() ? text : text + " " + std::string(place), "Napaka, podatki!", kIconStop,
+             kButtonsOk);
 }
 
 Array fAraHistogram(const Array& aXYval, const Array& aXYstol) {

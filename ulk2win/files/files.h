@@ -191,8 +191,8 @@ Array fReadFile2ArrayM2S(std::string_view cFile, long nSkip, long nSir, long nLe
 // length counts). A row shorter than the column list, or without an edge (NIL), gives {} after
 // a data-error box.
 Array fAraHistogram(const Array& aXYval, const Array& aXYstol);
-// The data-error box of a histogram row without its edges.
-void histogramRowError();
+// The data-error box of a histogram row without its edges, followed by what it refers to.
+void histogramRowError(std::string_view place = {});
 // The position of the first widest text (trimmed; NIL counts as "") in the current font of
 // `oPs`, 0 when none is wider than 0; `nLenX` and `nLenY` receive its width and height.
 std::size_t fAraMaxLenGra(XbpPresSpace& oPs, const Array& aAra, double& nLenX, double& nLenY);
@@ -257,6 +257,20 @@ Array fMaxButtonV(Array aButSiz);
 // `lNumLines` selects the counted form; `lMess` reports success in the status line.
 Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array aPolje, bool lBeri,
                             bool lNumLines = false, bool lMess = false);
+// Whether a file has the shape of a settings-array file of an array shaped as `aPolje`: it
+// reaches the array's first logical leaf, and each of its lines that falls on a logical leaf
+// holds ".T.", ".F." or "NIL". Only the file's head is read (a megabyte at most), so that a
+// large data file picked by mistake is not read whole. `lines` are the lines looked at; where
+// the shape does not fit, `line` is the first line that holds something else on a logical leaf
+// (its text in `text`), or 0 when the file ends before the first one. A file that cannot be
+// read fits, for the reading then changes nothing either.
+struct SettingsArrayFit {
+    bool fits = true;
+    std::size_t line = 0;
+    std::string text;
+    std::size_t lines = 0;
+};
+SettingsArrayFit settingsArrayFit(std::string_view cFile, const Array& aPolje);
 // Writes the leaves of `aPolje` to the file, as fSuperGumbBeriShraniA does, without a message:
 // false when the file could not be written, which then stays as it was.
 bool writeSettingsArrayFile(std::string_view file, const Array& aPolje, bool lNumLines = false);

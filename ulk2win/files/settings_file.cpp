@@ -1,5 +1,6 @@
 // The settings-array file: a nested array's leaves stored one value cell per line.
 #include <algorithm>
+#include <vector>
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/detail.h"
@@ -74,7 +75,57 @@ void putEntries(const Array& entries, Array& aArra, std::size_t& position) {
     }
 }
 
+// The positions (counted from 1, depth-first) of the array's logical leaves, after `position`.
+void logicalLeaves(const Array& aArra, std::size_t& position, std::vector<std::size_t>& found) {
+    for (const Value& leaf : aArra) {
+        if (leaf.isArray()) {
+            logicalLeaves(leaf.array(), position, found);
+            continue;
+        }
+        ++position;
+        if (leaf.isLogical()) found.push_back(position);
+    }
+}
+
+// The cell a logical leaf is written as, or one left without a value.
+bool logicalCell(std::string_view line) {
+    const std::string cell = ALLTRIM(line);
+    return cell == ".T." || cell == ".F." || cell == "NIL";
+}
+
+// The head of a file that the test of its shape reads: far more than the texts before the
+// logical leaves of any description take, and never the whole of a large data file.
+constexpr long kHeadBytes = 1 << 20;
+
 }  // namespace
+
+SettingsArrayFit settingsArrayFit(std::string_view cFile, const Array& aPolje) {
+    std::vector<std::size_t> logicals;
+    std::size_t position = 0;
+    logicalLeaves(aPolje, position, logicals);
+    SettingsArrayFit fit;
+    const int handle = FOPEN(cFile, kOpenRead);
+    if (logicals.empty() || handle < 0) return fit;
+    std::string head;
+    FREAD(handle, head, kHeadBytes);
+    FCLOSE(handle);
+    detail::TextLines lines(head);
+    auto next = logicals.begin();
+    while (next != logicals.end()) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line) break;
+        if (++fit.lines != *next) continue;
+        if (!logicalCell(*line)) {
+            fit.fits = false;
+            fit.line = fit.lines;
+            fit.text = *line;
+            return fit;
+        }
+        ++next;
+    }
+    fit.fits = fit.lines >= logicals.front();
+    return fit;
+}
 
 void detail::tellSettingsRead(const std::string& file) {
     fxMsg("Branje podatkov iz datoteke, narejeno! " + file);

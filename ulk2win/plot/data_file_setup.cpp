@@ -41,17 +41,11 @@ class BusyPopup {
 
 // What the box of column lists that do not fit the first data line refers to; where no data
 // line came, that.
-std::string wrongColumnsPlace(const Array& aPoda, const Array& table, const Array& xColumns,
+std::string wrongColumnsPlace(const ReadingNote& note, const Array& table, const Array& xColumns,
                               const Array& yColumns) {
-    const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    const long header = plot_detail::headerLineCount(aPoda);
-    const plot_detail::SplitLine first =
-        plot_detail::splitLineOf(descriptionDelimiter(aPoda), table.get(1));
-    if (!plot_detail::hasData(table)) {
-        return plot_detail::rowsPlace(file, header, table.size(),
-                                      table.empty() ? 0 : table[1].elements().size(), first);
-    }
-    return plot_detail::columnPlace(file, fAraConcatenate(xColumns, yColumns), header + 1,
+    const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, table.get(1));
+    if (!plot_detail::hasData(table)) return plot_detail::rowsPlace(note, table);
+    return plot_detail::columnPlace(note.file, fAraConcatenate(xColumns, yColumns), note.header + 1,
                                     table[1].elements().size(), false, first);
 }
 
@@ -96,19 +90,26 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         fSuperPlotStolpAzur(aPoda);
     }
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
-    DataEnd end;
-    fSuperPlotVnesi(aPoda, aXYval, &end);
+    ReadingNote note;
+    fSuperPlotVnesi(aPoda, aXYval, &note);
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
-    if (!fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
-        plot_detail::wrongColumnsError(wrongColumnsPlace(aPoda, aXYval, xColumns, yColumns));
+    if (note.missingFile || !fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
+        plot_detail::tellReading(note);
+        // A missing file has had its box; nothing more can be said of it.
+        if (!note.missingFile) {
+            plot_detail::wrongColumnsError(wrongColumnsPlace(note, aXYval, xColumns, yColumns));
+        }
         // The set-up and the reading may have changed the column lists, the delimiter, the
         // title and the labels: the fields show them, or their next key would write the old
         // texts back.
         plot_detail::rebuildForm(oDlg, aPoda);
         return;
     }
-    convertValueTable(aPoda, aXYval, xColumns, yColumns);
+    FarCells far;
+    convertValueTable(aPoda, aXYval, xColumns, yColumns, &far);
+    note.farCells = far.count;
+    note.firstFarLine = note.header + static_cast<long>(far.firstRow);
+    plot_detail::tellReading(note);
     fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval);
-    plot_detail::tellReading(file.str(), end);
 }

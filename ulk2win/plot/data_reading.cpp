@@ -52,6 +52,51 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
     return labels;
 }
 
+// Whether a field is a number and nothing else: a sign, digits with at most one decimal point
+// among them, and an exponent after E, e, D or d, blanks around them.
+bool numberField(std::string_view field) {
+    const std::string text = ALLTRIM(field);
+    std::size_t at = 0;
+    const auto sign = [&] {
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    };
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - from;
+    };
+    sign();
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
+        ++at;
+        sign();
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
+// Whether the listed columns of a line, those it has, hold numbers and nothing else: a data
+// line rather than one of labels.
+bool numbersOnly(const Array& aPoda, std::string_view line, std::string_view delimiter) {
+    Array xColumns, yColumns;
+    fSuperPlotStolpAr(aPoda, xColumns, yColumns);
+    const Array fields = fLine2Array(line, delimiter, false);
+    bool any = false;
+    for (const Value& column : fAraConcatenate(xColumns, yColumns)) {
+        const std::size_t c = columnIndex(column, fields.size());
+        if (c == 0) continue;
+        if (!numberField(fields[c].text())) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The cells of the row at the column numbers of `aSelect`, into `cells`: a gap (NIL) for a
 // column the row lacks, up to the last column it has.
 void selectCells(const Value& rowValue, const Array& aSelect, std::vector<Value>& cells) {
@@ -151,37 +196,6 @@ long headerLineCount(const Array& aPoda) {
 
 }  // namespace plot_detail
 
-namespace {
-
-std::string fieldsText(std::size_t fields) {
-    return std::to_string(fields) + (fields == 1 ? " field" : " fields");
-}
-
-}  // namespace
-
-std::string plot_detail::rowsPlace(std::string_view file, long header, std::size_t rows,
-                                   std::size_t firstFields, const SplitLine& first) {
-    const std::string in = file.empty() ? "no data file" : "file " + std::string(file);
-    if (rows == 0) return "No data line after line " + std::to_string(header) + ", " + in;
-    return "Line " + std::to_string(header + 1) + " has " + fieldsText(firstFields) + ", " +
-           splitAt(first.delimiter) + ", " + in + otherDelimiterNote(first, firstFields);
-}
-
-std::string plot_detail::columnPlace(std::string_view file, const Array& columns, long line,
-                                     std::size_t fields, bool longest, const SplitLine& split) {
-    const auto beyond = std::find_if(columns.begin(), columns.end(), [fields](const Value& c) {
-        return columnIndex(c, fields) == 0;
-    });
-    const std::string column =
-        beyond == columns.end() ? std::string() : ALLTRIM(STR(beyond->numOr(0)));
-    const std::string lineText =
-        "line " + std::to_string(line) + (longest ? ", the longest data line" : "");
-    return "Column " + column + " is no field of the " + fieldsText(fields) + " of " + lineText +
-           ", " + splitAt(split.delimiter) +
-           (file.empty() ? ", no data file" : ", file " + std::string(file)) +
-           otherDelimiterNote(split, fields);
-}
-
 plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, const Value& row) {
     SplitLine line{std::string(delimiter), {}};
     if (!row.isArray()) return line;
@@ -193,66 +207,95 @@ plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, cons
     return line;
 }
 
-void plot_detail::tellReading(std::string_view file, const DataEnd& end, std::string_view before) {
-    std::string text(before);
-    text += std::to_string(end.dataLines) + (end.dataLines == 1 ? " row" : " rows") +
-            " read from " + std::string(file);
-    if (end.linesAfter == 0) {
-        fxMsg(text);
-        return;
-    }
-    text += "; the blank line at line " + std::to_string(end.blankLine) + " ended the data, " +
-            std::to_string(end.linesAfter) + (end.linesAfter == 1 ? " line" : " lines") +
-            " after it not read";
-    fxMsg(text, "R");
-}
-
-long plot_detail::readHeaderTexts(Array aPoda) {
-    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+ReadingNote plot_detail::readHeaderTexts(Array aPoda) {
+    ReadingNote note;
+    note.file = aPoda.get(kPlotDataFile).strOr("");
+    note.delimiter = descriptionDelimiter(aPoda);
     const long n = skipCount(aPoda);
     long extra = 0;
+    const bool fromFile = !EMPTY(std::string_view(note.file));
     if (flagAt(aPoda, kPlotReadFromFile, 1)) {
         extra = 1;
-        aPoda[kPlotGraphTitle] = printablePart(headerLine(file, n + extra).value_or(""));
+        const std::optional<std::string> line = headerLine(note.file, n + extra);
+        aPoda[kPlotGraphTitle] = printablePart(line.value_or(""));
+        if (line && fromFile) note.titleLine = n + extra;
     }
     if (flagAt(aPoda, kPlotReadFromFile, 2)) {
         extra += 1;
-        const std::optional<std::string> line = headerLine(file, n + extra);
-        aPoda[kPlotCurveLabels] =
-            line ? curveLabels(aPoda, *line, descriptionDelimiter(aPoda)) : std::string();
+        const std::optional<std::string> line = headerLine(note.file, n + extra);
+        aPoda[kPlotCurveLabels] = line ? curveLabels(aPoda, *line, note.delimiter) : std::string();
+        if (line && fromFile) {
+            note.labelsLine = n + extra;
+            note.labelsAreNumbers = numbersOnly(aPoda, *line, note.delimiter);
+        }
     }
-    return n + extra;
+    note.header = n + extra;
+    return note;
 }
 
-Array fSuperPlotVnesi(Array aPoda, Array& aXYval, DataEnd* end) {
-    const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    const long header = plot_detail::readHeaderTexts(aPoda);
-    aXYval = EMPTY(std::string_view(file))
-                 ? Array()
-                 : fReadFile2ArrayM(file, header, descriptionDelimiter(aPoda), false, false, end);
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {
+    ReadingNote read = plot_detail::readHeaderTexts(aPoda);
+    aXYval = Array();
+    read.missingFile = !EMPTY(std::string_view(read.file)) && !fFileExist(read.file);
+    if (!read.missingFile && !EMPTY(std::string_view(read.file))) {
+        aXYval = fReadFile2ArrayM(read.file, read.header, read.delimiter, false, false, &read.end);
+    }
+    if (note) *note = read;
+    if (read.missingFile) return Array();
     if (!plot_detail::hasData(aXYval)) {
-        plot_detail::noRowsError(plot_detail::rowsPlace(
-            file, header, aXYval.size(), aXYval.empty() ? 0 : aXYval[1].elements().size(),
-            plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval.get(1))));
+        plot_detail::noRowsError(plot_detail::rowsPlace(read, aXYval));
         return Array();
     }
     return aXYval;
 }
 
+namespace {
+
+// A histogram's row table of which no staircase can be made: a line that lacks an edge of its
+// bar or the last listed column. Shows the histogram box naming that line, and gives what it
+// names; none when every line has them.
+std::optional<std::string> barlessLine(const Array& aPoda, const Array& aXYval,
+                                       const Array& order) {
+    for (std::size_t row = 1; row <= aXYval.size(); ++row) {
+        const std::size_t fields = aXYval[row].elements().size();
+        const bool bar = columnIndex(order.get(1), fields) != 0 &&
+                         columnIndex(order.get(2), fields) != 0 &&
+                         columnIndex(order.get(order.size()), fields) != 0;
+        if (bar) continue;
+        const std::string place = plot_detail::columnPlace(
+            aPoda.get(kPlotDataFile).strOr(""), order,
+            plot_detail::headerLineCount(aPoda) + static_cast<long>(row), fields, false,
+            plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval[row]));
+        histogramRowError(place);
+        return place;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval) {
     const plot_detail::ColumnSelection selection = plot_detail::selectionOf(aPoda);
+    if (selection.histogram && barlessLine(aPoda, aXYval, selection.order)) return Array();
     const Array table = fSelectAraM(aXYval, selection.order);
     return selection.histogram ? fAraHistogram(table, selection.order) : table;
 }
 
-void plot_detail::selectInPlace(const Array& aPoda, Array& aXYval) {
-    if (!aXYval.unshared()) {
-        aXYval = fSuperPlotSelect(aPoda, aXYval);
-        return;
-    }
+std::string plot_detail::selectInPlace(const Array& aPoda, Array& aXYval) {
     const ColumnSelection selection = selectionOf(aPoda);
-    selectRowsInPlace(aXYval, selection.order);
+    if (selection.histogram) {
+        if (std::optional<std::string> place = barlessLine(aPoda, aXYval, selection.order)) {
+            aXYval = Array();
+            return std::move(*place);
+        }
+    }
+    if (!aXYval.unshared()) {
+        aXYval = fSelectAraM(aXYval, selection.order);
+    } else {
+        selectRowsInPlace(aXYval, selection.order);
+    }
     if (selection.histogram) aXYval = fAraHistogram(aXYval, selection.order);
+    return {};
 }
 
 std::uint32_t dataLineOf(const DataLines& source, std::uint32_t row) {

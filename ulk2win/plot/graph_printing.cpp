@@ -220,20 +220,34 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     registerFunction("fSuperPlotPrintS", paintFromExpression);
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
-    fSuperPlotVnesi(aPoda, aXYval);
+    ReadingNote note;
+    fSuperPlotVnesi(aPoda, aXYval, &note);
+    if (note.missingFile) return;
     if (!plot_detail::hasData(aXYval)) {
-        const std::string place = plot_detail::rowsPlace(
-            aPoda.get(kPlotDataFile).strOr(""), plot_detail::headerLineCount(aPoda), aXYval.size(),
-            aXYval.empty() ? 0 : aXYval[1].elements().size(),
-            plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval.get(1)));
-        plot_detail::dataError("Column values, one data! " + place, "(Print.1)");
+        plot_detail::dataError("Column values, one data! " + plot_detail::rowsPlace(note, aXYval),
+                               "(Print.1)");
         return;
     }
-    Array table = fSuperPlotSelect(aPoda, aXYval);
-    const std::optional<Array> lower = convertValueTable(aPoda, table);
+    const std::size_t firstFields = aXYval[1].elements().size();
+    const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, aXYval.get(1));
+    // The form keeps the rows read: the selection is made beside them.
+    Array table = aXYval;
+    std::string place = plot_detail::selectInPlace(aPoda, table);
+    if (place.empty())
+        place = plot_detail::valuesPlace(note, plot_detail::selectionOf(aPoda).order, firstFields,
+                                         first);
+    const std::optional<Array> lower =
+        plot_detail::hasData(table) ? convertValueTable(aPoda, table) : std::nullopt;
+    if (!lower) {
+        plot_detail::noValuesError(place);
+        plot_detail::dataError("Column values, one data! " + place, "(Print.2)");
+        return;
+    }
     if (uncertainty) fSuperPlotNapaka(table);
-    if (!lower || !plot_detail::hasData(table)) {
-        plot_detail::dataError("Column values, one data!", "(Print.2)");
+    if (plot_detail::numberlessRefused(
+            aPoda, note,
+            plot_detail::columnsWithNumbers(*lower, plot_detail::columnsWithNumbers(table)),
+            "(Print.3)")) {
         return;
     }
     const double pages =

@@ -24,6 +24,9 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     // A large file takes seconds to read and as long again to draw: the user sees that the
     // program works until the graph stands.
     const WaitCursor busy;
+    // What the status line told belongs to the last graph or file, not to this one.
+    fxMsg("");
+    if (plot_detail::scalesRefused(aPoda, "(Plot)")) return {};
     std::optional<PlotGraph> graph = fSuperPlotGraph(aPoda);
     if (!graph) return {};
     const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, aPoda);

@@ -37,7 +37,7 @@ void paint(const View& view, const Array& aPoda, const Ref<XbpWindow>& area) {
     if (g.source.file.empty()) {
         fxMsg("Paint!");
     } else {
-        plot_detail::tellReading(g.source.file, g.end, "Paint! ");
+        plot_detail::tellReading(g.reading, "Paint! ");
     }
 }
 

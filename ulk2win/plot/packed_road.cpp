@@ -14,10 +14,7 @@ using plot_detail::flagAt;
 
 namespace {
 
-// What a column of the graph's table holds, as the first row sets it: the number of X, the
-// number of a Y value, or the field's text (X as text, and the column after the pairs of an odd
-// first row of X-Y pairs, which no curve reads).
-enum class Role : std::uint8_t { X, Y, Text };
+using Role = plot_detail::TableColumn;
 
 // A column number of the selection as every line is asked for it: the line's field at `index`
 // when it has `fields` fields or more (the number's whole part and the whole number at or above
@@ -78,26 +75,34 @@ class PackedReading {
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
-    // values shows them. `file` and `header`, the lines before the data, name what the boxes
-    // refer to.
-    plot_detail::PackedOutcome finish(std::string_view file, long header) {
-        plot_detail::PackedOutcome outcome;
+    // values shows them. The reading's note names what the boxes refer to, and receives the
+    // cells beyond a double's range.
+    plot_detail::PackedOutcome finish(plot_detail::PackedOutcome outcome) {
+        ReadingNote& note = outcome.reading;
+        note.farCells = far_.count;
+        note.firstFarLine = note.header + static_cast<long>(far_.firstRow);
         if (rows_ == 0 || firstFields_ < 2) {
             outcome.stop = plot_detail::RoadStop::NoRows;
             outcome.place =
-                plot_detail::rowsPlace(file, header, rows_, firstFields_, splitLine(firstLine_));
+                plot_detail::rowsPlace(note, rows_, firstFields_, splitLine(firstLine_));
         } else if (!plot_detail::columnsReachData(order_, longest_)) {
             outcome.stop = plot_detail::RoadStop::WrongColumns;
+            outcome.place = plot_detail::columnPlace(note.file, order_,
+                                                     note.header + static_cast<long>(longestRow_),
+                                                     longest_, true, splitLine(longestLine_));
+        } else if (barFailed_) {
+            outcome.place = plot_detail::columnPlace(note.file, order_,
+                                                     note.header + static_cast<long>(barLine_),
+                                                     barFields_, false, splitLine(barText_));
+            histogramRowError(outcome.place);
+            outcome.stop = plot_detail::RoadStop::NoValues;
+        } else if (!table_ || table_->size() == 0) {
             outcome.place =
-                plot_detail::columnPlace(file, order_, header + static_cast<long>(longestRow_),
-                                         longest_, true, splitLine(longestLine_));
+                plot_detail::valuesPlace(note, order_, firstFields_, splitLine(firstLine_));
+            outcome.stop = plot_detail::RoadStop::NoValues;
         } else {
-            if (barFailed_) histogramRowError();
-            if (barFailed_ || !table_ || table_->size() == 0) {
-                outcome.stop = plot_detail::RoadStop::NoValues;
-            } else {
-                outcome.table = std::make_shared<PackedTable>(std::move(*table_));
-            }
+            outcome.table = std::make_shared<PackedTable>(std::move(*table_));
+            outcome.numbers = hasNumber_;
         }
         return outcome;
     }
@@ -121,7 +126,7 @@ class PackedReading {
         }
         const std::size_t length = select(fields.size());
         if (histogram_) {
-            addBars(fields, length);
+            addBars(fields, length, text);
         } else {
             addRow(fields, length);
         }
@@ -146,16 +151,14 @@ class PackedReading {
         if (width < 2) return;
         table_.emplace(width);
         row_.resize(width);
-        const std::size_t pairedColumns = width / 2 * 2;
-        for (std::size_t c = 1; c <= width; ++c) {
-            const bool x = pairs_ ? c % 2 == 1 : c == 1;
-            if ((pairs_ && c > pairedColumns) || (x && xAsText_)) {
-                roles_.push_back(Role::Text);
-            } else {
-                roles_.push_back(x ? Role::X : Role::Y);
-            }
-        }
+        for (std::size_t c = 1; c <= width; ++c)
+            roles_.push_back(plot_detail::tableColumnRole(pairs_, xAsText_, c, width));
         numbersOnly_ = std::find(roles_.begin(), roles_.end(), Role::Text) == roles_.end();
+        // Texts are no numbers to look for.
+        for (const Role role : roles_)
+            hasNumber_.push_back(role == Role::Text);
+        numberless_ =
+            static_cast<std::size_t>(std::count(hasNumber_.begin(), hasNumber_.end(), false));
     }
 
     // The cell of a table column from field `field` (1-based, 0 for none) of a line.
@@ -168,8 +171,16 @@ class PackedReading {
         PlainDecimal plain;
         if (plainDecimalCell(text, plain)) return numberCell(plain, log);
         double number = 0;
-        return plot_detail::textCellNumber(text, log, number) ? PackedCell::number(number)
-                                                              : PackedCell::gap();
+        switch (plot_detail::textCellNumber(text, log, number)) {
+            case plot_detail::CellNumber::Number:
+                return PackedCell::number(number);
+            case plot_detail::CellNumber::Beyond:
+                far_.add(rows_, 1);
+                break;
+            case plot_detail::CellNumber::Gap:
+                break;
+        }
+        return PackedCell::gap();
     }
     PackedCell cell(std::size_t column, const NumberFields& fields, std::size_t field) const {
         if (field == 0 || fields.numbers[field - 1].empty) return PackedCell::gap();
@@ -197,15 +208,29 @@ class PackedReading {
             row_[c] = c < cells ? cell(c, fields, selected_[c]) : PackedCell::gap();
         addBounds(row_);
         table_->addRow(row_);
+        if (numberless_ != 0) markNumbers(row_);
+    }
+
+    // The columns of the table that hold a number in the row; after the first rows of most
+    // files every column does, and no row is looked at any more.
+    void markNumbers(const std::vector<PackedCell>& row) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (hasNumber_[c] || !row[c].isNumber()) continue;
+            hasNumber_[c] = true;
+            --numberless_;
+        }
     }
 
     // A histogram line gives two rows, {xFrom, y1, ...} and {xTo, y1, ...}; a line without both
     // edges empties the table.
     template <class Fields>
-    void addBars(const Fields& fields, std::size_t length) {
+    void addBars(const Fields& fields, std::size_t length, std::string_view text) {
         if (barFailed_) return;
         if (length < columns_.size() || selected_[0] == 0 || selected_[1] == 0) {
             barFailed_ = true;
+            barLine_ = rows_;
+            barFields_ = fields.size();
+            barText_ = text;
             table_.reset();
             return;
         }
@@ -220,6 +245,10 @@ class PackedReading {
         addBounds(bar_);
         table_->addRow(row_);
         table_->addRow(bar_);
+        if (numberless_ != 0) {
+            markNumbers(row_);
+            markNumbers(bar_);
+        }
     }
 
     // The uncertainty triples after X become value, upper bound and lower bound, where all
@@ -248,6 +277,12 @@ class PackedReading {
     std::string firstLine_, longestLine_;
     bool started_ = false;
     bool barFailed_ = false;
+    // The first line without both edges of its bar.
+    std::size_t barLine_ = 0, barFields_ = 0;
+    std::string barText_;
+    FarCells far_;
+    std::vector<bool> hasNumber_;  // whether each column of the table holds a number yet
+    std::size_t numberless_ = 0;   // the columns that hold none yet
     std::vector<Role> roles_;
     std::optional<PackedTable> table_;
     std::vector<PackedCell> row_;  // the row being made, as wide as the table
@@ -257,15 +292,14 @@ class PackedReading {
 }  // namespace
 
 plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncertainty) {
-    const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    const long header = readHeaderTexts(aPoda);
+    PackedOutcome outcome;
+    ReadingNote& note = outcome.reading;
+    note = readHeaderTexts(aPoda);
     PackedReading reading(aPoda, uncertainty);
-    DataEnd end;
-    if (!EMPTY(std::string_view(file))) {
-        readDataLines(
-            file, header, [&reading](std::string_view line) { reading.line(line); }, &end);
+    if (!EMPTY(std::string_view(note.file))) {
+        note.missingFile = !readDataLines(
+            note.file, note.header, [&reading](std::string_view line) { reading.line(line); },
+            &note.end);
     }
-    PackedOutcome outcome = reading.finish(file, header);
-    outcome.end = end;
-    return outcome;
+    return reading.finish(std::move(outcome));
 }

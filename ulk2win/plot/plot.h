@@ -60,13 +60,34 @@ Value fChAra2Num(const Value& aAra);
 
 // ==== Data reading and column selection =====================================================
 
+// What a reading of the data file tells the user in the status line, after "Select",
+// "Min,Max" and "Plot": the rows read, the lines the title and the curve labels came from, and
+// what the graph leaves out.
+struct ReadingNote {
+    std::string file;
+    std::string delimiter;  // the one the data lines are split at
+    long header = 0;        // the lines before the first data line
+    long titleLine = 0;     // the line read for the graph title; 0 for none
+    long labelsLine = 0;    // the line read for the curve labels; 0 for none
+    // The labels line holds nothing but numbers in the listed columns: most likely the file's
+    // first data line, which the graph then lacks.
+    bool labelsAreNumbers = false;
+    DataEnd end;
+    // Cells whose number lies beyond a double's range, gaps in the graph, and the line of the
+    // first of them.
+    std::size_t farCells = 0;
+    long firstFarLine = 0;
+    // The file check's box has told that the file is not there: nothing more is to be said.
+    bool missingFile = false;
+};
+
 // Reads the description's data file: skips the header lines, takes the graph title and the
 // curve labels from the lines after them when position 23 asks for it (into positions 14 and
 // 15), then reads the data rows into `aXYval`, field texts with empty fields kept. Returns that
 // table, or an empty array after the box "Column read, one data!" (followed by the line and
-// the file it refers to) when it has no row or a first row of one field. `end`, when given,
-// receives where the data lines ended.
-Array fSuperPlotVnesi(Array aPoda, Array& aXYval, DataEnd* end = nullptr);
+// the file it refers to) when it has no row or a first row of one field; a missing file gives
+// the file check's box alone. `note`, when given, receives what the reading tells.
+Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note = nullptr);
 // A new PlotValueTable of field texts selected from the row table: X then Y columns, X-Y
 // pairs, or, with two X columns, the histogram staircase. The row table stays unchanged.
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval);
@@ -96,10 +117,21 @@ Array fSelectAraM(const Array& aXYval, const Array& aSelect);
 // table unchanged) when the table has no row or a first row of fewer than two cells.
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
                           const Value& aYstol = {});
+// Cells whose number lies beyond a double's range, which the conversion makes gaps: how many,
+// and the table row of the first.
+struct FarCells {
+    std::size_t count = 0;
+    std::size_t firstRow = 0;
+    void add(std::size_t row, std::size_t cells) {
+        if (count == 0) firstRow = row;
+        count += cells;
+    }
+};
 // The same conversion without the single graph's copy, which no road reads: the lower table of
-// a double graph, an empty table for a single graph, none after the box.
+// a double graph, an empty table for a single graph, none after the box. The cells beyond a
+// double's range are counted into `far` when it is given.
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
-                                       const Value& aYstol = {});
+                                       const Value& aYstol = {}, FarCells* far = nullptr);
 // Converts the cells at the column numbers of `aSelect` in every row, in place: an empty text
 // or the number 0 becomes NIL; a text becomes its number (or signed logarithm with `lLog`, NIL
 // for zero); with `l2Graf` only values above zero (`lPlus`) or below zero are kept, the others
@@ -165,7 +197,7 @@ struct PlotGraph {
     bool slopeTool = false;
     bool polygonTool = false;  // wins over the slope tool for clicks
     DataLines source;          // where the rows of `points` (and `lowerPoints`) came from
-    DataEnd end;               // where the data file's data lines ended, told after "Paint!"
+    ReadingNote reading;       // what the reading of the data file tells, after "Paint!"
 };
 
 // The graph run up to the window: the plot-time defaults, the data read afresh, selected and

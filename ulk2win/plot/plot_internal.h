@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_records.h"
 #include "ulk2win/render/render.h"
 
@@ -36,8 +38,9 @@ struct ColumnSelection {
 ColumnSelection selectionOf(const Array& aPoda);
 
 // Reads the title and labels lines from the data file into the description, as its flags ask;
-// gives the lines before the first data line (the skipped ones, the title and labels lines).
-long readHeaderTexts(Array aPoda);
+// gives what the reading tells of them: the file, the lines before the first data line (the
+// skipped ones, the title and labels lines), and which lines the title and labels came from.
+ReadingNote readHeaderTexts(Array aPoda);
 
 // A row table's longest row: its number (the first of the longest; 0 for no rows) and its
 // number of fields.
@@ -92,11 +95,14 @@ std::string shownColumns(std::string_view text);
 
 // What the data road's boxes add after their texts, so that a user who has only picked a file
 // can tell what to change. A reading that gave no row of two fields: the first data line and
-// its fields, or the line after which no data line came; and the file. `header` is the number
-// of lines before the data, `rows` the rows read, `firstFields` the first one's fields.
-// `first` is the first data line, which a wrong delimiter may have left in one field.
-std::string rowsPlace(std::string_view file, long header, std::size_t rows, std::size_t firstFields,
+// its fields and the delimiter it was split at, the blank line that ended the data before it,
+// or the line after which no data line came; and the file. `rows` are the rows read,
+// `firstFields` the first one's fields; `first` is the first data line, which a wrong
+// delimiter may have left in one field.
+std::string rowsPlace(const ReadingNote& note, std::size_t rows, std::size_t firstFields,
                       const SplitLine& first);
+// The same of a row table as the reading left it.
+std::string rowsPlace(const ReadingNote& note, const Array& table);
 // A column list that does not fit the data: the first column of `columns` that names no field
 // of line `line`, which has `fields` fields (`longest`: the longest data line), how it was
 // split; and the file.
@@ -110,14 +116,23 @@ inline void wrongColumnsError(std::string_view place) {
 inline void noRowsError(std::string_view place) {
     dataError("Column read, one data! " + std::string(place), "(Vnesi)");
 }
-// What the status line tells after a reading: the rows read from the file and, where a line of
-// blanks ended the data before lines that hold more, its line number and how many were not
-// read; in red then.
-void tellReading(std::string_view file, const DataEnd& end, std::string_view before = {});
-// The box of a selection that gave no row of two values.
-inline void noValuesError() {
-    dataError("Data conversion, one data in field!", "(Pretvorba)");
+// What the status line tells after a reading, after `before`: the rows read from the file,
+// named without its folder so that the text fits the window, and the lines the title and the
+// labels came from. In red where the graph lacks what the file holds: a labels line of
+// numbers only, a line of blanks that ended the data before lines that hold more (its number
+// and how many were not read), cells beyond a double's range (how many, and the first one's
+// line). Nothing but `before` after a missing file or without a file.
+void tellReading(const ReadingNote& note, std::string_view before = {});
+// The box of a selection that gave no row of two values, followed by what it refers to.
+inline void noValuesError(std::string_view place = {}) {
+    dataError(place.empty() ? std::string("Data conversion, one data in field!")
+                            : "Data conversion, one data in field! " + std::string(place),
+              "(Pretvorba)");
 }
+// What the boxes of a selection without a row of two values refer to: the first listed column
+// that the first data line, `first` of `firstFields` fields, lacks.
+std::string valuesPlace(const ReadingNote& note, const Array& order, std::size_t firstFields,
+                        const SplitLine& first);
 
 // The tables of a graph: the one it is drawn from, and the lower one of a double graph; and
 // its curves, the entries of the table's first row after the first one.
@@ -125,7 +140,7 @@ struct GraphTables {
     GraphTable points;
     Array lower;
     std::size_t series = 0;
-    DataEnd end;  // where the data file's data lines ended
+    ReadingNote reading;  // what the reading of the data file tells
 };
 // The graph run's road of values: read, select, convert and, with `uncertainty`, the bounds,
 // each step a table of values; none after the boxes of the step that stopped it.
@@ -139,8 +154,10 @@ enum class RoadStop { None, NoRows, WrongColumns, NoValues };
 struct PackedOutcome {
     RoadStop stop = RoadStop::None;
     std::shared_ptr<const PackedTable> table;
-    std::string place;  // what the boxes of the step where the road stops refer to
-    DataEnd end;        // where the data file's data lines ended
+    std::string place;    // what the boxes of the step where the road stops refer to
+    ReadingNote reading;  // what the reading of the data file tells
+    // Whether each column of the table holds a number in some row.
+    std::vector<bool> numbers;
 };
 // The packed table of a graph that is no double graph, read from its data file with the
 // uncertainty bounds formed when `uncertainty`: the road of fSuperPlotVnesi, fSuperPlotSelect,
@@ -148,18 +165,64 @@ struct PackedOutcome {
 // boxes are shown on the way; the caller shows the boxes of the step where the road stops.
 PackedOutcome readPackedTable(Array aPoda, bool uncertainty);
 
+// Items as the subject of a sentence: "a", "a and b", "a, b and c".
+std::string listText(const std::vector<std::string>& items);
+
+// What a column of a graph's table holds, by its place: the number of X, the number of a Y
+// value, or the field's text (X as text, and the column after the pairs of an odd first row of
+// X-Y pairs, which no curve reads). `c` counts from 1 in a table `width` columns wide.
+enum class TableColumn : std::uint8_t { X, Y, Text };
+TableColumn tableColumnRole(bool pairs, bool xAsText, std::size_t c, std::size_t width);
+
+// The columns of the data file that give a graph's table no number: those of a linear axis,
+// and those of a logarithmic one, on which a zero is no number.
+struct NumberlessColumns {
+    std::vector<double> linear;
+    std::vector<double> logarithmic;
+    bool empty() const { return linear.empty() && logarithmic.empty(); }
+    // Adds a column once, as its axis is.
+    void add(double column, bool onLogarithmicAxis);
+};
+// The columns of the data file whose cells give no number to the columns of a graph's table
+// for which `numbers` is false; columns that hold texts (X as text, the column after the pairs
+// of an odd first row) are passed over.
+NumberlessColumns numberlessColumns(const Array& aPoda, const std::vector<bool>& numbers);
+// Whether a graph's table whose columns hold numbers as `numbers` says has no point to draw:
+// its X (unless it is text) or every Y column without a number.
+bool nothingToDraw(const Array& aPoda, const std::vector<bool>& numbers);
+// Whether each column of a table of values holds a number in some row: a table as wide as its
+// first row.
+std::vector<bool> columnsWithNumbers(const Array& table, std::vector<bool> numbers = {});
+// The box that tells the columns of a graph's table without a number, read as `note` tells,
+// with the step's tag; true when nothing is left to draw.
+bool numberlessRefused(const Array& aPoda, const ReadingNote& note,
+                       const std::vector<bool>& numbers, std::string_view tag);
+// The sentences of a box that tell the columns without a number, one for each kind of axis,
+// with the data lines read (`lines` of them after `header`) and the file.
+std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
+                           long lines);
+
+// Whether empty fields of the form's Scale box keep a graph from being drawn (its ends equal,
+// its increment 0): then a box names them, in the words of the form, with the step's tag.
+bool scalesRefused(const Array& aPoda, std::string_view tag);
+
 // Whether the description's two X columns are the left and right edges of histogram bars,
 // each data line giving two rows of the table.
 bool histogramEdges(const Array& aPoda);
 
 // fSuperPlotSelect for the graph run, which needs the row table no more: the table becomes the
 // selected table, made row by row in place of the rows, so that the run never holds both
-// tables whole. A table that someone else holds too is left as it is and replaced.
-void selectInPlace(const Array& aPoda, Array& aXYval);
+// tables whole. A table that someone else holds too is left as it is and replaced. A line
+// without both edges of a histogram's bar empties the table after the histogram box; what that
+// box names is given, empty when the table was made.
+std::string selectInPlace(const Array& aPoda, Array& aXYval);
 
+// What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a
+// number, a zero under the logarithm), or a gap for a number beyond a double's range.
+enum class CellNumber : std::uint8_t { Number, Gap, Beyond };
 // The number of a data cell's text as the conversion makes it for a graph's table, into
-// `number`: false for a gap (an empty text, one without a number, a zero under the logarithm).
-bool textCellNumber(std::string_view text, bool lLog, double& number);
+// `number` when it is one.
+CellNumber textCellNumber(std::string_view text, bool lLog, double& number);
 // The same of a plain decimal cell, read already.
 bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
 

@@ -219,11 +219,10 @@ std::string boxNumber(double n) {
     return scaleText(n, kEveryDecimal);
 }
 
-// One axis found in a table: its columns, those without a number, and its range.
+// One axis found in a table: its columns and its range.
 struct FoundAxis {
     std::size_t member;
     std::vector<double> columns;
-    std::vector<double> withoutNumbers;
     std::size_t counted;
     double minimum, maximum;
     bool logarithmic;
@@ -236,23 +235,35 @@ std::vector<double> columnNumbers(const Array& columns) {
     return numbers;
 }
 
-// Writes the round scale of an axis with numbers; gives what the user is told of the axis's
-// columns: those without a number, and numbers too far apart for a scale, whose axis keeps
-// the scale it had.
+// Writes the round scale of an axis with numbers; gives what the user is told of numbers too
+// far apart for a scale, whose axis keeps the scale it had.
 std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::string& file) {
-    std::string told;
-    for (const double column : axis.withoutNumbers)
-        told += "Column " + numberText(column) + " of " + file + " holds no numbers! ";
-    if (axis.counted == 0) return told;
+    if (axis.counted == 0) return {};
     const std::optional<RoundScale> scale =
         roundScale(axis.minimum, axis.maximum, axis.logarithmic);
     if (scale) {
         setScale(aPoda, axis.member, *scale);
-        return told;
+        return {};
     }
-    return told + "The numbers of " + columnsText(axis.columns) + " of " + file + ", from " +
+    return "The numbers of " + columnsText(axis.columns) + " of " + file + ", from " +
            boxNumber(axis.minimum) + " to " + boxNumber(axis.maximum) +
            ", reach beyond the largest number a scale can hold! ";
+}
+
+// The columns in which no row of the table holds a number, told in one sentence for each kind
+// of axis with the data lines they were looked for in; an axis without a number keeps its
+// scale.
+std::string numberlessTold(const Array& aPoda, const PlotRanges& r, const Array& aXYval) {
+    plot_detail::NumberlessColumns numberless;
+    for (const double column : r.xWithoutNumbers)
+        numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 1));
+    for (const double column : r.yWithoutNumbers)
+        numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 2));
+    if (numberless.empty()) return {};
+    return plot_detail::numberlessText(numberless, aPoda.get(kPlotDataFile).strOr(""),
+                                       plot_detail::headerLineCount(aPoda),
+                                       static_cast<long>(aXYval.size())) +
+           " ";
 }
 
 }  // namespace
@@ -278,18 +289,18 @@ void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& 
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    std::string told;
+    std::string told = numberlessTold(aPoda, r, aXYval);
     if (plot_detail::flagAt(aPoda, kPlotXAsString)) {
         // The row numbers, as they were found: there is nothing to round.
         setScale(aPoda, 1, {numberText(r.minX), numberText(r.maxX), numberText(r.stepX)});
     } else {
         told += writeAxisScale(aPoda,
-                               {1, columnNumbers(xColumns), r.xWithoutNumbers, r.xCells, r.minX,
-                                r.maxX, plot_detail::flagAt(aPoda, kPlotLog, 1)},
+                               {1, columnNumbers(xColumns), r.xCells, r.minX, r.maxX,
+                                plot_detail::flagAt(aPoda, kPlotLog, 1)},
                                file);
     }
     told += writeAxisScale(aPoda,
-                           {2, columnNumbers(yColumns), r.yWithoutNumbers, r.yCells, r.minY, r.maxY,
+                           {2, columnNumbers(yColumns), r.yCells, r.minY, r.maxY,
                             plot_detail::flagAt(aPoda, kPlotLog, 2)},
                            file);
     const Value& fonts = aPoda[kPlotFonts];

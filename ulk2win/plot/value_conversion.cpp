@@ -8,6 +8,7 @@
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 
+using plot_detail::CellNumber;
 using plot_detail::columnIndex;
 using plot_detail::flagAt;
 
@@ -46,21 +47,26 @@ bool hasDashDot(std::string_view text) {
     return false;
 }
 
-// The number of a data cell's text, none for a text that holds no number and for one beyond a
+// The number of a data cell's text; a gap for a text that holds no number, and a cell beyond a
 // double's range (an exponent of fifty digits), which no scale or position could hold.
-bool finiteCellNumber(std::string_view text, bool lLog, double& number) {
+CellNumber finiteCellNumber(std::string_view text, bool lLog, double& number) {
     double read = 0;
-    if (!dataCellNumber(text, lLog, read) || !std::isfinite(read)) return false;
+    if (!dataCellNumber(text, lLog, read)) return CellNumber::Gap;
+    if (!std::isfinite(read)) return CellNumber::Beyond;
     number = read;
-    return true;
+    return CellNumber::Number;
 }
 
-// A number text converted, none for a text that holds no finite number; with `l2Graf` only one
-// of the sign `lPlus` asks for.
-bool convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
+CellNumber numberOrGap(bool number) {
+    return number ? CellNumber::Number : CellNumber::Gap;
+}
+
+// A number text converted; with `l2Graf` only one of the sign `lPlus` asks for.
+CellNumber convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
+                           double& number) {
     if (!l2Graf) return finiteCellNumber(text, lLog, number);
     const double sign = VAL(text);
-    return (lPlus ? sign > 0 : sign < 0) && finiteCellNumber(text, lLog, number);
+    return (lPlus ? sign > 0 : sign < 0) ? finiteCellNumber(text, lLog, number) : CellNumber::Gap;
 }
 
 // The number of a plain decimal cell converted as convertedNumber converts its text; a zero
@@ -75,13 +81,14 @@ bool convertedPlain(double v, bool lLog, bool l2Graf, bool lPlus, double& number
     return true;
 }
 
-// A text cell converted, "-." read as "-0."; none for an empty one.
-bool convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus, double& number) {
+// A text cell converted, "-." read as "-0."; a gap for an empty one.
+CellNumber convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
+                         double& number) {
     PlainDecimal plain;
     if (plainDecimalCell(text, plain)) {
-        return convertedPlain(plain.value(), lLog, l2Graf, lPlus, number);
+        return numberOrGap(convertedPlain(plain.value(), lLog, l2Graf, lPlus, number));
     }
-    if (EMPTY(text)) return false;
+    if (EMPTY(text)) return CellNumber::Gap;
     if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus, number);
     return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number);
 }
@@ -119,7 +126,9 @@ struct CellConversion {
             columns.push_back(column.numOr(0));
     }
 
-    void convertRow(std::span<Value> row) const {
+    // Converts the cells of row `number`; those beyond a double's range are counted into `far`
+    // when it is given.
+    void convertRow(std::span<Value> row, std::size_t rowNumber, FarCells* far) const {
         for (const double column : columns) {
             const std::size_t c = columnIndex(column, row.size());
             if (c == 0) continue;
@@ -128,8 +137,9 @@ struct CellConversion {
                 cell = Value();
             } else if (cell.isText()) {
                 double number = 0;
-                cell = convertedText(cell.text(), lLog, l2Graf, lPlus, number) ? Value(number)
-                                                                               : Value();
+                const CellNumber read = convertedText(cell.text(), lLog, l2Graf, lPlus, number);
+                cell = read == CellNumber::Number ? Value(number) : Value();
+                if (read == CellNumber::Beyond && far) far->add(rowNumber, 1);
             }
         }
     }
@@ -138,14 +148,19 @@ struct CellConversion {
 // Converts the X and then the Y columns of one table, row by row (each cell is converted by
 // the rules of its own column lists alone, so this is what converting the whole table by the
 // X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
-// below, 0 all of them.
-void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign) {
+// below, 0 all of them. The cells beyond a double's range are counted into `far`.
+void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign,
+                  FarCells& far) {
     const bool x = !flagAt(aPoda, kPlotXAsString);
     const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true);
     const CellConversion yCells(columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
+    // Both tables of a double graph hold the X cells: the lower one's are told once already.
+    FarCells* const xFar = sign < 0 ? nullptr : &far;
+    std::size_t r = 0;
     for (Value& row : table) {
-        if (x) xCells.convertRow(row.elements());
-        yCells.convertRow(row.elements());
+        ++r;
+        if (x) xCells.convertRow(row.elements(), r, xFar);
+        yCells.convertRow(row.elements(), r, &far);
         keepWindowsPainted();
     }
 }
@@ -153,20 +168,23 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
 }  // namespace
 
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol,
-                                       const Value& aYstol) {
+                                       const Value& aYstol, FarCells* far) {
     if (!plot_detail::hasData(aXYval)) {
         plot_detail::noValuesError();
         return std::nullopt;
     }
+    FarCells counted;
+    FarCells& beyond = far ? *far : counted;
     const Columns columns = columnsToConvert(aPoda, aXYval[1].array(), aXstol, aYstol);
     if (!flagAt(aPoda, kPlotDoubleGraph)) {
-        convertTable(aPoda, aXYval, columns, 0);
+        convertTable(aPoda, aXYval, columns, 0, beyond);
         return Array();
     }
     // The lower table starts from the texts, before the upper one loses its negative values.
+    // A cell beyond a double's range has one sign, and so is counted in one of the two.
     Array lower = aXYval.clone();
-    convertTable(aPoda, aXYval, columns, 1);
-    convertTable(aPoda, lower, columns, -1);
+    convertTable(aPoda, aXYval, columns, 1, beyond);
+    convertTable(aPoda, lower, columns, -1, beyond);
     return lower;
 }
 
@@ -174,7 +192,7 @@ bool plot_detail::plainCellNumber(const PlainDecimal& plain, bool lLog, double& 
     return convertedPlain(plain.value(), lLog, false, true, number);
 }
 
-bool plot_detail::textCellNumber(std::string_view text, bool lLog, double& number) {
+CellNumber plot_detail::textCellNumber(std::string_view text, bool lLog, double& number) {
     return convertedText(text, lLog, false, true, number);
 }
 
@@ -188,7 +206,7 @@ Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol
 Array fAraStr2Num(Array aAra, const Array& aSelect, bool lLog, bool l2Graf, bool lPlus) {
     const CellConversion cells(aSelect, lLog, l2Graf, lPlus);
     for (Value& row : aAra)
-        cells.convertRow(row.elements());
+        cells.convertRow(row.elements(), 0, nullptr);
     return aAra;
 }
 

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "tests/support/main_window_test.h"
 #include "ulk2win/convert/convert.h"
 
@@ -50,6 +54,23 @@ TEST_F(StatusLine, TheNewStatusLineIsFoundAfterARebuild) {
     line->create();
     EXPECT_EQ(fxMsg("new line"), "");
     EXPECT_EQ(line->caption().str(), "new line");
+}
+
+// A text wider than the window, as a data file's long path makes it, is cut at the window's
+// edge; where the mouse rests on the line it shows whole.
+TEST_F(StatusLine, ATextCutAtTheEdgeShowsWholeWhereTheMouseRests) {
+    const std::string text = "Paint! 12 rows read from " + std::string(200, 'd') + "/data.dat";
+    fxMsg(text, "R");
+    QWidget* line = statusLine()->widget();
+    ASSERT_NE(line, nullptr);
+    const QPoint at(line->width() - 5, line->height() / 2);
+    QHelpEvent rest(QEvent::ToolTip, at, line->mapToGlobal(at));
+    QApplication::sendEvent(line, &rest);
+    EXPECT_EQ(QToolTip::text().toStdString(), text);
+    QToolTip::hideText();
+
+    fxMsg("short");
+    EXPECT_EQ(line->toolTip().toStdString(), "short");
 }
 
 TEST_F(StatusLine, WithoutAMainWindowNothingHappens) {

@@ -258,8 +258,7 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
          false,
          nullptr,
          "2",
-         {" Warning! :  File doesnt exist! " + folder / "data.dat",
-          noData("No data line after line 0"), wrongColumns("No data line after line 0")}},
+         {" Warning! :  File doesnt exist! " + folder / "data.dat"}},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder / "data.dat");
@@ -429,6 +428,7 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     EXPECT_EQ(service.boxes(),
               (std::vector<std::string>{noData("No data line after line 0"),
                                         wrongColumns("No data line after line 0")}));
+    EXPECT_EQ(status(), "0 rows read from data.dat");
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
     EXPECT_EQ(text(beside("Y column:")), "3");
     EXPECT_EQ(show(pod[kPlotDataFile]), show(dataFile()));

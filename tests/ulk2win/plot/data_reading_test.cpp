@@ -100,19 +100,12 @@ TEST_F(DataReading, NoDataGivesItsBox) {
     const std::string missing = folder / "missing.dat";
     const std::string data = folder / "data.dat";
     const Case cases[] = {
-        {"no file name",
-         "",
-         "",
-         "0",
-         {columnRead("No data line after line 2, no data file")},
-         "",
-         ""},
+        {"no file name", "", "", "0", {columnRead("No data file is named")}, "", ""},
         {"a missing file",
          missing,
          "",
          "0",
-         {" Warning! :  File doesnt exist! " + missing,
-          columnRead("No data line after line 2, file " + missing)},
+         {" Warning! :  File doesnt exist! " + missing},
          "",
          ""},
         {"one column",
@@ -132,6 +125,13 @@ TEST_F(DataReading, NoDataGivesItsBox) {
         {"an empty line after the labels",
          data,
          "T\r\nx,y\r\n\r\n1,2\r\n",
+         "0",
+         {columnRead("The blank line at line 3 ended the data before a data line, file " + data)},
+         "T",
+         "y,"},
+        {"an empty line after the labels and no more",
+         data,
+         "T\r\nx,y\r\n\r\n",
          "0",
          {columnRead("No data line after line 2, file " + data)},
          "T",
@@ -233,19 +233,27 @@ TEST_F(DataReading, TheRunsSelectionInPlaceLeavesWhatOthersHold) {
     EXPECT_EQ(show(other), R"({{"g", "h", "i"}})");
 }
 
+// The box names the first line without both edges of its bar, and the file.
 TEST_F(DataReading, AHistogramRowWithoutAnEdgeEmptiesTheTable) {
-    const std::pair<std::string, Array> cases[] = {
-        {"1,4", rows({Array{"a", "b", "c", "d"}, Array{"a", "b", "c"}})},
-        {"1,2", rows({Array{"a", "b", "c"}, Array{"a"}})},
+    const struct {
+        std::string x;
+        Array table;
+        std::string place;
+    } cases[] = {
+        {"1,4", rows({Array{"a", "b", "c", "d"}, Array{"a", "b", "c"}}),
+         "Column 4 is no field of the 3 fields of line 2"},
+        {"1,2", rows({Array{"a", "b", "c"}, Array{"a"}}),
+         "Column 2 is no field of the 1 field of line 2"},
     };
-    for (const auto& [x, table] : cases) {
-        SCOPED_TRACE(x);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
         service.shown.clear();
-        pod[kPlotXColumns] = x;
+        pod[kPlotXColumns] = c.x;
         pod[kPlotYColumns] = "3";
-        EXPECT_EQ(show(fSuperPlotSelect(pod, table)), "{}");
+        EXPECT_EQ(show(fSuperPlotSelect(pod, c.table)), "{}");
         EXPECT_EQ(service.boxes(), std::vector<std::string>{
-                                       "Napaka, podatki!: Histogram, napacne vrednosti stolpcev!"});
+                                       "Napaka, podatki!: Histogram, napacne vrednosti stolpcev! " +
+                                       c.place + ", split at \",\", file " + folder / "data.dat"});
     }
 }
 

@@ -682,6 +682,7 @@ TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
     folder.write("data.dat", "1,2\r\n");
     pod[kPlotDataFile] = folder / "data.dat";
     pod[kPlotReadFromFile] = Array{false, false};
+    describePlainPlot();
     openForm();
     retype(beside("Skip lines:"), "1");
     click(button("Plot"));

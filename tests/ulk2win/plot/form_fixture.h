@@ -33,12 +33,16 @@ class PlotFormTest : public MainWindowTest {
         pod[kPlotDataFile] = folder / "data.dat";
         pod[kPlotReadFromFile] = Array{false, false};
     }
-    // A "Plot" that only draws: no picture file, clipboard, spline or grid.
+    // A "Plot" that only draws: no picture file, clipboard, spline or grid, on scales from 0
+    // to 10 by 1 that the graph takes as they stand.
     void describePlainPlot() {
         pod[kPlotCapturePicture] = false;
         pod[kPlotClipboard] = false;
         pod[kPlotSpline] = false;
         pod[kPlotGridLines] = false;
+        pod[kPlotScaleFrom] = Array{"0", "0"};
+        pod[kPlotScaleTo] = Array{"10", "10"};
+        pod[kPlotScaleStep] = Array{"1", "1"};
     }
 
     // The plot dialog as the menu action makes it, and the form in it.

@@ -222,15 +222,17 @@ TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
         {"no data file",
          "",
          "2",
-         {"Warning, data error!(Vnesi): Column read, one data! No data line after line 0, no "
-          "data file",
-          "Warning, data error!(Print.1): Column values, one data! No data line after line 0, no "
-          "data file"}},
+         {"Warning, data error!(Vnesi): Column read, one data! No data file is named",
+          "Warning, data error!(Print.1): Column values, one data! No data file is named"}},
         {"no Y column in the rows",
          "lines.dat",
          "9",
-         {"Warning, data error!(Pretvorba): Data conversion, one data in field!",
-          "Warning, data error!(Print.2): Column values, one data!"}},
+         {"Warning, data error!(Pretvorba): Data conversion, one data in field! Column 9 is no "
+          "field of the 4 fields of line 1, split at \",\", file " +
+              folder / "lines.dat",
+          "Warning, data error!(Print.2): Column values, one data! Column 9 is no field of the 4 "
+          "fields of line 1, split at \",\", file " +
+              folder / "lines.dat"}},
     };
     for (const auto& c : cases) {
         service.shown.clear();

@@ -165,13 +165,17 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     const std::string missing = folder / "missing.dat";
     const std::string data = folder / "data.dat";
     // The boxes of a reading without rows name the line after which none came and the file.
-    const std::string noFile = " No data line after line 1, no data file";
+    const std::string noFile = " No data file is named";
     const std::string vnesi = "Warning, data error!(Vnesi): Column read, one data!";
     const std::string plot1 = "Warning, data error!(Plot.1): Column values, one data!";
-    const std::string noMissing = " No data line after line 1, file " + missing;
+    // The boxes of a selection without two values in its first row name the column, the line
+    // and the file.
+    const std::string firstRow =
+        " Column 4 is no field of the 3 fields of line 2, split at \",\", file " + data;
     const std::string pretvorba =
-        "Warning, data error!(Pretvorba): Data conversion, one data in field!";
-    const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
+        "Warning, data error!(Pretvorba): Data conversion, one data in field!" + firstRow;
+    const std::string plot2 =
+        "Warning, data error!(Plot.2): Column selection, one data!" + firstRow;
     // The box of a column list names the first column beyond the longest line and the file.
     const auto wrong = [&data](int column) {
         std::string text = "Warning, data error!(Izberi): Wrong column values! Column ";
@@ -190,17 +194,13 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     };
     const Case cases[] = {
         {"no data file", "", "1", "2", {vnesi + noFile, plot1 + noFile}},
-        {"a missing file",
-         missing,
-         "1",
-         "2",
-         {" Warning! :  File doesnt exist! " + missing, vnesi + noMissing, plot1 + noMissing}},
+        {"a missing file", missing, "1", "2", {" Warning! :  File doesnt exist! " + missing}},
         {"every Y column beyond the first row", folder / "data.dat", "1", "4", {pretvorba, plot2}},
         {"a histogram row without an edge",
          folder / "data.dat",
          "1,4",
          "2",
-         {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!", pretvorba, plot2}},
+         {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!" + firstRow, pretvorba, plot2}},
         {"a Y column beyond every row", folder / "data.dat", "1", "2,5", {wrong(5)}},
         {"an X column beyond every row", folder / "data.dat", "7", "2", {wrong(7)}},
         {"a column 0",

@@ -80,7 +80,7 @@ TEST_F(GraphWindow, AModalTopLevelWindowOfThePictureSize) {
     EXPECT_EQ(window->owner(), Ref<XbpWindow>(mainWindow()->drawingArea()));
     EXPECT_EQ(window->drawingArea()->setColorBG(), kColorWhite);
     // After "Paint!" the rows that the graph shows of its file.
-    EXPECT_EQ(status(), "Paint! 7 rows read from " + file("week.dat"));
+    EXPECT_EQ(status(), "Paint! 7 rows read from week.dat; title from line 1; labels from line 2");
     EXPECT_TRUE(service.shown.empty());
 }
 
@@ -184,8 +184,11 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
         "Warning, data error!(Izberi): Wrong column values! Column 9 is no "
         "field of the 3 fields of line 3, the longest data line, split at \",\", file " +
         file("week.dat");
-    const std::string noFile = " No data line after line 2, no data file";
+    const std::string noFile = " No data file is named";
     const std::string oneField = " Line 3 has 1 field, split at \",\", file " + file("one.dat");
+    const std::string shortRow =
+        " Column 3 is no field of the 2 fields of line 3, split at \",\", file " +
+        file("short.dat");
     struct Case {
         std::string name;
         std::string data, y;
@@ -194,7 +197,10 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
     const Case cases[] = {
         {"no data file", "", "2", {vnesi + noFile, plot1 + noFile}},
         {"one column", "one.dat", "2", {vnesi + oneField, plot1 + oneField}},
-        {"every Y column beyond the first row", "short.dat", "3", {pretvorba, plot2}},
+        {"every Y column beyond the first row",
+         "short.dat",
+         "3",
+         {pretvorba + shortRow, plot2 + shortRow}},
         {"a Y column beyond every row", "week.dat", "9", {wrong}},
     };
     programTemp.write("one.dat", "T\r\nL\r\n1\r\n2\r\n");
@@ -237,7 +243,7 @@ TEST_F(GraphWindow, PlotIsBusyUntilTheGraphIsDrawn) {
     const Ref<XbpDialog> window = fSuperPlotPlot(pod);
     probe.stop();
     ASSERT_TRUE(window);
-    EXPECT_EQ(status(), "Paint! 7 rows read from " + file("week.dat"))
+    EXPECT_EQ(status(), "Paint! 7 rows read from week.dat; title from line 1; labels from line 2")
         << "the graph was drawn before Plot returned";
     EXPECT_FALSE(seen.empty());
     EXPECT_TRUE(std::ranges::all_of(seen, [](Qt::CursorShape c) { return c == Qt::WaitCursor; }))

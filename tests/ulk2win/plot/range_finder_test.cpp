@@ -225,17 +225,20 @@ TEST_F(RangeFinder, AColumnWithoutNumbersIsNamedAndItsAxisKeepsItsScale) {
          "1,\"1,234.5\"\r\n2,\"2,345.5\"\r\n",
          "2",
          "X 1 2 0.1, Y a b c",
-         {"Warning, data error!(MinMax): Column 2 of " + file + " holds no numbers!"}},
+         {"Warning, data error!(MinMax): Column 2 of " + file +
+          " holds no numbers in lines 1 to 2, the data lines read!"}},
         {"X cells of texts",
          "a,1\r\nb,2\r\n",
          "2",
          "X a b c, Y 1 2 0.1",
-         {"Warning, data error!(MinMax): Column 1 of " + file + " holds no numbers!"}},
+         {"Warning, data error!(MinMax): Column 1 of " + file +
+          " holds no numbers in lines 1 to 2, the data lines read!"}},
         {"one of two Y columns without numbers: the other one's scale",
          "1,n/a,5\r\n2,-,7\r\n",
          "2,3",
          "X 1 2 0.1, Y 5 7 0.2",
-         {"Warning, data error!(MinMax): Column 2 of " + file + " holds no numbers!"}},
+         {"Warning, data error!(MinMax): Column 2 of " + file +
+          " holds no numbers in lines 1 to 2, the data lines read!"}},
         {"cells beyond a double's range are gaps",
          "1,5\r\n2,1E999\r\n3,7\r\n4,-1E999\r\n",
          "2",
@@ -328,13 +331,14 @@ TEST_F(RangeFinder, TheStatusLineTellsTheRowsReadAndWhereABlankLineEndedThem) {
     pod[kPlotYColumns] = "2";
     pod[kPlotSkipLines] = "1";
     EXPECT_EQ(minMax("x,y\r\n1,2\r\n2,4\r\n\r\n3,9\r\n  \r\n4,16\r\n"), "X 1 2 0.1, Y 2 4 0.2");
-    EXPECT_EQ(status(), "2 rows read from " + file +
-                            "; the blank line at line 4 ended the data, 2 lines after it not read");
+    EXPECT_EQ(status(),
+              "2 rows read from data.dat; the blank line at line 4 ended the data, 2 "
+              "lines after it not read");
     EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
     minMax("x,y\r\n1,2\r\n2,4\r\n\r\n\r\n");
-    EXPECT_EQ(status(), "2 rows read from " + file);
+    EXPECT_EQ(status(), "2 rows read from data.dat");
     minMax("x,y\r\n1,2\r\n");
-    EXPECT_EQ(status(), "1 row read from " + file);
+    EXPECT_EQ(status(), "1 row read from data.dat");
 }
 
 }  // namespace

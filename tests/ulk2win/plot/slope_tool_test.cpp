@@ -15,7 +15,7 @@ class SlopeTool : public GraphTools {
         pod[kPlotLinearInterpolation] = true;
     }
     // The status line after a repaint of the graph of the two points.
-    std::string painted() const { return "Paint! 2 rows read from " + folder / "data.dat"; }
+    std::string painted() const { return "Paint! 2 rows read from data.dat"; }
     // A segment between two points of the graph.
     void segment(const Frame& f, GraPoint from, GraPoint to) {
         click(f.at(from.x, from.y));

@@ -1,0 +1,340 @@
+// What the data road tells the user at the step where the graph cannot be what the description
+// asks: the status line after a reading (the file by its name, the lines read for the title and
+// the labels, what the graph leaves out) and the boxes of the steps that stop, each naming the
+// column, line and file. The form is driven as a user drives it.
+#include <QFontMetrics>
+#include <filesystem>
+
+#include "tests/ulk2win/plot/form_fixture.h"
+#include "ulk2win/files/files.h"
+
+namespace {
+
+class RoadNotes : public PlotFormTest {
+  protected:
+    std::string data = folder / "data.dat";
+
+    void SetUp() override {
+        PlotFormTest::SetUp();
+        describePlainPlot();
+        pod[kPlotDataFile] = data;
+    }
+    void TearDown() override {
+        closeGraphs();
+        PlotFormTest::TearDown();
+    }
+
+    // The form on a data file of `text`.
+    void openOn(const std::string& text) {
+        folder.write("data.dat", text);
+        openForm();
+    }
+    void readNothingFromFile() { pod[kPlotReadFromFile] = Array{false, false}; }
+
+    static std::vector<Ref<XbpDialog>> graphs() {
+        std::vector<Ref<XbpDialog>> windows;
+        for (const Ref<XbpWindow>& child : AppDesktop()->childList())
+            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow()) windows.push_back(d);
+        return windows;
+    }
+    // As the user closes them, with the close box.
+    void closeGraphs() {
+        for (const Ref<XbpDialog>& window : graphs())
+            PostAppEvent(kEventClose, {}, {}, window);
+        dispatchAll();
+    }
+    // "Plot" pressed: whether a graph window opened; it is closed again.
+    bool plotted() {
+        click(button("Plot"));
+        const bool opened = !graphs().empty();
+        closeGraphs();
+        return opened;
+    }
+    bool statusRed() const { return statusColour() == fColorPretvorba("R", 0); }
+    // Whether the status line's text fits its width, in its own font.
+    static bool statusFits() {
+        QWidget* line = statusLine()->widget();
+        return QFontMetrics(line->font()).horizontalAdvance(line->toolTip()) <= line->width();
+    }
+};
+
+// The fresh start reads the curve labels from the file: on a file without a header the first
+// data line goes to the legend, and the status line says so, in red.
+TEST_F(RoadNotes, ALabelsLineOfNumbersOnlyIsToldInRed) {
+    pod = fSuperPlotStartUp();
+    describePlainPlot();
+    pod[kPlotDataFile] = folder / "world.dat";
+    folder.write("world.dat",
+                 "-92.32 48.24\r\n-88.21 48.24\r\n-88.05 48.11\r\n\r\n-85.3 47.1\r\n"
+                 "-84.9 46.8\r\n");
+    openForm();
+    retype(beside("Delimiter:"), " ");
+    click(button("Min,Max"));
+    EXPECT_TRUE(service.boxes().empty());
+    const std::string told =
+        "2 rows read from world.dat; labels line 1 holds only numbers, not "
+        "drawn; the blank line at line 4 ended the data, 2 lines after it "
+        "not read";
+    EXPECT_EQ(status(), told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(statusFits()) << "at the program's own window size";
+
+    // A header of names is no note: the lines the title and the labels came from, in blue.
+    folder.write("world.dat", "Coast\r\nlon lat\r\n-92.32 48.24\r\n-88.21 48.24\r\n");
+    click(beside("Read from file:", 1, 1));
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! 2 rows read from world.dat; title from line 1; labels from line 2");
+    EXPECT_FALSE(statusRed());
+    // A labels line whose listed columns hold numbers while another does not is a header.
+    folder.write("world.dat", "Coast\r\n1990 2000 note\r\n-92.32 48.24 1\r\n");
+    retype(beside("Y column:"), "2 3");
+    click(button("Plot"));
+    EXPECT_NE(status().find("labels from line 2"), std::string::npos) << status();
+}
+
+// A data file in a folder of a long path: the status line names the file by its name, so that
+// the text and its notes fit the window; the boxes keep the path.
+TEST_F(RoadNotes, TheStatusLineNamesTheFileWithoutItsFolder) {
+    // A path of 126 characters or more, as the folders of a user's projects make it.
+    const std::string deep = std::string(60, 'a') + "/" + std::string(60, 'b');
+    std::filesystem::create_directories(folder / deep);
+    folder.write(deep + "/soundvel.dat", "1,2\r\n2,4\r\n\r\n3,9\r\n");
+    pod[kPlotDataFile] = folder / (deep + "/soundvel.dat");
+    readNothingFromFile();
+    openForm();
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(),
+              "Paint! 2 rows read from soundvel.dat; the blank line at line 3 ended the "
+              "data, 1 line after it not read");
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(statusFits());
+    EXPECT_EQ(statusLine()->tipText(), status()) << "the whole text where the mouse rests";
+}
+
+// Comment lines before a blank line, read with no line skipped: every listed column is named
+// in one sentence, with the lines read, and the status line tells where the data ended.
+TEST_F(RoadNotes, ColumnsWithoutNumbersInOneSentenceWithTheLinesRead) {
+    pod[kPlotDelimiter] = " ";
+    openOn("# Sound velocity\r\n# c in m/s\r\n# at depth z\r\n\r\n0 1500\r\n10 1510\r\n");
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{"Warning, data error!(MinMax): Columns 1 and 2 of " + data +
+                                       " hold no numbers in lines 2 to 3, the data lines read!"});
+    EXPECT_EQ(status(),
+              "2 rows read from data.dat; labels from line 1; the blank line at line 4 "
+              "ended the data, 2 lines after it not read");
+    service.shown.clear();
+    EXPECT_FALSE(plotted()) << "nothing to draw";
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{"Warning, data error!(Plot.3): Columns 1 and 2 of " + data +
+                                       " hold no numbers in lines 2 to 3, the data lines read!"});
+}
+
+// A Y column of texts only: "Plot" says so as "Min,Max" does, and opens no empty graph; a Y
+// column of texts beside one of numbers is named, and the graph of the other is drawn.
+TEST_F(RoadNotes, AYColumnOfTextsIsNamedByPlotToo) {
+    readNothingFromFile();
+    pod[kPlotSkipLines] = "1";
+    openOn("x,name,n\r\n1,alpha,4\r\n2,beta,5\r\n");
+    const std::string told =
+        "Column 2 of " + data + " holds no numbers in lines 2 to 3, the data lines read!";
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
+    EXPECT_EQ(status(), "2 rows read from data.dat") << "not the last graph's";
+    service.shown.clear();
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(MinMax): " + told});
+    service.shown.clear();
+    retype(beside("Y column:"), "2,3");
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
+}
+
+// On a logarithmic axis a zero is no number: a column of zeros says why it has none.
+TEST_F(RoadNotes, AColumnOfZerosOnALogarithmicAxis) {
+    readNothingFromFile();
+    openOn("1,0\r\n2,0\r\n3,0\r\n");
+    click(beside("Log:", 2));
+    click(button("Min,Max"));
+    const std::string told = "Column 2 of " + data +
+                             " holds no number above 0 for a logarithmic scale in lines 1 to 3, "
+                             "the data lines read!";
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(MinMax): " + told});
+    service.shown.clear();
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
+}
+
+// Cells beyond a double's range are gaps: how many, and the first one's line, in red.
+TEST_F(RoadNotes, CellsBeyondTheLargestNumberAreCounted) {
+    readNothingFromFile();
+    openOn("1,5\r\n2,1e400\r\n3,7\r\n4,-1E999\r\n1e400,8\r\n");
+    click(button("Min,Max"));
+    const std::string told =
+        "5 rows read from data.dat; 3 cells beyond the largest number, the "
+        "first in line 2, left out";
+    EXPECT_EQ(status(), told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_TRUE(statusRed());
+}
+
+// A blank line before the first data line ends the reading there: the boxes name it, and the
+// status line tells it as any blank line that ends the data. Without a data file no box names
+// a line.
+TEST_F(RoadNotes, ABlankLineBeforeTheFirstDataLineIsNamed) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool header;
+        std::string place;
+        std::string status;
+    } cases[] = {
+        {"at the top", "\r\n1,2\r\n3,4\r\n", false,
+         "The blank line at line 1 ended the data before a data line, file " + data,
+         "0 rows read from data.dat; the blank line at line 1 ended the data, 2 lines after it "
+         "not read"},
+        {"after the title and labels lines", "Title\r\nx,y\r\n\r\n1,2\r\n", true,
+         "The blank line at line 3 ended the data before a data line, file " + data,
+         "0 rows read from data.dat; title from line 1; labels from line 2; the blank line at "
+         "line 3 ended the data, 1 line after it not read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        service.shown.clear();
+        pod[kPlotReadFromFile] = Array{c.header, c.header};
+        openOn(c.text);
+        EXPECT_FALSE(plotted());
+        EXPECT_EQ(service.boxes(),
+                  (std::vector<std::string>{
+                      "Warning, data error!(Vnesi): Column read, one data! " + c.place,
+                      "Warning, data error!(Plot.1): Column values, one data! " + c.place}));
+        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(statusRed());
+    }
+    service.shown.clear();
+    retype(dataFileField(), "");
+    EXPECT_FALSE(plotted());
+    const std::string place = " No data file is named";
+    EXPECT_EQ(service.boxes(),
+              (std::vector<std::string>{
+                  "Warning, data error!(Vnesi): Column read, one data!" + place,
+                  "Warning, data error!(Plot.1): Column values, one data!" + place}));
+    EXPECT_EQ(status(), "");
+}
+
+// The boxes of a selection without two values in its first row, and of a histogram line
+// without its bar's edge, name the column, the line and the file, on the Plot and Print roads.
+TEST_F(RoadNotes, SelectionBoxesNameTheColumnTheLineAndTheFile) {
+    readNothingFromFile();
+    openOn("1,2\r\n3,4,5,6\r\n");
+    retype(beside("Y column:"), "4");
+    const std::string place =
+        "Column 4 is no field of the 2 fields of line 1, split at \",\", file " + data;
+    const std::string pretvorba =
+        "Warning, data error!(Pretvorba): Data conversion, one data in field! " + place;
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(
+        service.boxes(),
+        (std::vector<std::string>{
+            pretvorba, "Warning, data error!(Plot.2): Column selection, one data! " + place}));
+    service.shown.clear();
+    click(button("Print"));
+    EXPECT_EQ(service.boxes(),
+              (std::vector<std::string>{
+                  pretvorba, "Warning, data error!(Print.2): Column values, one data! " + place}));
+
+    service.shown.clear();
+    folder.write("data.dat", "0,5,1\r\n1,6\r\n");
+    retype(beside("X column:"), "1,3");
+    retype(beside("Y column:"), "2");
+    const std::string bar =
+        "Column 3 is no field of the 2 fields of line 2, split at \",\", file " + data;
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(),
+              (std::vector<std::string>{
+                  "Napaka, podatki!: Histogram, napacne vrednosti stolpcev! " + bar,
+                  "Warning, data error!(Pretvorba): Data conversion, one data in field! " + bar,
+                  "Warning, data error!(Plot.2): Column selection, one data! " + bar}));
+}
+
+// A data file that is not there: its one box, on every road.
+TEST_F(RoadNotes, AMissingDataFileGivesOneBox) {
+    const std::string missing = folder / "nofile.dat";
+    pod[kPlotDataFile] = missing;
+    openForm();
+    const std::vector<std::string> box{" Warning! :  File doesnt exist! " + missing};
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(), box);
+    EXPECT_EQ(status(), "");
+    for (const char* action : {"Min,Max", "Print"}) {
+        SCOPED_TRACE(action);
+        service.shown.clear();
+        click(button(action));
+        EXPECT_EQ(service.boxes(), box);
+    }
+}
+
+// Empty increments name the fields to fill, and the status line no longer tells of the last
+// graph.
+TEST_F(RoadNotes, EmptyScaleFieldsAreNamed) {
+    readNothingFromFile();
+    openOn("1,2\r\n2,4\r\n");
+    fxMsg("Paint! 4 rows read from Lines.DAT");
+    retype(beside("Increment:", 1), "");
+    retype(beside("Increment:", 2), "");
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{"Warning, data error!(Plot): The Scale fields X Increment "
+                                       "and Y Increment are empty! Min,Max fills the scales from "
+                                       "the data."});
+    EXPECT_EQ(status(), "");
+    service.shown.clear();
+    retype(beside("Increment:", 1), "1");
+    retype(beside("From:", 2), "");
+    retype(beside("To:", 2), "");
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{"Warning, data error!(Plot): The Scale fields Y From, Y To "
+                                       "and Y Increment are empty! Min,Max fills the scales from "
+                                       "the data."});
+}
+
+// "Open" of a file that is no description (a data file picked by mistake) says so, reads no
+// more of it than its head, and leaves the form as it was.
+TEST_F(RoadNotes, OpenOfAFileThatIsNoDescriptionKeepsTheForm) {
+    std::string rows;
+    for (int i = 1; i <= 2000; ++i)
+        rows += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
+    folder.write("big.dat", rows);
+    folder.write("one.dat", "1,2\r\n");
+    openForm();
+    const std::string before = show(pod);
+    const struct {
+        std::string file;
+        std::string where;
+    } cases[] = {
+        {folder / "big.dat", "Line 18 of " + folder / "big.dat" +
+                                 " holds \"18,36\" where a description holds .T. or .F."},
+        {folder / "one.dat", folder / "one.dat" + " has 1 line, a description has more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        service.shown.clear();
+        service.files = {c.file};
+        click(button("Open"));
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{" Warning! : No graph description! " + c.where +
+                                           "; the form keeps what it holds."});
+        EXPECT_EQ(show(pod), before);
+        EXPECT_EQ(text(beside("X column:")), "1");
+        EXPECT_TRUE(checked(beside("Grid Lines:")) == pod[kPlotGridLines].logical());
+    }
+}
+
+}  // namespace

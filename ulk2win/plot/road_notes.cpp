@@ -1,0 +1,206 @@
+// What the data road tells the user: the places its boxes name, the columns that give a graph
+// no number, and the status line after a reading.
+#include <algorithm>
+
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+using plot_detail::columnIndex;
+using plot_detail::flagAt;
+
+namespace {
+
+std::string counted(std::size_t n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string fieldsText(std::size_t fields) {
+    return counted(fields, "field", "fields");
+}
+
+std::string numberText(double n) {
+    return ALLTRIM(STR(n));
+}
+
+// "Column 2", "Columns 1 and 2", "Columns 1, 2 and 5".
+std::string columnsText(const std::vector<double>& columns) {
+    std::vector<std::string> numbers;
+    for (const double column : columns)
+        numbers.push_back(numberText(column));
+    return (columns.size() == 1 ? "Column " : "Columns ") + plot_detail::listText(numbers);
+}
+
+// The data file's columns of table column `c` (1-based): the column order's, where a
+// histogram's first table column holds both edges.
+std::vector<double> fileColumns(const Array& order, bool histogram, std::size_t c) {
+    if (!histogram) return {order.get(c).numOr(0)};
+    if (c == 1) return {order.get(1).numOr(0), order.get(2).numOr(0)};
+    return {order.get(c + 1).numOr(0)};
+}
+
+}  // namespace
+
+std::string plot_detail::listText(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+plot_detail::TableColumn plot_detail::tableColumnRole(bool pairs, bool xAsText, std::size_t c,
+                                                      std::size_t width) {
+    const bool x = pairs ? c % 2 == 1 : c == 1;
+    if ((pairs && c > width / 2 * 2) || (x && xAsText)) return TableColumn::Text;
+    return x ? TableColumn::X : TableColumn::Y;
+}
+
+void plot_detail::NumberlessColumns::add(double column, bool onLogarithmicAxis) {
+    std::vector<double>& list = onLogarithmicAxis ? logarithmic : linear;
+    if (std::find(list.begin(), list.end(), column) == list.end()) list.push_back(column);
+}
+
+plot_detail::NumberlessColumns plot_detail::numberlessColumns(const Array& aPoda,
+                                                              const std::vector<bool>& numbers) {
+    const ColumnSelection selection = selectionOf(aPoda);
+    const bool pairs = flagAt(aPoda, kPlotXYPairs);
+    const bool xAsText = flagAt(aPoda, kPlotXAsString);
+    NumberlessColumns numberless;
+    for (std::size_t c = 1; c <= numbers.size(); ++c) {
+        const TableColumn role = tableColumnRole(pairs, xAsText, c, numbers.size());
+        if (numbers[c - 1] || role == TableColumn::Text) continue;
+        const bool logarithmic = flagAt(aPoda, kPlotLog, role == TableColumn::X ? 1 : 2);
+        for (const double column : fileColumns(selection.order, selection.histogram, c))
+            numberless.add(column, logarithmic);
+    }
+    return numberless;
+}
+
+bool plot_detail::nothingToDraw(const Array& aPoda, const std::vector<bool>& numbers) {
+    const bool pairs = flagAt(aPoda, kPlotXYPairs);
+    const bool xAsText = flagAt(aPoda, kPlotXAsString);
+    bool anyX = false, anyY = false;
+    for (std::size_t c = 1; c <= numbers.size(); ++c) {
+        switch (tableColumnRole(pairs, xAsText, c, numbers.size())) {
+            case TableColumn::X:
+                anyX = anyX || numbers[c - 1];
+                break;
+            case TableColumn::Y:
+                anyY = anyY || numbers[c - 1];
+                break;
+            case TableColumn::Text:
+                anyX = anyX || c == 1;
+                break;
+        }
+    }
+    return !anyX || !anyY;
+}
+
+std::vector<bool> plot_detail::columnsWithNumbers(const Array& table, std::vector<bool> numbers) {
+    if (table.empty() || !table[1].isArray()) return numbers;
+    numbers.resize(std::max(numbers.size(), table[1].array().size()), false);
+    std::size_t missing =
+        static_cast<std::size_t>(std::count(numbers.begin(), numbers.end(), false));
+    // Most tables hold a number in every column of their first row.
+    for (const Value& row : table) {
+        if (missing == 0) break;
+        const std::span<const Value> cells = row.elements();
+        for (std::size_t c = 0; c < numbers.size() && c < cells.size(); ++c) {
+            if (numbers[c] || !cells[c].isNumber()) continue;
+            numbers[c] = true;
+            --missing;
+        }
+    }
+    return numbers;
+}
+
+std::string plot_detail::numberlessText(const NumberlessColumns& columns, std::string_view file,
+                                        long header, long lines) {
+    const std::string where =
+        lines == 1 ? "in line " + std::to_string(header + 1) + ", the data line read!"
+                   : "in lines " + std::to_string(header + 1) + " to " +
+                         std::to_string(header + lines) + ", the data lines read!";
+    std::string text;
+    const auto sentence = [&](const std::vector<double>& list, std::string_view what) {
+        if (list.empty()) return;
+        if (!text.empty()) text += " ";
+        text += columnsText(list) + " of " + std::string(file) +
+                (list.size() == 1 ? " holds " : " hold ") + std::string(what) + " " + where;
+    };
+    sentence(columns.linear, "no numbers");
+    sentence(columns.logarithmic, "no number above 0 for a logarithmic scale");
+    return text;
+}
+
+std::string plot_detail::rowsPlace(const ReadingNote& note, std::size_t rows,
+                                   std::size_t firstFields, const SplitLine& first) {
+    if (EMPTY(std::string_view(note.file))) return "No data file is named";
+    const std::string in = ", file " + note.file;
+    if (rows == 0 && note.end.linesAfter > 0) {
+        return "The blank line at line " + std::to_string(note.end.blankLine) +
+               " ended the data before a data line" + in;
+    }
+    if (rows == 0) return "No data line after line " + std::to_string(note.header) + in;
+    return "Line " + std::to_string(note.header + 1) + " has " + fieldsText(firstFields) + ", " +
+           splitAt(first.delimiter) + in + otherDelimiterNote(first, firstFields);
+}
+
+std::string plot_detail::rowsPlace(const ReadingNote& note, const Array& table) {
+    return rowsPlace(note, table.size(), table.empty() ? 0 : table[1].elements().size(),
+                     splitLineOf(note.delimiter, table.get(1)));
+}
+
+std::string plot_detail::valuesPlace(const ReadingNote& note, const Array& order,
+                                     std::size_t firstFields, const SplitLine& first) {
+    return columnPlace(note.file, order, note.header + 1, firstFields, false, first);
+}
+
+std::string plot_detail::columnPlace(std::string_view file, const Array& columns, long line,
+                                     std::size_t fields, bool longest, const SplitLine& split) {
+    const auto beyond = std::find_if(columns.begin(), columns.end(), [fields](const Value& c) {
+        return columnIndex(c, fields) == 0;
+    });
+    const std::string column =
+        beyond == columns.end() ? std::string() : ALLTRIM(STR(beyond->numOr(0)));
+    const std::string lineText =
+        "line " + std::to_string(line) + (longest ? ", the longest data line" : "");
+    return "Column " + column + " is no field of the " + fieldsText(fields) + " of " + lineText +
+           ", " + splitAt(split.delimiter) +
+           (file.empty() ? ", no data file" : ", file " + std::string(file)) +
+           otherDelimiterNote(split, fields);
+}
+
+void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
+    std::string text(before);
+    if (note.missingFile || EMPTY(std::string_view(note.file))) {
+        fxMsg(text);
+        return;
+    }
+    text += counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
+            fOkleFilD(note.file);
+    if (note.titleLine > 0) text += "; title from line " + std::to_string(note.titleLine);
+    bool red = false;
+    if (note.labelsLine > 0 && note.labelsAreNumbers) {
+        text +=
+            "; labels line " + std::to_string(note.labelsLine) + " holds only numbers, not drawn";
+        red = true;
+    } else if (note.labelsLine > 0) {
+        text += "; labels from line " + std::to_string(note.labelsLine);
+    }
+    if (note.end.linesAfter > 0) {
+        text += "; the blank line at line " + std::to_string(note.end.blankLine) +
+                " ended the data, " +
+                counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
+                " after it not read";
+        red = true;
+    }
+    if (note.farCells > 0) {
+        text += "; " + counted(note.farCells, "cell", "cells") +
+                " beyond the largest number, the first in line " +
+                std::to_string(note.firstFarLine) + ", left out";
+        red = true;
+    }
+    fxMsg(text, red ? "R" : Value());
+}
