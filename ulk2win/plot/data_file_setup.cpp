@@ -106,10 +106,9 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         plot_detail::rebuildForm(oDlg, aPoda);
         return;
     }
-    FarCells far;
-    convertValueTable(aPoda, aXYval, xColumns, yColumns, &far);
-    note.farCells = far.count;
-    note.firstFarLine = note.header + static_cast<long>(far.firstRow);
+    CellNotes cells;
+    convertValueTable(aPoda, aXYval, xColumns, yColumns, &cells);
+    plot_detail::takeCellNotes(note, cells, {note.file, note.header, 1}, nullptr);
     plot_detail::tellReading(note);
     fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval);
 }

@@ -104,12 +104,11 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     // Each step's table replaces the one before, so that the data are held once.
     std::string place = selectInPlace(aPoda, table);
     if (place.empty()) place = valuesPlace(note, order, firstFields, first);
-    FarCells far;
+    CellNotes cells;
     std::optional<Array> lower =
-        hasData(table) ? convertValueTable(aPoda, table, {}, {}, &far) : std::nullopt;
-    const DataLines lines{note.file, note.header, histogramEdges(aPoda) ? 2u : 1u};
-    note.farCells = far.count;
-    note.firstFarLine = note.header + dataLineOf(lines, static_cast<std::uint32_t>(far.firstRow));
+        hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells) : std::nullopt;
+    const ColumnSelection selection = selectionOf(aPoda);
+    takeCellNotes(note, cells, {note.file, note.header, selection.histogram ? 2u : 1u}, &selection);
     tellReading(note);
     if (!lower) {
         noValuesError(place);

@@ -75,12 +75,12 @@ class PackedReading {
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
-    // values shows them. The reading's note names what the boxes refer to, and receives the
-    // cells beyond a double's range.
+    // values shows them. The reading's note names what the boxes refer to, and receives what
+    // the conversion noted of the cells.
     plot_detail::PackedOutcome finish(plot_detail::PackedOutcome outcome) {
         ReadingNote& note = outcome.reading;
-        note.farCells = far_.count;
-        note.firstFarLine = note.header + static_cast<long>(far_.firstRow);
+        const plot_detail::ColumnSelection selection{order_, histogram_};
+        plot_detail::takeCellNotes(note, cells_, {note.file, note.header, 1}, &selection);
         if (rows_ == 0 || firstFields_ < 2) {
             outcome.stop = plot_detail::RoadStop::NoRows;
             outcome.place =
@@ -174,8 +174,11 @@ class PackedReading {
         switch (plot_detail::textCellNumber(text, log, number)) {
             case plot_detail::CellNumber::Number:
                 return PackedCell::number(number);
+            case plot_detail::CellNumber::DateStart:
+                if (role == Role::X) cells_.addDate(rows_, column + 1, text);
+                return PackedCell::number(number);
             case plot_detail::CellNumber::Beyond:
-                far_.add(rows_, 1);
+                cells_.addFar(rows_);
                 break;
             case plot_detail::CellNumber::Gap:
                 break;
@@ -280,7 +283,7 @@ class PackedReading {
     // The first line without both edges of its bar.
     std::size_t barLine_ = 0, barFields_ = 0;
     std::string barText_;
-    FarCells far_;
+    CellNotes cells_;
     std::vector<bool> hasNumber_;  // whether each column of the table holds a number yet
     std::size_t numberless_ = 0;   // the columns that hold none yet
     std::vector<Role> roles_;

@@ -77,6 +77,11 @@ struct ReadingNote {
     // first of them.
     std::size_t farCells = 0;
     long firstFarLine = 0;
+    // The first X cell that holds a date or a time, of which the number before its first "/",
+    // ":" or "-" is read: its line (0 for none), its column and its text.
+    long dateLine = 0;
+    double dateColumn = 0;
+    std::string dateText;
     // The file check's box has told that the file is not there: nothing more is to be said.
     bool missingFile = false;
 };
@@ -117,21 +122,31 @@ Array fSelectAraM(const Array& aXYval, const Array& aSelect);
 // table unchanged) when the table has no row or a first row of fewer than two cells.
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
                           const Value& aYstol = {});
-// Cells whose number lies beyond a double's range, which the conversion makes gaps: how many,
-// and the table row of the first.
-struct FarCells {
-    std::size_t count = 0;
-    std::size_t firstRow = 0;
-    void add(std::size_t row, std::size_t cells) {
-        if (count == 0) firstRow = row;
-        count += cells;
+// What the conversion notes of the cells it reads: those whose number lies beyond a double's
+// range, which it makes gaps (how many, and the table row of the first), and the first X cell
+// that holds a date or a time, which it reads as the number before the first "/", ":" or "-"
+// (its table row, 0 for none; its table column; its text).
+struct CellNotes {
+    std::size_t farCells = 0;
+    std::size_t firstFarRow = 0;
+    std::size_t dateRow = 0;
+    std::size_t dateColumn = 0;
+    std::string dateText;
+    void addFar(std::size_t row) {
+        if (farCells++ == 0) firstFarRow = row;
+    }
+    void addDate(std::size_t row, std::size_t column, std::string_view text) {
+        if (dateRow != 0) return;
+        dateRow = row;
+        dateColumn = column;
+        dateText = text;
     }
 };
 // The same conversion without the single graph's copy, which no road reads: the lower table of
 // a double graph, an empty table for a single graph, none after the box. The cells beyond a
-// double's range are counted into `far` when it is given.
+// double's range and the dates in X are noted into `notes` when it is given.
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
-                                       const Value& aYstol = {}, FarCells* far = nullptr);
+                                       const Value& aYstol = {}, CellNotes* notes = nullptr);
 // Converts the cells at the column numbers of `aSelect` in every row, in place: an empty text
 // or the number 0 becomes NIL; a text becomes its number (or signed logarithm with `lLog`, NIL
 // for zero); with `l2Graf` only values above zero (`lPlus`) or below zero are kept, the others

@@ -218,8 +218,14 @@ bool histogramEdges(const Array& aPoda);
 std::string selectInPlace(const Array& aPoda, Array& aXYval);
 
 // What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a
-// number, a zero under the logarithm), or a gap for a number beyond a double's range.
-enum class CellNumber : std::uint8_t { Number, Gap, Beyond };
+// number, a zero under the logarithm), a gap for a number beyond a double's range, or the
+// number a date or a time starts with.
+enum class CellNumber : std::uint8_t { Number, Gap, Beyond, DateStart };
+// Takes what the conversion noted into the reading's note: the cells' table rows are data lines
+// as `lines` makes them, and their table columns those of `selection` (the data file's own
+// where none is given).
+void takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& lines,
+                   const ColumnSelection* selection);
 // The number of a data cell's text as the conversion makes it for a graph's table, into
 // `number` when it is one.
 CellNumber textCellNumber(std::string_view text, bool lLog, double& number);

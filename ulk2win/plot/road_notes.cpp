@@ -172,6 +172,21 @@ std::string plot_detail::columnPlace(std::string_view file, const Array& columns
            otherDelimiterNote(split, fields);
 }
 
+void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& lines,
+                                const ColumnSelection* selection) {
+    const auto line = [&](std::size_t row) {
+        return note.header + static_cast<long>(dataLineOf(lines, static_cast<std::uint32_t>(row)));
+    };
+    note.farCells = cells.farCells;
+    note.firstFarLine = cells.farCells == 0 ? 0 : line(cells.firstFarRow);
+    if (cells.dateRow == 0) return;
+    note.dateLine = line(cells.dateRow);
+    note.dateColumn =
+        selection ? fileColumns(selection->order, selection->histogram, cells.dateColumn).front()
+                  : static_cast<double>(cells.dateColumn);
+    note.dateText = cells.dateText;
+}
+
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
     std::string text(before);
     if (note.missingFile || EMPTY(std::string_view(note.file))) {
@@ -200,6 +215,12 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
         text += "; " + counted(note.farCells, "cell", "cells") +
                 " beyond the largest number, the first in line " +
                 std::to_string(note.firstFarLine) + ", left out";
+        red = true;
+    }
+    if (note.dateLine > 0) {
+        text += "; X column " + numberText(note.dateColumn) + " holds \"" + ALLTRIM(note.dateText) +
+                "\" in line " + std::to_string(note.dateLine) + ", read as " +
+                numberText(VAL(note.dateText)) + "; X as string reads it as text";
         red = true;
     }
     fxMsg(text, red ? "R" : Value());

@@ -57,6 +57,17 @@ CellNumber finiteCellNumber(std::string_view text, bool lLog, double& number) {
     return CellNumber::Number;
 }
 
+// Whether a text that a number starts goes on as a date or a time does: its digits followed
+// by "/", ":" or "-" and a digit ("2015/01/01 01:00:00", "01:30", "2015-01-01").
+bool dateOrTime(std::string_view text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos) return false;
+    const std::size_t digits = text.find_first_not_of("0123456789", at);
+    if (digits == at || digits == std::string_view::npos || digits + 1 >= text.size()) return false;
+    const bool separator = text[digits] == '/' || text[digits] == ':' || text[digits] == '-';
+    return separator && text[digits + 1] >= '0' && text[digits + 1] <= '9';
+}
+
 CellNumber numberOrGap(bool number) {
     return number ? CellNumber::Number : CellNumber::Gap;
 }
@@ -89,8 +100,10 @@ CellNumber convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPl
         return numberOrGap(convertedPlain(plain.value(), lLog, l2Graf, lPlus, number));
     }
     if (EMPTY(text)) return CellNumber::Gap;
-    if (!hasDashDot(text)) return convertedNumber(text, lLog, l2Graf, lPlus, number);
-    return convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number);
+    const CellNumber read =
+        hasDashDot(text) ? convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number)
+                         : convertedNumber(text, lLog, l2Graf, lPlus, number);
+    return read == CellNumber::Number && dateOrTime(text) ? CellNumber::DateStart : read;
 }
 
 // The distinct whole column numbers of a list, in order.
@@ -119,16 +132,17 @@ struct CellConversion {
     bool lLog = false;
     bool l2Graf = false;
     bool lPlus = true;
+    bool x = false;  // an X list, whose dates are noted
 
-    CellConversion(const Array& aSelect, bool log, bool twoGraphs, bool plus)
-        : lLog(log), l2Graf(twoGraphs), lPlus(plus) {
+    CellConversion(const Array& aSelect, bool log, bool twoGraphs, bool plus, bool xList = false)
+        : lLog(log), l2Graf(twoGraphs), lPlus(plus), x(xList) {
         for (const Value& column : aSelect)
             columns.push_back(column.numOr(0));
     }
 
-    // Converts the cells of row `number`; those beyond a double's range are counted into `far`
-    // when it is given.
-    void convertRow(std::span<Value> row, std::size_t rowNumber, FarCells* far) const {
+    // Converts the cells of row `rowNumber`; those beyond a double's range, and a date in X, are
+    // noted into `notes` when it is given.
+    void convertRow(std::span<Value> row, std::size_t rowNumber, CellNotes* notes) const {
         for (const double column : columns) {
             const std::size_t c = columnIndex(column, row.size());
             if (c == 0) continue;
@@ -138,8 +152,11 @@ struct CellConversion {
             } else if (cell.isText()) {
                 double number = 0;
                 const CellNumber read = convertedText(cell.text(), lLog, l2Graf, lPlus, number);
-                cell = read == CellNumber::Number ? Value(number) : Value();
-                if (read == CellNumber::Beyond && far) far->add(rowNumber, 1);
+                if (notes && read == CellNumber::Beyond) notes->addFar(rowNumber);
+                if (notes && x && read == CellNumber::DateStart)
+                    notes->addDate(rowNumber, c, cell.text());
+                const bool kept = read == CellNumber::Number || read == CellNumber::DateStart;
+                cell = kept ? Value(number) : Value();
             }
         }
     }
@@ -148,19 +165,20 @@ struct CellConversion {
 // Converts the X and then the Y columns of one table, row by row (each cell is converted by
 // the rules of its own column lists alone, so this is what converting the whole table by the
 // X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
-// below, 0 all of them. The cells beyond a double's range are counted into `far`.
+// below, 0 all of them. The cells beyond a double's range and a date in X are noted into
+// `notes`.
 void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign,
-                  FarCells& far) {
+                  CellNotes& notes) {
     const bool x = !flagAt(aPoda, kPlotXAsString);
-    const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true);
+    const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true, true);
     const CellConversion yCells(columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
     // Both tables of a double graph hold the X cells: the lower one's are told once already.
-    FarCells* const xFar = sign < 0 ? nullptr : &far;
+    CellNotes* const xNotes = sign < 0 ? nullptr : &notes;
     std::size_t r = 0;
     for (Value& row : table) {
         ++r;
-        if (x) xCells.convertRow(row.elements(), r, xFar);
-        yCells.convertRow(row.elements(), r, &far);
+        if (x) xCells.convertRow(row.elements(), r, xNotes);
+        yCells.convertRow(row.elements(), r, &notes);
         keepWindowsPainted();
     }
 }
@@ -168,13 +186,13 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
 }  // namespace
 
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol,
-                                       const Value& aYstol, FarCells* far) {
+                                       const Value& aYstol, CellNotes* notes) {
     if (!plot_detail::hasData(aXYval)) {
         plot_detail::noValuesError();
         return std::nullopt;
     }
-    FarCells counted;
-    FarCells& beyond = far ? *far : counted;
+    CellNotes noted;
+    CellNotes& beyond = notes ? *notes : noted;
     const Columns columns = columnsToConvert(aPoda, aXYval[1].array(), aXstol, aYstol);
     if (!flagAt(aPoda, kPlotDoubleGraph)) {
         convertTable(aPoda, aXYval, columns, 0, beyond);

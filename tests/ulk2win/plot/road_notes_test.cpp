@@ -184,6 +184,35 @@ TEST_F(RoadNotes, CellsBeyondTheLargestNumberAreCounted) {
     EXPECT_TRUE(statusRed());
 }
 
+// An X column of dates and times is read by the number each starts with, so that every point
+// stands on one vertical line: the status line names the first such cell and what reads it as
+// text. The rows read are the data lines, without the title and labels lines.
+TEST_F(RoadNotes, AnXColumnOfDatesIsTold) {
+    pod[kPlotReadFromFile] = Array{true, true};
+    openOn(
+        "GitHub\r\ndate,count\r\n2015/01/01 01:00:00,2\r\n2015/01/01 02:00:00,0\r\n"
+        "2015/01/01 03:00:00,5\r\n2015/01/01 04:00:00,1\r\n2015/01/01 05:00:00,3");
+    click(button("Min,Max"));
+    const std::string told =
+        "5 rows read from data.dat; title from line 1; labels from line 2; X column 1 holds "
+        "\"2015/01/01 01:00:00\" in line 3, read as 2015; X as string reads it as text";
+    EXPECT_EQ(status(), told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_TRUE(service.boxes().empty());
+
+    click(beside("X as string:"));
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! 5 rows read from data.dat; title from line 1; labels from line 2");
+    EXPECT_FALSE(statusRed());
+    // Numbers with a unit or a sign are no dates.
+    click(beside("X as string:"));
+    folder.write("data.dat", "T\r\nL\r\n12 m,1\r\n-3:4,2\r\n14,3\r\n");
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! 3 rows read from data.dat; title from line 1; labels from line 2");
+}
+
 // A blank line before the first data line ends the reading there: the boxes name it, and the
 // status line tells it as any blank line that ends the data. Without a data file no box names
 // a line.
