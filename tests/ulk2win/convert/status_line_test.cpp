@@ -59,7 +59,9 @@ TEST_F(StatusLine, TheNewStatusLineIsFoundAfterARebuild) {
 // A text wider than the window, as a data file's long path makes it, is cut at the window's
 // edge; where the mouse rests on the line it shows whole.
 TEST_F(StatusLine, ATextCutAtTheEdgeShowsWholeWhereTheMouseRests) {
-    const std::string text = "Paint! 12 rows read from " + std::string(200, 'd') + "/data.dat";
+    // Appended piece by piece: g++ 12 at -O3 mistakes the sum of the pieces for an oversized copy.
+    std::string text = "Paint! 12 rows read from ";
+    text.append(200, 'd').append("/data.dat");
     fxMsg(text, "R");
     QWidget* line = statusLine()->widget();
     ASSERT_NE(line, nullptr);
