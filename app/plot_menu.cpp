@@ -14,6 +14,14 @@ Ref<XbpWindow> plotDialogOwner(const Ref<XbpWindow>& main) {
     return app;
 }
 
+// One form per description: a second form over the same array would show what it held when
+// it was built while the other form changes it, and its buttons would draw, print and save
+// what it does not show. So the form that edits the description already is used again.
+std::string dialogTitle(const Value& item, const Array& description) {
+    const Ref<XbpDialog> open = formDialogOf(description);
+    return open ? open->title() : sampleTitle(item);
+}
+
 }  // namespace
 
 void fxPlMenu1(const Value& item) {
@@ -21,9 +29,10 @@ void fxPlMenu1(const Value& item) {
     if (!main) return;
     const Value sample = sampleDescription(item);
     if (sample.isArray()) setGlobal("aPodPlot", sample);
+    const Array current = global("aPodPlot").array();
     fxMsgA(0, "fxPlMenu1(P)");
     const Ref<XbpDialog> dialog =
-        fxSuperDlg(main->drawingArea(), plotDialogOwner(main), sampleTitle(item),
+        fxSuperDlg(main->drawingArea(), plotDialogOwner(main), dialogTitle(item, current),
                    global("aPosPlot").array(), global("aSizPlot").array(), {}, false, true, false);
-    fSuperPlot(dialog, global("aPodPlot").array(), false);
+    fSuperPlot(dialog, current, false);
 }

@@ -1,8 +1,12 @@
+#include <QTest>
+#include <QWidget>
+
 #include "app/app.h"
 #include "tests/support/main_window_test.h"
 #include "tests/support/menu_clicks.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/plot/plot.h"
+#include "ulk2win/toolkit/toolkit.h"
 
 namespace {
 
@@ -35,6 +39,24 @@ class PlotMenu : public MainWindowTest {
         return {};
     }
     static Array current() { return global("aPodPlot").array(); }
+    // The text of the form's data file field, the one entry field of its "Data file" box.
+    static std::string dataFileShown(const Ref<XbpDialog>& dialog) {
+        const Ref<XbpWindow> box = fGetChildA(dialog, "XbpStatic", "Data file");
+        for (const Ref<XbpWindow>& c : box->childList())
+            if (c->className() == "XbpSLE") return c->getData().strOr("");
+        return "<none>";
+    }
+    // The plot dialog that a user sees at the middle of the dialog given.
+    Ref<XbpDialog> inFrontAtTheMiddleOf(const Ref<XbpDialog>& dialog) const {
+        QWidget* area = mainWindow()->drawingArea()->widget();
+        const QPoint middle =
+            dialog->widget()->geometry().center();  // in the drawing area's coordinates
+        for (QWidget* w = area->childAt(middle); w; w = w->parentWidget()) {
+            for (const Ref<XbpDialog>& d : plotDialogs())
+                if (d->widget() == w) return d;
+        }
+        return {};
+    }
 };
 
 TEST_F(PlotMenu, EveryItemOpensItsOwnDialogOnItsDescription) {
@@ -89,6 +111,40 @@ TEST_F(PlotMenu, ChoosingAnOpenSampleAgainGivesItsValuesInTheSameDialog) {
     EXPECT_EQ(current()[kPlotGraphTitle].str(), "Spline1");
     EXPECT_TRUE(oldControls.front()->isDestroyed()) << "the form is built anew";
     EXPECT_EQ(plotDialogs().size(), 1u);
+}
+
+// "Plot" opens the form of the current description; where a sample's form edits that
+// description already, that form comes forward instead of a second one, which would show what
+// the description held when it was built while its "Plot" drew what the other form made of it.
+// A form left on an earlier description goes on showing and using that one.
+TEST_F(PlotMenu, PlotBringsForwardTheFormThatEditsTheCurrentDescription) {
+    choose(1);
+    const Ref<XbpDialog> plot = plotDialog("Plot:");
+    const Array earlier = current();
+    choose(2);
+    const Ref<XbpDialog> lines = plotDialog("Plot:Lines.DAT");
+    ASSERT_TRUE(plot && lines);
+    // The user brings "Plot:" forward with a click into it.
+    QTest::mouseClick(plot->drawingArea()->widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    dispatchAll();
+    ASSERT_EQ(inFrontAtTheMiddleOf(lines), plot);
+
+    choose(1);
+    EXPECT_EQ(plotDialogs().size(), 2u) << "no second form of the sample's description";
+    EXPECT_EQ(inFrontAtTheMiddleOf(lines), lines);
+    EXPECT_EQ(formDialogOf(current()), lines);
+    EXPECT_EQ(dataFileShown(lines), "Lines.DAT");
+    EXPECT_EQ(formDialogOf(earlier), plot) << "the earlier description keeps its form";
+    EXPECT_EQ(dataFileShown(plot), earlier[kPlotDataFile].strOr(""));
+
+    // With the sample's form closed, "Plot" opens the current description in "Plot:".
+    PostAppEvent(kEventClose, {}, {}, lines);
+    dispatchAll();
+    choose(1);
+    EXPECT_EQ(plotDialogs().size(), 1u);
+    EXPECT_EQ(formDialogOf(current()), plot);
+    EXPECT_EQ(dataFileShown(plot), "Lines.DAT");
+    EXPECT_FALSE(formDialogOf(earlier));
 }
 
 TEST_F(PlotMenu, ANewDialogOpensWhereTheLastOneWasMoved) {

@@ -2,6 +2,7 @@
 // description, and the actions of its buttons.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
@@ -31,6 +32,17 @@ struct FormBuild {
     Ref<XbpSLE> dataFileField;
 };
 using BuildState = std::shared_ptr<FormBuild>;
+
+// The builds whose forms stand, so that a description leads to the form that edits it. A
+// build whose controls a rebuild or the dialog's end destroyed is dropped at the next look.
+std::vector<std::weak_ptr<FormBuild>>& standingBuilds() {
+    static std::vector<std::weak_ptr<FormBuild>> builds;
+    std::erase_if(builds, [](const std::weak_ptr<FormBuild>& weak) {
+        const BuildState b = weak.lock();
+        return !b || !b->dialog->isCreated() || !b->dataFileField || !b->dataFileField->isCreated();
+    });
+    return builds;
+}
 
 std::string advancedTitle(const Ref<XbpDialog>& dialog) {
     return dialog->title() + "/Advanced";
@@ -329,6 +341,7 @@ Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi)
     const auto b = std::make_shared<FormBuild>();
     b->dialog = oDlg;
     b->description = aPodaO;
+    standingBuilds().push_back(b);
 
     dataFileBox(BoxFiller(box(dA, areas, 1, "Data file")), b);
     scaleBox(BoxFiller(box(dA, areas, 2, "Scale")), aPodaO);
@@ -343,6 +356,14 @@ Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi)
     areaButton(dA, areas, 11, "Close", b, closeForm);
     oDlg->show();
     return oDlg;
+}
+
+Ref<XbpDialog> formDialogOf(const Array& aPoda) {
+    for (const std::weak_ptr<FormBuild>& weak : standingBuilds()) {
+        const BuildState b = weak.lock();
+        if (b && b->description.sameAs(aPoda)) return b->dialog;
+    }
+    return {};
 }
 
 namespace plot_detail {

@@ -278,6 +278,9 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value& aXYval = {});
 // read first (the title and labels lines too, when position 23 asks for them). The layout is
 // computed from the drawing area's size of this moment. Returns the dialog, shown.
 Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi = false);
+// The plot dialog whose form stands bound to this description (the same array, not an equal
+// one); none when no open form edits it.
+Ref<XbpDialog> formDialogOf(const Array& aPoda);
 // The form's 13 areas in the drawing area, each a `PosSize` on a grid of 160 x 150 units less a
 // 5-pixel margin: the boxes "Data file", "Scale" and "Graph Attributes", the bottom row's eight
 // button slots, then "Min,Max" and "Advanced". The button areas are 25 pixels high at most,
