@@ -141,6 +141,10 @@ void PreviewWindowS::Layout() {
 void PreviewWindowS::ShowSetup() {
     if (!printer_ || printer_->status() != 1) return;
     printer_->setupDialog();
+    // The printer dialog that opened the preview shows the orientation the page has now, and
+    // its Print gives the printer that one: the paper gets what the preview showed last.
+    if (const auto dialog = refCast<XbpDialog>(owner_.as<XbpWindow>()))
+        fSetOrient(dialog->title(), printer_);
     oPageStatic_->invalidateRect();
 }
 

@@ -1,10 +1,14 @@
 // Printing a graph through a real print queue: run by tests/support/with_cups_queue.sh, which
 // starts a CUPS server of its own with a PDF queue and says where the queue writes its files.
+#include <QColor>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
@@ -20,18 +24,56 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// The first PDF file the queue writes into the folder, waiting for it up to a minute.
-std::string awaitPdf(const std::string& folder) {
+// The PDF files in the folder.
+std::set<std::string> pdfsIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") files.insert(entry.path());
+    return files;
+}
+
+// The first PDF file the queue writes into the folder besides those `before`, waiting for it up
+// to a minute.
+std::string awaitPdf(const std::string& folder, const std::set<std::string>& before = {}) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < limit) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        for (const std::string& file : pdfsIn(folder)) {
             // The queue writes the file under its final name when it is complete.
-            if (entry.path().extension() == ".pdf" && pdfPageCount(entry.path()) > 0)
-                return entry.path();
+            if (!before.contains(file) && pdfPageCount(file) > 0) return file;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return {};
+}
+
+// Whether the green curve of the graph below ("falling", 50 - x: nearly level) runs along the
+// picture's long side, as on a landscape page, rather than across it, as on an upright portrait
+// page. Its legend entry is a few pixels apart: the middle four fifths of the pixels count.
+bool fallingAlongTheLongSide(const QImage& picture) {
+    std::vector<int> xs, ys;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) {
+                xs.push_back(x);
+                ys.push_back(y);
+            }
+        }
+    }
+    const auto spread = [](std::vector<int>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() * 9 / 10] - v[v.size() / 10];
+    };
+    const bool level = spread(xs) > spread(ys);
+    return level == (picture.width() > picture.height());
+}
+
+// The preview's sheet as the window shows it: its page area's picture within the sheet.
+QImage sheetOf(const Ref<PreviewWindowS>& preview) {
+    const QImage* area = preview->pageArea()->backingImage();
+    const PreviewRect view = *preview->previewView();  // left, bottom, right, top from below
+    return area->copy(QRect(QPoint(int(view[0]), area->height() - int(view[3])),
+                            QPoint(int(view[2]) - 1, area->height() - int(view[1]) - 1)));
 }
 
 class CupsQueue : public MainWindowTest {
@@ -121,6 +163,51 @@ TEST_F(CupsQueue, TheOnlyQueueIsChosenWithoutADefault) {
     QTest::mouseClick(close->widget(), Qt::LeftButton);
     dispatchAll();
     EXPECT_TRUE(preview->isDestroyed());
+    PostAppEvent(kEventClose, {}, {}, dialog);
+    dispatchAll();
+}
+
+// Landscape chosen in the preview's "Printer Settings" goes through the queue: the page the
+// queue writes lies as the preview showed it last.
+TEST_F(CupsQueue, PrintsThePageAsThePreviewShowedItLast) {
+    const std::string out = environment("VANTOR_CUPS_OUT");
+    ASSERT_FALSE(out.empty()) << "run through with_cups_queue.sh";
+    service.printerList = systemPrinters();
+    service.defaultPrinterName = systemDefaultPrinter();
+    service.setupOrientation = kPrinterLandscape;
+
+    const Ref<XbpDialog> dialog = printGraph();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Preview")->widget(), Qt::LeftButton);
+    dispatchAll();
+    Ref<PreviewWindowS> preview;
+    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+        if (const auto p = refCast<PreviewWindowS>(w)) preview = p;
+    }
+    ASSERT_TRUE(preview);
+    QTest::mouseClick(fGetChildA(preview, "XbpPushButton", "Printer Settings")->widget(),
+                      Qt::LeftButton);
+    dispatchAll();
+    const QImage sheet = sheetOf(preview);
+    ASSERT_GT(sheet.width(), sheet.height()) << "the preview shows a landscape page";
+    QTest::mouseClick(fGetChildA(preview, "XbpPushButton", "Close")->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_TRUE(fGetChildA(dialog, "XbpRadioButton", "Landscape")->getData().logicalOr(false));
+
+    const std::set<std::string> before = pdfsIn(out);
+    QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Print")->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_EQ(status(), "Printing...Done!");
+    const std::string file = awaitPdf(out, before);
+    ASSERT_FALSE(file.empty()) << "the queue wrote no PDF into " << out;
+    const QImage page = pdfPageImage(file, 1);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(pageInk(page).inked, 300) << "the graph on it";
+    // The queue puts a landscape page onto its portrait paper turned a quarter: the curve runs
+    // along the paper's long side there, as along the sheet's in the preview.
+    EXPECT_TRUE(fallingAlongTheLongSide(sheet)) << "the preview's landscape sheet";
+    EXPECT_TRUE(fallingAlongTheLongSide(page))
+        << "a landscape page, " << page.width() << " x " << page.height();
     PostAppEvent(kEventClose, {}, {}, dialog);
     dispatchAll();
 }

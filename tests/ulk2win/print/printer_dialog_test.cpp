@@ -399,6 +399,44 @@ TEST_F(PrinterDialogTest, PrinterSettingsShowThePrintersOrientation) {
     EXPECT_EQ(printerDialogChoices()[kChoiceOrientation].num(), kPrinterLandscape);
 }
 
+// The orientation chosen with "Printer Settings" in the preview turns the preview's page, shows
+// in the dialog's Orientation group and goes on paper: the next Print prints what the preview
+// showed last.
+TEST_F(PrinterDialogTest, TheOrientationChosenInThePreviewIsShownAndPrinted) {
+    const struct {
+        const char* chosenBefore;
+        int inThePreview;
+        const char* shownAfter;
+        bool wide;
+    } cases[] = {
+        {"Portrait", kPrinterLandscape, "Colored,Landscape", true},
+        {"Landscape", kPrinterPortrait, "Colored,Portrait", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosenBefore);
+        std::filesystem::remove(pdfOf("Office"));
+        service.setupOrientation = c.inThePreview;
+        const Ref<XbpDialog> d = openForPainter(1);
+        QTest::mouseClick(radio(d, c.chosenBefore)->widget(), Qt::LeftButton);
+        dispatchAll();
+        click(button(d, "Preview"));
+        const Ref<PreviewWindowS> preview = openPreview();
+        ASSERT_TRUE(preview);
+        click(fGetChildA(preview, "XbpPushButton", "Printer Settings"));
+        const PreviewRect sheet = *preview->previewView();
+        EXPECT_EQ(sheet[2] - sheet[0] > sheet[3] - sheet[1], c.wide) << "the preview's sheet";
+        EXPECT_EQ(chosen(d), c.shownAfter) << "the dialog shows it";
+        click(fGetChildA(preview, "XbpPushButton", "Close"));
+
+        click(button(d, "Print"));
+        const QImage paper = pdfPageImage(pdfOf("Office"), 1);
+        ASSERT_FALSE(paper.isNull());
+        EXPECT_EQ(paper.width() > paper.height(), c.wide) << "the paper";
+        PostAppEvent(kEventClose, {}, {}, d);
+        dispatchAll();
+    }
+}
+
 // The preview opened from the dialog: zoomed, paged and scrolled by its buttons and bars, the
 // painter evaluated with its eight names for page 1 of 3 and then the pages after it.
 TEST_F(PrinterDialogTest, PreviewShowsThePainterPagesAndGivesTheFocusBack) {
