@@ -32,6 +32,14 @@ int bufferLimit(int bufferLength) {
     return bufferLength > 0 ? bufferLength : 32767;
 }
 
+// A text the program puts into a field is read from its start: the field shows its beginning,
+// the cursor before the first character (Qt puts it after the last, showing the end of a long
+// text). What the user types moves the cursor as it goes.
+void showFromStart(QLineEdit& edit, const QString& text) {
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
 // The next control that the Tab key would reach.
 void focusNext(QWidget* from) {
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
@@ -159,7 +167,7 @@ Value XbpSLE::currentValue() {
 }
 
 void XbpSLE::showValue(const Value& v) {
-    static_cast<QLineEdit*>(widget())->setText(qtextOf(v));
+    showFromStart(*static_cast<QLineEdit*>(widget()), qtextOf(v));
 }
 
 // ---- Multi-line edit
@@ -313,8 +321,8 @@ Value XbpComboBox::currentValue() {
 
 void XbpComboBox::showValue(const Value& v) {
     auto* combo = static_cast<QComboBox*>(widget());
-    if (combo->isEditable()) {
-        combo->setEditText(qtextOf(v));
+    if (combo->isEditable() && combo->lineEdit()) {
+        showFromStart(*combo->lineEdit(), qtextOf(v));
     } else {
         combo->setCurrentIndex(combo->findText(qtextOf(v)));
     }

@@ -75,8 +75,10 @@ TEST_F(Controls, BoundEntryFieldsAndCheckBoxesWriteIntoTheSharedArray) {
     EXPECT_EQ(static_cast<QLineEdit*>(file->widget())->text(), "data.dat");
 
     file->widget()->setFocus();
+    QTest::keyClick(file->widget(), Qt::Key_End);
     QTest::keyClicks(file->widget(), "x");
     count->widget()->setFocus();
+    QTest::keyClick(count->widget(), Qt::Key_End);
     QTest::keyClick(count->widget(), Qt::Key_Backspace);
     QTest::keyClicks(count->widget(), "345");  // the buffer holds three
     QTest::mouseClick(check->widget(), Qt::LeftButton, {}, kOnTheBox);
@@ -88,6 +90,39 @@ TEST_F(Controls, BoundEntryFieldsAndCheckBoxesWriteIntoTheSharedArray) {
     QTest::mouseClick(check->widget(), Qt::LeftButton, {}, kOnTheBox);
     dispatchAll();
     EXPECT_FALSE(description[3].logical());
+}
+
+// A text the program puts into a field too narrow for it shows from its start, in an entry
+// field and in an editable combo box; the user's typing goes where the user puts the cursor.
+TEST_F(Controls, AFieldShowsTheProgramsTextFromItsStart) {
+    const std::string labels = "graf1,graf2,graf3,graf4,graf5,graf6,graf7,graf8,graf9";
+    auto field = make_<XbpSLE>({10, 100}, {80, 24});
+    field->bufferLength = 200;
+    field->create();
+    auto combo = make_<XbpComboBox>({10, 60}, {80, 24});
+    combo->type = 2;
+    combo->bufferLength = 200;
+    combo->create();
+    const struct {
+        const char* what;
+        Ref<XbpWindow> control;
+        QLineEdit* edit;
+    } cases[] = {
+        {"entry field", field, static_cast<QLineEdit*>(field->widget())},
+        {"combo box", combo, static_cast<QComboBox*>(combo->widget())->lineEdit()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.control->setData(labels);
+        EXPECT_EQ(c.edit->cursorPosition(), 0);
+        EXPECT_LT(c.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10)
+            << "the start in view";
+        c.edit->setFocus();
+        QTest::keyClick(c.edit, Qt::Key_End);
+        QTest::keyClicks(c.edit, ",x");
+        EXPECT_EQ(c.edit->text().toStdString(), labels + ",x");
+        EXPECT_EQ(c.edit->cursorPosition(), static_cast<int>(labels.size()) + 2);
+    }
 }
 
 TEST_F(Controls, RadioButtonsOfOneParentFormAGroup) {

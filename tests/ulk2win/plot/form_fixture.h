@@ -99,9 +99,11 @@ class PlotFormTest : public MainWindowTest {
         QTest::mouseClick(control->widget(), Qt::LeftButton, {}, hitPoint(control->widget()));
         dispatchAll();
     }
+    // Types at the end of what the field holds, as a user who clicks behind its text.
     void type(const Ref<XbpWindow>& field, const std::string& keys) {
         ASSERT_TRUE(field);
         field->widget()->setFocus();
+        static_cast<QLineEdit*>(field->widget())->end(false);
         QTest::keyClicks(field->widget(), QString::fromStdString(keys));
         dispatchAll();
     }

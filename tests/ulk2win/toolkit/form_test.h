@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -25,8 +26,10 @@ class FormTest : public GuiTest {
         dispatchAll();
     }
 
+    // Types at the end of what an entry field holds, as a user who clicks behind its text.
     void type(const Ref<XbpWindow>& control, const char* keys) {
         focus(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(control->widget())) edit->end(false);
         QTest::keyClicks(control->widget(), keys);
         dispatchAll();
     }

@@ -52,6 +52,7 @@ TEST_F(Builders, AFormBoundToTheCallersRecordEditsItInPlace) {
     EXPECT_TRUE(form.draw->childList()[1]->getData().logical()) << "entry 2, the second made";
 
     type(form.file, "x");
+    static_cast<QLineEdit*>(form.fromX->widget())->end(false);
     QTest::keyClick(form.fromX->widget(), Qt::Key_Backspace);
     type(form.fromX, "-5");
     type(form.toY, "0");
