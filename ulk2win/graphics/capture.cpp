@@ -62,33 +62,41 @@ bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap
     return oBitmap.draw(oTargetPS, GraPoint{aPos.x, aPos.y});
 }
 
-bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const Value& aPosBmp,
-                  const Value& aSizBmp, const Value& cNamBmp, const Ref<XbpWindow>& oPareI,
-                  const Value& nBits, std::optional<double> nTransC) {
-    const Ref<XbpDialog> main = mainWindow();
-    Ref<XbpWindow> source = oPareI;
-    if (!source && main) source = main->drawingArea();
+Ref<XbpBitmap> windowPicture(const Ref<XbpWindow>& oWindow, PosXY aPos, SizeWH aSize,
+                             const Value& nBits, std::optional<double> nTransC) {
+    if (!oWindow || !oWindow->isCreated()) return {};
+    QImage shown = oWindow->snapshot();
+    XbpPresSpace screen;
+    screen.create(shown.isNull() ? nullptr : &shown, {}, kGraUnitPixel, oWindow.get());
+    return GraSaveScreen(screen, aPos, aSize, 1, nBits, nTransC);
+}
+
+bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Value& nBits) {
     std::string name;
     if (cNamBmp.isNil()) {
         name = fCreFilN("zap000.bmp");
     } else if (cNamBmp.isText()) {
         name = cNamBmp.str();
     }
-    if (!source || name.empty()) return notWritten(name);
+    if (!picture || name.empty() || !picture->saveFile(name, fPictureFormat(name, nBits), 0))
+        return notWritten(name);
+    return true;
+}
 
-    QImage shown = source->snapshot();
-    XbpPresSpace screen;
-    screen.create(shown.isNull() ? nullptr : &shown, {}, kGraUnitPixel, source.get());
+bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const Value& aPosBmp,
+                  const Value& aSizBmp, const Value& cNamBmp, const Ref<XbpWindow>& oPareI,
+                  const Value& nBits, std::optional<double> nTransC) {
+    const Ref<XbpDialog> main = mainWindow();
+    Ref<XbpWindow> source = oPareI;
+    if (!source && main) source = main->drawingArea();
     PosXY pos{-6, -22};
-    SizeWH size = main ? main->currentSize() : source->currentSize();
+    SizeWH size = main ? main->currentSize() : source ? source->currentSize() : SizeWH{};
     size.height -= 2;
     if (aPosBmp.isArray() && aSizBmp.isArray()) {
         pos = PosXY::from(aPosBmp);
         size = SizeWH::from(aSizBmp);
     }
-    const Ref<XbpBitmap> bitmap = GraSaveScreen(screen, pos, size, 1, nBits, nTransC);
-    if (!bitmap || !bitmap->saveFile(name, fPictureFormat(name, nBits), 0)) return notWritten(name);
-    return true;
+    return savePicture(windowPicture(source, pos, size, nBits, nTransC), cNamBmp, nBits);
 }
 
 bool fBmp2Clipboard(std::string_view cFileName) {

@@ -203,6 +203,14 @@ bool fSaveScr2Bmp(const Value& nEvent = {}, const Value& mp1 = {}, const Value& 
                   const Value& oXbp = {}, const Value& aPosBmp = {}, const Value& aSizBmp = {},
                   const Value& cNamBmp = {}, const Ref<XbpWindow>& oPareI = {},
                   const Value& nBits = {}, std::optional<double> nTransC = std::nullopt);
+// The picture of the area aPos, aSize (pixels from the lower-left corner) of the window's own
+// content as it stands now, nTransC marking a transparent colour; null when the window is gone
+// or the area is empty.
+Ref<XbpBitmap> windowPicture(const Ref<XbpWindow>& oWindow, PosXY aPos, SizeWH aSize,
+                             const Value& nBits = {}, std::optional<double> nTransC = std::nullopt);
+// Writes the picture into the file cNamBmp, named and formatted as fSaveScr2Bmp does it; false,
+// told in red in the status line, when there is no picture or it was not written.
+bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Value& nBits = {});
 // Draws the bitmap at aPos.
 bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap);
 // Puts the picture of the file on the clipboard; false when there is no such picture.

@@ -16,7 +16,11 @@ bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp) {
     const Ref<XbpWindow> area = oDlg ? Ref<XbpWindow>(oDlg->drawingArea()) : Ref<XbpWindow>();
     if (!area) return false;
     const SizeWH size = area->currentSize();
+    // The user may close the window during the wait: its picture is then what it showed
+    // before.
+    const Ref<XbpBitmap> drawn = windowPicture(area, {0, 0}, size);
     fWaitSec(kPaintSeconds);
+    if (!area->isCreated()) return savePicture(drawn, cFileBmp);
     return fSaveScr2Bmp({}, {}, {}, {}, Array{0, 0}, size.toArray(), cFileBmp, area);
 }
 

@@ -383,6 +383,36 @@ TEST_F(Capturing, AFailedCaptureIsToldAndCopiesNothing) {
     EXPECT_TRUE(copiedPictures().empty());
 }
 
+// The user closes the graph window as soon as it shows, within the capture's two seconds: the
+// picture file holds what the window showed, and the status line tells no failure.
+TEST_F(Capturing, AWindowClosedDuringTheWaitLeavesThePictureItShowed) {
+    QTimer closer;
+    closer.setInterval(0);
+    closer.callOnTimeout([&closer] {
+        for (const Ref<XbpDialog>& window : graphWindows()) {
+            if (!window->isVisible()) continue;
+            PostAppEvent(kEventClose, {}, {}, window);
+            closer.stop();
+        }
+    });
+    closer.start();
+    const Ref<XbpDialog> window = fSuperPlotPlot(pod);
+    closer.stop();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isDestroyed()) << "closed before the picture was taken";
+    EXPECT_EQ(status().find("not possible"), std::string::npos) << status();
+    EXPECT_NE(statusColour(), kColorDarkRed);
+    const QImage captured =
+        QImage(QString::fromStdString(file("Graf.JPG"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(captured.isNull());
+
+    pod[kPlotCapturePicture] = false;
+    const Ref<XbpDialog> again = plot();
+    const QImage drawn = shown(again);
+    ASSERT_EQ(captured.size(), drawn.size());
+    EXPECT_LE(clearlyDifferentPixels(captured, drawn), 3000) << "JPEG blurs the lines a little";
+}
+
 TEST_F(GraphWindow, AWindowClosedBeforeItsPictureIsTakenLeavesTheOldFile) {
     programTemp.write("Graf.JPG", "an old picture");
     const Ref<XbpDialog> window = plot();
