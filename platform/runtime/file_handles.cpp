@@ -35,8 +35,11 @@ bool folderExists(const std::string& path) {
 }
 
 int openFile(const std::string& path, int flags, mode_t permissions) {
-    const int fd = detail::openPath(path, flags, permissions);
+    // A pipe opens at once instead of waiting for its other end (one that no one writes into
+    // reads as empty); reading then waits for its data as from any file.
+    const int fd = detail::openPath(path, flags | O_NONBLOCK, permissions);
     if (fd < 0) return -1;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens for reading here
         ::close(fd);

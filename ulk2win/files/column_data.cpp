@@ -111,8 +111,9 @@ bool partOfNumbers(char delimiter) {
 // the file) sizes the table.
 template <class Lines>
 Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool convert,
-                   bool dropEmpty, long bytesLeft, DataEnd* end = nullptr) {
-    detail::skipLines(reader, nSkip);
+                   bool dropEmpty, long bytesLeft, DataEnd* end = nullptr,
+                   const HeaderLine& header = {}) {
+    detail::skipLines(reader, nSkip, header);
     const long headerBytes = reader.consumed();
     Array table;
     std::vector<Value> cells;
@@ -138,7 +139,8 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
     return table;
 }
 
-// The bytes from the handle's position to the end of the file.
+// The bytes from the handle's position to the end of the file; 0 for a pipe, whose end no one
+// knows.
 long bytesToEnd(int handle) {
     const long here = FSEEK(handle, 0, kSeekCur);
     const long end = FSEEK(handle, 0, kSeekEnd);
@@ -156,10 +158,10 @@ Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
 }
 
 Array fReadFile2ArrayM(std::string_view cFile, long nSkip, std::string_view cChk, bool lConvert,
-                       bool lPoln, DataEnd* end) {
+                       bool lPoln, DataEnd* end, const HeaderLine& header) {
     if (!fFileExist(cFile)) return {};
     const int handle = FOPEN(cFile, kOpenRead);
-    Array table = fReadFile2ArrayM_Open(handle, nSkip, cChk, lConvert, lPoln, end);
+    Array table = fReadFile2ArrayM_Open(handle, nSkip, cChk, lConvert, lPoln, end, header);
     FCLOSE(handle);
     return table;
 }
@@ -173,20 +175,21 @@ Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip, std::string_view c
 }
 
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip, std::string_view cChk, bool lConvert, bool lPoln,
-                            DataEnd* end) {
-    if (FSEEK(nOpen, 0, kSeekCur) < 0) return {};
+                            DataEnd* end, const HeaderLine& header) {
+    if (!detail::readable(nOpen)) return {};
     const long size = bytesToEnd(nOpen);
     return detail::withReader(nOpen, kDataBlock, [&](detail::LineReader& reader) {
-        return readRowTable(reader, nSkip, cChk, lConvert, lPoln, size, end);
+        return readRowTable(reader, nSkip, cChk, lConvert, lPoln, size, end, header);
     });
 }
 
 bool readDataLines(std::string_view cFile, long nSkip,
-                   const std::function<void(std::string_view)>& line, DataEnd* end) {
+                   const std::function<void(std::string_view)>& line, DataEnd* end,
+                   const HeaderLine& header) {
     if (!fFileExist(cFile)) return false;
     const int handle = FOPEN(cFile, kOpenRead);
     detail::LineReader reader(handle, kDataBlock);
-    detail::skipLines(reader, nSkip);
+    detail::skipLines(reader, nSkip, header);
     forEachDataLine(reader, nSkip, end, line);
     FCLOSE(handle);
     return true;

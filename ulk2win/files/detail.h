@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/runtime.h"
+#include "ulk2win/files/files.h"
 
 namespace detail {
 
@@ -65,24 +66,34 @@ class TextLines {
     long consumed_ = 0;
 };
 
+// Whether the handle is open for reading: a file, or a pipe, which has no position.
+inline bool readable(int handle) {
+    return FSEEK(handle, 0, kSeekCur) >= 0 || FERROR() != kInvalidHandle;
+}
+
 // Runs `use` on a reader over the handle from its position, then sets the handle's position
-// after the last line the reader gave: a handle that is not open gives no lines.
+// after the last line the reader gave: a handle that is not open gives no lines. A pipe is read
+// from where it stands, and what the reader took past its last line is gone with it.
 template <class Use>
 auto withReader(int handle, std::size_t blockSize, Use use) {
     const long start = FSEEK(handle, 0, kSeekCur);
-    LineReader reader(start < 0 ? -1 : handle, blockSize);
+    LineReader reader(readable(handle) ? handle : -1, blockSize);
     auto result = use(reader);
     if (start >= 0) FSEEK(handle, start + reader.consumed(), kSeekSet);
     return result;
 }
 
-// Reads past header lines: none for 0, otherwise lines until `count` are read or the lines
-// end; the count is tested after each line, so a negative count reads one line.
+// Reads past header lines, each given to `header` when there is one: none for 0, otherwise
+// lines until `count` are read or the lines end; the count is tested after each line, so a
+// negative count reads one line.
 template <class Lines>
-void skipLines(Lines& lines, long count) {
+void skipLines(Lines& lines, long count, const HeaderLine& header = {}) {
     if (count == 0) return;
     long read = 0;
-    while (lines.next() && ++read < count) {
+    while (const std::optional<std::string_view> line = lines.next()) {
+        ++read;
+        if (header) header(read, *line);
+        if (read >= count) return;
     }
 }
 

@@ -126,25 +126,34 @@ struct DataEnd {
     long linesAfter = 0;
 };
 
+// A header line as the reading of a column data file passes it: its number (1 for the file's
+// first line) and its text. A reader that keeps header texts (a title, labels) takes them so,
+// and the file is read once: a pipe cannot be read again.
+using HeaderLine = std::function<void(long number, std::string_view text)>;
+
 // The row table of a column data file after `nSkip` header lines; with `lConvert` every field
 // is the number VAL reads from it. A missing or unreadable file gives {} after a box. `end`,
-// when given, receives where the data lines ended.
+// when given, receives where the data lines ended; `header`, when given, each header line.
 Array fReadFile2ArrayM(std::string_view cFile, long nSkip = 0, std::string_view cChk = " ",
-                       bool lConvert = false, bool lPoln = true, DataEnd* end = nullptr);
+                       bool lConvert = false, bool lPoln = true, DataEnd* end = nullptr,
+                       const HeaderLine& header = {});
 // As fReadFile2ArrayM, the file read whole at once.
 Array fReadFile2ArrayMemo(std::string_view cFile, long nSkip = 0, std::string_view cChk = " ",
                           bool lConvert = false, bool lPoln = true);
 // As fReadFile2ArrayM, from the position of a handle the caller opened: no check, no open and
 // no close; the handle is left after the line that ended the data (with `end`, at the end of
-// the file, whose lines after the data were counted).
+// the file, whose lines after the data were counted). A pipe, which has no position, is read
+// from where it stands.
 Array fReadFile2ArrayM_Open(int nOpen, long nSkip = 0, std::string_view cChk = " ",
-                            bool lConvert = false, bool lPoln = true, DataEnd* end = nullptr);
+                            bool lConvert = false, bool lPoln = true, DataEnd* end = nullptr,
+                            const HeaderLine& header = {});
 // The data lines of a column data file read as fReadFile2ArrayM reads them (the file check and
 // its box, `nSkip` header lines, the data up to the first line of blanks), each handed to
 // `line` as it stands instead of kept in a table. False when the file check failed. `end`,
-// when given, receives where the data lines ended.
+// when given, receives where the data lines ended; `header`, when given, each header line.
 bool readDataLines(std::string_view cFile, long nSkip,
-                   const std::function<void(std::string_view)>& line, DataEnd* end = nullptr);
+                   const std::function<void(std::string_view)>& line, DataEnd* end = nullptr,
+                   const HeaderLine& header = {});
 // The fields of a data line as fLine2Array splits it, into `fields`: texts in the line.
 void splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
                    std::vector<std::string_view>& fields);

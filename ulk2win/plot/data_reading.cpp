@@ -30,13 +30,6 @@ std::string_view unquoted(std::string_view label) {
     return onePair ? inner : label;
 }
 
-// Line `n` of the file, or none when it has fewer lines.
-std::optional<std::string> headerLine(std::string_view file, long n) {
-    const Array lines = fReadArray1(file, n);
-    if (lines.size() < static_cast<std::size_t>(n)) return std::nullopt;
-    return lines[static_cast<std::size_t>(n)].str();
-}
-
 // The fields of the labels line at the Y column numbers as written, each followed by the
 // delimiter; empty fields are kept, so a label keeps its column's place.
 std::string curveLabels(const Array& aPoda, std::string_view line, std::string_view delimiter) {
@@ -207,39 +200,46 @@ plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, cons
     return line;
 }
 
-ReadingNote plot_detail::readHeaderTexts(Array aPoda) {
-    ReadingNote note;
+plot_detail::HeaderTexts::HeaderTexts(const Array& aPoda, ReadingNote& note) {
     note.file = aPoda.get(kPlotDataFile).strOr("");
     note.delimiter = descriptionDelimiter(aPoda);
-    const long n = skipCount(aPoda);
-    long extra = 0;
-    const bool fromFile = !EMPTY(std::string_view(note.file));
-    if (flagAt(aPoda, kPlotReadFromFile, 1)) {
-        extra = 1;
-        const std::optional<std::string> line = headerLine(note.file, n + extra);
-        aPoda[kPlotGraphTitle] = printablePart(line.value_or(""));
-        if (line && fromFile) note.titleLine = n + extra;
+    note.header = skipCount(aPoda);
+    if (flagAt(aPoda, kPlotReadFromFile, 1)) titleLine_ = ++note.header;
+    if (flagAt(aPoda, kPlotReadFromFile, 2)) labelsLine_ = ++note.header;
+}
+
+HeaderLine plot_detail::HeaderTexts::taker() {
+    return [this](long number, std::string_view text) {
+        if (number == titleLine_) title_ = std::string(text);
+        if (number == labelsLine_) labels_ = std::string(text);
+    };
+}
+
+void plot_detail::HeaderTexts::writeInto(Array aPoda, ReadingNote& note) const {
+    if (titleLine_ > 0) {
+        aPoda[kPlotGraphTitle] = printablePart(title_.value_or(""));
+        if (title_) note.titleLine = titleLine_;
     }
-    if (flagAt(aPoda, kPlotReadFromFile, 2)) {
-        extra += 1;
-        const std::optional<std::string> line = headerLine(note.file, n + extra);
-        aPoda[kPlotCurveLabels] = line ? curveLabels(aPoda, *line, note.delimiter) : std::string();
-        if (line && fromFile) {
-            note.labelsLine = n + extra;
-            note.labelsAreNumbers = numbersOnly(aPoda, *line, note.delimiter);
+    if (labelsLine_ > 0) {
+        aPoda[kPlotCurveLabels] =
+            labels_ ? curveLabels(aPoda, *labels_, note.delimiter) : std::string();
+        if (labels_) {
+            note.labelsLine = labelsLine_;
+            note.labelsAreNumbers = numbersOnly(aPoda, *labels_, note.delimiter);
         }
     }
-    note.header = n + extra;
-    return note;
 }
 
 Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {
-    ReadingNote read = plot_detail::readHeaderTexts(aPoda);
+    ReadingNote read;
+    plot_detail::HeaderTexts header(aPoda, read);
     aXYval = Array();
     read.missingFile = !EMPTY(std::string_view(read.file)) && !fFileExist(read.file);
     if (!read.missingFile && !EMPTY(std::string_view(read.file))) {
-        aXYval = fReadFile2ArrayM(read.file, read.header, read.delimiter, false, false, &read.end);
+        aXYval = fReadFile2ArrayM(read.file, read.header, read.delimiter, false, false, &read.end,
+                                  header.taker());
     }
+    header.writeInto(aPoda, read);
     if (note) *note = read;
     if (read.missingFile) return Array();
     if (!plot_detail::hasData(aXYval)) {

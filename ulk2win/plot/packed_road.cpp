@@ -297,12 +297,13 @@ class PackedReading {
 plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncertainty) {
     PackedOutcome outcome;
     ReadingNote& note = outcome.reading;
-    note = readHeaderTexts(aPoda);
+    HeaderTexts header(aPoda, note);
     PackedReading reading(aPoda, uncertainty);
     if (!EMPTY(std::string_view(note.file))) {
         note.missingFile = !readDataLines(
             note.file, note.header, [&reading](std::string_view line) { reading.line(line); },
-            &note.end);
+            &note.end, header.taker());
     }
+    header.writeInto(aPoda, note);
     return reading.finish(std::move(outcome));
 }

@@ -37,10 +37,23 @@ struct ColumnSelection {
 };
 ColumnSelection selectionOf(const Array& aPoda);
 
-// Reads the title and labels lines from the data file into the description, as its flags ask;
-// gives what the reading tells of them: the file, the lines before the first data line (the
-// skipped ones, the title and labels lines), and which lines the title and labels came from.
-ReadingNote readHeaderTexts(Array aPoda);
+// The title and labels lines that the description's flags ask for, taken from the data file's
+// header lines as the reading of its data passes them, so that the file is read once.
+class HeaderTexts {
+  public:
+    // Notes in `note` the file, its delimiter and the lines before the first data line: the
+    // skipped ones, the title and labels lines.
+    HeaderTexts(const Array& aPoda, ReadingNote& note);
+    // What the reading hands its header lines to; it lives no longer than this.
+    HeaderLine taker();
+    // The title and labels into the description, as its flags ask (a line the file did not
+    // have gives an empty text), and into `note` which lines they came from.
+    void writeInto(Array aPoda, ReadingNote& note) const;
+
+  private:
+    long titleLine_ = 0, labelsLine_ = 0;
+    std::optional<std::string> title_, labels_;
+};
 
 // A row table's longest row: its number (the first of the longest; 0 for no rows) and its
 // number of fields.

@@ -1,4 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
@@ -220,6 +227,45 @@ TEST_F(ColumnData, ManyRowsAcrossReadBlocks) {
     EXPECT_EQ(show(table[1]), show(Array{"0", "0", "0"}));
     EXPECT_EQ(show(table[54321]), show(Array{"54320", "108640", "-54320"}));
     EXPECT_EQ(show(table[100000]), show(Array{"99999", "199998", "-99999"}));
+}
+
+// A pipe (a FIFO) is read once, as its data comes: the header lines handed on as they pass and
+// every row, across blocks that arrive piecemeal. One that no one writes into opens at once and
+// reads as empty.
+TEST_F(ColumnData, APipeIsReadOnceAsItsDataComes) {
+    const std::string pipe = folder / "feed.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Read and written, so that it opens at once and the writer never meets a closed pipe.
+    const int feed = ::open(pipe.c_str(), O_RDWR);
+    ASSERT_GE(feed, 0);
+    constexpr int kRows = 100000;
+    std::thread writer([feed] {
+        std::string chunk = "A title\r\nx,y\r\n";
+        for (int i = 1; i <= kRows; ++i) {
+            chunk += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
+            if (i % 1000 != 0 && i != kRows) continue;
+            for (std::size_t done = 0; done < chunk.size();) {
+                const ssize_t put = ::write(feed, chunk.data() + done, chunk.size() - done);
+                if (put <= 0) return;
+                done += static_cast<std::size_t>(put);
+            }
+            chunk.clear();
+        }
+        ::close(feed);
+    });
+    std::vector<std::string> header;
+    DataEnd end;
+    const Array table =
+        fReadFile2ArrayM(pipe, 2, ",", false, false, &end,
+                         [&header](long, std::string_view line) { header.emplace_back(line); });
+    writer.join();
+    EXPECT_EQ(header, (std::vector<std::string>{"A title", "x,y"}));
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(show(table[1]), show(Array{"1", "2"}));
+    EXPECT_EQ(show(table[kRows]), show(Array{"100000", "200000"}));
+    EXPECT_EQ(end.dataLines, kRows);
+
+    EXPECT_EQ(show(fReadFile2ArrayM(pipe, 0, ",", false, false)), "{}") << "no one writes";
 }
 
 class DataFileChecks : public GuiTest {

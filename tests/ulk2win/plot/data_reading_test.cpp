@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
@@ -76,6 +81,60 @@ TEST_F(DataReading, HeaderTitleAndLabelsLines) {
 
 // A CSV header as statistics packages write it: each name in one pair of double quotes, which
 // the legend shows without them; any other quote stays as it stands.
+// A pipe (a FIFO) can be read only once: the reading of "Min,Max" and that of "Plot" take its
+// title and labels lines on the way to its rows, and lose none of them.
+TEST_F(DataReading, APipeGivesItsTitleLabelsAndEveryRow) {
+    const std::string pipe = folder / "feed.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    pod[kPlotDataFile] = pipe;
+    pod[kPlotReadFromFile] = Array{true, true};
+    pod[kPlotYColumns] = "2";
+    pod[kPlotDelimiter] = ",";
+    pod[kPlotScaleFrom] = Array{"0", "0"};
+    pod[kPlotScaleTo] = Array{"50000", "100000"};
+    pod[kPlotScaleStep] = Array{"10000", "20000"};
+    // More than a pipe holds, so that the writer ends only after the reading has begun.
+    constexpr int kRows = 50000;
+    std::string bytes = "Doubling\r\nx,twice x\r\n";
+    for (int i = 1; i <= kRows; ++i)
+        bytes += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
+    const auto feed = [&] {
+        const int fd = ::open(pipe.c_str(), O_RDWR);
+        return std::thread([fd, &bytes] {
+            for (std::size_t done = 0; done < bytes.size();) {
+                const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (put <= 0) break;
+                done += static_cast<std::size_t>(put);
+            }
+            ::close(fd);
+        });
+    };
+    {
+        SCOPED_TRACE("Min,Max");
+        std::thread writer = feed();
+        Array table;
+        fSuperPlotVnesi(pod, table);
+        writer.join();
+        EXPECT_EQ(pod[kPlotGraphTitle].str(), "Doubling");
+        EXPECT_EQ(pod[kPlotCurveLabels].str(), "twice x,");
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(kRows));
+        EXPECT_EQ(show(table[kRows]), show(Array{"50000", "100000"}));
+    }
+    {
+        SCOPED_TRACE("Plot");
+        pod[kPlotGraphTitle] = "";
+        pod[kPlotCurveLabels] = "";
+        std::thread writer = feed();
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        writer.join();
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->title, "Doubling");
+        EXPECT_EQ(pod[kPlotCurveLabels].str(), "twice x,");
+        EXPECT_EQ(graph->reading.end.dataLines, kRows);
+    }
+    EXPECT_TRUE(service.boxes().empty());
+}
+
 TEST_F(DataReading, LabelsInOnePairOfQuotesLoseThem) {
     folder.write("data.dat",
                  "\"\",\"MEDV\",\"unemp\" ,\"in\"fl\",\"half,q\",\"\",\"\r\n"
