@@ -23,7 +23,6 @@ start_program "$(basename "$program")" "$tmp/work"
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301
 readonly titleX=366 titleY=343 plotX=432 plotY=559
 
-shown() { xdotool search --name "$1" 2>/dev/null; }
 type_into() {
     click "$1" "$2"
     xdotool key ctrl+a BackSpace
@@ -38,28 +37,25 @@ red_status() {
         -fx "r > 0.5 && g < 0.3 && b < 0.3 ? 1 : 0" -format "%[fx:mean*w*h]" info:)
     awk -v n="$red" 'BEGIN { exit !(n > 20) }'
 }
-wait_red_status() {
-    for _ in $(seq 100); do red_status && return 0; sleep 0.2; done
-    return 1
-}
+# The work of Min,Max is done when the status line tells its end in red, a sign that lasts, or
+# when it stopped at a box.
+told_or_box() { red_status || shown "^Warning" >/dev/null; }
 
+main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
-sleep 0.5
+wait_until changed_at "$tmp/empty.png" "$minMaxX" "$minMaxY" || fail "Plot opened no form"
 type_into "$fieldX" "$fieldY" world.dat
 red_status && fail "the status line is red before Min,Max"
 click "$minMaxX" "$minMaxY"
-while shown "^Working\.\.\.$" >/dev/null; do sleep 0.2; done
+wait_until told_or_box || fail "after Min,Max the status line tells nothing in red"
 shown "^Warning" >/dev/null && fail "Min,Max showed a box"
-wait_red_status || fail "after Min,Max the status line tells nothing in red"
 
 type_into "$titleX" "$titleY" "Coastline"
 click "$plotX" "$plotY"
-graph=$(timeout 20 xdotool search --sync --name "^Coastline$" | head -n1) ||
-    fail "Plot opened no graph window"
-wait_red_status || fail "after Plot the status line tells nothing in red"
+await_shown "^Coastline$" "Plot opened no graph window" >/dev/null
+wait_until red_status || fail "after Plot the status line tells nothing in red"
 import -window root "${TMPDIR:-/tmp}/vantor-blank-line-stop.png" 2>/dev/null || true
 xdotool key Escape
-for _ in $(seq 50); do shown "^Coastline$" >/dev/null || break; sleep 0.1; done
-shown "^Coastline$" >/dev/null && fail "Esc did not close the graph window"
+await_gone "^Coastline$" "Esc did not close the graph window"
 quit_program
 echo "the status line told the blank line's stop after Min,Max and Plot"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display of its own, with a window manager or without
-# one, and drives it through xdotool where things go wrong: "Min,Max" on a data file of two
-# million rows shows the busy popup with its text drawn while the work runs; "Min,Max" on an
-# empty data file shows its boxes, each answered with Enter; "Plot" with empty increments shows
-# a box that names them and opens no graph window; "Plot" with increments of 0, which cannot be
-# drawn, opens the graph window with a box over it, and once the box is answered with Enter the
+# one, and drives it through xdotool where things go wrong: "Min,Max" on a data file that is a
+# pipe fed by this run shows the busy popup with its text drawn while the work runs (the data
+# ends only once the popup has been seen drawn, so that the work outlasts the look however late
+# a loaded machine maps the popup); "Min,Max" on an empty data file shows its boxes, each
+# answered with Enter; "Plot" with empty increments shows a box that names them and opens no
+# graph window; "Plot" with increments of 0, which cannot be drawn, opens the graph window with
+# a box over it, and once the box is answered with Enter the
 # graph window stands in front of the main window and Esc closes it; then "Close" closes the
 # form and "Quit" ends the program, which writes the settings file.
 #
@@ -18,10 +20,25 @@ mkdir -p "$tmp/prog" "$tmp/work"
 cp "$program" "$help" "$tmp/prog/"
 : >"$tmp/work/empty.dat"
 printf '1,2\r\n2,3\r\n3,1\r\n' >"$tmp/work/three.dat"
-awk 'BEGIN { for (i = 1; i <= 2000000; i++) printf "%d,%d\r\n", i, 2 * i }' >"$tmp/work/long.dat"
 
 start_window_manager "$wm"
 start_program "$(basename "$program")" "$tmp/work"
+
+# Opened for reading and writing, the pipe opens at once, and its data ends only when this run
+# closes it: opened after the program and the window manager have started, so that they hold no
+# end of it.
+mkfifo "$tmp/work/long.dat"
+exec {feed}<>"$tmp/work/long.dat"
+rows=0 feeder=""
+trap '[ -n "$feeder" ] && kill "$feeder" 2>/dev/null; cleanup' EXIT
+# Lets the next block of rows (more than the program reads at once) into the pipe, once the
+# last block has gone in.
+let_rows_through() {
+    [ -n "$feeder" ] && kill -0 "$feeder" 2>/dev/null && return 0
+    awk -v from="$rows" \
+        'BEGIN { for (i = from + 1; i <= from + 5000; i++) printf "%d,%d\r\n", i, 2 * i }' >&"$feed" &
+    feeder=$! rows=$((rows + 5000))
+}
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
@@ -71,20 +88,22 @@ wait_until changed_at "$tmp/empty.png" "$minMaxX" "$minMaxY" || fail "Plot opene
 
 name_data_file long.dat
 click "$minMaxX" "$minMaxY"
-popup=$(await_shown "^Working\.\.\.$" "Min,Max showed no busy popup")
-started=$SECONDS
-# Each look takes a picture and two counts of it, which a loaded machine makes slow: the popup
-# is looked at for as long as it stands, up to a minute.
-drawn=""
-while [ $((SECONDS - started)) -lt 60 ]; do
-    drawn_popup "$popup" && { drawn=1; break; }
-    shown "^Working\.\.\.$" >/dev/null || break
+# Each look lets a block of rows through, so that the program goes on reading and painting,
+# and the data does not end while the popup is looked for.
+popup="" drawn="" started=$SECONDS
+while [ $((SECONDS - started)) -lt "$patience" ]; do
+    let_rows_through
+    [ -n "$popup" ] || popup=$(shown "^Working\.\.\.$" | head -n1) || true
+    [ -n "$popup" ] && drawn_popup "$popup" && { drawn=1; break; }
     sleep 0.1
 done
+[ -n "$popup" ] || fail "Min,Max showed no busy popup"
 [ -n "$drawn" ] || fail "the busy popup was not drawn while the work ran"
-# The sanitizer build, on a machine that runs the whole suite at once, can take long for the rows.
-while shown "^Working\.\.\.$" >/dev/null && [ $((SECONDS - started)) -lt 300 ]; do sleep 0.2; done
-shown "^Working\.\.\.$" >/dev/null && fail "the busy popup did not close"
+# The data ends once the last block has gone in: the program reads to the end and finishes.
+wait "$feeder" || fail "the rows could not be fed"
+feeder=""
+exec {feed}>&-
+await_gone "^Working\.\.\.$" "the busy popup did not close"
 
 name_data_file empty.dat
 click "$minMaxX" "$minMaxY"
