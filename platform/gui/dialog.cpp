@@ -287,12 +287,15 @@ void XbpDialog::applyWindowFlags() {
     if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
     const bool shown = w->isVisible();
     if (w->windowFlags() != flags) {
+        if (shown) awaitWindowManager(w->windowHandle(), true);
         w->setWindowFlags(flags);
         placeWidget();
     }
     if (shown && w->isVisible()) return;
     standOverBlocked();
-    if (shown) w->show();
+    if (!shown) return;
+    awaitWindowManager(w->windowHandle(), false);
+    w->show();
 }
 
 // The window manager reads the window that a dialog window stands over when it is shown.

@@ -10,6 +10,8 @@
 
 #include "platform/gui/gui.h"
 
+class QWindow;
+
 struct QueuedEvent {
     int code = kEventNone;
     Value mp1;
@@ -164,6 +166,12 @@ QWidget* controlTakingKeys(XbpDialog* dialog);
 // controls stand on the screen, a radio group reached at its checked button; false when the
 // focus is in no dialog.
 bool tabInScreenOrder(bool next);
+
+// Waits until the window manager of an X display holds a window just shown (`held`), or has let
+// go of one just hidden: a window is hidden and shown again only so, else the manager may
+// still be taking it up or down when it is shown anew, and leaves it unmapped, unseen. Nothing
+// on other displays or without a window manager.
+void awaitWindowManager(QWindow* window, bool held);
 
 // The Qt file dialog of the default interaction service; "" on cancel.
 std::string qtFileDialog(const FileDialogRequest& request);
