@@ -30,7 +30,7 @@ start_program "$(basename "$program")" "$tmp/work"
 mkfifo "$tmp/work/long.dat"
 exec {feed}<>"$tmp/work/long.dat"
 rows=0 feeder=""
-trap '[ -n "$feeder" ] && kill "$feeder" 2>/dev/null; cleanup' EXIT
+trap 'set +e; [ -n "$feeder" ] && kill "$feeder" 2>/dev/null; cleanup' EXIT
 # Lets the next block of rows (more than the program reads at once) into the pipe, once the
 # last block has gone in.
 let_rows_through() {

@@ -7,12 +7,21 @@
 # slower than a quiet one. `wait_until` bounds each wait by the clock, $patience seconds.
 
 tmp=$(mktemp -d)
-xvfb="" app=""
+xvfb="" manager="" app=""
 patience=${VANTOR_PATIENCE:-180}
+# Ends what the run started, the program first and the X server last, also when the run
+# failed half-way: none of it may outlive the run, holding its output open. A process that
+# does not end on being asked is killed after a while.
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
+    set +e
+    local pids=($app $manager $xvfb) killer
+    [ ${#pids[@]} -gt 0 ] || { rm -rf "$tmp"; return; }
+    kill "${pids[@]}" 2>/dev/null
+    (sleep 10 && kill -KILL "${pids[@]}" 2>/dev/null) &
+    killer=$!
+    wait "${pids[@]}" 2>/dev/null
+    kill "$killer" 2>/dev/null
+    wait "$killer" 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -45,6 +54,7 @@ unset QT_QPA_PLATFORM
 start_window_manager() {
     [ -n "$1" ] || return 0
     "$1" >/dev/null 2>&1 &
+    manager=$!
     wait_until wm_running || fail "$1 did not start"
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
