@@ -5,8 +5,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/gui/pres_space_impl.h"
 
@@ -92,9 +90,7 @@ bool XbpBitmap::make(int width, int height, int, int) {
 }
 
 bool XbpBitmap::loadFile(std::string_view fileName) {
-    std::ifstream in{std::filesystem::path(std::string(fileName)), std::ios::binary};
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = MEMOREAD(fileName);
     QImage image;
     if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                             static_cast<int>(bytes.size())))

@@ -460,12 +460,9 @@ QString toQString(std::string_view text);
 // toQString does.
 inline constexpr int kCodePageOem = 255;
 QString toQString(std::string_view text, int codePage);
-// Code page 1250 when every character has a place there, otherwise UTF-8 (nothing is lost).
+// The text of what Qt holds, as fromUtf8 gives it: code page 1250 where that reads back as the
+// same characters, otherwise UTF-8 (nothing is lost).
 std::string fromQString(const QString& text);
-// One code page 1250 byte as Unicode; bytes without a character give U+FFFD.
-char16_t cp1250ToUnicode(unsigned char byte);
-// The code page 1250 byte of a character, or -1 when it has none.
-int unicodeToCp1250(char32_t ch);
 
 // ==== Colours and fonts of windows =======================================================
 

@@ -1,6 +1,7 @@
 // XbpPrinter over Qt Print Support: a system queue is a native QPrinter, which Qt hands to CUPS;
 // a PDF-file printer is Qt's PDF output into its file. The printers come from the interaction
 // service.
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -23,7 +24,7 @@ std::unique_ptr<QPrinter> makeQPrinter(const PrinterEntry& entry) {
     if (!entry.pdfFile.empty()) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(entry.pdfFile));
+        printer->setOutputFileName(QFile::decodeName(fileSystemName(entry.pdfFile).c_str()));
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageMargins(QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
                                 QPageLayout::Millimeter);

@@ -15,12 +15,14 @@ const std::string& dateFormat();
 int epoch();
 bool century();
 
-// A name as the operating system takes it: "\" becomes "/".
-std::string osPath(std::string_view name);
 // The date and the "hh:mm:ss" text of a broken-down local time.
 Date dateOf(const std::tm& t);
 std::string clockText(const std::tm& t);
 
+// Every byte read as code page 1250, in UTF-8.
+std::string codePageToUtf8(std::string_view text);
+// Whether the folder of a name as the file system holds it is there; true for a bare name.
+bool folderExists(const std::string& path);
 // Opens a file, again when a signal interrupts; the descriptor, or -1 with FERROR's code set.
 int openPath(const std::string& path, int flags, unsigned permissions = 0666);
 // Records the code that FERROR reports.

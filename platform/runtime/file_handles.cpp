@@ -26,14 +26,6 @@ bool checkHandle(int handle) {
     return false;
 }
 
-bool folderExists(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return true;
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 int openFile(const std::string& path, int flags, mode_t permissions) {
     // A pipe opens at once instead of waiting for its other end (one that no one writes into
     // reads as empty); reading then waits for its data as from any file.
@@ -55,10 +47,12 @@ int openFile(const std::string& path, int flags, mode_t permissions) {
 
 namespace detail {
 
-std::string osPath(std::string_view name) {
-    std::string path(name);
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+bool folderExists(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return true;
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int openPath(const std::string& path, int flags, unsigned permissions) {
@@ -110,12 +104,12 @@ int FOPEN(std::string_view name, int mode) {
         detail::setFileError(kInvalidAccess);
         return -1;
     }
-    return openFile(detail::osPath(name), kFlags[access], 0);
+    return openFile(fileSystemName(name), kFlags[access], 0);
 }
 
 int FCREATE(std::string_view name, int attribute) {
     const mode_t permissions = (attribute & 1) != 0 ? 0444 : 0666;
-    return openFile(detail::osPath(name), O_RDWR | O_CREAT | O_TRUNC, permissions);
+    return openFile(fileSystemName(name), O_RDWR | O_CREAT | O_TRUNC, permissions);
 }
 
 namespace {

@@ -50,8 +50,8 @@ struct MaskParts {
     std::string pattern;
 };
 
-MaskParts splitMask(std::string_view mask) {
-    const std::string path = detail::osPath(mask);
+// Splits a name as the file system holds it.
+MaskParts splitMask(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
@@ -123,10 +123,31 @@ Array directoryRow(const Entry& e) {
                  detail::clockText(t), attributes};
 }
 
+bool present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 }  // namespace
 
+std::string fileSystemName(std::string_view name) {
+    std::string bytes(name);
+    std::replace(bytes.begin(), bytes.end(), '\\', '/');
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return bytes;
+    // The other reading: a text that reads as UTF-8 may be code page bytes that happen to (č, š
+    // and ž as E8 9A 9E); one that does not may be a name written in a one-byte code page.
+    const bool utf8 = isValidUtf8(bytes);
+    std::string read = utf8 ? bytes : detail::codePageToUtf8(bytes);
+    std::string other = utf8 ? detail::codePageToUtf8(bytes) : bytes;
+    if (present(read)) return read;
+    if (present(other)) return other;
+    if (!detail::folderExists(read) && detail::folderExists(other)) return other;
+    return read;
+}
+
 bool FILEEXISTS(std::string_view name) {
-    const std::string path = detail::osPath(name);
+    const std::string path = fileSystemName(name);
     const MaskParts parts = splitMask(path);
     if (!hasWildcards(parts.pattern)) {
         struct stat st {};
@@ -151,14 +172,14 @@ bool FILEEXISTS(std::string_view name) {
 }
 
 int FERASE(std::string_view name) {
-    const std::string path = detail::osPath(name);
+    const std::string path = fileSystemName(name);
     if (::unlink(path.c_str()) != 0) return detail::failWithErrno(path);
     detail::setFileError(kFileOk);
     return 0;
 }
 
 int FRENAME(std::string_view from, std::string_view to) {
-    const std::string source = detail::osPath(from), target = detail::osPath(to);
+    const std::string source = fileSystemName(from), target = fileSystemName(to);
     struct stat st {};
     if (::lstat(source.c_str(), &st) != 0) return detail::failWithErrno(source);
     if (::lstat(target.c_str(), &st) == 0) {
@@ -171,7 +192,7 @@ int FRENAME(std::string_view from, std::string_view to) {
 }
 
 bool replaceFile(std::string_view from, std::string_view to) {
-    const std::string source = detail::osPath(from), target = detail::osPath(to);
+    const std::string source = fileSystemName(from), target = fileSystemName(to);
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         detail::setFileError(kAccessDenied);
@@ -186,7 +207,7 @@ bool replaceFile(std::string_view from, std::string_view to) {
 }
 
 bool COPYFILE(std::string_view from, std::string_view to) {
-    const std::string source = detail::osPath(from), target = detail::osPath(to);
+    const std::string source = fileSystemName(from), target = fileSystemName(to);
     const int in = detail::openPath(source, O_RDONLY);
     if (in < 0) return false;
     struct stat sourceStat {
@@ -226,7 +247,7 @@ bool COPYFILE(std::string_view from, std::string_view to) {
 }
 
 std::string MEMOREAD(std::string_view name) {
-    const std::string path = detail::osPath(name);
+    const std::string path = fileSystemName(name);
     const int fd = detail::openPath(path, O_RDONLY);
     if (fd < 0) return {};
     std::string text;
@@ -239,7 +260,7 @@ std::string MEMOREAD(std::string_view name) {
 }
 
 bool MEMOWRIT(std::string_view name, std::string_view text) {
-    const std::string path = detail::osPath(name);
+    const std::string path = fileSystemName(name);
     const int fd = detail::openPath(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return false;
     const bool written = writeAll(fd, text);
@@ -250,7 +271,7 @@ bool MEMOWRIT(std::string_view name, std::string_view text) {
 }
 
 Array DIRECTORY(std::string_view mask, std::string_view attributes) {
-    MaskParts parts = splitMask(mask);
+    MaskParts parts = splitMask(fileSystemName(mask));
     if (parts.pattern.empty()) parts.pattern.assign(1, '*');
     const std::string wanted = detail::upperAscii(attributes);
     const bool folders = wanted.find('D') != std::string::npos;
@@ -274,7 +295,7 @@ std::string CURDIR() {
 }
 
 bool DIRCHANGE(std::string_view path) {
-    const std::string folder = detail::osPath(path);
+    const std::string folder = fileSystemName(path);
     if (folder.empty() || ::chdir(folder.c_str()) != 0) {
         detail::setFileError(folder.empty() ? kPathNotFound
                                             : detail::fileErrorFromErrno(errno, folder + "/"));
@@ -294,5 +315,5 @@ bool CURDRIVE(std::string_view drive) {
 
 bool ISDIR(std::string_view path) {
     struct stat st {};
-    return ::stat(detail::osPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(fileSystemName(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -48,8 +48,8 @@ void setAppPath(std::string_view fullPath) {
         return;
     }
     std::error_code error;
-    const auto absolute = std::filesystem::absolute(detail::osPath(fullPath), error);
-    appPath() = error ? detail::osPath(fullPath) : absolute.lexically_normal().string();
+    const auto absolute = std::filesystem::absolute(fileSystemName(fullPath), error);
+    appPath() = error ? fileSystemName(fullPath) : absolute.lexically_normal().string();
 }
 
 std::string OS() {

@@ -13,7 +13,7 @@ constexpr int kTemporaryNames = 1000;
 // Whether anything holds the name; unlike FILEEXISTS, "*" and "?" are characters of the name.
 bool taken(const std::string& name) {
     struct stat st {};
-    return ::stat(detail::osPath(name).c_str(), &st) == 0;
+    return ::stat(fileSystemName(name).c_str(), &st) == 0;
 }
 
 // A name beside `target` that nothing holds; "" when every one is taken.

@@ -119,6 +119,25 @@ std::string STRTOHEX(std::string_view s);
 // `width`; "" beyond the last line.
 std::string MEMOLINE(std::string_view text, long width = 79, long line = 1, long tabSize = 4);
 
+// ---- Code page 1250 and UTF-8 -------------------------------------------------------------
+
+// Texts are byte strings in code page 1250, as the stored files hold them, or UTF-8 where they
+// came in as UTF-8 (from the file system, or with characters the code page lacks). A text that
+// is valid UTF-8 reads as UTF-8, any other as code page 1250.
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view s);
+// One code page 1250 byte as Unicode; the five bytes without a character give U+FFFD.
+char16_t cp1250ToUnicode(unsigned char byte);
+// The code page 1250 byte of a character, or -1 when it has none.
+int unicodeToCp1250(char32_t ch);
+// The characters of a text in UTF-8, read by the rule above.
+std::string toUtf8(std::string_view text);
+// The text for characters given in UTF-8: code page 1250 where every character has a byte
+// there and those bytes do not read as UTF-8 themselves, else the UTF-8 unchanged, so that
+// toUtf8 gives back the same characters.
+std::string fromUtf8(std::string_view utf8);
+
 // ---- Arrays -------------------------------------------------------------------------------
 
 void AADD(Array& a, Value v);
@@ -189,7 +208,15 @@ int FERROR();
 
 // These functions, except CURDIR, CURDRIVE and ISDIR, set the code that FERROR reports, 0 on
 // success. Names take "/" and "\" alike; "*" and "?" match without regard to the case of
-// ASCII letters.
+// ASCII letters. Every name reaches the file system through fileSystemName, and the names
+// that come from it (DIRECTORY, CURDIR) are its bytes, which fileSystemName leaves as they are.
+
+// The name the file system holds for a file name text: "\" becomes "/", and the text's
+// characters are given in UTF-8 (toUtf8). Where that name is not there and the text's other
+// reading is (code page 1250 bytes that happen to read as UTF-8, or a name the file system
+// holds byte for byte in a one-byte code page), or only the other reading's folder is, the
+// other reading. ASCII names are taken as they are.
+std::string fileSystemName(std::string_view name);
 
 // Existence of a file, not a folder (the run-time's FILE(), renamed as C already has a FILE);
 // "*" and "?" in the last part of the name match any file of that folder.

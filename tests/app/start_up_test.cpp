@@ -75,6 +75,28 @@ TEST_F(GlobalState, TheDescriptionSurvivesTheExitAndTheNextStart) {
     EXPECT_EQ(pod()[kPlotScaleTo].array()[2].text(), "   ");
 }
 
+// Names beyond ASCII in the description, and a program folder named so: the settings file is
+// written there and gives the names back byte for byte.
+TEST_F(GlobalState, NamesBeyondAsciiSurviveTheExitAndTheNextStart) {
+    const std::string folder = programFolder + "čšž ü 数据/";
+    fs::create_directory(folder);
+    const std::string names[] = {"my data \xe8\x9a\x9e \xfc.dat", "čšž.dat", "数据/数据.dat"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        setGlobal("cExeDir", folder);
+        pod()[kPlotDataFile] = name;
+        pod()[kPlotCaptureFile] = name + ".JPG";
+        EXPECT_THROW(fxQuit(), ProgramEnd);
+        EXPECT_TRUE(fs::exists(folder + "VantorWin.INI"));
+
+        fPublicX();
+        setGlobal("cExeDir", folder);
+        fxPlSuper();
+        EXPECT_EQ(pod()[kPlotDataFile].text(), name);
+        EXPECT_EQ(pod()[kPlotCaptureFile].text(), name + ".JPG");
+    }
+}
+
 // Files written from here on stop at `bytes`, as on a full disk; the old limit comes back at the
 // end of the scope.
 class FileSizeLimit {

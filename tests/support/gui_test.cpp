@@ -1,5 +1,9 @@
 #include "tests/support/gui_test.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
 void GuiTest::SetUp() {
     previous_ = setGuiService(&service);
 }
@@ -23,4 +27,17 @@ int GuiTest::dispatchAll() {
     while (dispatchOne() != kEventNone)
         ++handed;
     return handed;
+}
+
+void GuiTest::typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
 }

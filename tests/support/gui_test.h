@@ -17,6 +17,9 @@ class GuiTest : public ::testing::Test {
     int dispatchAll();
     // Hands out the next queued event; its code, or kEventNone when the queue is empty.
     int dispatchOne();
+    // Types the text into the widget as a keyboard does. QTest's keys reach ASCII only: a
+    // letter beyond it comes as a key event that carries only its text, as an input method's.
+    static void typeText(QWidget* widget, const QString& text);
 
     ScriptedService service;
 

@@ -59,19 +59,10 @@ long fileSize(std::string_view name) {
     return size;
 }
 
-// A name as the file system takes it: "\" as "/".
-std::filesystem::path pathOf(std::string_view name) {
-    std::string path(name);
-    for (char& c : path) {
-        if (c == '\\') c = '/';
-    }
-    return path;
-}
-
 // Whether two names may reach one file: through links, "." and ".." parts, another spelling,
 // or trailing blanks, which a name typed into a form easily carries.
 bool sameFile(std::string_view a, std::string_view b) {
-    const std::filesystem::path pa = pathOf(RTRIM(a)), pb = pathOf(RTRIM(b));
+    const std::filesystem::path pa = fileSystemName(RTRIM(a)), pb = fileSystemName(RTRIM(b));
     std::error_code ec;
     if (std::filesystem::equivalent(pa, pb, ec)) return true;
     const std::filesystem::path ca = std::filesystem::weakly_canonical(pa, ec);
@@ -81,11 +72,12 @@ bool sameFile(std::string_view a, std::string_view b) {
 }
 
 // The file a name leads to, through links, so that saving replaces the file and keeps the
-// links to it; the name itself when that cannot be told.
+// links to it; the name itself when that cannot be told. Either as the file system holds it.
 std::string writeTarget(std::string_view name) {
     std::error_code ec;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(pathOf(name), ec);
-    return ec ? std::string(name) : target.string();
+    const std::filesystem::path target =
+        std::filesystem::weakly_canonical(fileSystemName(name), ec);
+    return ec ? fileSystemName(name) : target.string();
 }
 
 // Writes the text as the file's whole content. A failed write leaves the file as it was; a

@@ -33,6 +33,19 @@ TEST(Codepage, TypedTextGoesBackToCodePage1250WhereItCan) {
     EXPECT_EQ(toQString(fromQString(mixed)), mixed);
 }
 
+// A name picked in a file dialog or typed comes back as the same letters: č, š and ž in code
+// page 1250 (E8 9A 9E) would read as UTF-8 for another letter, so such a text stays UTF-8.
+TEST(Codepage, WhatComesInShowsAgainAsItWas) {
+    const std::u16string texts[] = {u"čšž.dat", u"my data čšž ü.dat", u"数据.dat", u"Čas € ž",
+                                    u"ü.dat"};
+    for (const std::u16string& text : texts) {
+        const QString typed = QString::fromStdU16String(text);
+        EXPECT_EQ(toQString(fromQString(typed)), typed) << typed.toStdString();
+    }
+    EXPECT_EQ(fromQString(QString::fromStdU16String(u"čšž.dat")), "čšž.dat");
+    EXPECT_EQ(fromQString(QString::fromStdU16String(u"ü.dat")), "\xfc.dat");
+}
+
 TEST(Codepage, EveryCharacterOfTheCodePageRoundTrips) {
     for (int byte = 0x20; byte <= 0xFF; ++byte) {
         const std::string one(1, static_cast<char>(byte));

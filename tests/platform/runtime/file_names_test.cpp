@@ -6,6 +6,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "tests/platform/runtime/test_support.h"
+#include "tests/support/test_helpers.h"
 
 namespace {
 
@@ -259,6 +260,88 @@ TEST_F(FileNames, CurrentDirectoryHasNoLeadingSlashAndNoDrive) {
     EXPECT_TRUE(ISDIR(backslashed(folder / "sub.dat")));
     EXPECT_FALSE(ISDIR(folder / "run.dat"));
     EXPECT_FALSE(ISDIR(folder / "missing"));
+}
+
+// Names beyond ASCII, as the program may hold them: typed or picked (code page 1250 where that
+// reads back as the same letters, else UTF-8), kept in a stored file, or listed from a folder
+// whose names are not UTF-8 (there the bytes themselves).
+struct ForeignName {
+    const char* what;
+    std::string text;     // the name as the program holds it, inside the test's folder
+    std::string disk;     // the bytes the file system holds
+    std::string besides;  // where names made from it that are nowhere yet go
+};
+
+const ForeignName kForeignNames[] = {
+    {"code page 1250", "my data \xe8\x9a\x9e \xfc.dat", "my data čšž ü.dat", "my data čšž ü.dat"},
+    {"UTF-8", "my data čšž ü.dat", "my data čšž ü.dat", "my data čšž ü.dat"},
+    // Found where it is, but a new name reads as it is shown, as UTF-8.
+    {"code page 1250 that reads as UTF-8", "\xe8\x9a\x9e.dat", "čšž.dat", "\xe8\x9a\x9e.dat"},
+    {"no one-byte code page has the letters", "数据/数据.dat", "数据/数据.dat", "数据/数据.dat"},
+    {"a folder in code page 1250", "\xe8\x9a\x9e \xfc/graf.dat", "čšž ü/graf.dat",
+     "čšž ü/graf.dat"},
+    {"bytes of another code page on disk", "caf\xe9/\xfc.dat", "caf\xe9/\xfc.dat",
+     "caf\xe9/\xfc.dat"},
+};
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.find_last_of('/'));
+}
+
+TEST_F(FileNames, EveryNameTheFileSystemHoldsIsReadWrittenAndListed) {
+    const CurrentDirGuard inFolder(folder.path());
+    for (const ForeignName& c : kForeignNames) {
+        SCOPED_TRACE(c.what);
+        const std::string name = folder / c.text, disk = folder / c.disk;
+        fs::create_directories(folderOf(disk));
+        folder.write(c.disk, "1 2\r\n");
+        EXPECT_EQ(fileSystemName(name), disk);
+        EXPECT_EQ(fileSystemName(backslashed(name)), disk);
+        EXPECT_TRUE(FILEEXISTS(name));
+        EXPECT_TRUE(ISDIR(folderOf(name)));
+        EXPECT_EQ(MEMOREAD(name), "1 2\r\n");
+        const int handle = FOPEN(name, kOpenReadWrite);
+        EXPECT_GE(handle, 0);
+        FCLOSE(handle);
+
+        // The names the file system gives back reach the same file.
+        ASSERT_TRUE(DIRCHANGE(folderOf(name)));
+        EXPECT_EQ(CURDIR(), fs::canonical(folderOf(disk)).relative_path().string());
+        const std::string bare = c.disk.substr(c.disk.find_last_of('/') + 1);
+        const Array listed = DIRECTORY("*.dat");
+        const std::size_t at = ASCAN(
+            listed, [&bare](const Value& row) { return row.array()[kDirName].text() == bare; });
+        ASSERT_NE(at, 0u);
+        EXPECT_EQ(MEMOREAD(listed[at].array()[kDirName].text()), "1 2\r\n");
+        EXPECT_TRUE(DIRCHANGE(folder.path()));
+
+        // A file beside it, one written anew, one renamed and one erased.
+        EXPECT_TRUE(COPYFILE(name, name + ".sel"));
+        EXPECT_EQ(folder.read(c.besides + ".sel"), "1 2\r\n");
+        EXPECT_TRUE(MEMOWRIT(name + ".ini", "a\r\n"));
+        EXPECT_EQ(folder.read(c.besides + ".ini"), "a\r\n");
+        ReplacingWriter writer(name);
+        EXPECT_TRUE(writer.write("3 4\r\n") && writer.commit());
+        EXPECT_EQ(folder.read(c.disk), "3 4\r\n");
+        EXPECT_EQ(FRENAME(name, name + ".old"), 0);
+        EXPECT_TRUE(fs::exists(folder / c.besides + ".old"));
+        EXPECT_EQ(FERASE(name + ".old"), 0);
+        EXPECT_FALSE(fs::exists(folder / c.besides + ".old"));
+    }
+}
+
+// A name that is nowhere yet goes where its folder is.
+TEST_F(FileNames, ANewFileGoesIntoTheFolderTheNameReaches) {
+    for (const ForeignName& c : kForeignNames) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(folderOf(folder / c.disk));
+        const int handle = FCREATE(folder / c.text);
+        EXPECT_GE(handle, 0);
+        FCLOSE(handle);
+        EXPECT_TRUE(fs::exists(folder / c.besides));
+    }
+    EXPECT_FALSE(FILEEXISTS(folder / "caf\xe9/nothing.dat"));
+    EXPECT_EQ(FERROR(), kFileNotFound) << "the folder is there";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <filesystem>
 
 #include "tests/ulk2win/plot/form_fixture.h"
@@ -354,6 +355,48 @@ TEST_F(DataFileSetUp, MinMaxReadsAListTypedWithCommasOnATabFile) {
                                        " Y column: \"x\" is no column number; columns are "
                                        "counted from 1 and written apart by commas or blanks"});
     EXPECT_EQ(text(beside("To:", 2)), "35");
+}
+
+// Data files named with letters beyond ASCII, picked in the file dialog (whose answer comes
+// through Qt's text) or typed into the field: the file is read, and the field shows its name.
+TEST_F(DataFileSetUp, SelectAndMinMaxReadFilesNamedBeyondAscii) {
+    const std::string names[] = {"my data čšž ü.dat", "čšž.dat", "数据/数据.dat", "čšž ü/graf.dat"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(std::filesystem::path(folder / name).parent_path());
+        folder.write(name, "1,2\r\n2,4\r\n3,8\r\n");
+        const QString path = QString::fromStdString(folder / name);
+        pod[kPlotDataFile] = "";
+        pod[kPlotDelimiter] = "";
+        openForm();
+        service.files = {fromQString(path)};
+        click(button("Select"));
+        EXPECT_TRUE(service.boxes().empty());
+        EXPECT_EQ(text(beside("To:", 2)), "8");
+        EXPECT_EQ(QString::fromStdString(text(dataFileField())), path);
+        EXPECT_EQ(toQString(status()), "3 rows read from " + path);
+
+        retype(beside("To:", 2), "1");
+        retype(dataFileField(), folder / name);
+        click(button("Min,Max"));
+        EXPECT_TRUE(service.boxes().empty());
+        EXPECT_EQ(text(beside("To:", 2)), "8");
+        EXPECT_EQ(toQString(pod[kPlotDataFile].str()), path);
+        dialog->destroy();
+    }
+}
+
+// A name the file system holds in a one-byte code page: the file dialog cannot spell it, and
+// the box says which name was not found.
+TEST_F(DataFileSetUp, ANameTheDialogCannotSpellIsToldInABox) {
+    folder.write("caf\xe9.dat", "1,2\r\n2,4\r\n");
+    pod[kPlotDataFile] = "";
+    openForm();
+    const QString answer = QFile::decodeName(QByteArray::fromStdString(folder / "caf\xe9.dat"));
+    service.files = {fromQString(answer)};
+    click(button("Select"));
+    ASSERT_FALSE(service.boxes().empty());
+    EXPECT_EQ(toQString(service.boxes().front()), " Warning! :  File doesnt exist! " + answer);
 }
 
 TEST_F(DataFileSetUp, MinMaxAndPlotAgreeOnCellsWithoutANumber) {

@@ -521,6 +521,43 @@ TEST_F(DescriptionForm, AFormBuiltAnewStaysInFrontOfAnotherOpenForm) {
     }
 }
 
+// "Save as" and "Open" through names beyond ASCII as the file dialog gives them; the names the
+// description holds come back byte for byte, and the form shows them as they were typed.
+TEST_F(DescriptionForm, SaveAsAndOpenThroughNamesBeyondAscii) {
+    const struct {
+        std::string description;  // on disk, in the test's folder
+        std::u16string dataFile;  // as typed into the form
+    } cases[] = {
+        {"čšž ü/描述 čšž.ini", u"my data čšž ü.dat"},
+        {"čšž.ini", u"čšž.dat"},
+        {"数据.ini", u"数据/数据.dat"},
+    };
+    for (const auto& c : cases) {
+        const QString dataFile = QString::fromStdU16String(c.dataFile);
+        SCOPED_TRACE(dataFile.toStdString());
+        std::filesystem::create_directories(
+            std::filesystem::path(folder / c.description).parent_path());
+        openForm();
+        retype(dataFileField(), dataFile.toStdString());
+        retype(beside("Capture file:"), "graf čšž.JPG");
+        const Array saved = ACLONE(pod);
+        service.files = {fromQString(QString::fromStdString(folder / c.description))};
+        click(button("Save as"));
+        EXPECT_EQ(folder.read(c.description), fArray2StrN(saved));
+        EXPECT_TRUE(service.boxes().empty());
+
+        click(button("Clear"));
+        EXPECT_EQ(text(dataFileField()), "");
+        service.files = {fromQString(QString::fromStdString(folder / c.description))};
+        click(button("Open"));
+        EXPECT_EQ(show(pod), show(saved));
+        EXPECT_EQ(QString::fromStdString(text(dataFileField())), dataFile);
+        EXPECT_EQ(text(beside("Capture file:")), "graf čšž.JPG");
+        EXPECT_TRUE(service.boxes().empty());
+        dialog->destroy();
+    }
+}
+
 TEST_F(DescriptionForm, OpenOfAFileThatCannotBeReadSaysSoAndChangesNothing) {
     folder.write("locked.ini", fArray2StrN(clearedDescription()));
     openForm();

@@ -104,7 +104,7 @@ class PlotFormTest : public MainWindowTest {
         ASSERT_TRUE(field);
         field->widget()->setFocus();
         static_cast<QLineEdit*>(field->widget())->end(false);
-        QTest::keyClicks(field->widget(), QString::fromStdString(keys));
+        typeText(field->widget(), QString::fromStdString(keys));
         dispatchAll();
     }
     // Selects the field's text and types `text` over it.

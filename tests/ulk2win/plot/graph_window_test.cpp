@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -353,7 +354,7 @@ TEST_P(Capture, TheDrawingAreaInTheFormatOfItsName) {
     pod[kPlotCaptureFile] = name;
     const Ref<XbpDialog> window = plot();
     ASSERT_TRUE(window);
-    QImageReader reader(QString::fromStdString(name));
+    QImageReader reader(QFile::decodeName(fileSystemName(name).c_str()));
     const QByteArray format = reader.format();
     const QImage captured = reader.read().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(captured.isNull()) << name;
@@ -371,9 +372,12 @@ TEST_P(Capture, TheDrawingAreaInTheFormatOfItsName) {
     EXPECT_EQ(copiedPictures()[0], captured);
 }
 
+// Names beyond ASCII as the form takes them: code page 1250 where it reads back as the same
+// letters, else UTF-8.
 INSTANTIATE_TEST_SUITE_P(Names, Capture,
                          ::testing::Values("graph.JPG", "graph.gif", "graph.bmp", "graph.png",
-                                           "graph.jpg.png"));
+                                           "graph.jpg.png", "graf \xe8\x9a\x9e \xfc.JPG",
+                                           "graf čšž.JPG", "数据.gif"));
 
 TEST_F(Capturing, AFailedCaptureIsToldAndCopiesNothing) {
     pod[kPlotCaptureFile] = file("missing/Graf.JPG");

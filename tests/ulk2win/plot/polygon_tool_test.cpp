@@ -250,6 +250,29 @@ TEST_F(PolygonTool, AnOpenPolygonRepaintsClosedAndGoesOn) {
     EXPECT_EQ(status(), " Polygon selected!");
 }
 
+// The selection file goes beside its data file, whatever letters the data file's name holds.
+TEST_F(PolygonTool, TheSelectionFileGoesBesideADataFileNamedBeyondAscii) {
+    const struct {
+        std::string text;  // the data file's name as the form holds it
+        std::string disk;
+    } cases[] = {
+        {"my data \xe8\x9a\x9e \xfc.dat", "my data čšž ü.dat"},
+        {"čšž.dat", "čšž.dat"},
+        {"数据.dat", "数据.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
+        folder.write(c.disk, "1,1\r\n2,2\r\n");
+        pod[kPlotDataFile] = folder / c.text;
+        scales(0, 4, 0, 4);
+        plot();
+        box(frame(), 0.5, 1.5, 0.5, 1.5);
+        EXPECT_EQ(status(), " Polygon selected!");
+        EXPECT_EQ(folder.read(c.disk + ".sel"), "1,1\r\n");
+        window->destroy();
+    }
+}
+
 TEST_F(PolygonTool, ASelectionFileThatCannotBeWritten) {
     folder.write("data.dat", "1,1\r\n");
     std::filesystem::create_directory(folder / "data.dat.sel");
