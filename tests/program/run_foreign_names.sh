@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display of its own and reads, plots and saves through
+# names with letters beyond ASCII: a data file picked in the Select dialog from a folder named
+# "čšž ü", plotted with its title read from the file and captured under a name typed into the
+# form; a description saved with "Save as" into a folder named "数据" and opened again; a data
+# file of that folder typed into the form; and after Quit, a new start that plots the data file
+# the settings file kept. Every file is read back whole: the graph windows carry the titles read
+# from the data files, the captures decode, the saved description names the data file.
+#
+#   run_foreign_names.sh PROGRAM HELPFILE [WINDOW_MANAGER]
+set -euo pipefail
+program=$1 help=$2 wm=${3:-}
+
+source "$(dirname "$0")/virtual_display.sh"
+
+work="$tmp/work"
+mkdir -p "$tmp/prog" "$work/čšž ü" "$work/数据"
+cp "$program" "$help" "$tmp/prog/"
+picked="$work/čšž ü/my data čšž ü.dat" typed="$work/数据/数据.dat"
+description="$work/数据/描述 čšž ü.ini"
+printf 'Rain in čšž ü\r\nday,rain\r\n1,4\r\n2,12\r\n3,9\r\n4,2\r\n' >"$picked"
+printf '数据 of a week\r\nday,snow\r\n1,0\r\n2,1\r\n3,6\r\n4,11\r\n' >"$typed"
+
+# Types with the keyboard of the virtual display: `keys map LETTERS` gives each letter beyond
+# ASCII a key of its own, `keys type TEXT` presses the keys of the text. xdotool maps each such
+# letter onto one spare key in turn, and the program, reading a key after the next letter took
+# it, loses or changes letters; here the keys are given once, while the program runs (the
+# display forgets them when its last client has gone).
+cat >"$tmp/keys.py" <<'PY'
+import sys
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+d = display.Display()
+first = d.display.info.min_keycode
+mapping = d.get_keyboard_mapping(first, d.display.info.max_keycode - first + 1)
+
+def keysym(letter):
+    return ord(letter) if ord(letter) < 0x80 else 0x1000000 + ord(letter)
+
+def press(code, down):
+    xtest.fake_input(d, X.KeyPress if down else X.KeyRelease, code)
+
+if sys.argv[1] == "map":
+    # The keys of the media functions, which the program does not use.
+    spare = [first + i for i, symbols in enumerate(mapping) if symbols[0] >> 8 == 0x1008FF]
+    for letter, code in zip(sys.argv[2], spare):
+        d.change_keyboard_mapping(code, [(keysym(letter),) * len(mapping[0])])
+else:
+    shift = d.keysym_to_keycode(XK.XK_Shift_L)
+    for letter in sys.argv[2]:
+        code, level = next(iter(d.keysym_to_keycodes(keysym(letter))))
+        if level % 2: press(shift, True)
+        press(code, True)
+        press(code, False)
+        if level % 2: press(shift, False)
+d.sync()
+PY
+keys() { /usr/bin/python3 "$tmp/keys.py" "$@"; }
+
+start_window_manager "$wm"
+
+# The places follow from the main window's fixed start size (800 x 700) and the form's grid.
+readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldEndX=330 fieldY=181
+readonly titleFromFileX=634 titleFromFileY=343 captureX=366 captureY=500 scaleToX=620 scaleToY=190
+readonly saveAsX=214 openX=287 plotX=432 closeX=649 buttonY=559
+
+# A field of the form at a place of the main window takes the text, typed over what it held.
+type_into() {
+    click "$1" "$2"
+    xdotool key ctrl+a BackSpace
+    keys type "$3"
+}
+
+open_form() {
+    main_picture "$tmp/empty.png" || fail "no picture of the main window"
+    click "$plotMenuX" "$menuY"
+    wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened no form"
+}
+
+# Answers the file dialog of that title with a whole path typed into its name field.
+answer_file_dialog() {
+    local dialog
+    dialog=$(await_shown "^$1\$" "no file dialog \"$1\"")
+    wait_until focused "$dialog" || fail "the file dialog \"$1\" has no focus"
+    keys type "$2"
+    xdotool key Return
+    await_gone "^$1\$" "the file dialog \"$1\" took no name"
+}
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || [ -z "$wm" ]; }
+
+no_box() { ! shown "Warning" >/dev/null; }
+# Whether a text of a description file is that name: in UTF-8, or in code page 1250 where that
+# reads back as the same letters.
+names() { [ "$1" = "$2" ] || [ "$(iconv -f CP1250 -t UTF-8 <<<"$1" 2>/dev/null)" = "$2" ]; }
+# A picture file that an independent decoder reads whole.
+decodes() { [ -s "$1" ] && identify -regard-warnings "$1" >/dev/null 2>&1; }
+
+# "Plot" opens the graph window of that title, read from the data file, and its capture decodes;
+# Esc closes the window.
+plot_and_capture() {
+    rm -f "$2"
+    click "$plotX" "$buttonY"
+    await_shown "^$1\$" "Plot opened no graph window \"$1\"" >/dev/null
+    wait_until decodes "$2" || fail "no picture $2 was captured"
+    xdotool key Escape
+    await_gone "^$1\$" "Esc did not close the graph window \"$1\""
+    no_box || fail "a box came up while plotting $1"
+}
+
+start_program "$(basename "$program")" "$work"
+keys map čšžü数据描述 || fail "the letters got no keys"
+open_form
+
+# The data file picked in the Select dialog: its ranges fill the scale fields. The title comes
+# from its first line.
+main_picture "$tmp/before.png" || fail "no picture of the form"
+click "$selectX" "$selectY"
+answer_file_dialog "Data file, select:" "$picked"
+wait_until changed_at "$tmp/before.png" "$scaleToX" "$scaleToY" ||
+    fail "Select found no ranges in $picked"
+no_box || fail "Select showed a box on $picked"
+click "$titleFromFileX" "$titleFromFileY"
+type_into "$captureX" "$captureY" "graf čšž ü.JPG"
+plot_and_capture "Rain in čšž ü" "$work/graf čšž ü.JPG"
+
+click "$saveAsX" "$buttonY"
+answer_file_dialog "Save data from window" "$description"
+wait_until test -s "$description" || fail "Save as wrote no description"
+names "$(sed -n 1p "$description" | tr -d '\r')" "$picked" ||
+    fail "the saved description names another data file"
+names "$(sed -n 25p "$description" | tr -d '\r')" "graf čšž ü.JPG" ||
+    fail "the saved description names another capture file"
+
+# A data file typed into the form.
+type_into "$fieldX" "$fieldY" "$typed"
+type_into "$captureX" "$captureY" "数据.gif"
+plot_and_capture "数据 of a week" "$work/数据.gif"
+
+# The saved description opened again shows and draws its own data file.
+main_picture "$tmp/before.png" || fail "no picture of the form"
+click "$openX" "$buttonY"
+answer_file_dialog "Read data from file" "$description"
+wait_until changed_at "$tmp/before.png" "$fieldEndX" "$fieldY" ||
+    fail "Open showed no other data file"
+no_box || fail "Open showed a box"
+plot_and_capture "Rain in čšž ü" "$work/graf čšž ü.JPG"
+
+click "$closeX" "$buttonY"
+quit_program
+
+# The next start plots what the settings file kept.
+start_program "$(basename "$program")" "$work"
+open_form
+plot_and_capture "Rain in čšž ü" "$work/graf čšž ü.JPG"
+click "$closeX" "$buttonY"
+quit_program
+
+echo "the data files were read, the graphs captured and the description saved and opened" \
+    "through names beyond ASCII${wm:+ under $wm}"
