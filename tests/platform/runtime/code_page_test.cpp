@@ -47,7 +47,8 @@ TEST(CodePage, CharactersComeInAsCodePage1250WhereThatReadsBackAsThem) {
 TEST(CodePage, EveryByteOfTheCodePageComesBack) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const std::string one(1, static_cast<char>(byte));
-        if (toUtf8(one) != "\xef\xbf\xbd") EXPECT_EQ(fromUtf8(toUtf8(one)), one) << byte;
+        if (toUtf8(one) == "\xef\xbf\xbd") continue;
+        EXPECT_EQ(fromUtf8(toUtf8(one)), one) << byte;
     }
 }
 
