@@ -2,9 +2,8 @@
 // and the round scales. Every scale text it writes must show whole in its field, read back as
 // a finite number and hold every finite value of its axis, exactly, in at most a dozen steps
 // (whole decades on a logarithmic axis); an axis it leaves as it was must have been told in a
-// box. The
-// description's columns, delimiter and flags come from the input's last bytes, the data file
-// is the rest.
+// box. The description's columns, delimiter and flags come from the input's last bytes, the
+// data file is the rest.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
