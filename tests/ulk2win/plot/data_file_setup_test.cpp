@@ -374,7 +374,10 @@ TEST_F(DataFileSetUp, SelectAndMinMaxReadFilesNamedBeyondAscii) {
         EXPECT_TRUE(service.boxes().empty());
         EXPECT_EQ(text(beside("To:", 2)), "8");
         EXPECT_EQ(QString::fromStdString(text(dataFileField())), path);
-        EXPECT_EQ(toQString(status()), "3 rows read from " + path);
+        // The status line names the file without its folder; the field holds the whole path.
+        EXPECT_EQ(toQString(status()),
+                  "3 rows read from " +
+                      QString::fromStdString(std::filesystem::path(name).filename().string()));
 
         retype(beside("To:", 2), "1");
         retype(dataFileField(), folder / name);
