@@ -56,6 +56,9 @@ void openAdvanced(const Ref<XbpDialog>& dialog, const Array& description) {
     evaluate("fSuperPlotAdvanced(oDlg, cTitle, aPodaO)");
 }
 
+// A data file's path may be as long as the system allows, not only as the field is wide.
+constexpr double kPathLength = 4096;
+
 // An entry field holds at least the text it is given, so that it never cuts it and then
 // writes the cut text back.
 double fieldLength(double length, const Value& text) {
@@ -80,7 +83,7 @@ void selectDataFile(const BuildState& b) {
     if (!answer.empty()) pod[kPlotDataFile] = answer;
     const Value& file = pod[kPlotDataFile];
     if (!EMPTY(file)) {
-        b->dataFileField->bufferLength = static_cast<int>(fieldLength(80, file));
+        b->dataFileField->bufferLength = static_cast<int>(fieldLength(kPathLength, file));
         b->dataFileField->configure();
         b->dataFileField->setData(file);
     }
@@ -259,7 +262,7 @@ void dataFileBox(BoxFiller f, const BuildState& b) {
     f.button(1, 1, "Select", b, selectDataFile);
     f.button(1, 2, "View", b, viewDataFile);
     f.grid(6.4, 1, Array{1.0, 0.0});
-    b->dataFileField = f.field(2, 1, 80, pod, kPlotDataFile);
+    b->dataFileField = f.field(2, 1, kPathLength, pod, kPlotDataFile);
     f.grid(7.2, 4, Array{0.5, 0.5, 0.0, 0.0});
     // A list written for a TAB file shows its TABs as commas, which mean the same in a list;
     // the Delimiter field names a TAB and a blank.

@@ -146,6 +146,10 @@ TEST_F(DescriptionForm, EveryFieldAndCheckBoxEditsItsPositionAsTheUserTypesAndCl
     // The data file's field, on a row of its own.
     type(dataFileField(), "x.dat");
     EXPECT_EQ(show(pod[kPlotDataFile]), R"("x.dat")");
+    // A path typed whole, however deep its folders, is not cut at the field's width.
+    const std::string deep = "/data/" + std::string(150, 'd') + "/x.dat";
+    retype(dataFileField(), deep);
+    EXPECT_EQ(pod[kPlotDataFile].str(), deep);
 }
 
 // A TAB and a blank cannot be told apart or typed in an entry field: the Delimiter field names
