@@ -74,14 +74,15 @@ bool numberField(std::string_view field) {
     return at == text.size();
 }
 
-// Whether the listed columns of a line, those it has, hold numbers and nothing else: a data
-// line rather than one of labels.
+// Whether the Y columns of a labels line, those it has, hold numbers and nothing else: a data
+// line rather than one of labels. The X column does not count: a file's X column may hold a
+// date or a name in its data lines as well.
 bool numbersOnly(const Array& aPoda, std::string_view line, std::string_view delimiter) {
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     const Array fields = fLine2Array(line, delimiter, false);
     bool any = false;
-    for (const Value& column : fAraConcatenate(xColumns, yColumns)) {
+    for (const Value& column : yColumns) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
         if (!numberField(fields[c].text())) return false;

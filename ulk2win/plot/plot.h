@@ -69,8 +69,8 @@ struct ReadingNote {
     long header = 0;        // the lines before the first data line
     long titleLine = 0;     // the line read for the graph title; 0 for none
     long labelsLine = 0;    // the line read for the curve labels; 0 for none
-    // The labels line holds nothing but numbers in the listed columns: most likely the file's
-    // first data line, which the graph then lacks.
+    // The labels line holds nothing but numbers in the Y columns: most likely the file's first
+    // data line, which the graph then lacks.
     bool labelsAreNumbers = false;
     DataEnd end;
     // Cells whose number lies beyond a double's range, gaps in the graph, and the line of the

@@ -95,6 +95,36 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersOnlyIsToldInRed) {
     EXPECT_NE(status().find("labels from line 2"), std::string::npos) << status();
 }
 
+// The check looks at the Y columns whose labels the line gives: a file of dates in its X column
+// and numbers in the others, without a header, is told as one of numbers only.
+TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
+    pod = fSuperPlotStartUp();
+    describePlainPlot();
+    pod[kPlotDataFile] = folder / "finance.dat";
+    pod[kPlotDelimiter] = "\t";
+    folder.write("finance.dat",
+                 "2015-01-02\t77.9\t78.59\t76.75\r\n2015-01-05\t78.2\t79.1\t77.5\r\n"
+                 "2015-01-06\t77.1\t78.0\t76.2\r\n");
+    openForm();
+    click(beside("X as string:"));
+    retype(beside("Y column:"), "2,3,4");
+    click(button("Min,Max"));
+    EXPECT_TRUE(service.boxes().empty());
+    const std::string told =
+        "2 rows read from finance.dat; labels line 1 holds only numbers, not drawn";
+    EXPECT_EQ(status(), told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_TRUE(statusRed());
+
+    // A header names the Y columns, whatever its X column holds.
+    folder.write("finance.dat", "1\topen\thigh\tlow\r\n2015-01-02\t77.9\t78.59\t76.75\r\n");
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! 1 row read from finance.dat; labels from line 1");
+    EXPECT_FALSE(statusRed());
+}
+
 // A data file in a folder of a long path: the status line names the file by its name, so that
 // the text and its notes fit the window; the boxes keep the path.
 TEST_F(RoadNotes, TheStatusLineNamesTheFileWithoutItsFolder) {
