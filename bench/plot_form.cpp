@@ -111,10 +111,12 @@ int main(int argc, char** argv) {
         }
         const std::pair times(drawn, secondsSince(start));
         // The graph window is modal: it is closed, as its close box closes it, before the form
-        // takes another click.
-        const Ref<XbpWindow> graph =
-            fGetChildA(AppDesktop(), "XbpDialog", pod.get(kPlotGraphTitle).strOr(""));
-        if (graph) PostAppEvent(kEventClose, {}, {}, graph);
+        // takes another click. Its title may be one read from the data file: it is the dialog on
+        // the desktop beside the main window.
+        for (const Ref<XbpWindow>& graph : AppDesktop()->childList()) {
+            if (graph->className() == "XbpDialog" && graph != AppDesktop()->childFromName(1))
+                PostAppEvent(kEventClose, {}, {}, graph);
+        }
         dispatchAll();
         return times;
     };

@@ -107,7 +107,10 @@ TEST_P(SampleTexts, LieWholeAndApartOnAPageAtThePictureSize) {
     Array pod = fSuperPlotFillUp(sampleDescription(GetParam()).array());
     pod[kPlotPrintPictureSize] = true;
     Array raw;
-    fSuperPlotVnesi(pod, raw);
+    ReadingNote note;
+    fSuperPlotVnesi(pod, raw, &note);
+    // The page shows the title and labels read from the data file, as the Print action's does.
+    pod = drawnDescription(pod, note);
     Array table = fSuperPlotSelect(pod, raw);
     const std::optional<Array> lower = convertValueTable(pod, table);
     ASSERT_TRUE(lower);

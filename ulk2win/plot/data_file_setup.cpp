@@ -100,9 +100,8 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         if (!note.missingFile) {
             plot_detail::wrongColumnsError(wrongColumnsPlace(note, aXYval, xColumns, yColumns));
         }
-        // The set-up and the reading may have changed the column lists, the delimiter, the
-        // title and the labels: the fields show them, or their next key would write the old
-        // texts back.
+        // The set-up may have changed the column lists and the delimiter: the fields show
+        // them, or their next key would write the old texts back.
         plot_detail::rebuildForm(oDlg, aPoda);
         return;
     }

@@ -216,14 +216,15 @@ HeaderLine plot_detail::HeaderTexts::taker() {
     };
 }
 
-void plot_detail::HeaderTexts::writeInto(Array aPoda, ReadingNote& note) const {
+void plot_detail::HeaderTexts::noteInto(const Array& aPoda, ReadingNote& note) const {
+    // A file that was not read gives no texts: the graph is not drawn.
+    if (note.missingFile || EMPTY(std::string_view(note.file))) return;
     if (titleLine_ > 0) {
-        aPoda[kPlotGraphTitle] = printablePart(title_.value_or(""));
+        note.title = printablePart(title_.value_or(""));
         if (title_) note.titleLine = titleLine_;
     }
     if (labelsLine_ > 0) {
-        aPoda[kPlotCurveLabels] =
-            labels_ ? curveLabels(aPoda, *labels_, note.delimiter) : std::string();
+        note.labels = labels_ ? curveLabels(aPoda, *labels_, note.delimiter) : std::string();
         if (labels_) {
             note.labelsLine = labelsLine_;
             note.labelsAreNumbers = numbersOnly(aPoda, *labels_, note.delimiter);
@@ -240,7 +241,7 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {
         aXYval = fReadFile2ArrayM(read.file, read.header, read.delimiter, false, false, &read.end,
                                   header.taker());
     }
-    header.writeInto(aPoda, read);
+    header.noteInto(aPoda, read);
     if (note) *note = read;
     if (read.missingFile) return Array();
     if (!plot_detail::hasData(aXYval)) {
@@ -248,6 +249,17 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {
         return Array();
     }
     return aXYval;
+}
+
+Array fileTextsInto(Array aPoda, const ReadingNote& note) {
+    if (note.title) aPoda[kPlotGraphTitle] = *note.title;
+    if (note.labels) aPoda[kPlotCurveLabels] = *note.labels;
+    return aPoda;
+}
+
+Array drawnDescription(const Array& aPoda, const ReadingNote& note) {
+    if (!note.title && !note.labels) return aPoda;
+    return fileTextsInto(Array::of(aPoda.items()), note);
 }
 
 namespace {

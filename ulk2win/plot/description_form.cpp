@@ -338,7 +338,12 @@ void graphBox(BoxFiller f, const Array& pod) {
 
 Ref<XbpDialog> fSuperPlot(const Ref<XbpDialog>& oDlg, Array aPodaO, bool lVnesi) {
     fSuperPlotFillUp(aPodaO);
-    if (lVnesi && !EMPTY(aPodaO[kPlotDataFile])) fSuperPlotVnesi(aPodaO, rawTable());
+    // The one reading whose texts the fields show: it comes before they are made.
+    if (lVnesi && !EMPTY(aPodaO[kPlotDataFile])) {
+        ReadingNote note;
+        fSuperPlotVnesi(aPodaO, rawTable(), &note);
+        fileTextsInto(aPodaO, note);
+    }
     const Ref<XbpWindow> dA = oDlg->drawingArea();
     const Array areas = fOffElementiSuperPlot(dA);
     const auto b = std::make_shared<FormBuild>();

@@ -254,6 +254,6 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
         flagAt(aPoda, kPlotPrintCurvesSeparately)
             ? static_cast<double>(std::max<std::size_t>(1, curveCount(table, layoutOf(aPoda))))
             : 1;
-    fSuperPlotPrintS(aPoda, table, *lower);
+    fSuperPlotPrintS(drawnDescription(aPoda, note), table, *lower);
     fxPrinteS({}, {}, {}, {}, {}, {}, {}, {}, {}, true, std::string(kGraphPainterText), 1, pages);
 }

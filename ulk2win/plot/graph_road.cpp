@@ -173,9 +173,13 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
                           : plot_detail::packedTables(aPoda, graph.uncertainty);
     if (!tables) return std::nullopt;
 
-    graph.title = aPoda.get(kPlotGraphTitle).strOr("");
+    const Array drawn = drawnDescription(aPoda, tables->reading);
+    graph.title = drawn.get(kPlotGraphTitle).strOr("");
     graph.axes = graphAxes(aPoda, graph.doubleGraph);
+    // The curve colours' default list, where the description lacks one, goes into the
+    // description itself.
     graph.styles = seriesStyles(aPoda, tables->series);
+    graph.styles.labels = curveLabelList(drawn);
     graph.fonts = fLine2Array(aPoda.get(kPlotFonts).strOr(""), ";");
     graph.logXY = aPoda.get(kPlotLog);
     graph.points = tables->points;

@@ -304,6 +304,6 @@ plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncert
             note.file, note.header, [&reading](std::string_view line) { reading.line(line); },
             &note.end, header.taker());
     }
-    header.writeInto(aPoda, note);
+    header.noteInto(aPoda, note);
     return reading.finish(std::move(outcome));
 }

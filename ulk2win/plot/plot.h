@@ -69,6 +69,10 @@ struct ReadingNote {
     long header = 0;        // the lines before the first data line
     long titleLine = 0;     // the line read for the graph title; 0 for none
     long labelsLine = 0;    // the line read for the curve labels; 0 for none
+    // The graph title and the curve labels text taken from the data file where position 23
+    // asks for them (empty for a line the file lacks); none where it does not ask, or where
+    // no file was read.
+    std::optional<std::string> title, labels;
     // The labels line holds nothing but numbers in the Y columns: most likely the file's first
     // data line, which the graph then lacks.
     bool labelsAreNumbers = false;
@@ -87,12 +91,21 @@ struct ReadingNote {
 };
 
 // Reads the description's data file: skips the header lines, takes the graph title and the
-// curve labels from the lines after them when position 23 asks for it (into positions 14 and
-// 15), then reads the data rows into `aXYval`, field texts with empty fields kept. Returns that
-// table, or an empty array after the box "Column read, one data!" (followed by the line and
-// the file it refers to) when it has no row or a first row of one field; a missing file gives
-// the file check's box alone. `note`, when given, receives what the reading tells.
+// curve labels from the lines after them when position 23 asks for it (into `note`, not into
+// the description, whose positions 14 and 15 keep what the user typed), then reads the data
+// rows into `aXYval`, field texts with empty fields kept. Returns that table, or an empty array
+// after the box "Column read, one data!" (followed by the line and the file it refers to) when
+// it has no row or a first row of one field; a missing file gives the file check's box alone.
+// `note`, when given, receives what the reading tells.
 Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note = nullptr);
+// Writes the graph title and the curve labels that the reading took from the data file, those
+// it took, into positions 14 and 15 of the description. Returns the same array.
+Array fileTextsInto(Array aPoda, const ReadingNote& note);
+// The description as its graph is drawn and printed: where the reading took the title or the
+// labels from the data file, a copy holding those; else the description itself. The form's
+// fields, "Save as" and the settings file keep the description's own texts, which the graph
+// draws again once "Read from file:" is cleared.
+Array drawnDescription(const Array& aPoda, const ReadingNote& note);
 // A new PlotValueTable of field texts selected from the row table: X then Y columns, X-Y
 // pairs, or, with two X columns, the histogram staircase. The row table stays unchanged.
 Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval);
@@ -173,6 +186,9 @@ struct SeriesStyles {
     Array lines;
 };
 SeriesStyles seriesStyles(Array aPoda, std::size_t nSeries);
+// The legend's labels of a description: position 15 split at the delimiter, blanks before a
+// label and empty labels dropped.
+Array curveLabelList(const Array& aPoda);
 
 // The AxisDescriptions of a graph: X and Y from the axis titles and scales (positions 13, 9,
 // 10, 11), and for a double graph the lower Y axis, whose label factor -1.0 shows its values

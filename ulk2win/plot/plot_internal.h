@@ -46,9 +46,9 @@ class HeaderTexts {
     HeaderTexts(const Array& aPoda, ReadingNote& note);
     // What the reading hands its header lines to; it lives no longer than this.
     HeaderLine taker();
-    // The title and labels into the description, as its flags ask (a line the file did not
-    // have gives an empty text), and into `note` which lines they came from.
-    void writeInto(Array aPoda, ReadingNote& note) const;
+    // The title and labels into `note`, as the description's flags ask (a line the file did
+    // not have gives an empty text), with the lines they came from.
+    void noteInto(const Array& aPoda, ReadingNote& note) const;
 
   private:
     long titleLine_ = 0, labelsLine_ = 0;

@@ -39,11 +39,15 @@ Array axis(const Array& aPoda, std::size_t member) {
 
 }  // namespace
 
+Array curveLabelList(const Array& aPoda) {
+    return fLine2Array(aPoda.get(kPlotCurveLabels).strOr(""), descriptionDelimiter(aPoda));
+}
+
 SeriesStyles seriesStyles(Array aPoda, std::size_t nSeries) {
     const int n = static_cast<int>(nSeries);
     SeriesStyles styles;
     styles.colors = curveColors(aPoda, n);
-    styles.labels = fLine2Array(aPoda.get(kPlotCurveLabels).strOr(""), descriptionDelimiter(aPoda));
+    styles.labels = curveLabelList(aPoda);
     if (flagAt(aPoda, kPlotMarkers)) {
         styles.markers = fMarkersPlot(n);
     } else {

@@ -29,6 +29,11 @@ std::string columnRead(const std::string& place) {
     return "Warning, data error!(Vnesi): Column read, one data! " + place;
 }
 
+// A text the reading took from the file, as `show` writes it; "none" where it took none.
+std::string taken(const std::optional<std::string>& text) {
+    return text ? show(*text) : "none";
+}
+
 TEST_F(DataReading, HeaderTitleAndLabelsLines) {
     struct Case {
         std::string name;
@@ -41,24 +46,25 @@ TEST_F(DataReading, HeaderTitleAndLabelsLines) {
     const Case cases[] = {
         {"skip 2, title and labels", fourLines, "2", ",", "2,3", true, true, R"("title line ")",
          R"("a,b,")", R"({{"1", "2", "3"}, {"4", "5", "6"}})"},
-        {"labels only, no skip", "x;first;second\r\n1;2;3\r\n", "0", ";", "3", false, true, "",
+        {"labels only, no skip", "x;first;second\r\n1;2;3\r\n", "0", ";", "3", false, true, "none",
          R"("second;")", R"({{"1", "2", "3"}})"},
-        {"the skip count's whole part", fourLines, "3.9", ",", "2", false, false, "", "",
+        {"the skip count's whole part", fourLines, "3.9", ",", "2", false, false, "none", "none",
          R"({{"x", "a", "b"}, {"1", "2", "3"}, {"4", "5", "6"}})"},
-        {"a negative skip count skips nothing", "1,2\r\n", "-4", ",", "2", false, false, "", "",
-         R"({{"1", "2"}})"},
+        {"a negative skip count skips nothing", "1,2\r\n", "-4", ",", "2", false, false, "none",
+         "none", R"({{"1", "2"}})"},
         {"Y columns 3 and 5 of a four-field labels line", "a b c d\r\n1 2 3 4 5\r\n", "0", " ",
-         "3 5", false, true, "", R"("c ")", R"({{"1", "2", "3", "4", "5"}})"},
+         "3 5", false, true, "none", R"("c ")", R"({{"1", "2", "3", "4", "5"}})"},
         {"an empty label keeps its delimiter", "x,,b\r\n1,2,3\r\n", "0", ",", "2,3", false, true,
-         "", R"(",b,")", R"({{"1", "2", "3"}})"},
-        {"an empty Y text gives no labels", "x,a\r\n1,2\r\n", "0", ",", "", false, true, "",
+         "none", R"(",b,")", R"({{"1", "2", "3"}})"},
+        {"an empty Y text gives no labels", "x,a\r\n1,2\r\n", "0", ",", "", false, true, "none",
          R"("")", R"({{"1", "2"}})"},
         {"only the first block of data", "1,2\r\n3,4\r\n  \r\n5,6\r\n", "0", ",", "2", false, false,
-         "", "", R"({{"1", "2"}, {"3", "4"}})"},
+         "none", "none", R"({{"1", "2"}, {"3", "4"}})"},
         {"empty fields kept, LF line ends and a last line without one", "1,,3\n4,5,\n7,8,9", "0",
-         ",", "2", false, false, "", "", R"({{"1", "", "3"}, {"4", "5"}, {"7", "8", "9"}})"},
-        {"an empty delimiter splits at blanks", "t\r\n1  2\t 3\r\n", "1", "", "2", false, false, "",
-         "", R"({{"1", "2\x09", "3"}})"},
+         ",", "2", false, false, "none", "none",
+         R"({{"1", "", "3"}, {"4", "5"}, {"7", "8", "9"}})"},
+        {"an empty delimiter splits at blanks", "t\r\n1  2\t 3\r\n", "1", "", "2", false, false,
+         "none", "none", R"({{"1", "2\x09", "3"}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,14 +73,23 @@ TEST_F(DataReading, HeaderTitleAndLabelsLines) {
         pod[kPlotDelimiter] = c.delimiter;
         pod[kPlotYColumns] = c.yColumns;
         pod[kPlotReadFromFile] = Array{c.titleFlag, c.labelsFlag};
-        pod[kPlotGraphTitle] = "";
-        pod[kPlotCurveLabels] = "";
+        pod[kPlotGraphTitle] = "typed title";
+        pod[kPlotCurveLabels] = "typed,labels";
         Table table{Array{"old"}};
-        const Array result = fSuperPlotVnesi(pod, table);
+        ReadingNote note;
+        const Array result = fSuperPlotVnesi(pod, table, &note);
         EXPECT_EQ(show(table), c.rows);
         EXPECT_TRUE(result.sameAs(table));
-        EXPECT_EQ(show(pod[kPlotGraphTitle]), c.title.empty() ? R"("")" : c.title);
-        EXPECT_EQ(show(pod[kPlotCurveLabels]), c.labels.empty() ? R"("")" : c.labels);
+        EXPECT_EQ(taken(note.title), c.title);
+        EXPECT_EQ(taken(note.labels), c.labels);
+        // The description keeps what the user typed; the graph draws the file's texts.
+        EXPECT_EQ(pod[kPlotGraphTitle].str(), "typed title");
+        EXPECT_EQ(pod[kPlotCurveLabels].str(), "typed,labels");
+        const Array drawn = drawnDescription(pod, note);
+        EXPECT_EQ(show(drawn[kPlotGraphTitle]), c.title == "none" ? show("typed title") : c.title);
+        EXPECT_EQ(show(drawn[kPlotCurveLabels]),
+                  c.labels == "none" ? show("typed,labels") : c.labels);
+        EXPECT_EQ(drawn.sameAs(pod), c.title == "none" && c.labels == "none");
         EXPECT_TRUE(service.shown.empty());
     }
 }
@@ -113,23 +128,22 @@ TEST_F(DataReading, APipeGivesItsTitleLabelsAndEveryRow) {
         SCOPED_TRACE("Min,Max");
         std::thread writer = feed();
         Array table;
-        fSuperPlotVnesi(pod, table);
+        ReadingNote note;
+        fSuperPlotVnesi(pod, table, &note);
         writer.join();
-        EXPECT_EQ(pod[kPlotGraphTitle].str(), "Doubling");
-        EXPECT_EQ(pod[kPlotCurveLabels].str(), "twice x,");
+        EXPECT_EQ(taken(note.title), show("Doubling"));
+        EXPECT_EQ(taken(note.labels), show("twice x,"));
         ASSERT_EQ(table.size(), static_cast<std::size_t>(kRows));
         EXPECT_EQ(show(table[kRows]), show(Array{"50000", "100000"}));
     }
     {
         SCOPED_TRACE("Plot");
-        pod[kPlotGraphTitle] = "";
-        pod[kPlotCurveLabels] = "";
         std::thread writer = feed();
         const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
         writer.join();
         ASSERT_TRUE(graph);
         EXPECT_EQ(graph->title, "Doubling");
-        EXPECT_EQ(pod[kPlotCurveLabels].str(), "twice x,");
+        EXPECT_EQ(show(graph->styles.labels), R"({"twice x"})");
         EXPECT_EQ(graph->reading.end.dataLines, kRows);
     }
     EXPECT_TRUE(service.boxes().empty());
@@ -143,8 +157,9 @@ TEST_F(DataReading, LabelsInOnePairOfQuotesLoseThem) {
     pod[kPlotYColumns] = "2,3,4,5,6,7,8";
     pod[kPlotReadFromFile] = Array{false, true};
     Table table;
-    fSuperPlotVnesi(pod, table);
-    EXPECT_EQ(pod[kPlotCurveLabels].str(), "MEDV,unemp,\"in\"fl\",\"half,q\",,\",");
+    ReadingNote note;
+    fSuperPlotVnesi(pod, table, &note);
+    EXPECT_EQ(note.labels.value_or("none"), "MEDV,unemp,\"in\"fl\",\"half,q\",,\",");
     EXPECT_TRUE(service.shown.empty());
 }
 
@@ -154,19 +169,19 @@ TEST_F(DataReading, NoDataGivesItsBox) {
         Value file;
         std::string content, skip;
         std::vector<std::string> boxes;
-        std::string title, labels;
+        std::optional<std::string> title, labels;  // none where no file is read
     };
     const std::string missing = folder / "missing.dat";
     const std::string data = folder / "data.dat";
     const Case cases[] = {
-        {"no file name", "", "", "0", {columnRead("No data file is named")}, "", ""},
+        {"no file name", "", "", "0", {columnRead("No data file is named")}, {}, {}},
         {"a missing file",
          missing,
          "",
          "0",
          {" Warning! :  File doesnt exist! " + missing},
-         "",
-         ""},
+         {},
+         {}},
         {"one column",
          data,
          "T\r\nL\r\n1\r\n2\r\n",
@@ -206,10 +221,13 @@ TEST_F(DataReading, NoDataGivesItsBox) {
         pod[kPlotGraphTitle] = "old title";
         pod[kPlotCurveLabels] = "old labels";
         Table table{Array{"old"}};
-        EXPECT_EQ(show(fSuperPlotVnesi(pod, table)), "{}");
+        ReadingNote note;
+        EXPECT_EQ(show(fSuperPlotVnesi(pod, table, &note)), "{}");
         EXPECT_EQ(service.boxes(), c.boxes);
-        EXPECT_EQ(show(pod[kPlotGraphTitle]), show(c.title));
-        EXPECT_EQ(show(pod[kPlotCurveLabels]), show(c.labels));
+        EXPECT_EQ(taken(note.title), taken(c.title));
+        EXPECT_EQ(taken(note.labels), taken(c.labels));
+        EXPECT_EQ(pod[kPlotGraphTitle].str(), "old title");
+        EXPECT_EQ(pod[kPlotCurveLabels].str(), "old labels");
     }
 }
 

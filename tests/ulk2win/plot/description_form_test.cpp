@@ -1,8 +1,10 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
+#include "tests/support/text_recorder.h"
 #include "tests/ulk2win/plot/form_fixture.h"
 #include "ulk2win/files/files.h"
+#include "ulk2win/print/print.h"
 
 namespace {
 
@@ -732,6 +734,172 @@ TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
               (std::vector<std::string>{
                   "Warning, data error!(Vnesi): Column read, one data!" + place,
                   "Warning, data error!(Plot.1): Column values, one data!" + place}));
+}
+
+// The title, labels and axis titles as the form, a graph, a page and a description file hold
+// them.
+struct GraphTexts {
+    std::string title;
+    std::vector<std::string> labels;
+    std::string xTitle, yTitle;
+};
+
+bool holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+std::vector<std::string> textsOf(const std::vector<RecordedText>& recorded) {
+    std::vector<std::string> texts;
+    for (const RecordedText& t : recorded)
+        texts.push_back(t.text);
+    return texts;
+}
+// Whether the drawn texts hold every text of `shown` and none of `other`.
+void expectDrawn(const std::vector<std::string>& drawn, const GraphTexts& shown,
+                 const GraphTexts& other) {
+    for (const std::string& t : {shown.title, shown.xTitle, shown.yTitle})
+        EXPECT_TRUE(holds(drawn, t)) << t;
+    for (const std::string& t : shown.labels)
+        EXPECT_TRUE(holds(drawn, t)) << t;
+    EXPECT_FALSE(holds(drawn, other.title)) << other.title;
+    for (const std::string& t : other.labels)
+        EXPECT_FALSE(holds(drawn, t)) << t;
+}
+
+class FormTexts : public DescriptionForm {
+  protected:
+    const GraphTexts typed{"Naslov grafa", {"graf1", "graf2"}, "Day", "mm"};
+    const GraphTexts read{"Rain in May", {"rain", "snow"}, "Day", "mm"};
+
+    void SetUp() override {
+        DescriptionForm::SetUp();
+        service.printerList = {{"Office", folder / "Office.pdf"}};
+        service.defaultPrinterName = "Office";
+        folder.write("data.dat", "Rain in May\r\nday,rain,snow\r\n1,4,0\r\n2,9,1\r\n3,6,2\r\n");
+        pod[kPlotDataFile] = folder / "data.dat";
+        pod[kPlotYColumns] = "2,3";
+        pod[kPlotReadFromFile] = Array{true, true};
+        describePlainPlot();
+    }
+    void TearDown() override {
+        closeDialogsOnTheDesktop();
+        DescriptionForm::TearDown();
+    }
+    // The graph windows and the printer dialog, closed as their close boxes close them.
+    void closeDialogsOnTheDesktop() {
+        for (const Ref<XbpWindow>& child : AppDesktop()->childList()) {
+            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow())
+                PostAppEvent(kEventClose, {}, {}, d);
+        }
+        dispatchAll();
+    }
+    static std::vector<std::string> desktopDialogTitles() {
+        std::vector<std::string> titles;
+        for (const Ref<XbpWindow>& child : AppDesktop()->childList()) {
+            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow())
+                titles.push_back(d->title());
+        }
+        return titles;
+    }
+
+    void typeTexts(const GraphTexts& t) {
+        retype(beside("Graph Title:"), t.title);
+        retype(beside("Curve Label(s):"), t.labels[0] + "," + t.labels[1]);
+        retype(beside("Axes Title:", 1), t.xTitle);
+        retype(beside("Axes Title:", 2), t.yTitle);
+    }
+    // What the fields show and the description holds: the same texts, those typed.
+    void expectFormShows(const GraphTexts& t) {
+        const std::string labels = t.labels[0] + "," + t.labels[1];
+        EXPECT_EQ(text(beside("Graph Title:")), t.title);
+        EXPECT_EQ(text(beside("Curve Label(s):")), labels);
+        EXPECT_EQ(text(beside("Axes Title:", 1)), t.xTitle);
+        EXPECT_EQ(text(beside("Axes Title:", 2)), t.yTitle);
+        EXPECT_EQ(pod[kPlotGraphTitle].str(), t.title);
+        EXPECT_EQ(pod[kPlotCurveLabels].str(), labels);
+        EXPECT_EQ(show(pod[kPlotAxisTitles]), show(Array{t.xTitle, t.yTitle}));
+    }
+    // "Plot" pressed: the graph window's title, and the texts that graph draws.
+    void expectPlotDraws(const GraphTexts& shown, const GraphTexts& other) {
+        service.shown.clear();
+        click(button("Plot"));
+        EXPECT_TRUE(service.boxes().empty());
+        EXPECT_EQ(desktopDialogTitles(), std::vector<std::string>{shown.title});
+        closeDialogsOnTheDesktop();
+        std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        GraphView view;
+        view.graph = std::move(*graph);
+        TextRecorder recorder = TextRecorder::pixels(600, 500);
+        paintGraph(recorder.space(), {600, 500}, view);
+        expectDrawn(textsOf(recorder.texts()), shown, other);
+    }
+    // "Print" pressed: the texts of the page that its preview and the printer draw.
+    void expectPrintDraws(const GraphTexts& shown, const GraphTexts& other) {
+        click(button("Print"));
+        EXPECT_EQ(desktopDialogTitles(), std::vector<std::string>{"Windows Print"});
+        closeDialogsOnTheDesktop();
+        TextRecorder recorder = TextRecorder::paper(2100, 2970);
+        fSuperPlotPrintS(recorder.spaceRef(), Array{2100, 2970, 50, 50, 2050, 2920}, 0, 0, 1, 1,
+                         kPrintColored);
+        expectDrawn(textsOf(recorder.texts()), shown, other);
+    }
+    // "Save as" pressed: the description file holds what the form shows.
+    void expectSaveAsWrites(const GraphTexts& t) {
+        const std::string file = folder / "graph.ini";
+        service.files = {file};
+        click(button("Save as"));
+        Array saved = fSuperPlotFillUp(fSuperPlotStartUp());
+        fSuperGumbBeriShraniA(file, {}, saved, true);
+        EXPECT_EQ(saved[kPlotGraphTitle].str(), t.title);
+        EXPECT_EQ(saved[kPlotCurveLabels].str(), t.labels[0] + "," + t.labels[1]);
+        EXPECT_EQ(show(saved[kPlotAxisTitles]), show(Array{t.xTitle, t.yTitle}));
+    }
+};
+
+// The form after a "Plot" that read the title and the labels from the data file: the fields
+// keep what the user typed, the graph, its window and its page show what the file holds, and
+// "Save as" writes what the fields show. Cleared "Read from file:" boxes bring the typed texts
+// into the graph.
+TEST_F(FormTexts, TheFieldsKeepWhatWasTypedAndThePlotDrawsWhatTheFileHolds) {
+    openForm();
+    typeTexts(typed);
+    expectPlotDraws(read, typed);
+    expectFormShows(typed);
+    expectPrintDraws(read, typed);
+    expectSaveAsWrites(typed);
+    // "Min,Max" reads the file too, and builds the form anew.
+    click(button("Min,Max"));
+    expectFormShows(typed);
+
+    // The file's title and labels lines skipped instead.
+    click(beside("Read from file:", 1, 1));
+    click(beside("Read from file:", 1, 2));
+    retype(beside("Skip lines:"), "2");
+    expectPlotDraws(typed, read);
+    expectFormShows(typed);
+    expectPrintDraws(typed, read);
+    expectSaveAsWrites(typed);
+    EXPECT_TRUE(service.boxes().empty());
+}
+
+// A data file that is not there: no graph, and the fields and the description keep their
+// texts on every road that reads it.
+TEST_F(FormTexts, AMissingDataFileLeavesTheFieldsAndTheDescription) {
+    const std::string missing = folder / "nofile.dat";
+    pod[kPlotDataFile] = missing;
+    openForm();
+    typeTexts(typed);
+    const std::string before = show(pod);
+    for (const char* action : {"Plot", "Print", "Min,Max"}) {
+        SCOPED_TRACE(action);
+        service.shown.clear();
+        click(button(action));
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{" Warning! :  File doesnt exist! " + missing});
+        EXPECT_TRUE(desktopDialogTitles().empty());
+        EXPECT_EQ(show(pod), before);
+        expectFormShows(typed);
+    }
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ TEST_F(GraphRoad, EverythingTheGraphIsDrawnFrom) {
     EXPECT_FALSE(graph->histogram || graph->uncertainty || graph->doubleGraph);
     EXPECT_TRUE(graph->thickLine && graph->polygonTool);
     EXPECT_FALSE(graph->oneLineType || graph->xyPairs || graph->slopeTool);
-    // What the run wrote into the description stays there.
+    // What the run wrote into the description stays there; the title and labels read from the
+    // file are the graph's, and the description keeps those the user typed.
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"(" ")");
-    EXPECT_EQ(show(pod[kPlotCurveLabels]), R"("rain snow ")");
+    EXPECT_EQ(show(pod[kPlotGraphTitle]), R"("")");
+    EXPECT_EQ(show(pod[kPlotCurveLabels]), R"("")");
     EXPECT_EQ(show(pod[kPlotOffset]), R"({"5", "3"})");
     EXPECT_EQ(show(pod[kPlotFonts]), R"("6.Tahoma;10.Tahoma")");
 }
@@ -263,14 +265,17 @@ TEST_F(GraphRoad, TitleAndLabelsFromABinaryFileKeepTheirPrintableText) {
     ASSERT_TRUE(graph);
     EXPECT_EQ(show(graph->title), show("Tide\ttable"));
     EXPECT_EQ(show(graph->styles.labels), R"({"high", "low"})");
-    EXPECT_EQ(show(pod[kPlotCurveLabels]), R"("high,low,")");
 
-    // A file that is no data file at all: the "Plot" fails, and what stays in the description
-    // is the title's printable text.
+    // A file that is no data file at all: the "Plot" fails, and what its reading took is the
+    // title's printable text.
     folder.write("data.dat", "GIF89a\x10\0\x10\0\xf7\0\0\x01\x02\x03"s);
     pod[kPlotReadFromFile] = Array{true, false};
+    ReadingNote note;
+    Array table;
+    fSuperPlotVnesi(pod, table, &note);
+    EXPECT_EQ(show(note.title.value_or("none")), show("GIF89a"));
     EXPECT_FALSE(fSuperPlotGraph(pod));
-    EXPECT_EQ(show(pod[kPlotGraphTitle]), show("GIF89a"));
+    EXPECT_EQ(show(pod[kPlotGraphTitle]), R"("")") << "the description keeps its own";
 }
 
 TEST_F(GraphRoad, ThePackedTableHoldsWhatTheRoadOfValuesMakes) {
