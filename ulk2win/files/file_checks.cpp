@@ -10,7 +10,11 @@ const char* const kDestroyTitle = " Warning, file will be destroyed!";
 
 void tellMissing(const std::string& name, bool lBeep, bool lMess) {
     if (lBeep) MessBeep();
-    if (lMess) fConfirm(" File doesnt exist! " + name, kWarningTitle, kIconStop, kButtonsOk);
+    if (!lMess) return;
+    // A folder's name is there: "doesnt exist" would send the user looking for a typing error.
+    const char* const told =
+        ISDIR(name) ? " This is a folder, not a file! " : " File doesnt exist! ";
+    fConfirm(told + name, kWarningTitle, kIconStop, kButtonsOk);
 }
 
 void tellBusy(const std::string& name) {

@@ -323,10 +323,10 @@ Value fNumOrNilI(std::string_view cStr);
 // Shows the box and gives true only when the user answers Yes.
 bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int cZnakYesNo);
 // True when the file exists and can be read; otherwise false, after the tone (`lBeep`) and the
-// box " File doesnt exist! " or " File may be busy! " (`lMess`). NIL or blank names give false
-// without either.
+// box " File doesnt exist! " (" This is a folder, not a file! " for a folder's name) or " File
+// may be busy! " (`lMess`). NIL or blank names give false without either.
 bool fFileExist(const Value& cFile, bool lBeep = false, bool lMess = true);
-// True when the file exists; otherwise the tone (`lBeep`) and the box.
+// True when the file exists; otherwise the tone (`lBeep`) and the box of fFileExist.
 bool fFileExistE(const Value& cFile, bool lBeep = false);
 // True when the file exists and cannot be opened for writing, after the box (`lMess`, with the
 // tone when `lBeep`).

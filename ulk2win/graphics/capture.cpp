@@ -34,13 +34,37 @@ std::string besideWith(std::string_view fileName, std::string_view ending) {
 
 }  // namespace
 
-// The name's folders count too: "JPG" anywhere makes a JPEG.
+// The extension of a file name, after the last point of its last part; "" for none.
+std::string_view extensionOf(std::string_view name) {
+    const std::size_t folder = name.find_last_of("/\\");
+    const std::string_view last = folder == std::string_view::npos ? name : name.substr(folder + 1);
+    const std::size_t dot = last.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : last.substr(dot + 1);
+}
+
+// A picture in one format under a name that says another is no picture to any program that
+// opens it by its name: an extension chooses. Names without one keep the older rule, in which
+// the folders count too ("JPG" anywhere makes a JPEG).
 int fPictureFormat(std::string_view cName, const Value& nBits) {
     const std::string upper = UPPER(cName);
+    const std::string_view extension = extensionOf(upper);
+    if (extension == "BMP") return kBitmapFormatDefault;
+    if (extension == "JPG" || extension == "JPEG") return kBitmapFormatJpeg;
+    if (extension == "GIF") return kBitmapFormatGif;
+    if (extension == "PNG") return kBitmapFormatPng;
+    if (!extension.empty()) return kPictureFormatNone;
     if (AT("JPG", upper) > 0) return kBitmapFormatJpeg;
     if (AT("GIF", upper) > 0) return kBitmapFormatGif;
     if (AT("PNG", upper) > 0 && nBits.numOr(0) == 1) return kBitmapFormatPng;
     return kBitmapFormatDefault;
+}
+
+bool pictureFormatRefused(std::string_view cName, const Value& nBits) {
+    if (fPictureFormat(cName, nBits) != kPictureFormatNone) return false;
+    fConfirm("Picture not written! The extension of " + std::string(cName) +
+                 " names no format the program writes: .jpg, .jpeg, .gif, .png or .bmp.",
+             " Warning! ", kIconStop, kButtonsOk);
+    return true;
 }
 
 Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, double nPM,
@@ -78,6 +102,7 @@ bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Valu
     } else if (cNamBmp.isText()) {
         name = cNamBmp.str();
     }
+    if (!name.empty() && pictureFormatRefused(name, nBits)) return false;
     if (!picture || name.empty() || !picture->saveFile(name, fPictureFormat(name, nBits), 0))
         return notWritten(name);
     return true;

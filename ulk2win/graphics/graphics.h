@@ -181,9 +181,16 @@ double distance(GraPoint a, GraPoint b);
 
 // ==== Pictures of windows, picture files and the clipboard ===================================
 
-// The format of a picture file by its upper-cased name: JPEG when it holds "JPG" anywhere, else
-// GIF for "GIF", else PNG for "PNG" when nBits is 1, else the default bitmap format.
+// No format of the platform's picture writers.
+inline constexpr int kPictureFormatNone = -1;
+// The format of a picture file by its name: the one its extension names (.bmp, .jpg, .jpeg, .gif,
+// .png, in any case), kPictureFormatNone for any other extension; for a name without one, JPEG
+// when the upper-cased name holds "JPG" anywhere, else GIF for "GIF", else PNG for "PNG" when
+// nBits is 1, else the default bitmap format.
 int fPictureFormat(std::string_view cName, const Value& nBits = {});
+// Whether no picture may be written under the name, its extension naming a format the program
+// does not write: then after a box that says so and names the extensions it writes.
+bool pictureFormatRefused(std::string_view cName, const Value& nBits = {});
 
 // The area aPos, aSize (pixels from the lower-left corner) of the space's image, magnified
 // nPM times, as a new bitmap; nTransC marks its transparent colour. nBits is accepted and not
@@ -194,11 +201,10 @@ Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, 
 // lower-left corner) of the window oPareI (none: the main window's drawing area), taken from
 // the window's own content, never from the screen; unless both are arrays, the area {-6, -22},
 // {W, H - 2} by the main window's size W, H. Written to cNamBmp (NIL: the first free of
-// zap001.bmp, zap002.bmp...), JPEG when the upper-cased name holds "JPG" anywhere, else GIF for
-// "GIF", else PNG for "PNG" when nBits is 1, else BMP; an old file is replaced only once the new
-// one is written. nTransC marks a transparent colour; the first four arguments (an event
-// handler's) are accepted and not used. False, told in red in the status line, when no picture
-// was written.
+// zap001.bmp, zap002.bmp...) in the format fPictureFormat names; an old file is replaced only
+// once the new one is written. nTransC marks a transparent colour; the first four arguments (an
+// event handler's) are accepted and not used. False when no picture was written: told in a box
+// for a name of a format that is not written, else in red in the status line.
 bool fSaveScr2Bmp(const Value& nEvent = {}, const Value& mp1 = {}, const Value& mp2 = {},
                   const Value& oXbp = {}, const Value& aPosBmp = {}, const Value& aSizBmp = {},
                   const Value& cNamBmp = {}, const Ref<XbpWindow>& oPareI = {},
@@ -209,7 +215,7 @@ bool fSaveScr2Bmp(const Value& nEvent = {}, const Value& mp1 = {}, const Value& 
 Ref<XbpBitmap> windowPicture(const Ref<XbpWindow>& oWindow, PosXY aPos, SizeWH aSize,
                              const Value& nBits = {}, std::optional<double> nTransC = std::nullopt);
 // Writes the picture into the file cNamBmp, named and formatted as fSaveScr2Bmp does it; false,
-// told in red in the status line, when there is no picture or it was not written.
+// told as fSaveScr2Bmp tells it, when there is no picture or it was not written.
 bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Value& nBits = {});
 // Draws the bitmap at aPos.
 bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap);

@@ -15,6 +15,8 @@ constexpr double kPaintSeconds = 2;
 bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp) {
     const Ref<XbpWindow> area = oDlg ? Ref<XbpWindow>(oDlg->drawingArea()) : Ref<XbpWindow>();
     if (!area) return false;
+    // Said before the wait, while the user still looks at the graph just drawn.
+    if (cFileBmp.isText() && pictureFormatRefused(cFileBmp.text())) return false;
     const SizeWH size = area->currentSize();
     // The user may close the window during the wait: its picture is then what it showed
     // before.

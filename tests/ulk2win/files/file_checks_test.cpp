@@ -84,7 +84,7 @@ TEST_F(FileChecks, ExistAndReadable) {
          false,
          true,
          false,
-         {"box:  File doesnt exist! " + folder.path() + " | Warning! "}},
+         {"box:  This is a folder, not a file! " + folder.path() + " | Warning! "}},
         {"empty name", "", true, true, false, {}},
         {"blank name", "   ", true, true, false, {}},
         {"NIL", Value(), true, true, false, {}},

@@ -82,9 +82,12 @@ class Capture : public MainWindowTest {
     SizeWH areaSize;
 };
 
+// The extension names the format; a name without an extension keeps the older rule, in which
+// "JPG" or "GIF" anywhere in it, its folders too, chooses.
 TEST_F(Capture, TheNameChoosesTheFormat) {
     fs::create_directory("jpg");
     fs::create_directories("c:/jpg");  // a backslash separates folders here too
+    fs::create_directory("gif.d");
     const struct {
         const char* name;
         Value bits;
@@ -92,14 +95,19 @@ TEST_F(Capture, TheNameChoosesTheFormat) {
     } cases[] = {
         {"graf.jpg", Value(), Format::Jpeg},
         {"GRAF.JPG", Value(), Format::Jpeg},
-        {"jpg/graf.bmp", Value(), Format::Jpeg},  // the folder's name holds JPG
-        {"c:\\jpg\\graf.bmp", Value(), Format::Jpeg},
-        {"x.gif.jpg", Value(), Format::Jpeg},  // JPG is looked for first
-        {"graf.jpeg", Value(), Format::Bmp},   // JPEG does not hold JPG
+        {"Graf.Jpeg", Value(), Format::Jpeg},
+        {"jpg/graf.bmp", Value(), Format::Bmp},  // the folder's JPG gives way to the extension
+        {"c:\\jpg\\graf.bmp", Value(), Format::Bmp},
+        {"c:\\jpg\\graf", Value(), Format::Jpeg},  // without one, the folder's name chooses
+        {"x.gif.jpg", Value(), Format::Jpeg},
+        {"x.jpg.gif", Value(), Format::Gif},
         {"graf.gif", Value(), Format::Gif},
+        {"gif.d/graf", Value(), Format::Gif},
         {"graf.png", 1, Format::Png},
-        {"plain.png", Value(), Format::Bmp},  // PNG only when asked for
-        {"plain2.png", 0, Format::Bmp},
+        {"plain.png", Value(), Format::Png},
+        {"PLAIN2.PNG", 0, Format::Png},
+        {"grafpng", 1, Format::Png},
+        {"grafpng2", Value(), Format::Bmp},
         {"graf.bmp", Value(), Format::Bmp},
         {"graf", Value(), Format::Bmp},
     };
@@ -119,6 +127,27 @@ TEST_F(Capture, TheNameChoosesTheFormat) {
         }
     }
     EXPECT_EQ(status(), "") << "nothing to report";
+}
+
+// An extension of a format that is not written: no file of another format under that name,
+// an old file of that name left as it was, and a box that names the extensions written.
+TEST_F(Capture, AnExtensionOfAnotherFormatIsRefusedWithABox) {
+    ASSERT_TRUE(MEMOWRIT("old.tif", "an older picture"));
+    for (const char* name : {"graf.tif", "old.tif", "Graf.JPG.old", "c:\\jpg\\graf.svg"}) {
+        SCOPED_TRACE(name);
+        service.shown.clear();
+        EXPECT_FALSE(captureArea(name));
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{" Warning! : Picture not written! The extension of " +
+                                           std::string(name) +
+                                           " names no format the program writes: .jpg, .jpeg, "
+                                           ".gif, .png or .bmp."});
+        EXPECT_EQ(fPictureFormat(name), kPictureFormatNone);
+    }
+    EXPECT_FALSE(fs::exists("graf.tif"));
+    EXPECT_FALSE(fs::exists("Graf.JPG.old"));
+    EXPECT_EQ(MEMOREAD("old.tif"), "an older picture");
+    EXPECT_EQ(status(), "") << "the box says it";
 }
 
 TEST_F(Capture, ThePartAtThePositionAndSizeOfTheWindowsOwnContent) {

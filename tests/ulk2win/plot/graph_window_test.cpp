@@ -348,7 +348,7 @@ class Capturing : public GraphWindow {
 };
 class Capture : public Capturing, public ::testing::WithParamInterface<const char*> {};
 
-// The format by the name, read back by Qt's own readers.
+// The format by the name's extension, read back by Qt's own readers.
 TEST_P(Capture, TheDrawingAreaInTheFormatOfItsName) {
     const std::string name = file(GetParam());
     pod[kPlotCaptureFile] = name;
@@ -358,10 +358,10 @@ TEST_P(Capture, TheDrawingAreaInTheFormatOfItsName) {
     const QByteArray format = reader.format();
     const QImage captured = reader.read().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(captured.isNull()) << name;
+    // The extension names it.
     const std::string upper = UPPER(GetParam());
-    const char* expected = upper.find("JPG") != std::string::npos   ? "jpeg"
-                           : upper.find("GIF") != std::string::npos ? "gif"
-                                                                    : "bmp";
+    const std::string extension = upper.substr(upper.rfind('.') + 1);
+    const std::string expected = extension == "JPG" ? "jpeg" : LOWER(extension);
     EXPECT_EQ(format.toStdString(), expected);
     const QImage area = shown(window);
     ASSERT_EQ(captured.size(), area.size());

@@ -51,9 +51,12 @@ TEST_F(CaptureTwin, SavesTheDrawingAreaAsItShows) {
     EXPECT_GT(red, 3 * 25);
 }
 
-TEST_F(CaptureTwin, ANameHoldingJpgGivesJpegFirst) {
+// The extension names the format; a name without one that holds JPG gives a JPEG.
+TEST_F(CaptureTwin, TheExtensionChoosesTheFormatAndJpgWithoutOne) {
     ASSERT_TRUE(fSaveScr2BmpSuper(AppDesktop(), graph, file("graph.jpg.png")));
-    EXPECT_EQ(head(file("graph.jpg.png"), 2), "\xff\xd8");
+    EXPECT_EQ(head(file("graph.jpg.png"), 4), "\x89PNG");
+    ASSERT_TRUE(fSaveScr2BmpSuper(AppDesktop(), graph, file("graphjpg")));
+    EXPECT_EQ(head(file("graphjpg"), 2), "\xff\xd8");
 }
 
 TEST_F(CaptureTwin, AFailureIsToldAndNothingIsWritten) {
