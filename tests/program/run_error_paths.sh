@@ -4,11 +4,12 @@
 # pipe fed by this run shows the busy popup with its text drawn while the work runs (the data
 # ends only once the popup has been seen drawn, so that the work outlasts the look however late
 # a loaded machine maps the popup); "Min,Max" on an empty data file shows its boxes, each
-# answered with Enter; "Plot" with empty increments shows a box that names them and opens no
-# graph window; "Plot" with increments of 0, which cannot be drawn, opens the graph window with
-# a box over it, and once the box is answered with Enter the
-# graph window stands in front of the main window and Esc closes it; then "Close" closes the
-# form and "Quit" ends the program, which writes the settings file.
+# answered with Enter; "Plot" with empty increments, with increments of 0 and with a reversed
+# scale shows a box that names them and opens no graph window; a capture file named graf.png
+# is written as a PNG; one named graf.tif is not written, and the graph window opens with a box
+# over it that says why: once the box is answered with Enter the graph window stands in front
+# of the main window and Esc closes it; then "Close" closes the form and "Quit" ends the
+# program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -43,6 +44,7 @@ let_rows_through() {
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
 readonly titleX=366 titleY=343 scaleX=556 scaleY=642 fromY=164 toY=190 stepY=217 plotX=432 plotY=559
+readonly captureX=366 captureY=499
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
@@ -69,6 +71,9 @@ above() {
     lower=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
     [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
 }
+
+# Whether ImageMagick's own decoder reads the file $2 as a picture of the format $1.
+decodes_as() { [ "$(identify -regard-warnings -format "%m" "$2" 2>/dev/null)" = "$1" ]; }
 
 # Whether the popup's picture shows it drawn: mostly its own pale grey, and the dark text of its
 # lines. A popup that was never drawn shows whatever lay under it.
@@ -139,21 +144,53 @@ shown "^No scale$" >/dev/null && fail "Plot with empty increments opened a graph
 xdotool key Return
 await_gone "^Warning, data error!" "Enter did not answer the box of the empty increments"
 
-# Increments of 0: the graph window opens, and the renderer's box over it.
+# Increments of 0, which no axis can be drawn with, and X From above X To: the box names them,
+# and no graph window opens.
 type_into "$scaleX" "$stepY" 0
 type_into "$scaleY" "$stepY" 0
 click "$plotX" "$plotY"
-box=$(await_shown "^Warning, data error!\(DrawPoints\.1\)$" \
-    "Plot with increments of 0 showed no box")
+await_shown "^Warning, data error!\(Plot\)$" "Plot with increments of 0 showed no box" >/dev/null
+shown "^No scale$" >/dev/null && fail "Plot with increments of 0 opened a graph window"
+xdotool key Return
+await_gone "^Warning, data error!" "Enter did not answer the box of the increments of 0"
+type_into "$scaleX" "$fromY" 3
+type_into "$scaleX" "$toY" 1
+type_into "$scaleX" "$stepY" 1
+type_into "$scaleY" "$stepY" 1
+click "$plotX" "$plotY"
+await_shown "^Warning, data error!\(Plot\)$" "Plot with a reversed scale showed no box" >/dev/null
+shown "^No scale$" >/dev/null && fail "Plot with a reversed scale opened a graph window"
+xdotool key Return
+await_gone "^Warning, data error!" "Enter did not answer the box of the reversed scale"
+type_into "$scaleX" "$fromY" 1
+type_into "$scaleX" "$toY" 3
+
+# A capture file named .png is written as a PNG, which an independent decoder reads as one.
+type_into "$captureX" "$captureY" graf.png
+click "$plotX" "$plotY"
+graph=$(await_shown "^No scale$" "Plot opened no graph window")
+wait_until test -s "$tmp/work/graf.png" || fail "the capture wrote no graf.png"
+wait_until decodes_as PNG "$tmp/work/graf.png" || fail "graf.png is no PNG"
+wait_until above "$graph" "$main" || fail "the graph window stands behind the main window"
+xdotool key Escape
+await_gone "^No scale$" "Esc did not close the graph window"
+
+# A capture file whose extension names a format that is not written: the graph window opens,
+# and a box over it says so; once the box is answered with Enter the graph window stands in
+# front of the main window and Esc closes it. No file of that name is written.
+type_into "$captureX" "$captureY" graf.tif
+click "$plotX" "$plotY"
+box=$(await_shown "^ Warning! $" "Plot with a capture file graf.tif showed no box")
 graph=$(shown "^No scale$" | head -n1) || fail "Plot opened no graph window"
 wait_until above "$graph" "$main" ||
     fail "the graph window stands behind the main window under the box"
 wait_until above "$box" "$graph" || fail "the box stands behind the graph window"
 xdotool key Return
-await_gone "^Warning, data error!" "Enter did not answer the box over the graph window"
+await_gone "^ Warning! $" "Enter did not answer the box over the graph window"
 wait_until above "$graph" "$main" || fail "the graph window went behind the main window with the box"
 xdotool key Escape
 await_gone "^No scale$" "Esc did not close the graph window after the box"
+[ -e "$tmp/work/graf.tif" ] && fail "a picture was written under graf.tif"
 
 click "$closeX" "$closeY"
 quit_program

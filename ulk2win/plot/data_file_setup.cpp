@@ -96,8 +96,9 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     if (note.missingFile || !fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
         plot_detail::tellReading(note);
-        // A missing file has had its box; nothing more can be said of it.
-        if (!note.missingFile) {
+        // A missing file, or one without a row of two fields, has had its box from the
+        // reading.
+        if (!note.missingFile && plot_detail::hasData(aXYval)) {
             plot_detail::wrongColumnsError(wrongColumnsPlace(note, aXYval, xColumns, yColumns));
         }
         // The set-up may have changed the column lists and the delimiter: the fields show

@@ -118,6 +118,11 @@ Array fSuperPlotPlotDefault(Array aPoda) {
     return aPoda;
 }
 
+Array plot_detail::graphFonts(const Array& aPoda) {
+    const Value& fonts = aPoda.get(kPlotFonts);
+    return fLine2Array(EMPTY(fonts) ? std::string(kDefaultFonts) : fonts.strOr(""), ";");
+}
+
 std::string descriptionDelimiter(const Array& aPoda) {
     const Value& delimiter = aPoda.get(kPlotDelimiter);
     return delimiter.isText() && !delimiter.text().empty() ? delimiter.str() : " ";

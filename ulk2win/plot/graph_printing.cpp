@@ -166,7 +166,7 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     const Array aPoda = c.description.clone();
     SeriesStyles styles = seriesStyles(aPoda, valuesAfterX(c.table));
     if (nColBl == kPrintBlackWhite) styles.colors = Array();
-    const Array fonts = fLine2Array(aPoda.get(kPlotFonts).strOr(""), ";");
+    const Array fonts = plot_detail::graphFonts(aPoda);
     const bool doubleGraph = flagAt(aPoda, kPlotDoubleGraph);
     const GraphAxes axes = graphAxes(aPoda, doubleGraph);
     const bool perCurve = flagAt(aPoda, kPlotPrintCurvesSeparately);
@@ -219,28 +219,25 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
 void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     registerFunction("fSuperPlotPrintS", paintFromExpression);
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
+    if (plot_detail::fieldsRefused(aPoda, "(Print)")) return;
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     ReadingNote note;
     fSuperPlotVnesi(aPoda, aXYval, &note);
-    if (note.missingFile) return;
-    if (!plot_detail::hasData(aXYval)) {
-        plot_detail::dataError("Column values, one data! " + plot_detail::rowsPlace(note, aXYval),
-                               "(Print.1)");
-        return;
-    }
+    // The reading has shown the box of a file without data.
+    if (note.missingFile || !plot_detail::hasData(aXYval)) return;
     const std::size_t firstFields = aXYval[1].elements().size();
     const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, aXYval.get(1));
     // The form keeps the rows read: the selection is made beside them.
     Array table = aXYval;
-    std::string place = plot_detail::selectInPlace(aPoda, table);
-    if (place.empty())
-        place = plot_detail::valuesPlace(note, plot_detail::selectionOf(aPoda).order, firstFields,
-                                         first);
+    const std::string barless = plot_detail::selectInPlace(aPoda, table);
     const std::optional<Array> lower =
         plot_detail::hasData(table) ? convertValueTable(aPoda, table) : std::nullopt;
     if (!lower) {
-        plot_detail::noValuesError(place);
-        plot_detail::dataError("Column values, one data! " + place, "(Print.2)");
+        // A histogram line without its bar has had its box.
+        if (barless.empty()) {
+            plot_detail::noValuesError(plot_detail::valuesPlace(
+                note, plot_detail::selectionOf(aPoda).order, firstFields, first));
+        }
         return;
     }
     if (uncertainty) fSuperPlotNapaka(table);

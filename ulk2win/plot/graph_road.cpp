@@ -19,42 +19,6 @@ GraPoint pairPoint(const Array& aPoda, std::size_t pos) {
     return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
 }
 
-void noRowsLeft(std::string_view place) {
-    plot_detail::dataError("Column values, one data! " + std::string(place), "(Plot.1)");
-}
-void noValuesLeft(std::string_view place) {
-    plot_detail::dataError("Column selection, one data! " + std::string(place), "(Plot.2)");
-}
-
-// The fields of the form's Scale box that are empty where their axis cannot be drawn (its ends
-// equal, its increment 0): the renderer's box would blame the ends of both axes.
-struct EmptyScaleFields {
-    std::vector<std::string> names;
-
-    // The axis `name`, member `member` of the scale pairs, as the graph takes it.
-    void look(const Array& aPoda, const Array& axis, const std::string& name, std::size_t member) {
-        const auto add = [&](PlotDescriptionPos pos, const char* field) {
-            const std::string label = name + " " + field;
-            if (EMPTY(memberAt(aPoda, pos, member)) &&
-                std::find(names.begin(), names.end(), label) == names.end()) {
-                names.push_back(label);
-            }
-        };
-        if (axis.get(kAxisMin).numOr(0) == axis.get(kAxisMax).numOr(0)) {
-            add(kPlotScaleFrom, "From");
-            add(kPlotScaleTo, "To");
-        }
-        if (axis.get(kAxisStep).numOr(0) == 0) add(kPlotScaleStep, "Increment");
-    }
-
-    std::string text() const {
-        if (names.empty()) return {};
-        return (names.size() == 1 ? "The Scale field " : "The Scale fields ") +
-               plot_detail::listText(names) + (names.size() == 1 ? " is empty!" : " are empty!") +
-               " Min,Max fills the scales from the data.";
-    }
-};
-
 }  // namespace
 
 bool plot_detail::numberlessRefused(const Array& aPoda, const ReadingNote& note,
@@ -65,28 +29,15 @@ bool plot_detail::numberlessRefused(const Array& aPoda, const ReadingNote& note,
     return nothingToDraw(aPoda, numbers);
 }
 
-bool plot_detail::scalesRefused(const Array& aPoda, std::string_view tag) {
-    const bool doubleGraph = flagAt(aPoda, kPlotDoubleGraph);
-    const GraphAxes axes = graphAxes(aPoda, doubleGraph);
-    EmptyScaleFields empty;
-    empty.look(aPoda, axes.x, "X", 1);
-    empty.look(aPoda, axes.y, "Y", 2);
-    if (doubleGraph) empty.look(aPoda, axes.lowerY, "Y", 2);
-    const std::string told = empty.text();
-    if (told.empty()) return false;
-    dataError(told, tag);
-    return true;
-}
-
 std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aPoda,
                                                                  bool uncertainty) {
     Array table;
     ReadingNote note;
     fSuperPlotVnesi(aPoda, table, &note);
     if (note.missingFile) return std::nullopt;
+    // The reading has shown its box.
     if (!hasData(table)) {
         tellReading(note);
-        noRowsLeft(rowsPlace(note, table));
         return std::nullopt;
     }
     // A column beyond every row would leave its curve out without a word; Min,Max refuses it.
@@ -102,8 +53,7 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     const std::size_t firstFields = table[1].elements().size();
     const SplitLine first = splitLineOf(note.delimiter, table.get(1));
     // Each step's table replaces the one before, so that the data are held once.
-    std::string place = selectInPlace(aPoda, table);
-    if (place.empty()) place = valuesPlace(note, order, firstFields, first);
+    const std::string barless = selectInPlace(aPoda, table);
     CellNotes cells;
     std::optional<Array> lower =
         hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells) : std::nullopt;
@@ -111,8 +61,8 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     takeCellNotes(note, cells, {note.file, note.header, selection.histogram ? 2u : 1u}, &selection);
     tellReading(note);
     if (!lower) {
-        noValuesError(place);
-        noValuesLeft(place);
+        // A histogram line without its bar has had its box.
+        if (barless.empty()) noValuesError(valuesPlace(note, order, firstFields, first));
         return std::nullopt;
     }
     if (numberlessRefused(aPoda, note, columnsWithNumbers(*lower, columnsWithNumbers(table)),
@@ -134,14 +84,14 @@ std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& a
             return GraphTables{outcome.table, Array(), outcome.table->width() - 1, outcome.reading};
         case RoadStop::NoRows:
             noRowsError(outcome.place);
-            noRowsLeft(outcome.place);
             break;
         case RoadStop::WrongColumns:
             wrongColumnsError(outcome.place);
             break;
         case RoadStop::NoValues:
             noValuesError(outcome.place);
-            noValuesLeft(outcome.place);
+            break;
+        case RoadStop::Told:
             break;
     }
     return std::nullopt;
@@ -180,7 +130,7 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     // description itself.
     graph.styles = seriesStyles(aPoda, tables->series);
     graph.styles.labels = curveLabelList(drawn);
-    graph.fonts = fLine2Array(aPoda.get(kPlotFonts).strOr(""), ";");
+    graph.fonts = plot_detail::graphFonts(aPoda);
     graph.logXY = aPoda.get(kPlotLog);
     graph.points = tables->points;
     graph.lowerPoints = tables->lower;

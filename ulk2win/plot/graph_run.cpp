@@ -32,7 +32,7 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     const WaitCursor busy;
     // What the status line told belongs to the last graph or file, not to this one.
     fxMsg("");
-    if (plot_detail::scalesRefused(aPoda, "(Plot)")) return {};
+    if (plot_detail::fieldsRefused(aPoda, "(Plot)")) return {};
     std::optional<PlotGraph> graph = fSuperPlotGraph(aPoda);
     if (!graph) return {};
     const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, aPoda);

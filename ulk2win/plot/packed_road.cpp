@@ -95,7 +95,7 @@ class PackedReading {
                                                      note.header + static_cast<long>(barLine_),
                                                      barFields_, false, splitLine(barText_));
             histogramRowError(outcome.place);
-            outcome.stop = plot_detail::RoadStop::NoValues;
+            outcome.stop = plot_detail::RoadStop::Told;
         } else if (!table_ || table_->size() == 0) {
             outcome.place =
                 plot_detail::valuesPlace(note, order_, firstFields_, splitLine(firstLine_));

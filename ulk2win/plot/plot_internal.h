@@ -162,8 +162,9 @@ std::optional<GraphTables> valueTables(const Array& aPoda, bool uncertainty);
 // that a large data file's rows are never held as values; the same tables and boxes.
 std::optional<GraphTables> packedTables(const Array& aPoda, bool uncertainty);
 
-// Where the graph run's road stops, and the table it leaves when it does not.
-enum class RoadStop { None, NoRows, WrongColumns, NoValues };
+// Where the graph run's road stops, and the table it leaves when it does not. Each stop has
+// one box; `Told` is a stop whose box the reading has shown (a histogram line without its bar).
+enum class RoadStop { None, NoRows, WrongColumns, NoValues, Told };
 struct PackedOutcome {
     RoadStop stop = RoadStop::None;
     std::shared_ptr<const PackedTable> table;
@@ -215,9 +216,15 @@ bool numberlessRefused(const Array& aPoda, const ReadingNote& note,
 std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
                            long lines);
 
-// Whether empty fields of the form's Scale box keep a graph from being drawn (its ends equal,
-// its increment 0): then a box names them, in the words of the form, with the step's tag.
-bool scalesRefused(const Array& aPoda, std::string_view tag);
+// The fonts a graph is drawn with, on the screen and on paper: the font pair split at ";", the
+// default pair where the field is empty.
+Array graphFonts(const Array& aPoda);
+
+// Whether the form's fields keep a graph from being drawn as the user means it: a scale field
+// that holds no number (or, in a double graph's Y, a part that is none), an axis whose ends are
+// equal or whose increment is 0, a font without a size, a point and a face. Then a box names
+// the fields, what they hold and what they take, in the words of the form, with the step's tag.
+bool fieldsRefused(const Array& aPoda, std::string_view tag);
 
 // Whether the description's two X columns are the left and right edges of histogram bars,
 // each data line giving two rows of the table.

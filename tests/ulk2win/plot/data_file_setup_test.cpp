@@ -207,8 +207,7 @@ TEST_F(DataFileSetUp, SelectWithAWrongDelimiterNamesItAndTheOneThatSplitsTheLine
                                   dataFile() + "; split at " + c.other + " it has " + c.fields +
                                   " fields, and with the Delimiter field empty Select guesses the "
                                   "delimiter";
-        EXPECT_EQ(service.boxes(),
-                  (std::vector<std::string>{kNoData + " " + place, kWrongColumns + " " + place}));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{kNoData + " " + place});
         service.shown.clear();
         retype(beside("Delimiter:"), "");
         service.files = {dataFile()};
@@ -245,14 +244,8 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
          false,
          nullptr,
          "2",
-         {noData("Line 1 has 1 field, split at \",\""),
-          wrongColumns("Line 1 has 1 field, split at \",\"")}},
-        {"an empty data file",
-         "",
-         true,
-         nullptr,
-         "2",
-         {noData("No data line after line 0"), wrongColumns("No data line after line 0")}},
+         {noData("Line 1 has 1 field, split at \",\"")}},
+        {"an empty data file", "", true, nullptr, "2", {noData("No data line after line 0")}},
         {"no data file named", "1,2\r\n", false, "", "2", {"Napaka, podatki(I0)!: Empty file!"}},
         {"a missing data file",
          nullptr,
@@ -471,9 +464,7 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(service.boxes(),
-              (std::vector<std::string>{noData("No data line after line 0"),
-                                        wrongColumns("No data line after line 0")}));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{noData("No data line after line 0")});
     EXPECT_EQ(status(), "0 rows read from data.dat");
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
     EXPECT_EQ(text(beside("Y column:")), "3");

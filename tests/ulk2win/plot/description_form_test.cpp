@@ -623,6 +623,7 @@ TEST_F(DescriptionForm, PrintOpensThePrinterDialogOnTheDataReadAfresh) {
     service.printerList = {{"Office", folder / "Office.pdf"}};
     service.defaultPrinterName = "Office";
     describeDoublingData();
+    describePlainPlot();
     openForm();
     click(button("Print"));
     EXPECT_TRUE(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
@@ -730,10 +731,9 @@ TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
     retype(beside("Skip lines:"), "1");
     click(button("Plot"));
     const std::string place = " No data line after line 1, file " + folder / "data.dat";
-    EXPECT_EQ(service.boxes(),
-              (std::vector<std::string>{
-                  "Warning, data error!(Vnesi): Column read, one data!" + place,
-                  "Warning, data error!(Plot.1): Column values, one data!" + place}));
+    EXPECT_EQ(
+        service.boxes(),
+        (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!" + place}));
 }
 
 // The title, labels and axis titles as the form, a graph, a page and a description file hold

@@ -222,17 +222,13 @@ TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
         {"no data file",
          "",
          "2",
-         {"Warning, data error!(Vnesi): Column read, one data! No data file is named",
-          "Warning, data error!(Print.1): Column values, one data! No data file is named"}},
+         {"Warning, data error!(Vnesi): Column read, one data! No data file is named"}},
         {"no Y column in the rows",
          "lines.dat",
          "9",
          {"Warning, data error!(Pretvorba): Data conversion, one data in field! Column 9 is no "
           "field of the 4 fields of line 1, split at \",\", file " +
-              folder / "lines.dat",
-          "Warning, data error!(Print.2): Column values, one data! Column 9 is no field of the 4 "
-          "fields of line 1, split at \",\", file " +
-              folder / "lines.dat"}},
+          folder / "lines.dat"}},
     };
     for (const auto& c : cases) {
         service.shown.clear();
@@ -297,10 +293,19 @@ TEST_F(GraphPrinting, APictureSizeBeyondThePaperIsCutToItWithABox) {
     EXPECT_EQ(service.boxes().size(), 1u);
 }
 
-// Scales the renderer refuses: the box shows once for the preview, however often it paints.
+// Scales the renderer refuses, kept for the preview (Print itself tells them before the
+// dialog): the box shows once for the preview, however often it paints.
 TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
-    pod[kPlotScaleTo] = Array{"0", "30"};
-    const Ref<PreviewWindowS> preview = previewJob();
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    Array refused = pod.clone();
+    refused[kPlotScaleTo] = Array{"0", "30"};
+    fSuperPlotPrintS(refused, Array{Array{0, 0, 0, 0}, Array{10, 10, 20, 30}}, Array());
+    click(fGetChildA(printerDialog(), "XbpPushButton", "Preview"));
+    Ref<PreviewWindowS> preview;
+    for (const Ref<XbpWindow>& w : AppDesktop()->childList()) {
+        if (auto p = refCast<PreviewWindowS>(w)) preview = p;
+    }
     ASSERT_TRUE(preview);
     click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
     EXPECT_EQ(service.boxes(), std::vector<std::string>{

@@ -169,15 +169,12 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
     // The boxes of a reading without rows name the line after which none came and the file.
     const std::string noFile = " No data file is named";
     const std::string vnesi = "Warning, data error!(Vnesi): Column read, one data!";
-    const std::string plot1 = "Warning, data error!(Plot.1): Column values, one data!";
     // The boxes of a selection without two values in its first row name the column, the line
     // and the file.
     const std::string firstRow =
         " Column 4 is no field of the 3 fields of line 2, split at \",\", file " + data;
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field!" + firstRow;
-    const std::string plot2 =
-        "Warning, data error!(Plot.2): Column selection, one data!" + firstRow;
     // The box of a column list names the first column beyond the longest line and the file.
     const auto wrong = [&data](int column) {
         std::string text = "Warning, data error!(Izberi): Wrong column values! Column ";
@@ -195,14 +192,14 @@ TEST_F(GraphRoad, DataErrorsInOrder) {
         bool pairs = false;
     };
     const Case cases[] = {
-        {"no data file", "", "1", "2", {vnesi + noFile, plot1 + noFile}},
+        {"no data file", "", "1", "2", {vnesi + noFile}},
         {"a missing file", missing, "1", "2", {" Warning! :  File doesnt exist! " + missing}},
-        {"every Y column beyond the first row", folder / "data.dat", "1", "4", {pretvorba, plot2}},
+        {"every Y column beyond the first row", folder / "data.dat", "1", "4", {pretvorba}},
         {"a histogram row without an edge",
          folder / "data.dat",
          "1,4",
          "2",
-         {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!" + firstRow, pretvorba, plot2}},
+         {"Napaka, podatki!: Histogram, napacne vrednosti stolpcev!" + firstRow}},
         {"a Y column beyond every row", folder / "data.dat", "1", "2,5", {wrong(5)}},
         {"an X column beyond every row", folder / "data.dat", "7", "2", {wrong(7)}},
         {"a column 0",

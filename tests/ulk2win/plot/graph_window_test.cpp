@@ -51,6 +51,17 @@ class GraphWindow : public MainWindowTest {
         dispatchAll();
         return window;
     }
+    // The graph window of the description with a Y axis that the renderer refuses (its ends
+    // equal), which "Plot" itself no longer opens: the renderer's box comes from the window's
+    // paint handler; of a double graph, the upper one's.
+    Ref<XbpDialog> refusedGraph() {
+        std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        if (!graph) return {};
+        graph->axes.y[kAxisMax] = graph->axes.y[kAxisMin];
+        const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, pod);
+        dispatchAll();
+        return window;
+    }
     static QImage shown(const Ref<XbpDialog>& window) {
         return window->drawingArea()->snapshot().convertToFormat(QImage::Format_RGB32);
     }
@@ -177,10 +188,8 @@ TEST_F(GraphWindow, AResizeRedrawsAtTheNewSize) {
 
 TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
     const std::string vnesi = "Warning, data error!(Vnesi): Column read, one data!";
-    const std::string plot1 = "Warning, data error!(Plot.1): Column values, one data!";
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field!";
-    const std::string plot2 = "Warning, data error!(Plot.2): Column selection, one data!";
     const std::string wrong =
         "Warning, data error!(Izberi): Wrong column values! Column 9 is no "
         "field of the 3 fields of line 3, the longest data line, split at \",\", file " +
@@ -196,12 +205,9 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {"no data file", "", "2", {vnesi + noFile, plot1 + noFile}},
-        {"one column", "one.dat", "2", {vnesi + oneField, plot1 + oneField}},
-        {"every Y column beyond the first row",
-         "short.dat",
-         "3",
-         {pretvorba + shortRow, plot2 + shortRow}},
+        {"no data file", "", "2", {vnesi + noFile}},
+        {"one column", "one.dat", "2", {vnesi + oneField}},
+        {"every Y column beyond the first row", "short.dat", "3", {pretvorba + shortRow}},
         {"a Y column beyond every row", "week.dat", "9", {wrong}},
     };
     programTemp.write("one.dat", "T\r\nL\r\n1\r\n2\r\n");
@@ -218,17 +224,31 @@ TEST_F(GraphWindow, DataErrorsShowTheirBoxesInOrderAndOpenNoWindow) {
 }
 
 TEST_F(GraphWindow, TheRenderersDataErrorShowsOncePerPlot) {
-    pod[kPlotScaleTo] = Array{"0", "16"};
     const std::string refused = "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!";
-    const Ref<XbpDialog> window = plot();
+    const Ref<XbpDialog> window = refusedGraph();
     ASSERT_TRUE(window);
     for (int i = 0; i < 3; ++i) {
         window->drawingArea()->invalidateRect();
         dispatchAll();
     }
     EXPECT_EQ(service.boxes(), std::vector<std::string>{refused});
-    plot();
+    refusedGraph();
     EXPECT_EQ(service.boxes(), (std::vector<std::string>{refused, refused}));
+}
+
+// Scales that no axis can span are told by "Plot" before anything is read or drawn: no
+// graph window opens, and the picture file of the last graph stays.
+TEST_F(GraphWindow, PlotOpensNoWindowOnScalesItCannotDraw) {
+    pod[kPlotCapturePicture] = true;
+    ASSERT_TRUE(MEMOWRIT(file("Graf.JPG"), "the last graph"));
+    pod[kPlotScaleTo] = Array{"8", "0"};
+    EXPECT_FALSE(plot());
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{
+                  "Warning, data error!(Plot): xMin=xMax OR yMin=yMax! Y From and Y To both hold "
+                  "0: the Y axis has no length! Min,Max fills the scales from the data."});
+    EXPECT_TRUE(graphWindows().empty());
+    EXPECT_EQ(MEMOREAD(file("Graf.JPG")), "the last graph");
 }
 
 // "Plot" holds the wait cursor from the reading until the graph stands in its window, which
@@ -252,7 +272,9 @@ TEST_F(GraphWindow, PlotIsBusyUntilTheGraphIsDrawn) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     window->destroy();
 
-    pod[kPlotScaleTo] = Array{"0", "16"};
+    // A capture file that cannot be written as its name says: its box over the graph.
+    pod[kPlotCapturePicture] = true;
+    pod[kPlotCaptureFile] = file("graf.tif");
     std::vector<Qt::CursorShape> atBox;
     service.whileShown = [&atBox] {
         const QCursor* cursor = QApplication::overrideCursor();
@@ -266,10 +288,9 @@ TEST_F(GraphWindow, PlotIsBusyUntilTheGraphIsDrawn) {
 // A window left empty by a data error closes with Esc, as dialogs do, whether the window or
 // its drawing area has the focus, and gives the focus back.
 TEST_F(GraphWindow, EscClosesTheGraphWindow) {
-    pod[kPlotScaleTo] = Array{"0", "16"};
     for (const bool toArea : {false, true}) {
         SCOPED_TRACE(toArea ? "its drawing area" : "the window");
-        const Ref<XbpDialog> window = plot();
+        const Ref<XbpDialog> window = refusedGraph();
         ASSERT_TRUE(window);
         QApplication::setActiveWindow(window->widget());
         SetAppFocus(toArea ? Ref<XbpWindow>(window->drawingArea()) : Ref<XbpWindow>(window));
@@ -326,8 +347,7 @@ TEST_F(DoubleGraph, TheUpperGraphAboveTheMiddleAndTheLowerOneBelow) {
 }
 
 TEST_F(DoubleGraph, ARefusedUpperGraphLeavesTheLowerOneDrawn) {
-    pod[kPlotScaleTo] = Array{"4", "0;0"};
-    const QImage picture = shown(plot());
+    const QImage picture = shown(refusedGraph());
     EXPECT_EQ(service.boxes(), std::vector<std::string>{
                                    "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
     int upper = 0, lower = 0;

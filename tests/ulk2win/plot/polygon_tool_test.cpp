@@ -305,8 +305,14 @@ TEST_F(PolygonTool, ADataFileThatChangedSinceTheGraphWasDrawn) {
 TEST_F(PolygonTool, AGraphThatWasNotDrawnGivesAnEmptyFile) {
     folder.write("data.dat", "1,1\r\n");
     folder.write("data.dat.sel", "old");
-    scales(0, 0, 0, 4);
-    plot();
+    scales(0, 4, 0, 4);
+    std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    // Plot itself refuses equal ends: the window gets them only so, and the renderer draws
+    // nothing.
+    graph->axes.x[kAxisMax] = 0;
+    window = fSuperWindowGraphS(*graph, pod);
+    dispatchAll();
     click({10, 10});
     click({300, 10});
     click({300, 300});

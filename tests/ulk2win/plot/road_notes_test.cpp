@@ -270,9 +270,8 @@ TEST_F(RoadNotes, ABlankLineBeforeTheFirstDataLineIsNamed) {
         openOn(c.text);
         EXPECT_FALSE(plotted());
         EXPECT_EQ(service.boxes(),
-                  (std::vector<std::string>{
-                      "Warning, data error!(Vnesi): Column read, one data! " + c.place,
-                      "Warning, data error!(Plot.1): Column values, one data! " + c.place}));
+                  (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data! " +
+                                            c.place}));
         EXPECT_EQ(status(), c.status);
         EXPECT_TRUE(statusRed());
     }
@@ -280,15 +279,15 @@ TEST_F(RoadNotes, ABlankLineBeforeTheFirstDataLineIsNamed) {
     retype(dataFileField(), "");
     EXPECT_FALSE(plotted());
     const std::string place = " No data file is named";
-    EXPECT_EQ(service.boxes(),
-              (std::vector<std::string>{
-                  "Warning, data error!(Vnesi): Column read, one data!" + place,
-                  "Warning, data error!(Plot.1): Column values, one data!" + place}));
+    EXPECT_EQ(
+        service.boxes(),
+        (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!" + place}));
     EXPECT_EQ(status(), "");
 }
 
-// The boxes of a selection without two values in its first row, and of a histogram line
-// without its bar's edge, name the column, the line and the file, on the Plot and Print roads.
+// The box of a selection without two values in its first row, and that of a histogram line
+// without its bar's edge, name the column, the line and the file, on the Plot and Print roads;
+// each is the one box of its step.
 TEST_F(RoadNotes, SelectionBoxesNameTheColumnTheLineAndTheFile) {
     readNothingFromFile();
     openOn("1,2\r\n3,4,5,6\r\n");
@@ -298,15 +297,10 @@ TEST_F(RoadNotes, SelectionBoxesNameTheColumnTheLineAndTheFile) {
     const std::string pretvorba =
         "Warning, data error!(Pretvorba): Data conversion, one data in field! " + place;
     EXPECT_FALSE(plotted());
-    EXPECT_EQ(
-        service.boxes(),
-        (std::vector<std::string>{
-            pretvorba, "Warning, data error!(Plot.2): Column selection, one data! " + place}));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{pretvorba});
     service.shown.clear();
     click(button("Print"));
-    EXPECT_EQ(service.boxes(),
-              (std::vector<std::string>{
-                  pretvorba, "Warning, data error!(Print.2): Column values, one data! " + place}));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{pretvorba});
 
     service.shown.clear();
     folder.write("data.dat", "0,5,1\r\n1,6\r\n");
@@ -316,10 +310,13 @@ TEST_F(RoadNotes, SelectionBoxesNameTheColumnTheLineAndTheFile) {
         "Column 3 is no field of the 2 fields of line 2, split at \",\", file " + data;
     EXPECT_FALSE(plotted());
     EXPECT_EQ(service.boxes(),
-              (std::vector<std::string>{
-                  "Napaka, podatki!: Histogram, napacne vrednosti stolpcev! " + bar,
-                  "Warning, data error!(Pretvorba): Data conversion, one data in field! " + bar,
-                  "Warning, data error!(Plot.2): Column selection, one data! " + bar}));
+              std::vector<std::string>{"Napaka, podatki!: Histogram, napacne vrednosti stolpcev! " +
+                                       bar});
+    service.shown.clear();
+    click(button("Print"));
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{"Napaka, podatki!: Histogram, napacne vrednosti stolpcev! " +
+                                       bar});
 }
 
 // A data file that is not there: its one box, on every road.
@@ -331,6 +328,61 @@ TEST_F(RoadNotes, AMissingDataFileGivesOneBox) {
     EXPECT_FALSE(plotted());
     EXPECT_EQ(service.boxes(), box);
     EXPECT_EQ(status(), "");
+    for (const char* action : {"Min,Max", "Print"}) {
+        SCOPED_TRACE(action);
+        service.shown.clear();
+        click(button(action));
+        EXPECT_EQ(service.boxes(), box);
+    }
+}
+
+// The head of a picture file picked as data.
+constexpr char kBinaryHead[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xFE";
+
+// A file that gives no row of two fields is told once, by the reading, on every road: the
+// reading's box names the line and the file, and the step after it has nothing to add.
+TEST_F(RoadNotes, AFileWithoutARowOfTwoFieldsGivesOneBox) {
+    readNothingFromFile();
+    const struct {
+        const char* what;
+        std::string text;
+        const char* skip;
+        const char* delimiter;
+    } cases[] = {
+        {"too many skip lines", "1,2\r\n2,4\r\n", "5", ","},
+        {"a wrong delimiter", "1;2\r\n2;4\r\n", "0", ","},
+        {"an empty file", "", "0", ","},
+        {"a binary file", std::string(kBinaryHead, sizeof kBinaryHead - 1), "0", ","},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotDelimiter] = c.delimiter;
+        openOn(c.text);
+        service.shown.clear();
+        EXPECT_FALSE(plotted());
+        const std::vector<std::string> boxes = service.boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("Warning, data error!(Vnesi): Column read, one data! ", 0), 0u)
+            << boxes[0];
+        for (const char* action : {"Min,Max", "Print"}) {
+            SCOPED_TRACE(action);
+            service.shown.clear();
+            click(button(action));
+            EXPECT_EQ(service.boxes(), boxes);
+        }
+        dialog->destroy();
+    }
+}
+
+// A folder named as the data file is told as a folder, in the one box of every road.
+TEST_F(RoadNotes, AFolderAsTheDataFileIsToldAsAFolder) {
+    pod[kPlotDataFile] = folder.path();
+    openForm();
+    const std::vector<std::string> box{" Warning! :  This is a folder, not a file! " +
+                                       folder.path()};
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(), box);
     for (const char* action : {"Min,Max", "Print"}) {
         SCOPED_TRACE(action);
         service.shown.clear();

@@ -1,0 +1,256 @@
+// The form's fields that a graph is drawn from, looked at before anything is read or drawn: a
+// scale that holds no number or cannot span an axis, a font without a size, would otherwise
+// give a graph of what the user never typed.
+#include <algorithm>
+#include <cmath>
+
+#include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
+
+using plot_detail::memberAt;
+
+namespace {
+
+constexpr std::string_view kFontField = "Font(Title;Numer.)";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t at) {
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// A sign, digits with at most one decimal point among them, an exponent after E or e, blanks
+// around them, and nothing else: what the axes read whole. "5abc" would be read as 5.
+bool isScaleNumber(std::string_view text) {
+    text = trimmed(text);
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t whole = digitsFrom(text, at);
+    std::size_t digits = whole - at;
+    at = whole;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = digitsFrom(text, at + 1);
+        digits += fraction - at - 1;
+        at = fraction;
+    }
+    if (digits == 0) return false;
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        const std::size_t exponent = digitsFrom(text, at);
+        if (exponent == at) return false;
+        at = exponent;
+    }
+    return at == text.size();
+}
+
+// Appended piece by piece, which g++ 12 at -O3 does not take for an oversized copy.
+std::string quoted(std::string_view text) {
+    std::string q(1, '"');
+    q += text;
+    q += '"';
+    return q;
+}
+
+// One value of a scale as the graph takes it, and the form's field it comes from.
+struct ScaleValue {
+    std::string field;  // "X From", "Y Increment"
+    std::string text;   // the field's text, all of it
+    std::string part;   // what of it the value is read from, trimmed
+    bool empty = false;
+    bool number = false;
+    double value = 0;
+};
+
+ScaleValue scaleValueOf(std::string field, const Value& member, std::string_view part) {
+    ScaleValue v{std::move(field), member.isText() ? member.str() : std::string(),
+                 std::string(trimmed(part))};
+    if (member.isNumber()) {
+        v.number = std::isfinite(member.num());
+        v.value = member.num();
+        v.part = ALLTRIM(STR(v.value));
+        return v;
+    }
+    v.empty = v.part.empty();
+    if (v.empty) return v;
+    v.value = scaleValue(v.part);
+    v.number = isScaleNumber(v.part) && std::isfinite(v.value);
+    return v;
+}
+
+// The values of one axis, and how the boxes name it.
+struct AxisValues {
+    std::string axis;  // "the X", "the Y", "the lower graph's Y"
+    std::vector<ScaleValue> values;
+};
+
+constexpr std::pair<PlotDescriptionPos, const char*> kScaleFields[] = {
+    {kPlotScaleFrom, "From"}, {kPlotScaleTo, "To"}, {kPlotScaleStep, "Increment"}};
+
+// The three values of axis `member` (1 X, 2 Y): `part` 0 takes each field whole, 1 and 2 the
+// parts of a double graph's Y text "upper;lower" (empty parts left out, as the graph splits
+// it); a field without two parts gives the lower graph its default, which the user did not type
+// and nothing here looks at.
+AxisValues axisValues(const Array& aPoda, std::size_t member, std::size_t part) {
+    const std::string name = member == 1 ? "X" : "Y";
+    AxisValues axis{part == 2 ? "the lower graph's Y" : "the " + name, {}};
+    for (const auto& [pos, caption] : kScaleFields) {
+        const Value& field = memberAt(aPoda, pos, member);
+        std::string text = field.strOr("");
+        if (part != 0 && field.isText()) {
+            const Array parts = fLine2Array(field.text(), ";");
+            if (parts.size() < 2 && part == 2) continue;
+            if (parts.size() >= part) text = parts[part].str();
+        }
+        axis.values.push_back(scaleValueOf(name + " " + caption, field, text));
+    }
+    return axis;
+}
+
+void addOnce(std::vector<std::string>& list, std::string item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
+}
+
+// "The Scale field X From" or "The Scale fields X From and Y To", and the verb that follows.
+std::string fieldsSentence(const std::vector<std::string>& fields, std::string_view one,
+                           std::string_view many) {
+    const bool several = fields.size() > 1;
+    return (several ? "The Scale fields " : "The Scale field ") + plot_detail::listText(fields) +
+           std::string(several ? many : one);
+}
+
+// What is wrong with the scales, each kind in the words of the form.
+struct ScaleFaults {
+    std::vector<std::string> notNumbers;  // X From ("abc")
+    std::vector<std::string> beyond;
+    std::vector<std::string> empty;  // X From
+    // The renderer cannot span an axis of equal ends or of a zero step: "X From and X To both
+    // hold 5: the X axis has no length".
+    std::vector<std::string> flat;
+    // An axis runs from From up to To by steps of its Increment; a reversed scale or a
+    // negative step drew a mirrored axis of one tick, or a line where the step was fine.
+    std::vector<std::string> backward;
+
+    // The fields that hold no number come first: the ends and the step are looked at only
+    // where the axis has all three.
+    void look(const AxisValues& axis) {
+        bool readable = true;
+        for (const ScaleValue& v : axis.values) {
+            if (v.empty || v.number) continue;
+            readable = false;
+            addOnce(isScaleNumber(v.part) ? beyond : notNumbers,
+                    v.field + " (" + quoted(v.text) + ")");
+        }
+        if (!readable || axis.values.size() < 3) return;
+        lookAtEnds(axis.axis, axis.values[0], axis.values[1]);
+        lookAtStep(axis.axis, axis.values[2]);
+    }
+
+    void lookAtEnds(const std::string& axis, const ScaleValue& from, const ScaleValue& to) {
+        if (from.value < to.value) return;
+        // An empty field is read as 0: it is the one to fill.
+        if (from.empty || to.empty) {
+            if (from.empty) addOnce(empty, from.field);
+            if (to.empty) addOnce(empty, to.field);
+        } else if (from.value == to.value) {
+            flat.push_back(from.field + " and " + to.field + " both hold " + from.part + ": " +
+                           axis + " axis has no length!");
+        } else {
+            backward.push_back(from.field + " (" + from.part + ") lies above " + to.field + " (" +
+                               to.part + "): " + axis + " axis runs from From up to To!");
+        }
+    }
+
+    void lookAtStep(const std::string& axis, const ScaleValue& step) {
+        if (step.value > 0) return;
+        if (step.empty) {
+            addOnce(empty, step.field);
+        } else if (step.value == 0) {
+            flat.push_back(step.field + " holds " + step.part + ": " + axis + " axis has no step!");
+        } else {
+            backward.push_back(step.field + " holds " + step.part +
+                               ": the increment is the distance between ticks, above 0!");
+        }
+    }
+
+    std::string text() const {
+        std::vector<std::string> told;
+        if (!notNumbers.empty()) {
+            told.push_back(fieldsSentence(notNumbers, " holds no number!", " hold no numbers!") +
+                           " A scale is written in numbers, as 10, -2.5 or 1E3.");
+        }
+        if (!beyond.empty()) {
+            told.push_back(fieldsSentence(beyond, " holds a number", " hold numbers") +
+                           " beyond the largest number a scale can hold!");
+        }
+        if (!empty.empty()) told.push_back(fieldsSentence(empty, " is empty!", " are empty!"));
+        // The box the graph window used to show, followed by where it comes from.
+        if (!flat.empty()) told.push_back("xMin=xMax OR yMin=yMax!");
+        told.insert(told.end(), flat.begin(), flat.end());
+        told.insert(told.end(), backward.begin(), backward.end());
+        if (!empty.empty() || !flat.empty() || !backward.empty())
+            told.push_back("Min,Max fills the scales from the data.");
+        std::string text;
+        for (const std::string& sentence : told)
+            text += (text.empty() ? "" : " ") + sentence;
+        return text;
+    }
+};
+
+std::string scaleFaults(const Array& aPoda) {
+    ScaleFaults faults;
+    const bool doubleGraph = plot_detail::flagAt(aPoda, kPlotDoubleGraph);
+    faults.look(axisValues(aPoda, 1, 0));
+    faults.look(axisValues(aPoda, 2, doubleGraph ? 1 : 0));
+    if (doubleGraph) faults.look(axisValues(aPoda, 2, 2));
+    return faults.text();
+}
+
+// A font the graph can draw with: a size above 0 in whole points, a point, a face.
+bool isFontName(std::string_view font) {
+    const std::size_t dot = font.find('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view size = trimmed(font.substr(0, dot));
+    if (size.empty() || !std::all_of(size.begin(), size.end(), isDigit)) return false;
+    return VAL(size) > 0 && !trimmed(font.substr(dot + 1)).empty();
+}
+
+// The fonts as the graph splits the field; its default stands in for an empty one.
+std::string fontFaults(const Array& aPoda) {
+    const Value& field = aPoda.get(kPlotFonts);
+    if (!field.isText() || EMPTY(field)) return {};
+    const Array fonts = fLine2Array(field.text(), ";");
+    std::vector<std::string> wrong;
+    for (const Value& font : fonts) {
+        if (!isFontName(font.text())) addOnce(wrong, quoted(TRIM(font.text())));
+    }
+    if (!fonts.empty() && wrong.empty()) return {};
+    const std::string what = wrong.empty()
+                                 ? "no font"
+                                 : "and " + plot_detail::listText(wrong) +
+                                       (wrong.size() == 1 ? " is no font" : " are no fonts");
+    return "The field " + std::string(kFontField) + " holds " + quoted(field.text()) + ", " + what +
+           "! A font is its size, a point and its face, as \"10.Arial\".";
+}
+
+}  // namespace
+
+bool plot_detail::fieldsRefused(const Array& aPoda, std::string_view tag) {
+    std::string told = scaleFaults(aPoda);
+    const std::string fonts = fontFaults(aPoda);
+    if (!fonts.empty()) told += (told.empty() ? "" : " ") + fonts;
+    if (told.empty()) return false;
+    dataError(told, tag);
+    return true;
+}
