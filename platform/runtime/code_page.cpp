@@ -1,6 +1,7 @@
 // Code page 1250, the byte strings the stored files hold, and UTF-8, what the file system and
 // the GUI speak.
 #include <array>
+#include <optional>
 
 #include "platform/runtime/detail.h"
 #include "platform/runtime/runtime.h"
@@ -108,18 +109,23 @@ std::string toUtf8(std::string_view text) {
     return isValidUtf8(text) ? std::string(text) : detail::codePageToUtf8(text);
 }
 
-std::string fromUtf8(std::string_view utf8) {
+std::optional<std::string> utf8ToCodePage(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     char32_t cp;
     while (i < utf8.size()) {
-        if (!nextCharacter(utf8, i, cp)) return std::string(utf8);
+        if (!nextCharacter(utf8, i, cp)) return std::nullopt;
         const int byte = unicodeToCp1250(cp);
-        if (byte < 0) return std::string(utf8);
+        if (byte < 0) return std::nullopt;
         out.push_back(static_cast<char>(byte));
     }
+    return out;
+}
+
+std::string fromUtf8(std::string_view utf8) {
+    const std::optional<std::string> out = utf8ToCodePage(utf8);
     // Code page bytes that read as UTF-8 (č, š and ž as E8 9A 9E) would come back as another
     // letter.
-    return isValidUtf8(out) ? std::string(utf8) : out;
+    return out && !isValidUtf8(*out) ? *out : std::string(utf8);
 }

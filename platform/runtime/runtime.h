@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -133,6 +134,9 @@ char16_t cp1250ToUnicode(unsigned char byte);
 int unicodeToCp1250(char32_t ch);
 // The characters of a text in UTF-8, read by the rule above.
 std::string toUtf8(std::string_view text);
+// The code page 1250 bytes of characters given in UTF-8; nothing where a character has no byte
+// there or the text is no UTF-8.
+std::optional<std::string> utf8ToCodePage(std::string_view utf8);
 // The text for characters given in UTF-8: code page 1250 where every character has a byte
 // there and those bytes do not read as UTF-8 themselves, else the UTF-8 unchanged, so that
 // toUtf8 gives back the same characters.

@@ -186,6 +186,38 @@ std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr) {
     });
 }
 
+namespace {
+
+bool continues(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of a text without the character of UTF-8 that its last bytes begin but do not end.
+std::size_t withoutBrokenEnd(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && text.size() - start < 3 && continues(text[start - 1]))
+        --start;
+    if (start == 0) return text.size();
+    const auto lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return text.size() - start + 1 < length ? start - 1 : text.size();
+}
+
+// A cut that falls inside a character of a UTF-8 file would make its whole text read as code
+// page 1250: the head loses the character it ends in, the tail the bytes it starts inside one.
+void keepWholeCharacters(std::string& head, std::string& tail) {
+    const std::string_view wholeHead(head.data(), withoutBrokenEnd(head));
+    std::size_t tailStart = 0;
+    while (tailStart < tail.size() && tailStart < 3 && continues(tail[tailStart]))
+        ++tailStart;
+    const std::string_view wholeTail = std::string_view(tail).substr(tailStart);
+    if (!isValidUtf8(wholeHead) || !isValidUtf8(wholeTail)) return;
+    head.resize(wholeHead.size());
+    tail.erase(0, tailStart);
+}
+
+}  // namespace
+
 std::string fReadBigFile(std::string_view cFile, long nAlo) {
     if (!FILEEXISTS(cFile)) return {};
     const int handle = FOPEN(cFile, kOpenRead);
@@ -208,6 +240,7 @@ std::string fReadBigFile(std::string_view cFile, long nAlo) {
     // The tail starts at a line end, so that it shows whole lines.
     const std::size_t lineEnd = tail.find_first_of("\r\n");
     if (lineEnd != std::string::npos) tail.erase(0, lineEnd);
+    keepWholeCharacters(head, tail);
     return head + "\r\n...\r\n" + tail;
 }
 

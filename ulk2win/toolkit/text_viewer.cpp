@@ -4,8 +4,13 @@
 // A file above the read-size limit is shown cut to its head and tail. Such a text never goes
 // back over the file it came from, which would lose the file's middle: "Save" is off for it,
 // and "Save as" to that same file is refused.
+//
+// A text goes back as it came: unedited, byte for byte; edited, in the letters and line ends
+// of the file it was read from, so that no other program finds it changed where no one
+// changed it.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,8 +37,15 @@ struct ButtonPlace {
     Array wideFrom, wideTo, narrowFrom, narrowTo;
 };
 
+// How the letters of the text came: ASCII alone reads alike in both.
+enum class Letters { Ascii, Utf8, CodePage };
+
 // What the viewer's buttons share for as long as the dialog stands.
 struct Viewer {
+    std::string readText;   // the text as it came, written back while it is not edited
+    std::string shownText;  // the editor's text as it first showed readText
+    Letters letters = Letters::Ascii;
+    std::string lineEnd;  // the one readText uses, for an edited text
     std::string title;
     std::string fileInUse;    // "Save" writes here; "Save as" changes it
     Value lastSaveAs;         // the last "Save as" answer, NIL after a cancel
@@ -92,6 +104,43 @@ bool writeWhole(std::string_view name, std::string_view text) {
     return true;
 }
 
+Letters lettersOf(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+        return Letters::Ascii;
+    return isValidUtf8(text) ? Letters::Utf8 : Letters::CodePage;
+}
+
+// The line end the text uses first; CR LF, the system's own, for a text without one.
+std::string lineEndOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos || text.substr(at, 2) == "\r\n") return "\r\n";
+    return std::string(1, text[at]);
+}
+
+struct FileText {
+    std::string bytes;
+    bool utf8InCodePage = false;  // letters that code page 1250 lacks made it UTF-8
+};
+
+// The editor's text (CR LF line ends, letters as the GUI gives them) as the file's bytes. A
+// text whose letters came as ASCII alone takes them as the GUI gives them: code page 1250
+// where it holds every letter, else UTF-8.
+FileText fileText(const Viewer& viewer, std::string_view edited) {
+    const std::string text =
+        viewer.lineEnd == "\r\n" ? std::string(edited) : STRTRAN(edited, "\r\n", viewer.lineEnd);
+    switch (viewer.letters) {
+        case Letters::Ascii:
+            return {text};
+        case Letters::Utf8:
+            return {toUtf8(text)};
+        case Letters::CodePage:
+            break;
+    }
+    const std::string utf8 = toUtf8(text);
+    if (std::optional<std::string> bytes = utf8ToCodePage(utf8)) return {std::move(*bytes)};
+    return {utf8, true};
+}
+
 std::string tensRuler() {
     std::string ruler;
     for (int k = 1; k <= kRulerColumns / 10; ++k)
@@ -116,9 +165,15 @@ void save(Viewer& viewer) {
     if (!editor) return;
     const std::string text = editor->getData().strOr("");
     if (refusedOverItsSource(viewer, viewer.fileInUse)) return;
-    const bool written = writeWhole(viewer.fileInUse, text);
+    const FileText file =
+        text == viewer.shownText ? FileText{viewer.readText} : fileText(viewer, text);
+    const bool written = writeWhole(viewer.fileInUse, file.bytes);
     if (const Ref<XbpWindow> count = viewer.count.lock()) count->setData(fNoOfLinesC(text));
-    if (written) {
+    if (written && file.utf8InCodePage) {
+        fxMsg("Save " + viewer.fileInUse +
+              " OK, done! In UTF-8 now: the file's code page 1250 has no place for letters of the "
+              "text.");
+    } else if (written) {
         fxMsg("Save " + viewer.fileInUse + " OK, done! ");
     } else {
         fxMsg(" Error, not possible to write file! " + viewer.fileInUse, "R");
@@ -180,6 +235,8 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
         if (fileSize(cPoloFile.text()) > limit) viewer->cutFrom = cPoloFile.str();
         text = fReadBigFile(cPoloFile.text(), limit);
     }
+    viewer->letters = lettersOf(text);
+    viewer->lineEnd = lineEndOf(text);
 
     const Ref<XbpDialog> dialog =
         fxSuperDlg(parent, owner, cTitle.text(), aPosMle, aSizMle, kViewerFont);
@@ -194,10 +251,11 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
         fxMLE(box, r[kRectPos], r[kRectSize], text, false, lV.logicalOr(false), false,
               lE.logicalOr(true), {}, Value(kViewerFont));
     viewer->editor = WeakWindow(editor);
+    viewer->shownText = editor->getData().strOr("");
+    viewer->readText = std::move(text);
     r = fOffS(box, kGrid, Array{0, 3}, Array{45, 6});
-    const Ref<XbpSLE> count =
-        fxSLE(box, r[kRectPos], r[kRectSize], kCountLength,
-              fNoOfLinesC(editor->getData().strOr("")), {}, {}, false, false, false);
+    const Ref<XbpSLE> count = fxSLE(box, r[kRectPos], r[kRectSize], kCountLength,
+                                    fNoOfLinesC(viewer->shownText), {}, {}, false, false, false);
     count->setFontCompoundName(kCountFont);
     viewer->count = WeakWindow(count);
 

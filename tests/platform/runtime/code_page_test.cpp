@@ -43,6 +43,16 @@ TEST(CodePage, CharactersComeInAsCodePage1250WhereThatReadsBackAsThem) {
     }
 }
 
+// The code page's bytes of a text, also where they would read as UTF-8; none where a character
+// has no byte there or the text is no UTF-8.
+TEST(CodePage, CharactersTurnIntoCodePage1250OnlyWhereEveryOneHasAByte) {
+    EXPECT_EQ(utf8ToCodePage("čšž.dat"), "\xe8\x9a\x9e.dat");
+    EXPECT_EQ(utf8ToCodePage("ASCII"), "ASCII");
+    EXPECT_EQ(utf8ToCodePage(""), "");
+    EXPECT_EQ(utf8ToCodePage("数据 č.dat"), std::nullopt);
+    EXPECT_EQ(utf8ToCodePage("\xfc.dat"), std::nullopt);
+}
+
 // Alone, every byte that has a character is code page 1250, and comes back as itself.
 TEST(CodePage, EveryByteOfTheCodePageComesBack) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {

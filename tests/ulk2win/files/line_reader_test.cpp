@@ -232,6 +232,24 @@ TEST_F(BigFile, LargerFileGivesHeadAndTailWithAWarning) {
     }
 }
 
+// A cut inside a letter of a UTF-8 file would make the whole text read as code page 1250:
+// the head and tail keep whole letters. A file of code page 1250 keeps every byte.
+TEST_F(BigFile, ACutKeepsWholeLettersOfUtf8) {
+    std::string letters;
+    for (int i = 0; i < 1000; ++i)
+        letters += "\xc5\xbe";
+    const std::string utf8 = "a" + letters + "z";
+    folder.write("utf8.txt", utf8);
+    const std::string cut = fReadBigFile(folder / "utf8.txt", 400);
+    EXPECT_EQ(cut, utf8.substr(0, 399) + "\r\n...\r\n" + utf8.substr(utf8.size() - 299));
+    EXPECT_TRUE(isValidUtf8(cut));
+
+    const std::string codePage = "a" + std::string(1000, '\xc5') + "z";
+    folder.write("cp1250.txt", codePage);
+    EXPECT_EQ(fReadBigFile(folder / "cp1250.txt", 400),
+              codePage.substr(0, 400) + "\r\n...\r\n" + codePage.substr(codePage.size() - 300));
+}
+
 TEST_F(BigFile, UnreadableFileGivesABox) {
     folder.write("none.txt", "x");
     std::filesystem::permissions(folder / "none.txt", std::filesystem::perms::none);

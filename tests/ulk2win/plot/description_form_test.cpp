@@ -667,6 +667,25 @@ TEST_F(DescriptionForm, ViewShowsTheFileTheFieldNamesWhereItWasLeft) {
     EXPECT_EQ(show(pod[kPlotDataFile]), show(folder / "other.dat"));
 }
 
+// View and Save with nothing edited: the data file keeps its bytes, whatever its letters.
+TEST_F(DescriptionForm, SaveInTheViewerOfTheDataFileKeepsItsBytes) {
+    const std::string files[] = {"\xc4\x8d\xc5\xa1\xc5\xbe \xc3\xbc\n1 2\n",
+                                 "\xe8\x9a\x9e \xfc\r\n1 2\r\n"};
+    for (const std::string& bytes : files) {
+        folder.write("data.dat", bytes);
+        pod[kPlotDataFile] = folder / "data.dat";
+        openForm();
+        click(button("View"));
+        const Ref<XbpDialog> viewer = viewerOf(folder / "data.dat");
+        ASSERT_TRUE(viewer);
+        click(fGetChildA(viewer, "XbpPushButton", "Save"));
+        EXPECT_EQ(status(), "Save " + folder / "data.dat" + " OK, done! ");
+        EXPECT_EQ(folder.read("data.dat"), bytes);
+        viewer->destroy();
+        dialog->destroy();
+    }
+}
+
 TEST_F(DescriptionForm, ViewOfAnEmptyFieldShowsAnEmptyViewerThatCannotSave) {
     openForm();
     click(button("View"));

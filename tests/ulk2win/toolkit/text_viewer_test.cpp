@@ -67,7 +67,7 @@ class TextViewer : public MainWindowTest {
         QWidget* w = editor(viewer)->widget();
         w->setFocus();
         QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(w, keys);
+        typeText(w, QString::fromUtf8(keys));
         dispatchAll();
     }
 
@@ -124,6 +124,93 @@ TEST_F(TextViewer, SavesTheEditedTextOverItsFile) {
     EXPECT_EQ(folder.read("notes.txt"), "one\r\ntwo");
     EXPECT_EQ(status(), "Save " + folder / "notes.txt" + " OK, done! ");
     EXPECT_EQ(countText(viewer), fNoOfLinesC("one\r\ntwo"));
+}
+
+// What the form's View shows and Save writes back: the file as it was, whatever its letters and
+// line ends; also after a change that was taken back, and under another name.
+TEST_F(TextViewer, AnUneditedTextGoesBackByteForByte) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"UTF-8", "\xc4\x8d\xc5\xa1\xc5\xbe \xc3\xbc\r\n1 2\r\n"},
+        {"code page 1250", "\xe8\x9a\x9e \xfc\r\n1 2\r\n"},
+        {"code page bytes that read as UTF-8", "\xe8\x9a\x9e\n"},
+        {"LF", "a\nb\n"},
+        {"lone CR", "a\rb\r"},
+        {"mixed line ends", "a\r\nb\nc\rd"},
+        {"no last line end", "a\r\nb"},
+        {"blank lines at the end", "a\r\n\r\n\r\n"},
+        {"NUL and bytes without a letter", std::string("a\0b\x81\x98\xff\r\n", 8)},
+        {"no-break space and tabs", "a\xa0" "b\tc\r\n"},
+        {"empty", ""},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        folder.write("data.dat", f.bytes);
+        const Ref<XbpDialog> shown = view("data.dat", false);
+        fxMsg("");
+        press(shown, 0);
+        EXPECT_EQ(status(), "Save " + folder / "data.dat" + " OK, done! ");
+        EXPECT_EQ(folder.read("data.dat"), f.bytes);
+        shown->destroy();
+
+        const Ref<XbpDialog> edited = view("data.dat");
+        typeAtEnd(edited, "x");
+        QTest::keyClick(editor(edited)->widget(), Qt::Key_Backspace);
+        dispatchAll();
+        press(edited, 0);
+        EXPECT_EQ(folder.read("data.dat"), f.bytes) << "a change taken back";
+        service.files.push_back(folder / "copy.dat");
+        press(edited, 1);
+        EXPECT_EQ(folder.read("copy.dat"), f.bytes);
+        edited->destroy();
+    }
+}
+
+// An edited text is written in the letters the file was read in (UTF-8 when its bytes are
+// UTF-8, code page 1250 when they are not) and with the line end it used first; a text of
+// ASCII alone takes what is typed in code page 1250 where that holds it.
+TEST_F(TextViewer, AnEditedTextKeepsTheLettersAndLineEndsOfItsFile) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;  // with "ř" and a new line "x" typed at the end
+    } files[] = {
+        {"UTF-8, LF", "\xc4\x8d\xc5\xa1\xc5\xbe\n\xc3\xbc",
+         "\xc4\x8d\xc5\xa1\xc5\xbe\n\xc3\xbc\xc5\x99\nx"},
+        {"UTF-8, CR LF", "\xc3\xbc\r\n", "\xc3\xbc\r\n\xc5\x99\r\nx"},
+        {"code page 1250, CR LF", "\xe8\x9a\x9e \xfc\r\n", "\xe8\x9a\x9e \xfc\r\n\xf8\r\nx"},
+        {"code page 1250, LF", "\xfc\na", "\xfc\na\xf8\nx"},
+        {"ASCII, lone CR", "a\rb", "a\rb\xf8\rx"},
+        {"ASCII, one line", "a", "a\xf8\r\nx"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        folder.write("notes.txt", f.before);
+        const Ref<XbpDialog> viewer = view("notes.txt");
+        typeAtEnd(viewer, "ř");
+        QTest::keyClick(editor(viewer)->widget(), Qt::Key_Return);
+        typeText(editor(viewer)->widget(), "x");
+        dispatchAll();
+        press(viewer, 0);
+        EXPECT_EQ(folder.read("notes.txt"), f.after);
+        EXPECT_EQ(status(), "Save " + folder / "notes.txt" + " OK, done! ");
+        viewer->destroy();
+    }
+}
+
+// A letter that code page 1250 lacks, typed into a file of that code page, is not lost: the
+// file goes over to UTF-8, and the status line says so.
+TEST_F(TextViewer, ALetterTheCodePageLacksMakesTheFileUtf8AndIsTold) {
+    folder.write("notes.txt", "\xfc\r\n");
+    const Ref<XbpDialog> viewer = view("notes.txt");
+    typeAtEnd(viewer, "数据");
+    press(viewer, 0);
+    EXPECT_EQ(folder.read("notes.txt"), "\xc3\xbc\r\n数据");
+    EXPECT_EQ(status(), "Save " + folder / "notes.txt" +
+                            " OK, done! In UTF-8 now: the file's code page 1250 has no place "
+                            "for letters of the text.");
 }
 
 TEST_F(TextViewer, SaveAsWritesAtOnceAndSaveThenFollowsTheNewName) {
