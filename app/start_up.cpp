@@ -12,11 +12,15 @@ void setDateSwitches() {
 }
 
 // After every resize, whichever window it was for: the status bar again at the main window's
-// width, with the text it had, in the default colour.
+// width, with the text it had, in the colour it had, so that a warning stays red.
 void rebuildStatusBar() {
+    const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1));
+    if (!main || main->childList().empty()) return;
     const std::string text = fxMsg();
-    if (const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1))) fStatusBar(main);
+    const int colour = main->childList().back()->setColorFG();
+    const Ref<XbpStatic> line = fStatusBar(main);
     fxMsg(text);
+    line->setColorFG(colour);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(MainWindow, TheMainLoopRebuildsTheStatusBarAfterEveryResize) {
     EXPECT_THROW(Main(), ProgramEnd);
     EXPECT_TRUE(old->isDestroyed());
     EXPECT_EQ(statusLine()->caption().str(), "Error!");
-    EXPECT_EQ(statusColour(), 9) << "written back in the default colour";
+    EXPECT_EQ(statusColour(), kColorDarkRed) << "written back in the colour it had";
     EXPECT_EQ(statusLine()->currentSize().width, main->drawingArea()->currentSize().width);
     EXPECT_EQ(main->childList().size(), 4u);
 }
