@@ -35,7 +35,7 @@ void fPublicX() {
 }
 
 void fxPlSuper() {
-    fSuperGumbBeriShraniA(settingsFile(), Value(), global("aPodPlot").array(), true);
+    readDescriptionFile(settingsFile(), global("aPodPlot").array());
 }
 
 void fxQuit() {

@@ -97,6 +97,73 @@ TEST_F(GlobalState, NamesBeyondAsciiSurviveTheExitAndTheNextStart) {
     }
 }
 
+// A data file name typed in code page 1250 and a title read from a UTF-8 data file: the
+// settings file holds both in one encoding, and the next start gives the same letters back.
+TEST_F(GlobalState, TextsThatCameInTwoEncodingsAreWrittenInOne) {
+    const std::string typedName = "\xe8\x9a\x9e \xfc.dat";  // čšž ü.dat
+    const struct {
+        const char* title;
+        bool utf8;
+    } cases[] = {{"Měření čšž ü", false}, {"数据 čšž ü", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        pod()[kPlotDataFile] = typedName;
+        pod()[kPlotGraphTitle] = c.title;
+        EXPECT_THROW(fxQuit(), ProgramEnd);
+        std::ifstream in(programFolder + "VantorWin.INI", std::ios::binary);
+        const std::string file(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(isValidUtf8(file), c.utf8);
+        const std::string name = c.utf8 ? toUtf8(typedName) : typedName;
+        EXPECT_EQ(file.substr(0, name.size() + 2), name + "\r\n");
+
+        fPublicX();
+        setGlobal("cExeDir", programFolder);
+        fxPlSuper();
+        EXPECT_EQ(toUtf8(pod()[kPlotDataFile].text()), "čšž ü.dat");
+        EXPECT_EQ(toUtf8(pod()[kPlotGraphTitle].text()), c.title);
+    }
+}
+
+// A settings file cut short gives what it holds and the defaults for the rest, and says so in
+// red in the status line instead of starting with a mixed description unseen.
+TEST_F(GlobalState, ASettingsFileCutShortGivesTheDefaultsForTheRestAndSaysSo) {
+    pod()[kPlotDataFile] = "measured.dat";
+    pod()[kPlotAxisTitles] = Array{"time", "level"};
+    pod()[kPlotXYPairs] = true;
+    EXPECT_THROW(fxQuit(), ProgramEnd);
+    const std::string settings = programFolder + "VantorWin.INI";
+    std::string file;
+    {
+        std::ifstream in(settings, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::size_t end = 0;
+    for (int line = 1; line <= 20; ++line)
+        end = file.find("\r\n", end) + 2;
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << file.substr(0, end);
+
+    fPublicX();
+    setGlobal("cExeDir", programFolder);
+    fxMsg("");
+    fxPlSuper();
+    Array expected = fSuperPlotStartUp();
+    expected[kPlotDataFile] = "measured.dat";
+    expected[kPlotAxisTitles] = Array{"time", "    "};
+    EXPECT_EQ(show(pod()), show(expected));
+    EXPECT_EQ(status(), " Warning, " + settings +
+                            " holds 20 of the 60 lines of a graph description, the other 40 "
+                            "take their defaults! ");
+    EXPECT_EQ(statusColour(), kColorDarkRed);
+    EXPECT_TRUE(service.shown.empty());
+
+    fxMsg("");
+    EXPECT_THROW(fxQuit(), ProgramEnd);
+    fPublicX();
+    setGlobal("cExeDir", programFolder);
+    fxPlSuper();
+    EXPECT_EQ(status(), "") << "a whole file is read without a note";
+}
+
 // Files written from here on stop at `bytes`, as on a full disk; the old limit comes back at the
 // end of the scope.
 class FileSizeLimit {

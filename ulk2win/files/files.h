@@ -280,8 +280,23 @@ struct SettingsArrayFit {
     std::size_t lines = 0;
 };
 SettingsArrayFit settingsArrayFit(std::string_view cFile, const Array& aPolje);
+// Reads the file into the leaves of `aPolje`, as fSuperGumbBeriShraniA does, without a
+// message. `read` is false for a missing or unreadable file, which changes nothing; `lines`
+// are the cells the file held, `leaves` those of the array: a file cut short leaves the
+// leaves past its end as they were. A line that reads as UTF-8 is read as UTF-8, any other as
+// code page 1250; a text is held in code page 1250 where that gives the same letters, as a
+// typed one is.
+struct SettingsArrayRead {
+    bool read = false;
+    std::size_t lines = 0;
+    std::size_t leaves = 0;
+};
+SettingsArrayRead readSettingsArrayFile(std::string_view file, Array aPolje,
+                                        bool lNumLines = false);
 // Writes the leaves of `aPolje` to the file, as fSuperGumbBeriShraniA does, without a message:
-// false when the file could not be written, which then stays as it was.
+// false when the file could not be written, which then stays as it was. The file is in one
+// encoding: code page 1250 where every text fits there, else UTF-8; either reads back as the
+// same letters.
 bool writeSettingsArrayFile(std::string_view file, const Array& aPolje, bool lNumLines = false);
 // The file text of the array's leaves. `lTrim` removes the blanks around every cell;
 // `lNumLines` writes the counted form, every cell preceded by its number of lines, in which a

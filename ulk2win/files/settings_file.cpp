@@ -1,5 +1,6 @@
 // The settings-array file: a nested array's leaves stored one value cell per line.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ulk2win/convert/convert.h"
@@ -93,6 +94,50 @@ bool logicalCell(std::string_view line) {
     return cell == ".T." || cell == ".F." || cell == "NIL";
 }
 
+// Turns every text leaf of the array in place; false, part-way, when one cannot be turned.
+template <class Turn>
+bool turnTexts(Array& aArra, const Turn& turn) {
+    for (Value& leaf : aArra) {
+        if (leaf.isArray()) {
+            Array nested = leaf.array();
+            if (!turnTexts(nested, turn)) return false;
+        } else if (leaf.isText()) {
+            std::optional<std::string> turned = turn(leaf.text());
+            if (!turned) return false;
+            leaf = std::move(*turned);
+        }
+    }
+    return true;
+}
+
+// A text in code page 1250 that reads back as its letters: bytes that are no UTF-8 are code
+// page 1250 already; letters given in UTF-8 turned into it, unless the code page lacks one or
+// its bytes would read as UTF-8 again (č, š and ž as E8 9A 9E).
+std::optional<std::string> inCodePage(std::string_view text) {
+    if (!isValidUtf8(text)) return std::string(text);
+    std::optional<std::string> bytes = utf8ToCodePage(text);
+    if (bytes && *bytes != text && isValidUtf8(*bytes)) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> inUtf8(std::string_view text) {
+    return toUtf8(text);
+}
+
+// The file text of the array in one encoding, for the texts come in either (names from the
+// system and titles of UTF-8 data files in UTF-8, what is typed in code page 1250 where it
+// fits): the whole file in code page 1250 where every text fits, as the files have always been,
+// else the whole file in UTF-8. A reader that takes each line that reads as UTF-8 as UTF-8 and
+// any other as code page 1250 gets the same letters back.
+std::string settingsFileText(const Array& aPolje, bool lNumLines) {
+    Array texts = aPolje.clone();
+    if (!turnTexts(texts, inCodePage)) {
+        texts = aPolje.clone();
+        turnTexts(texts, inUtf8);
+    }
+    return fArray2StrN(texts, false, lNumLines);
+}
+
 // The head of a file that the test of its shape reads: far more than the texts before the
 // logical leaves of any description take, and never the whole of a large data file.
 constexpr long kHeadBytes = 1 << 20;
@@ -144,22 +189,33 @@ Value fSuperGumbBeriShraniA(const Value& cPomFile, const Value& cFilSave, Array 
     if (!cPomFile.isText() || EMPTY(cPomFile)) return cFilSave;
     const std::string name = cPomFile.str();
     if (lBeri) {
-        if (!fFileExist(name, false, false)) return cPomFile;
-        if (lNumLines) {
-            fEno2ArrayVec(fReadArray1(name, std::nullopt, true), aPolje, 0, false);
-        } else {
-            fEno2ArrayVec(ARREAD(name), aPolje);
-        }
-        if (lMess) detail::tellSettingsRead(name);
+        if (readSettingsArrayFile(name, aPolje, lNumLines).read && lMess)
+            detail::tellSettingsRead(name);
         return cPomFile;
     }
     detail::tellSettingsWritten(writeSettingsArrayFile(name, aPolje, lNumLines), name, lMess);
     return cPomFile;
 }
 
+SettingsArrayRead readSettingsArrayFile(std::string_view file, Array aPolje, bool lNumLines) {
+    SettingsArrayRead result;
+    result.leaves = fArrayTotLen(aPolje);
+    if (!fFileExist(file, false, false)) return result;
+    Array entries = lNumLines ? fReadArray1(file, std::nullopt, true) : ARREAD(file);
+    // A text comes as the program holds what is typed: in code page 1250 where that gives its
+    // letters back, so that a description read equals one typed in.
+    for (Value& entry : entries) {
+        if (entry.isText()) entry = fromUtf8(entry.text());
+    }
+    fEno2ArrayVec(entries, aPolje, 0, !lNumLines);
+    result.read = true;
+    result.lines = entries.size();
+    return result;
+}
+
 bool writeSettingsArrayFile(std::string_view file, const Array& aPolje, bool lNumLines) {
     ReplacingWriter out{std::string(file)};
-    return out.write(fArray2StrN(aPolje, false, lNumLines)) && out.commit();
+    return out.write(settingsFileText(aPolje, lNumLines)) && out.commit();
 }
 
 std::string fArray2StrN(const Array& aArra, bool lTrim, bool lNumLines) {

@@ -1,4 +1,8 @@
-// The graph description's default sets: start-up, Clear, fill-up and plot time.
+// The graph description's default sets: start-up, Clear, fill-up and plot time; a description
+// file read over the start-up set.
+#include <algorithm>
+
+#include "ulk2win/convert/convert.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 
@@ -17,6 +21,19 @@ void defaultMember(Array& aPoda, std::size_t pos, std::size_t member, std::strin
     if (!pairValue.isArray()) return;
     Array members = pairValue.array();
     if (members.size() >= member && EMPTY(members[member])) members[member] = value;
+}
+
+// Puts the values of `from` into `to` position by position, nested ones into the arrays `to`
+// holds, so that the pairs the form's fields edit stay the ones they edit.
+void copyInPlace(const Array& from, Array to) {
+    const std::size_t n = std::min(from.size(), to.size());
+    for (std::size_t pos = 1; pos <= n; ++pos) {
+        if (from[pos].isArray() && to[pos].isArray()) {
+            copyInPlace(from[pos].array(), to[pos].array());
+        } else {
+            to[pos] = from[pos];
+        }
+    }
 }
 
 }  // namespace
@@ -103,6 +120,20 @@ Array fSuperPlotFillUp(Array aPoda) {
         }
     }
     return aPoda;
+}
+
+bool readDescriptionFile(const std::string& file, Array aPoda) {
+    Array read = fSuperPlotStartUp();
+    const SettingsArrayRead got = readSettingsArrayFile(file, read);
+    if (!got.read) return false;
+    copyInPlace(read, aPoda);
+    if (got.lines < got.leaves) {
+        fxMsg(" Warning, " + file + " holds " + std::to_string(got.lines) + " of the " +
+                  std::to_string(got.leaves) + " lines of a graph description, the other " +
+                  std::to_string(got.leaves - got.lines) + " take their defaults! ",
+              "R");
+    }
+    return true;
 }
 
 Array fSuperPlotPlotDefault(Array aPoda) {

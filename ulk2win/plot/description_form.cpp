@@ -68,8 +68,7 @@ double fieldLength(double length, const Value& text) {
 // Writes the description as a description file, through a temporary file that replaces the
 // old one only when it was written whole; a failure is told in red.
 bool saveDescription(const std::string& file, const Array& description) {
-    ReplacingWriter writer(file);
-    if (writer.write(fArray2StrN(description)) && writer.commit()) return true;
+    if (writeSettingsArrayFile(file, description)) return true;
     fxMsg(" Error, not possible to write file! " + file, "R");
     return false;
 }
@@ -142,7 +141,7 @@ void openDescription(const BuildState& b) {
     if (answer.empty()) return;
     if (fFileExist(answer)) {
         if (!isDescription(answer, b->description)) return;
-        fSuperGumbBeriShraniA(answer, b->descriptionFile, b->description, true);
+        readDescriptionFile(answer, b->description);
     }
     plot_detail::rebuildForm(b->dialog, b->description);
     renewAdvanced(b);

@@ -336,6 +336,85 @@ TEST_F(SettingsFile, CountedFormKeepsLineEndsInTexts) {
     }
 }
 
+// Texts come in either encoding (names from the system and titles of UTF-8 data files in
+// UTF-8, typed ones in code page 1250 where it holds them): a file is written in one, code page
+// 1250 where every text fits there, else UTF-8, and reads back as the same letters.
+TEST_F(SettingsFile, OneEncodingPerFileThatReadsBackAsTheSameLetters) {
+    const std::string typed = "\xe8\x9a\x9e \xfc.dat";  // čšž ü.dat in code page 1250
+    const struct {
+        const char* name;
+        Array texts;
+        std::string file;
+    } cases[] = {
+        {"every letter in the code page",
+         {typed, "Měření čšž ü", 3},
+         "\xe8\x9a\x9e \xfc.dat\r\nM\xec\xf8"
+         "en\xed \xe8\x9a\x9e \xfc\r\n         3\r\n"},
+        {"a letter beyond it",
+         {typed, "数据/数据.dat"},
+         "\xc4\x8d\xc5\xa1\xc5\xbe \xc3\xbc.dat\r\n数据/数据.dat\r\n"},
+        {"code page bytes that would read as UTF-8",
+         {typed, "\xc4\x8d\xc5\xa1\xc5\xbe.dat"},
+         "\xc4\x8d\xc5\xa1\xc5\xbe \xc3\xbc.dat\r\n\xc4\x8d\xc5\xa1\xc5\xbe.dat\r\n"},
+        {"ASCII", {"a.dat", true}, "a.dat\r\n.T.       \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeSettingsArrayFile(file, c.texts));
+        EXPECT_EQ(folder.read("VantorWin.INI"), c.file);
+        Array read = c.texts.clone();
+        for (Value& leaf : read) {
+            if (leaf.isText()) leaf = "?";
+        }
+        ASSERT_TRUE(readSettingsArrayFile(file, read).read);
+        for (std::size_t k = 1; k <= read.size(); ++k) {
+            if (!read[k].isText()) continue;
+            EXPECT_EQ(toUtf8(read[k].text()), toUtf8(c.texts[k].text())) << k;
+            EXPECT_EQ(read[k].text(), fromUtf8(toUtf8(read[k].text()))) << "held as typed";
+        }
+    }
+}
+
+// Files written before, in code page 1250, in UTF-8, or mixing both line by line, open with
+// the letters they showed.
+TEST_F(SettingsFile, StoredFilesOfEitherEncodingOpen) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::string first, second;  // the letters, in UTF-8
+    } cases[] = {
+        {"code page 1250",
+         "\xe8\x9a\x9e \xfc.dat\r\nM\xec\xf8"
+         "en\xed\r\n",
+         "čšž ü.dat", "Měření"},
+        {"UTF-8", "数据.dat\r\nMěření\r\n", "数据.dat", "Měření"},
+        {"mixed",
+         "čšž.dat\r\nM\xec\xf8"
+         "en\xed\r\n",
+         "čšž.dat", "Měření"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("VantorWin.INI", c.file);
+        Array read{"", ""};
+        fSuperGumbBeriShraniA(file, Value(), read, true);
+        EXPECT_EQ(toUtf8(read[1].text()), c.first);
+        EXPECT_EQ(toUtf8(read[2].text()), c.second);
+    }
+}
+
+TEST_F(SettingsFile, ReadingTellsHowManyLinesTheFileHeld) {
+    const Array leaves{"a", Array{"b", true}, 5};
+    Array read = leaves.clone();
+    EXPECT_FALSE(readSettingsArrayFile(file, read).read) << "no file";
+    folder.write("VantorWin.INI", "x\r\ny\r\n");
+    const SettingsArrayRead got = readSettingsArrayFile(file, read);
+    EXPECT_TRUE(got.read);
+    EXPECT_EQ(got.lines, 2u);
+    EXPECT_EQ(got.leaves, 4u);
+    EXPECT_EQ(show(read), show(Array{"x", Array{"y", true}, 5}));
+}
+
 TEST_F(SettingsFile, LeavesFilledWithLines) {
     folder.write("list.txt", "a\r\n\r\nb\r\n");
     Array leaves{"x", Array{"y", "z"}, "w"};

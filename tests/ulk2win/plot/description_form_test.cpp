@@ -527,8 +527,10 @@ TEST_F(DescriptionForm, AFormBuiltAnewStaysInFrontOfAnotherOpenForm) {
     }
 }
 
-// "Save as" and "Open" through names beyond ASCII as the file dialog gives them; the names the
-// description holds come back byte for byte, and the form shows them as they were typed.
+// "Save as" and "Open" through names beyond ASCII as the file dialog gives them; the file is
+// in one encoding (here UTF-8, for each case holds a letter the code page lacks or bytes of
+// it that would read as UTF-8), the names the description holds come back byte for byte, and
+// the form shows them as they were typed.
 TEST_F(DescriptionForm, SaveAsAndOpenThroughNamesBeyondAscii) {
     const struct {
         std::string description;  // on disk, in the test's folder
@@ -549,7 +551,7 @@ TEST_F(DescriptionForm, SaveAsAndOpenThroughNamesBeyondAscii) {
         const Array saved = ACLONE(pod);
         service.files = {fromQString(QString::fromStdString(folder / c.description))};
         click(button("Save as"));
-        EXPECT_EQ(folder.read(c.description), fArray2StrN(saved));
+        EXPECT_TRUE(isValidUtf8(folder.read(c.description)));
         EXPECT_TRUE(service.boxes().empty());
 
         click(button("Clear"));
@@ -562,6 +564,69 @@ TEST_F(DescriptionForm, SaveAsAndOpenThroughNamesBeyondAscii) {
         EXPECT_TRUE(service.boxes().empty());
         dialog->destroy();
     }
+}
+
+// A title read from a UTF-8 data file beside a data file name typed in code page 1250: the
+// description file holds both in one encoding, and Open gives the same letters back.
+TEST_F(DescriptionForm, SaveAsWritesOneEncodingForTextsThatCameInTwo) {
+    const struct {
+        const char* name;
+        std::string title;  // as read from a UTF-8 data file
+        std::string file;   // the two lines as the description file holds them
+    } cases[] = {
+        {"every letter in the code page", "Měření č ü",
+         "\xe8\x9a\x9e \xfc.dat\r\nM\xec\xf8"
+         "en\xed \xe8 \xfc\r\n"},
+        {"a letter beyond it", "数据 č ü", "čšž ü.dat\r\n数据 č ü\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openForm();
+        retype(dataFileField(), "čšž ü.dat");
+        pod[kPlotGraphTitle] = c.title;
+        service.files = {folder / "mixed.ini"};
+        click(button("Save as"));
+        // The graph title is the 22nd line: five texts and eight pairs stand before it.
+        const Array lines = fCrLfStr2Array(folder.read("mixed.ini"), "\r\n");
+        EXPECT_EQ(lines[1].str() + "\r\n" + lines[22].str() + "\r\n", c.file);
+
+        click(button("Clear"));
+        service.files = {folder / "mixed.ini"};
+        click(button("Open"));
+        EXPECT_EQ(toUtf8(pod[kPlotDataFile].text()), "čšž ü.dat");
+        EXPECT_EQ(toUtf8(pod[kPlotGraphTitle].text()), toUtf8(c.title));
+        EXPECT_EQ(text(beside("Graph Title:")), c.title);
+        EXPECT_TRUE(service.boxes().empty());
+        dialog->destroy();
+    }
+}
+
+// A description file cut short is read as far as it goes; the positions it does not reach take
+// their start-up values, not what the form held, and the status line says so in red.
+TEST_F(DescriptionForm, OpenOfADescriptionCutShortTakesTheDefaultsAndSaysSo) {
+    Array whole = fSuperPlotFillUp(fSuperPlotStartUp());
+    whole[kPlotDataFile] = "cut.dat";
+    whole[kPlotAxisTitles] = Array{"time", "level"};
+    const std::string file = fArray2StrN(whole);
+    std::size_t end = 0;
+    for (int line = 1; line <= 20; ++line)
+        end = file.find("\r\n", end) + 2;
+    folder.write("cut.ini", file.substr(0, end));
+    openForm();
+    retype(beside("Graph Title:"), "from the form");
+    click(beside("X,Y in pairs:"));
+    service.files = {folder / "cut.ini"};
+    click(button("Open"));
+    Array expected = fSuperPlotFillUp(fSuperPlotStartUp());
+    expected[kPlotDataFile] = "cut.dat";
+    expected[kPlotAxisTitles] = Array{"time", "    "};
+    EXPECT_EQ(show(pod), show(expected));
+    EXPECT_EQ(text(beside("Graph Title:")), "");
+    EXPECT_EQ(status(), " Warning, " + folder / "cut.ini" +
+                            " holds 20 of the 60 lines of a graph description, the other 40 "
+                            "take their defaults! ");
+    EXPECT_EQ(statusColour(), kColorDarkRed);
+    EXPECT_TRUE(service.boxes().empty());
 }
 
 TEST_F(DescriptionForm, OpenOfAFileThatCannotBeReadSaysSoAndChangesNothing) {
