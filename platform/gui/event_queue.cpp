@@ -58,13 +58,6 @@ int keyCode(const QKeyEvent* ev) {
     return byte >= 0 ? byte : static_cast<int>(text.front());
 }
 
-bool contains(const XbpWindow* outer, const XbpWindow* inner) {
-    for (const XbpWindow* w = inner; w; w = w->parent().get()) {
-        if (w == outer) return true;
-    }
-    return false;
-}
-
 // Whether `inner` lies in `outer` and no frame stands between them: a control of a form is not
 // held by the main window's drawing area around the form.
 bool holds(const XbpWindow* outer, const XbpWindow* inner) {
@@ -312,6 +305,13 @@ XbpWindow* GuiCore::windowOf(const QObject* object) {
     return nullptr;
 }
 
+bool GuiCore::contains(const XbpWindow* outer, const XbpWindow* inner) {
+    for (const XbpWindow* w = inner; w; w = w->parent().get()) {
+        if (w == outer) return true;
+    }
+    return false;
+}
+
 bool GuiCore::isDesktop(const XbpWindow* window) {
     return dynamic_cast<const XbpDesktop*>(window) != nullptr;
 }
@@ -422,7 +422,7 @@ void paintNow(const Ref<XbpWindow>& window) {
     paintShownWindowNow(window);
     std::vector<QueuedEvent> paints;
     std::erase_if(GuiCore::state().queue, [&](const QueuedEvent& e) {
-        if (e.code != kEventPaint || !contains(window.get(), e.window.get())) return false;
+        if (e.code != kEventPaint || !GuiCore::contains(window.get(), e.window.get())) return false;
         paints.push_back(e);
         return true;
     });

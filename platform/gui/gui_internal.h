@@ -49,6 +49,8 @@ struct GuiCore {
     // The window of a widget or of its nearest registered ancestor.
     static XbpWindow* windowOf(const QObject* object);
     static bool isDesktop(const XbpWindow* window);
+    // Whether `inner` is `outer` or lies inside it.
+    static bool contains(const XbpWindow* outer, const XbpWindow* inner);
     static QWidget* clientOf(const XbpWindow* window) { return window->clientWidget(); }
 
     static void post(int code, const Value& mp1, const Value& mp2, XbpWindow* window);

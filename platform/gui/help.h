@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
+#include "platform/gui/weak_window.h"
 
 struct HelpTopic {
     std::string title;
@@ -51,6 +52,7 @@ class XbpHelp : public Object {
 
   private:
     Ref<XbpDialog> openViewer();
+    void closeViewer();
     void showTopic(int topic);
     void layout();
 
@@ -62,6 +64,7 @@ class XbpHelp : public Object {
     Ref<XbpDialog> viewer_;
     Ref<XbpListBox> index_;
     Ref<XbpMLE> text_;
+    WeakWindow hadTheKeys_;  // the window that had the keys when the viewer was asked for
 };
 
 // Links a window to a help object (XbpWindow::helpLink): F1 in that window, or in a window

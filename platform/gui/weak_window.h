@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/gui/gui.h"
+#include "platform/runtime/value.h"
+
+class XbpWindow;
 
 class WeakWindow {
   public:

@@ -147,4 +147,35 @@ TEST_F(Help, F1ShowsTheTopicOfTheNearestLink) {
     }
 }
 
+// Closed, the viewer gives the keys back to the control that had them when help was asked for,
+// also after F1 in the viewer itself: without a window manager no one else takes them.
+TEST_F(Help, TheViewerClosedGivesTheKeysBackToTheControlThatHadThem) {
+    auto form = make<XbpDialog>(main->drawingArea(), main, PosXY{10, 10}, SizeWH{300, 200});
+    form->create();
+    std::vector<Ref<XbpSLE>> fields;
+    for (const double y : {100.0, 20.0}) {
+        fields.push_back(
+            make<XbpSLE>(form->drawingArea(), Ref<XbpWindow>(), PosXY{10, y}, SizeWH{100, 24}));
+        fields.back()->create();
+    }
+    auto label = make<XbpHelpLabel>();
+    label->helpObject = help;
+    main->helpLink = label;
+    QApplication::setActiveWindow(main->widget());
+    SetAppFocus(fields[1]);
+    QTest::keyClick(fields[1]->widget(), Qt::Key_F1);
+    dispatchAll();
+    const auto viewer = help->viewer();
+    ASSERT_TRUE(viewer);
+    QApplication::setActiveWindow(viewer->widget());
+    EXPECT_TRUE(viewer->widget()->isAncestorOf(QApplication::focusWidget()));
+    help->showHelpIndex();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    dispatchAll();
+    EXPECT_TRUE(viewer->isDestroyed());
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(fields[1]));
+    EXPECT_EQ(main->widget()->focusWidget(), fields[1]->widget());
+    EXPECT_EQ(QApplication::activeWindow(), main->widget());
+}
+
 }  // namespace
