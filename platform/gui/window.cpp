@@ -530,7 +530,9 @@ bool focusStaysIn(const QWidget* widget) {
 // on to the next control of the whole window, or, when the window comes back, to the window's
 // first one: that may lie in another frame, which would then come to the front.
 // A frame that owns the going one takes the focus in its place, as the window it was opened
-// from, which a top-level window's owner would be: the form whose Advanced dialog closes.
+// from, which a top-level window's owner would be: the form whose Advanced dialog closes. Else
+// the frame in front of those left beside it takes the focus, as the next one of the windows
+// inside a window becomes the active one when the active one closes.
 void leaveFocusAround(QWidget* widget, QWidget* heir) {
     const auto inside = [widget](const QWidget* w) {
         return w && (w == widget || widget->isAncestorOf(w));
@@ -555,11 +557,33 @@ QWidget* owningFrameOf(const XbpWindow* window, const QWidget* going) {
     return area && area->isVisible() && area->window() == going->window() ? area : nullptr;
 }
 
+// The control to take the keys in the frame in front of those beside a going frame, where one
+// stands and takes input.
+QWidget* frameInFrontOf(const XbpWindow* window, const QWidget* going) {
+    if (going->isWindow() || !dynamic_cast<const XbpDialog*>(window)) return nullptr;
+    const QObjectList& stack = going->parentWidget()->children();  // from the back to the front
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (!widget || widget == going || !widget->isVisible()) continue;
+        auto* frame = dynamic_cast<XbpDialog*>(GuiCore::registeredWindow(widget));
+        if (!frame || frame->widget() != widget || GuiCore::blockedByModal(frame)) continue;
+        if (QWidget* control = controlTakingKeys(frame)) return control;
+        return frame->drawingArea() ? frame->drawingArea()->widget() : widget;
+    }
+    return nullptr;
+}
+
+// The widget that takes the focus from a going window that holds it: see leaveFocusAround.
+QWidget* heirOf(const XbpWindow* window, const QWidget* going) {
+    if (QWidget* owner = owningFrameOf(window, going)) return owner;
+    return frameInFrontOf(window, going);
+}
+
 }  // namespace
 
 void GuiCore::deleteWidgetOf(XbpWindow* window) {
     GuiState& st = state();
-    if (window->widget_) leaveFocusAround(window->widget_, owningFrameOf(window, window->widget_));
+    if (window->widget_) leaveFocusAround(window->widget_, heirOf(window, window->widget_));
     if (st.callbacks == 0 || !window->widget_) {
         window->deleteWidget();
         return;

@@ -225,6 +225,43 @@ TEST_F(DialogKeys, APressOnAFramesTitleBarGivesItTheKeys) {
     EXPECT_EQ(closed, std::vector<std::string>{"left"});
 }
 
+// A frame closed by Esc leaves the keys to the frame in front of those left beside it, as the
+// next window inside a window becomes the active one, so that the next Esc closes that one. The
+// last one leaves them to the main window.
+TEST_F(DialogKeys, EscClosesAFrameAndTheFrameInFrontOfTheOthersTakesTheKeys) {
+    std::map<std::string, Ref<XbpDialog>> frames;
+    std::vector<std::string> closed;
+    double x = 10;
+    for (const std::string name : {"back", "middle", "front"}) {
+        auto frame =
+            make<XbpDialog>(main->drawingArea(), main, PosXY{x += 40, 100}, SizeWH{350, 250});
+        frame->setTitle(name);
+        frame->create();
+        frame->close = [&closed, name](const Value&, const Value&, const Ref<XbpWindow>& self) {
+            closed.push_back(name);
+            self->destroy();
+        };
+        control<XbpPushButton>(frame->drawingArea(), {10, 10}, {100, 22}, name + " Close");
+        control<XbpSLE>(frame->drawingArea(), {10, 150}, {100, 22}, name + " field");
+        frames[name] = frame;
+    }
+    for (const char* name : {"back", "middle", "front"}) {
+        QTest::mouseClick(frames[name]->widget(), Qt::LeftButton, {}, QPoint(60, 8));
+        dispatchAll();
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "front Close");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed, std::vector<std::string>{"front"});
+    EXPECT_EQ(focused(), "middle field");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed, (std::vector<std::string>{"front", "middle"}));
+    EXPECT_EQ(focused(), "back field");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed, (std::vector<std::string>{"front", "middle", "back"}));
+    EXPECT_TRUE(main->widget()->isAncestorOf(QApplication::focusWidget()));
+}
+
 // Enter presses the focused push button as Space does, and only that one.
 TEST_F(DialogKeys, EnterPressesTheFocusedPushButton) {
     for (const bool frame : {false, true}) {
