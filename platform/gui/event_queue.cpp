@@ -192,9 +192,12 @@ class EventTranslator : public QObject {
         });
     }
 
+    // A window of the program closes when the program says so: the request becomes its close
+    // event. A menu closes itself, as Qt asks of it (Esc, a click outside it, a choice): refused,
+    // it would stay open, holding the keys and the mouse, with nothing left to close it.
     static bool closeRequest(QWidget* widget, QEvent* event) {
         XbpWindow* own = GuiCore::registeredWindow(widget);
-        if (!own || !widget->isWindow()) return false;
+        if (!own || !widget->isWindow() || widget->windowType() == Qt::Popup) return false;
         event->ignore();
         if (!GuiCore::blockedByModal(own)) GuiCore::post(kEventClose, {}, {}, own);
         return true;

@@ -1,12 +1,13 @@
 // Menu bars and menus, their entries held as menu lines {caption or submenu, block, style,
 // attribute}. Qt's menus are rebuilt from the lines whenever an entry changes.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
+#include <utility>
 
 #include "platform/gui/gui_internal.h"
 
@@ -81,6 +82,22 @@ class KeyboardMenuStyle : public QProxyStyle {
     }
 };
 
+// The letter or digit of a key, upper-case; none for another key.
+QChar keyLetter(const QKeyEvent* ev) {
+    if (ev->key() > 0xffff) return {};
+    const QChar c(static_cast<char16_t>(ev->key()));
+    return c.isLetterOrNumber() ? c.toUpper() : QChar();
+}
+
+// The first of the actions whose caption marks the letter.
+QAction* markedWith(const QList<QAction*>& actions, QChar letter) {
+    for (QAction* action : actions) {
+        if (action->isVisible() && action->isEnabled() && mnemonicLetter(action->text()) == letter)
+            return action;
+    }
+    return nullptr;
+}
+
 // A menu bar that a user without a mouse reaches. Its titles are the program's captions; a
 // title that marks no letter gets its first free one at this edge, so that Alt with that
 // letter opens it while the program keeps its captions as they are. While a modal window of
@@ -96,7 +113,9 @@ class MenuBarWidget : public QMenuBar {
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (dynamic_cast<QKeyEvent*>(event) && GuiCore::blockedByModal(bar_)) return false;
+        const auto* key = dynamic_cast<QKeyEvent*>(event);
+        if (key && GuiCore::blockedByModal(bar_)) return false;
+        if (QMenu* menu = openMenu(object); menu && key && keyInOpenMenu(menu, key)) return true;
         return QMenuBar::eventFilter(object, event);
     }
 
@@ -105,6 +124,7 @@ class MenuBarWidget : public QMenuBar {
         QMenuBar::actionEvent(event);
         if (event->type() == QEvent::ActionRemoved) return;
         QAction* action = event->action();
+        if (QMenu* menu = action->menu()) menu->installEventFilter(this);
         QString taken;
         for (const QAction* other : actions()) {
             if (other != action) taken += mnemonicLetter(other->text());
@@ -114,6 +134,63 @@ class MenuBarWidget : public QMenuBar {
     }
 
   private:
+    // One of the bar's menus, while it is open.
+    QMenu* openMenu(QObject* object) const {
+        auto* menu = qobject_cast<QMenu*>(object);
+        return menu && menu->isVisible() && actions().contains(menu->menuAction()) ? menu : nullptr;
+    }
+
+    // Alt with a title's letter, pressed while a menu of the bar is open, does what it does with
+    // the menus closed: it opens that title's menu in place of the open one, or closes the menus
+    // and chooses a title without one (Quit). The open menu keeps the keys until the letter
+    // comes: closed at Alt, it would leave the letter to whichever window the keyboard reaches
+    // first. Alt alone closes the menus and leaves the bar. A letter that an entry of the open
+    // menu marks stays that entry's.
+    bool keyInOpenMenu(QMenu* menu, const QKeyEvent* ev) {
+        if (ev->key() == Qt::Key_Alt) {
+            if (ev->type() == QEvent::KeyPress) {
+                altAlone_ = true;
+                return true;
+            }
+            if (ev->type() != QEvent::KeyRelease || !std::exchange(altAlone_, false)) return false;
+            leaveMenus();
+            return true;
+        }
+        if (ev->type() != QEvent::KeyPress) return false;
+        altAlone_ = false;
+        const QChar letter = keyLetter(ev);
+        if (!(ev->modifiers() & Qt::AltModifier) || letter.isNull() ||
+            markedWith(menu->actions(), letter)) {
+            return false;
+        }
+        QAction* title = markedWith(actions(), letter);
+        if (!title) return false;
+        if (title->menu() == menu) return true;
+        if (QMenu* next = title->menu()) {
+            setActiveAction(title);
+            if (QAction* first = firstEntry(next)) next->setActiveAction(first);
+            return true;
+        }
+        leaveMenus();
+        title->trigger();
+        return true;
+    }
+
+    static QAction* firstEntry(const QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible() && action->isEnabled()) return action;
+        }
+        return nullptr;
+    }
+
+    // Closes the bar's open menus and gives the keys back where they were before the bar.
+    void leaveMenus() {
+        while (QMenu* menu = openMenu(QApplication::activePopupWidget()))
+            menu->hide();
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        keyPressEvent(&leave);
+    }
+
     // What Alt pressed and released alone does: the bar takes the keys with its first title
     // selected, and gives them back where they were when the user leaves it.
     void selectFirstTitle() {
@@ -126,6 +203,7 @@ class MenuBarWidget : public QMenuBar {
     }
 
     XbpMenuBar* bar_;
+    bool altAlone_ = false;  // Alt pressed in an open menu, no other key yet
 };
 
 }  // namespace

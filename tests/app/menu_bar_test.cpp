@@ -118,6 +118,24 @@ TEST_F(MenuBar, EveryTitleOpensWithAltAndItsFirstLetter) {
     EXPECT_THROW(dispatchAll(), ProgramEnd);
 }
 
+// With a menu open, Alt and another title's letter go on as they do with the menus closed: the
+// Samples menu gives way to the Help menu, and Quit ends the program with its settings written.
+TEST_F(MenuBar, AnotherTitlesAltAndLetterWithAMenuOpenGoesToThatTitle) {
+    const TempFolder folder;
+    const CurrentDirGuard here(folder.path());
+    QApplication::setActiveWindow(mainWindow()->widget());
+    SetAppFocus(mainWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), submenu(2)->widget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), submenu(3)->widget());
+    EXPECT_FALSE(submenu(2)->widget()->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_THROW(dispatchAll(), ProgramEnd);
+    EXPECT_TRUE(FILEEXISTS(programFolder + "VantorWin.INI"));
+}
+
 TEST(HelpFile, HasTheKeysAndTheGeneralTopicFirstAndNamesEveryFieldAndButtonOfTheForm) {
     const auto topics = readHelpTopics(VANTOR_HELP_FILE);
     ASSERT_GE(topics.size(), 2u);

@@ -351,6 +351,19 @@ TEST_F(Controls, TheMenuBarIsReachedFromTheKeyboard) {
          {key(Qt::Key_Alt, alt), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Return)},
          {3}},
         {"F10, Esc", {key(Qt::Key_F10), key(Qt::Key_Escape)}, {}},
+        // Another title's Alt and letter with a menu open: as with the menus closed.
+        {"Alt+S, Alt+Q", {key(Qt::Key_S, alt), key(Qt::Key_Q, alt)}, {5}},
+        {"Alt+S, Alt+P", {key(Qt::Key_S, alt), key(Qt::Key_P, alt)}, {1}},
+        {"F10, Right, Enter, Alt+R",
+         {key(Qt::Key_F10), key(Qt::Key_Right), key(Qt::Key_Return), key(Qt::Key_R, alt)},
+         {3}},
+        {"Alt+S, Alt+S, Down, Enter",
+         {key(Qt::Key_S, alt), key(Qt::Key_S, alt), key(Qt::Key_Down), key(Qt::Key_Return)},
+         {2}},
+        {"Alt+S, Alt", {key(Qt::Key_S, alt), key(Qt::Key_Alt)}, {}},
+        {"Alt+S, Esc, Esc, Alt+Q",
+         {key(Qt::Key_S, alt), key(Qt::Key_Escape), key(Qt::Key_Escape), key(Qt::Key_Q, alt)},
+         {5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,6 +384,16 @@ TEST_F(Controls, TheMenuBarIsReachedFromTheKeyboard) {
         EXPECT_EQ(dialog->widget()->focusWidget(), field->widget()) << "the keys went elsewhere";
         EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(field));
     }
+
+    // A menu that Qt closes (as it does at a click outside it) closes, and the keys come back.
+    QApplication::setActiveWindow(dialog->widget());
+    SetAppFocus(field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, alt);
+    ASSERT_EQ(QApplication::activePopupWidget(), samples->widget());
+    EXPECT_TRUE(samples->widget()->close());
+    EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu stayed open";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->widget()->focusWidget(), field->widget());
 
     // While a modal window stands, the bar answers no key, as it answers no click.
     auto modal = make<XbpDialog>(Ref<XbpWindow>(), dialog, PosXY{50, 50}, SizeWH{200, 100});
