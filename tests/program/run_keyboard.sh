@@ -38,13 +38,6 @@ on_screen() {
         fail "$2 lies outside the screen: ${WIDTH}x${HEIGHT}+$X+$Y on ${screenW}x$screenH"
 }
 
-# A picture of the main window's inside without the status line at its bottom, whose text
-# changes as the program works.
-main_area_picture() {
-    main_picture "$1" || fail "no picture of the main window"
-    convert "$1" -gravity south -chop 0x24 "$1"
-}
-
 # The active frame inside the main window shows its title bar in the highlight colour; the bar,
 # with the close box at its right end, lies wholly inside the main window's picture, clear of
 # its edges. $1 names the frame in messages.
@@ -59,24 +52,6 @@ frame_inside() {
     [ "${bx#+}" -gt 0 ] && [ "${by#+}" -gt 0 ] && [ $((${bx#+} + bw)) -lt "$width" ] ||
         fail "$1 is cut by the main window's edge: its title bar is ${bw}x$bh at $bx,$by in ${width}x$height"
 }
-
-# Pixels in which the main window's inside (but its status line) differs from the picture $1.
-differs_from() {
-    main_area_picture "$tmp/now.png"
-    compare -metric AE -fuzz 5% "$1" "$tmp/now.png" null: 2>&1 | cut -d' ' -f1 || true
-}
-
-# Whether the main window's inside shows what the picture $1 shows, give or take a blinking
-# cursor and a focus frame: the frames opened since have gone.
-looks_as() { [ "$(differs_from "$1")" -lt 400 ] 2>/dev/null; }
-# Whether a frame stands over what the picture $1 shows.
-covers() { [ "$(differs_from "$1")" -gt 20000 ] 2>/dev/null; }
-# Whether the window $1 takes the keys.
-has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-# Waits for the window $1 to take the keys; $2 names it in messages.
-await_focus() { wait_until has_keys "$1" || fail "$2 did not take the keys"; }
-
-press() { xdotool key "$@"; sleep 0.3; }
 
 # Opens the sample "Lines" in its form over the empty main window.
 open_form() {

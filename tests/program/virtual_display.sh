@@ -103,6 +103,28 @@ choose() {
 
 # A picture of the main window's inside.
 main_picture() { import -window "$main" "$1" 2>/dev/null; }
+# A picture of the main window's inside without the status line at its bottom, whose text
+# changes as the program works.
+main_area_picture() {
+    main_picture "$1" || fail "no picture of the main window"
+    convert "$1" -gravity south -chop 0x24 "$1"
+}
+# Pixels in which the main window's inside (but its status line) differs from the picture $1.
+differs_from() {
+    main_area_picture "$tmp/now.png"
+    compare -metric AE -fuzz 5% "$1" "$tmp/now.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+# Whether the main window's inside shows what the picture $1 shows, give or take a blinking
+# cursor and a focus frame: the frames opened since have gone.
+looks_as() { [ "$(differs_from "$1")" -lt 400 ] 2>/dev/null; }
+# Whether a frame stands over what the picture $1 shows.
+covers() { [ "$(differs_from "$1")" -gt 20000 ] 2>/dev/null; }
+
+# Whether the window $1 takes the keys.
+has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Waits for the window $1 to take the keys; $2 names it in messages.
+await_focus() { wait_until has_keys "$1" || fail "$2 did not take the keys"; }
+press() { xdotool key "$@"; sleep 0.3; }
 # Whether the main window shows around its place $2,$3 something else than the picture $1
 # showed there: a control drawn there since.
 changed_at() {

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display of its own, with a window manager or without
+# one, and checks that the keys are never left with a window that does not answer them: with a
+# menu open (from Alt and a letter, or F10), Alt and another title's letter go to that title
+# (its menu, or the form of Plot), Esc and a click outside close the menu, and after a click on
+# an entry Esc closes the form it opened; the help window closed with Esc gives the keys back to
+# the form that F1 was pressed in; of two forms, the one left open when Esc closes the other
+# takes the keys. The run ends with Alt+Q pressed in an open menu, which writes the settings.
+#
+#   run_keys_after_menus.sh PROGRAM HELPFILE SAMPLES_FOLDER [WINDOW_MANAGER]
+set -euo pipefail
+program=$1 help=$2 samples=$3 wm=${4:-}
+
+source "$(dirname "$0")/virtual_display.sh"
+
+mkdir -p "$tmp/prog" "$tmp/work"
+cp "$program" "$help" "$tmp/prog/"
+cp "$samples"/* "$tmp/work/"
+
+start_window_manager "$wm"
+start_program "$(basename "$program")" "$tmp/work"
+
+# The places follow from the main window's fixed start size (800 x 700) and the form's grid.
+readonly samplesX=64 linesY=27 formBarX=300 formBarY=99 outsideX=400 outsideY=640
+# How far the second form is dragged down, clear of the first one's title bar.
+readonly dragged=40
+
+# Opens a menu with the keys $@ and gives its window once it shows.
+open_menu() {
+    local before
+    before=$(windows_shown)
+    press "$@"
+    wait_until new_window "$before" >/dev/null || fail "$* opened no menu"
+    new_window "$before"
+}
+# The colour of the picture $1 at $2,$3.
+colour_at() { convert "$1" -crop 1x1+"$2"+"$3" -format "%[pixel:p{0,0}]" info:; }
+# Whether the active title bar (and only it) crosses the form's column at the height $1.
+title_bar_at() {
+    local y
+    main_picture "$tmp/bars.png" || return 1
+    for y in "$formBarY" $((formBarY + dragged)); do
+        if [ "$y" = "$1" ]; then
+            [ "$(colour_at "$tmp/bars.png" "$formBarX" "$y")" = "$highlight" ] || return 1
+        else
+            [ "$(colour_at "$tmp/bars.png" "$formBarX" "$y")" != "$highlight" ] || return 1
+        fi
+    done
+}
+# Waits for the form that $1 opened to cover the empty main window, and for Esc to close it.
+form_answers_esc() {
+    wait_until covers "$tmp/empty.png" || fail "$1 opened no form"
+    press Escape
+    wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form that $1 opened"
+}
+
+main_area_picture "$tmp/empty.png"
+[ ! -e "$tmp/prog/VantorWin.INI" ] || fail "the settings file was there before Quit"
+
+# ---- Alt and another title's letter with a menu open ------------------------------------------
+
+menu=$(open_menu alt+s)
+before=$(windows_shown)
+press alt+h
+wait_until not window_shown "$menu" || fail "Alt+H left the Samples menu open"
+wait_until new_window "$before" >/dev/null || fail "Alt+H in the Samples menu opened no Help menu"
+helpMenu=$(new_window "$before")
+press Escape
+wait_until not window_shown "$helpMenu" || fail "Esc did not close the Help menu"
+press Escape
+press alt+p
+form_answers_esc "Alt+P after Esc left the menu bar"
+
+menu=$(open_menu F10 Right Return)
+press alt+p
+wait_until not window_shown "$menu" || fail "Alt+P left the Samples menu open"
+form_answers_esc "Alt+P in the Samples menu opened from F10"
+
+# ---- A click outside an open menu, and a click on an entry ------------------------------------
+
+menu=$(open_menu alt+s)
+click "$outsideX" "$outsideY"
+wait_until not window_shown "$menu" || fail "a click outside did not close the Samples menu"
+menu=$(open_menu alt+s)
+click "$samplesX" "$linesY"
+wait_until not window_shown "$menu" || fail "a click on Lines left the Samples menu open"
+form_answers_esc "a click on Lines"
+
+# ---- The help window gives the keys back --------------------------------------------------------
+
+open_menu alt+s >/dev/null
+press Return
+wait_until covers "$tmp/empty.png" || fail "Enter in the Samples menu opened no form"
+await_focus "$main" "the main window with the form"
+press F1
+viewer=$(await_shown "^Windows Help$" "F1 in the form opened no help window")
+await_focus "$viewer" "the help window"
+press Escape
+await_gone "^Windows Help$" "Esc did not close the help window"
+await_focus "$main" "the main window after the help window"
+press Escape
+wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after the help window"
+
+# ---- Of two forms, the one left open takes the keys ---------------------------------------------
+
+# The form of Trigonometric opens where that of Lines stands: dragged down by its title bar, it
+# leaves the title bar of Lines free. A click there brings Lines to the front, and Esc closes it:
+# the title bar of Trigonometric shows in the highlight colour, and the next Esc closes it too.
+open_menu alt+s >/dev/null
+press Return
+wait_until covers "$tmp/empty.png" || fail "Enter in the Samples menu opened no form"
+main_picture "$tmp/lines.png" || fail "no picture of the main window"
+highlight=$(colour_at "$tmp/lines.png" "$formBarX" "$formBarY")
+open_menu alt+s >/dev/null
+press Down Down Return
+wait_until not looks_as "$tmp/lines.png" || fail "Trigonometric opened no form"
+xdotool mousemove --window "$main" "$formBarX" "$formBarY" mousedown 1
+xdotool mousemove --window "$main" "$formBarX" $((formBarY + dragged)) mouseup 1
+wait_until title_bar_at $((formBarY + dragged)) || fail "the form did not follow its title bar"
+click "$formBarX" "$formBarY"
+wait_until title_bar_at "$formBarY" || fail "a click on its title bar did not activate Lines"
+press Escape
+wait_until title_bar_at $((formBarY + dragged)) ||
+    fail "Esc closed the form of Lines, but that of Trigonometric did not take the keys"
+press Escape
+wait_until looks_as "$tmp/empty.png" ||
+    fail "Esc did not close the form of Trigonometric after that of Lines"
+
+# ---- Quit from an open menu ---------------------------------------------------------------------
+
+open_menu alt+s >/dev/null
+press alt+q
+wait_until not kill -0 "$app" 2>/dev/null || fail "Alt+Q in the Samples menu did not end the program"
+wait "$app" || fail "the program ended with an error"
+app=""
+[ -f "$tmp/prog/VantorWin.INI" ] || fail "Quit wrote no settings file"
+echo "the keys reached a window that answers them${wm:+ under $wm}"
