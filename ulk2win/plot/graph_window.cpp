@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
 #include "ulk2win/toolkit/toolkit.h"
@@ -61,10 +62,20 @@ Ref<XbpDialog> graphWindow(const std::string& title, SizeWH size) {
                       {}, true);
 }
 
+// A graph without a title is named by its data file in the window's title bar and in the list
+// of windows, as the status line names it; an empty title would leave that to the system,
+// which shows the program's file name.
+std::string windowTitle(const PlotGraph& graph) {
+    if (!EMPTY(std::string_view(graph.title)) || EMPTY(std::string_view(graph.source.file))) {
+        return graph.title;
+    }
+    return fOkleFilD(graph.source.file);
+}
+
 }  // namespace
 
 Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda) {
-    const Ref<XbpDialog> dialog = graphWindow(graph.title, graph.pictureSize);
+    const Ref<XbpDialog> dialog = graphWindow(windowTitle(graph), graph.pictureSize);
     const Ref<XbpDrawingArea> area = dialog->drawingArea();
     dialog->setColorBG(kColorWhite);
     area->setColorBG(kColorWhite);

@@ -172,6 +172,44 @@ TEST_F(GraphWindow, TheMainWindowsTitleMakesAWindowOfItsOwn) {
     EXPECT_EQ(mainWindow()->drawingArea()->childList().size(), mainChildren);
 }
 
+// Without a title of its own the window shows its data file's name (without its folder) as the
+// letters it has, whether the name is held in UTF-8 or in code page 1250; the graph itself
+// stays without a title.
+TEST_F(GraphWindow, AGraphWithoutATitleIsNamedByItsDataFile) {
+    const struct {
+        std::string name, onDisk;
+        const char* shown;
+    } cases[] = {
+        {"week.dat", "week.dat", "week.dat"},
+        {"čšž ü.dat", "čšž ü.dat", "čšž ü.dat"},
+        {"\xE8\x9A\x9E \xFC.dat", "čšž ü.dat", "čšž ü.dat"},
+        {"数据.dat", "数据.dat", "数据.dat"},
+    };
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotSkipLines] = "2";
+    const QImage titled = [&] {
+        pod[kPlotGraphTitle] = "";
+        const Ref<XbpDialog> window = plot();
+        const QImage picture = shown(window);
+        window->destroy();
+        return picture;
+    }();
+    for (const auto& c : cases) {
+        for (const char* title : {"", "   "}) {
+            SCOPED_TRACE(c.shown + std::string(" titled \"") + title + "\"");
+            programTemp.write(c.onDisk, kWeek);
+            pod[kPlotDataFile] = file(c.name);
+            pod[kPlotGraphTitle] = title;
+            const Ref<XbpDialog> window = plot();
+            ASSERT_TRUE(window);
+            EXPECT_EQ(window->title(), c.name);
+            EXPECT_EQ(window->widget()->windowTitle(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(shown(window), titled) << "no title drawn above the graph";
+            window->destroy();
+        }
+    }
+}
+
 TEST_F(GraphWindow, AResizeRedrawsAtTheNewSize) {
     const Ref<XbpDialog> window = plot();
     window->setSize({800, 600});
