@@ -75,6 +75,7 @@ class EventTranslator : public QObject {
     bool eventFilter(QObject* object, QEvent* event) override {
         if (!object->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(object);
+        noteInputKind(event->type());
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -102,6 +103,22 @@ class EventTranslator : public QObject {
     }
 
   private:
+    static void noteInputKind(QEvent::Type type) {
+        switch (type) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+                GuiCore::state().keysLastUsed = true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                GuiCore::state().keysLastUsed = false;
+                break;
+            default:
+                break;
+        }
+    }
+
     // The window whose own area the widget is (not a frame around it or a part inside it).
     static XbpWindow* ownArea(QWidget* widget) {
         XbpWindow* own = GuiCore::registeredWindow(widget);
@@ -240,6 +257,14 @@ void frameFocusChanged(QWidget* old, QWidget* now) {
     }
 }
 
+// The program hands the keys to a control. Qt shows a focus frame only once Tab has moved the
+// keys in that window; where the user works with keys, as with the key that opened the window,
+// the frame shows at once where the next key goes.
+void giveKeys(QWidget* target) {
+    if (GuiCore::state().keysLastUsed) target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
 // A dialog given the keys while it had no controls yet (they are made after it) hands them to
 // its first control, unless they went elsewhere meanwhile.
 void handKeysToFirstControl() {
@@ -247,7 +272,7 @@ void handKeysToFirstControl() {
     if (!area || area->window()->focusWidget() != area) return;
     auto* dialog = dynamic_cast<XbpDialog*>(GuiCore::windowOf(area->parentWidget()));
     if (!dialog) return;
-    if (QWidget* control = controlTakingKeys(dialog)) control->setFocus(Qt::OtherFocusReason);
+    if (QWidget* control = controlTakingKeys(dialog)) giveKeys(control);
 }
 
 std::optional<QueuedEvent> takeLive(std::deque<QueuedEvent>& queue) {
@@ -496,7 +521,7 @@ Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window) {
         top->raise();
         top->activateWindow();
     }
-    target->setFocus(Qt::OtherFocusReason);
+    giveKeys(target);
     return previous;
 }
 
@@ -510,4 +535,5 @@ void resetGui() {
     st.appWindow = nullptr;
     st.mainWindow = nullptr;
     st.focus = nullptr;
+    st.keysLastUsed = false;
 }

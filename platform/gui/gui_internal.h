@@ -33,6 +33,9 @@ struct GuiState {
     // The drawing area of a dialog given the keys before it had controls: they go on to its
     // first control when the program next waits for the user, its controls made.
     QPointer<QWidget> keysBeforeControls;
+    // The user's last input was a key (not a mouse button): a control that the program then
+    // gives the keys shows its focus frame.
+    bool keysLastUsed = false;
 };
 
 // The layer's own access to the windows' insides.

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QWidget>
 
@@ -167,6 +170,39 @@ TEST_F(PlotMenu, ADialogIsOwnedByTheMainWindowWhenTheApplicationWindowIsGone) {
     printerDialog->destroy();
     choose(8);
     EXPECT_EQ(plotDialog("Plot:RazDolz.DAT")->owner(), Ref<XbpWindow>(mainWindow()));
+}
+
+// Whether the widget that has the keys draws the frame that shows it: the style draws it where
+// its window was told that the user moves the keys with the keyboard.
+bool showsFocusFrame(const QWidget* widget) {
+    QStyleOption option;
+    option.initFrom(widget);
+    return widget->hasFocus() && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+// The form takes the keys at "Select". Opened with Alt+P it shows the focus frame there at
+// once, as a control reached with Tab shows it; opened with the mouse it shows none, as
+// nothing is moved with keys yet.
+TEST_F(PlotMenu, TheFormOpenedWithAKeyShowsWhereTheKeysAre) {
+    const auto select = [] { return qobject_cast<QPushButton*>(QApplication::focusWidget()); };
+    choose(1);
+    const Ref<XbpDialog> byMouse = plotDialog("Plot:");
+    ASSERT_TRUE(byMouse);
+    ASSERT_TRUE(select());
+    EXPECT_EQ(select()->text(), "Select");
+    EXPECT_FALSE(showsFocusFrame(select()));
+    PostAppEvent(kEventClose, {}, {}, byMouse);
+    dispatchAll();
+    ASSERT_FALSE(plotDialog("Plot:"));
+
+    QApplication::setActiveWindow(mainWindow()->widget());
+    SetAppFocus(mainWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    dispatchAll();
+    ASSERT_TRUE(plotDialog("Plot:"));
+    ASSERT_TRUE(select());
+    EXPECT_EQ(select()->text(), "Select");
+    EXPECT_TRUE(showsFocusFrame(select()));
 }
 
 }  // namespace
