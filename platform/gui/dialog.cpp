@@ -41,6 +41,13 @@ int limitOr(double limit, int least) {
     return std::max(least, static_cast<int>(std::min<double>(limit, QWIDGETSIZE_MAX)));
 }
 
+// The X window type a toolbar asks for, as Qt's X platform reads it from a window's
+// property at each change of the window's flags: a window manager that gives every dialog a
+// minimize and a maximize button whatever the window asks for (openbox) offers a toolbar
+// neither, and still draws its title and close box.
+constexpr const char* kX11WindowTypeProperty = "_q_xcb_wm_window_type";
+constexpr int kX11ToolbarType = 0x8;
+
 int titleHeight(const XbpDialog* d) {
     return d->titleBar ? kDialogTitleHeight : 0;
 }
@@ -286,6 +293,10 @@ void XbpDialog::applyWindowFlags() {
     if (minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
     const bool shown = w->isVisible();
+    if (w->property(kTellsOfWorkProperty).toBool()) {
+        w->winId();
+        w->windowHandle()->setProperty(kX11WindowTypeProperty, kX11ToolbarType);
+    }
     if (w->windowFlags() != flags) {
         if (shown) awaitWindowManager(w->windowHandle(), true);
         w->setWindowFlags(flags);

@@ -33,10 +33,16 @@ struct GuiState {
     // The drawing area of a dialog given the keys before it had controls: they go on to its
     // first control when the program next waits for the user, its controls made.
     QPointer<QWidget> keysBeforeControls;
+    // The windows that tell of work under way, hidden while a box or dialog of the service
+    // stands.
+    std::vector<QPointer<QWidget>> asideForBoxes;
     // The user's last input was a key (not a mouse button): a control that the program then
     // gives the keys shows its focus frame.
     bool keysLastUsed = false;
 };
+
+// The widget property of a top-level dialog that only tells of work under way (tellOfWork).
+inline constexpr const char* kTellsOfWorkProperty = "vantorTellsOfWork";
 
 // The layer's own access to the windows' insides.
 struct GuiCore {

@@ -52,6 +52,11 @@ WaitCursor::~WaitCursor() {
     if (withWindows()) QApplication::restoreOverrideCursor();
 }
 
+void tellOfWork(const Ref<XbpDialog>& dialog) {
+    if (!dialog || !dialog->isCreated() || !dialog->widget()) return;
+    dialog->widget()->setProperty(kTellsOfWorkProperty, true);
+}
+
 void paintShownWindowNow(const Ref<XbpWindow>& window) {
     if (!withWindows() || !window || !window->widget()) return;
     QWidget* top = window->widget()->window();

@@ -5,6 +5,7 @@
 #include "platform/runtime/value.h"
 
 class XbpWindow;
+class XbpDialog;
 
 namespace long_work_detail {
 // Calls of keepWindowsPainted left before the clock is read again.
@@ -30,6 +31,12 @@ inline void keepWindowsPaintedPerBlock() {
 // starts: waits for it to be mapped (a window manager may take a moment, but it is not waited
 // for long) and paints it.
 void paintShownWindowNow(const Ref<XbpWindow>& window);
+
+// Makes a top-level dialog one that only tells of long work under way (a busy popup), before it
+// is made modal: a window manager then offers it no minimize or maximize button, and it stands
+// aside while a box or dialog of the interaction service asks the user, for whom no work goes
+// on meanwhile.
+void tellOfWork(const Ref<XbpDialog>& dialog);
 
 // A window whose first paint is long work (a graph of many points): shows it on the screen
 // painted with its ground first, so that it never shows what lay under it, then runs the paints

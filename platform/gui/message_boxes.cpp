@@ -87,6 +87,32 @@ class QtService : public GuiService {
     }
 };
 
+// The shown windows of the program that tell of work under way: while a box asks the user, no
+// work goes on, and such a window left standing under the box would say otherwise.
+std::vector<QPointer<QWidget>> hideWindowsTellingOfWork() {
+    std::vector<QPointer<QWidget>> hidden;
+    for (const Ref<XbpWindow>& child : AppDesktop()->childList()) {
+        QWidget* w = child->isCreated() ? child->widget() : nullptr;
+        if (!w || !w->isVisible() || !w->property(kTellsOfWorkProperty).toBool()) continue;
+        // A window manager that has not yet taken the window up would show it after all.
+        awaitWindowManager(w->windowHandle(), true);
+        w->hide();
+        hidden.emplace_back(w);
+    }
+    return hidden;
+}
+
+// Back once the box is answered, where the program has not closed them meanwhile; a window
+// manager must have let them go first, or it would not take them up again.
+void showAgain(const std::vector<QPointer<QWidget>>& hidden) {
+    for (const QPointer<QWidget>& w : hidden) {
+        const XbpWindow* window = w ? GuiCore::registeredWindow(w) : nullptr;
+        if (!window || !window->isCreated() || !window->isVisible()) continue;
+        awaitWindowManager(w->windowHandle(), false);
+        w->show();
+    }
+}
+
 GuiService*& installed() {
     static GuiService* service = nullptr;
     return service;
@@ -106,7 +132,10 @@ GuiService* setGuiService(GuiService* service) {
 }
 
 ServiceDialogScope::ServiceDialogScope() {
-    ++GuiCore::state().serviceDialogs;
+    // The first box hides them, and the last one to close shows them again.
+    if (GuiCore::state().serviceDialogs++ == 0) {
+        GuiCore::state().asideForBoxes = hideWindowsTellingOfWork();
+    }
     if (QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         pointer_ = true;
@@ -114,7 +143,9 @@ ServiceDialogScope::ServiceDialogScope() {
 }
 
 ServiceDialogScope::~ServiceDialogScope() {
-    --GuiCore::state().serviceDialogs;
+    if (--GuiCore::state().serviceDialogs == 0) {
+        showAgain(std::exchange(GuiCore::state().asideForBoxes, {}));
+    }
     if (pointer_) QApplication::restoreOverrideCursor();
     // The keys go back to the program's window that has the focus, with its window made the
     // active one again: where no window manager hands them on, they would be left with no

@@ -3,13 +3,14 @@
 # one, and drives it through xdotool where things go wrong: "Min,Max" on a data file that is a
 # pipe fed by this run shows the busy popup with its text drawn while the work runs (the data
 # ends only once the popup has been seen drawn, so that the work outlasts the look however late
-# a loaded machine maps the popup); "Min,Max" on an empty data file shows its boxes, each
-# answered with Enter; "Plot" with empty increments, with increments of 0 and with a reversed
-# scale shows a box that names them and opens no graph window; a capture file named graf.png
-# is written as a PNG; one named graf.tif is not written, and the graph window opens with a box
-# over it that says why: once the box is answered with Enter the graph window stands in front
-# of the main window and Esc closes it; then "Close" closes the form and "Quit" ends the
-# program, which writes the settings file.
+# a loaded machine maps the popup), offered no minimize or maximize button by a window manager;
+# "Min,Max" on an empty data file shows its boxes, each answered with Enter, with the popup
+# standing aside while a box stands; "Plot" with empty increments, with increments of 0 and
+# with a reversed scale shows a box that names them and opens no graph window; a capture file
+# named graf.png is written as a PNG; one named graf.tif is not written, and the graph window
+# opens with a box over it that says why: once the box is answered with Enter the graph window
+# stands in front of the main window and Esc closes it; then "Close" closes the form and "Quit"
+# ends the program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -104,6 +105,15 @@ while [ $((SECONDS - started)) -lt "$patience" ]; do
 done
 [ -n "$popup" ] || fail "Min,Max showed no busy popup"
 [ -n "$drawn" ] || fail "the busy popup was not drawn while the work ran"
+# A window manager offers the popup, which only tells of the work, no minimize or maximize
+# button (openbox offers them to every dialog, whatever it asks for).
+if [ -n "$wm" ]; then
+    actions=$(xprop -id "$popup" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) ||
+        fail "the window manager holds no busy popup"
+    grep -q "_NET_WM_ACTION_MOVE" <<<"$actions" || fail "the busy popup has no actions: $actions"
+    grep -q "MINIMIZE\|MAXIMIZE" <<<"$actions" &&
+        fail "the busy popup is offered a minimize or maximize button: $actions"
+fi
 # The data ends once the last block has gone in: the program reads to the end and finishes.
 wait "$feeder" || fail "the rows could not be fed"
 feeder=""
@@ -122,6 +132,8 @@ while [ $((SECONDS - started)) -lt "$patience" ]; do
         sleep 0.2
         continue
     fi
+    # No work goes on while a box asks: the popup that tells of it stands aside.
+    shown "^Working\.\.\.$" >/dev/null && fail "the busy popup stayed drawn under the box"
     xdotool key Return
     wait_until box_gone "$box" || fail "Enter did not answer the box"
     answered=$((answered + 1))

@@ -76,6 +76,7 @@ Ref<XbpDialog> openPopup(PopupState& state, SizeWH size, std::string_view cTitle
     const Ref<XbpDialog> popup = fMakeDlgSUlk(AppDesktop(), mainWindow(), size.toArray(), cTitle,
                                               cMess, kMessageStyle, cFont);
     popup->setName(kIdBusyPopup);
+    tellOfWork(popup);
     state.popup = WeakWindow(popup);
     state.focus = WeakWindow(focus);
     return popup;

@@ -8,6 +8,7 @@
 #include "tests/support/main_window_test.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/files/files.h"
 #include "ulk2win/toolkit/toolkit.h"
 
 namespace {
@@ -169,6 +170,29 @@ TEST_F(BusyPopup, TheWindowsStayPaintedWhileTheWorkRuns) {
         if (turn % 100000 == 0) now = onScreen(form);
     }
     EXPECT_NE(now, before);
+}
+
+// While a box asks the user no work goes on: the popup stands aside under every box and comes
+// back once the box is answered, taking the keys again; a popup closed while a box stands
+// stays closed.
+TEST_F(BusyPopup, StandsAsideWhileABoxAsksTheUser) {
+    const Ref<XbpDialog> popup = fWorking1("Working...", kReading);
+    dispatchAll();
+    std::vector<bool> shownUnderBoxes;
+    service.whileShown = [&] { shownUnderBoxes.push_back(popup->widget()->isVisible()); };
+    fConfirm("Column read, one data!", "Warning, data error!(Vnesi)", kIconStop, kButtonsOk);
+    MsgBox("Error", "Error");
+    EXPECT_EQ(shownUnderBoxes, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(popup->widget()->isVisible());
+    dispatchAll();
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(popup));
+
+    service.whileShown = [] { fWorking1(); };
+    MsgBox("Error", "Error");
+    EXPECT_FALSE(popup->isCreated());
+    EXPECT_FALSE(popupOnTheDesktop());
+    dispatchAll();
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(field));
 }
 
 TEST_F(BusyPopup, ACloseWithoutAnOpenPopupDoesNothing) {
