@@ -20,6 +20,10 @@
 std::string fxMsg(const Value& cMessage = {}, const Value& cColor = {},
                   const Value& cMessageAdd = {});
 
+// Whether the status line shows the text whole at its current width, in its own font; true
+// without a status line.
+bool fitsStatusLine(std::string_view text);
+
 // The palette colour of text-mode colour letters ("N", "B", "G", "BG", "R", "RB", "GR", "W",
 // bright with "+"), or nFor when they name none.
 int fColorPretvorba(std::string_view cFor, int nFor);

@@ -72,6 +72,15 @@ std::string fxMsg(const Value& cMessage, const Value& cColor, const Value& cMess
     return before;
 }
 
+bool fitsStatusLine(std::string_view text) {
+    const Ref<XbpWindow> line = statusLine();
+    if (!line) return true;
+    const Ref<XbpPresSpace> ps = line->lockPS();
+    const double width = GraQueryTextBox(*ps, text).width();
+    line->unlockPS(ps);
+    return width <= line->currentSize().width;
+}
+
 Array fCli2XbaC(const Value& cCliC) {
     if (cCliC.isNil() || EMPTY(cCliC)) return Array{1, 0};
     const std::string pair = cCliC.strOr("");

@@ -15,6 +15,13 @@ std::string counted(std::size_t n, std::string_view one, std::string_view many) 
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
+// The parts of a reading's status line, each after the one before it, "; " between them.
+std::string joined(std::string text, const std::vector<std::string>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : "; ") + parts[i];
+    return text;
+}
+
 std::string fieldsText(std::size_t fields) {
     return counted(fields, "field", "fields");
 }
@@ -188,40 +195,48 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
 }
 
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
-    std::string text(before);
     if (note.missingFile || EMPTY(std::string_view(note.file))) {
-        fxMsg(text);
+        fxMsg(std::string(before));
         return;
     }
-    text += counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
-            fOkleFilD(note.file);
-    if (note.titleLine > 0) text += "; title from line " + std::to_string(note.titleLine);
-    bool red = false;
+    // What was read, and what the user should look at or change, told in red.
+    std::vector<std::string> read{
+        counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
+        fOkleFilD(note.file)};
+    std::vector<std::string> notes;
+    if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
     if (note.labelsLine > 0 && note.labelsAreNumbers) {
-        text +=
-            "; labels line " + std::to_string(note.labelsLine) + " holds only numbers, not drawn";
-        red = true;
+        notes.push_back("labels line " + std::to_string(note.labelsLine) +
+                        " holds only numbers, not drawn");
     } else if (note.labelsLine > 0) {
-        text += "; labels from line " + std::to_string(note.labelsLine);
+        read.push_back("labels from line " + std::to_string(note.labelsLine));
     }
     if (note.end.linesAfter > 0) {
-        text += "; the blank line at line " + std::to_string(note.end.blankLine) +
-                " ended the data, " +
-                counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
-                " after it not read";
-        red = true;
+        notes.push_back("the blank line at line " + std::to_string(note.end.blankLine) +
+                        " ended the data, " +
+                        counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
+                        " after it not read");
     }
     if (note.farCells > 0) {
-        text += "; " + counted(note.farCells, "cell", "cells") +
-                " beyond the largest number, the first in line " +
-                std::to_string(note.firstFarLine) + ", left out";
-        red = true;
+        notes.push_back(counted(note.farCells, "cell", "cells") +
+                        " beyond the largest number, the first in line " +
+                        std::to_string(note.firstFarLine) + ", left out");
     }
     if (note.dateLine > 0) {
-        text += "; X column " + numberText(note.dateColumn) + " holds \"" + ALLTRIM(note.dateText) +
-                "\" in line " + std::to_string(note.dateLine) + ", read as " +
-                numberText(VAL(note.dateText)) + "; X as string reads it as text";
-        red = true;
+        notes.push_back("X column " + numberText(note.dateColumn) + " holds \"" +
+                        ALLTRIM(note.dateText) + "\" in line " + std::to_string(note.dateLine) +
+                        ", read as " + numberText(VAL(note.dateText)) +
+                        "; X as string reads it as text");
     }
-    fxMsg(text, red ? "R" : Value());
+    std::vector<std::string> parts = read;
+    parts.insert(parts.end(), notes.begin(), notes.end());
+    std::string text = joined(std::string(before), parts);
+    // Where the line is too short for it all, the notes come first and the file's name after
+    // them: what the window's edge cuts is then what the user knows already, not what to do.
+    if (!notes.empty() && !fitsStatusLine(text)) {
+        parts = notes;
+        parts.insert(parts.end(), read.begin(), read.end());
+        text = joined(std::string(before), parts);
+    }
+    fxMsg(text, notes.empty() ? Value() : Value("R"));
 }

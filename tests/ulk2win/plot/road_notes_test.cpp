@@ -51,10 +51,11 @@ class RoadNotes : public PlotFormTest {
         return opened;
     }
     bool statusRed() const { return statusColour() == fColorPretvorba("R", 0); }
-    // Whether the status line's text fits its width, in its own font.
-    static bool statusFits() {
+    // Whether the status line's text, or the start of it, fits its width, in its own font.
+    static bool statusFits(std::string_view start = {}) {
         QWidget* line = statusLine()->widget();
-        return QFontMetrics(line->font()).horizontalAdvance(line->toolTip()) <= line->width();
+        const QString shown = start.empty() ? line->toolTip() : QString::fromUtf8(start);
+        return QFontMetrics(line->font()).horizontalAdvance(shown) <= line->width();
     }
 };
 
@@ -216,20 +217,25 @@ TEST_F(RoadNotes, CellsBeyondTheLargestNumberAreCounted) {
 
 // An X column of dates and times is read by the number each starts with, so that every point
 // stands on one vertical line: the status line names the first such cell and what reads it as
-// text. The rows read are the data lines, without the title and labels lines.
+// text. The rows read are the data lines, without the title and labels lines. All of it does
+// not fit the program's window: the note comes first, whole, and the file's name after it.
 TEST_F(RoadNotes, AnXColumnOfDatesIsTold) {
     pod[kPlotReadFromFile] = Array{true, true};
     openOn(
         "GitHub\r\ndate,count\r\n2015/01/01 01:00:00,2\r\n2015/01/01 02:00:00,0\r\n"
         "2015/01/01 03:00:00,5\r\n2015/01/01 04:00:00,1\r\n2015/01/01 05:00:00,3");
     click(button("Min,Max"));
-    const std::string told =
-        "5 rows read from data.dat; title from line 1; labels from line 2; X column 1 holds "
-        "\"2015/01/01 01:00:00\" in line 3, read as 2015; X as string reads it as text";
-    EXPECT_EQ(status(), told);
+    const std::string note =
+        "X column 1 holds \"2015/01/01 01:00:00\" in line 3, read as 2015; X as string reads it "
+        "as text";
+    const std::string read = "5 rows read from data.dat; title from line 1; labels from line 2";
+    EXPECT_EQ(status(), note + "; " + read);
     EXPECT_TRUE(statusRed());
     EXPECT_TRUE(plotted());
-    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_EQ(status(), "Paint! " + note + "; " + read);
+    EXPECT_FALSE(statusFits()) << "the whole text would cut the note";
+    EXPECT_TRUE(statusFits("Paint! " + note));
+    EXPECT_EQ(statusLine()->tipText(), status());
     EXPECT_TRUE(service.boxes().empty());
 
     click(beside("X as string:"));
