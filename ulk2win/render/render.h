@@ -227,7 +227,7 @@ class GraphTable {
 //   aFont2      FontPair {tick-label font, titles font}; NIL: the main window's font for the
 //               tick labels and a 16-unit title height
 //   lMreza      grid; nOffLabel legend entries shifted by that many label heights
-//   lSpline     a spline through each series; l2Printer printer sizes
+//   lSpline     a spline over each series, cut at the frame; l2Printer printer sizes
 //   aLogXY      {lLogX, lLogY}: minor ticks of logarithmic axes
 //   lHisto      histogram; lNapaka uncertainty triples; lThick lines 2 wide on the screen;
 //   lLineT      line type 0 for every series; lXYpara columns in (X, Y) pairs

@@ -194,6 +194,17 @@ void drawSegment(const Graph& g, GraPoint from, GraPoint to) {
     if (!a) return;
     const std::optional<GraPoint> b = fZnotrajRobov(g.corners, to, from);
     if (b) GraLine(g.ps, *a, *b);
+// A spline is cut at the frame as the connecting lines are: its curve may swing far beyond its
+// points, and would run over the labels and titles and out of the window.
+void drawClippedSpline(const Graph& g, std::span<const GraPoint> points) {
+    GraPathBegin(g.ps);
+    GraBox(g.ps, g.corners[kCornerBottomLeft], g.corners[kCornerTopRight]);
+    GraPathEnd(g.ps);
+    GraPathClip(g.ps, true);
+    GraSpline(g.ps, points, false);
+    GraPathClip(g.ps, false);
+}
+
 }
 
 // The X position of a row, from the axes corner; none for a gap. A text X stands for the
@@ -263,7 +274,7 @@ void drawPass(Graph& g, const Rows& rows, const Pass& pass, std::vector<GraPoint
     });
     if (g.spline) {
         fResizaSpline(false, spline);
-        if (fCanDrawSpline(false, spline)) GraSpline(g.ps, spline, false);
+        if (fCanDrawSpline(false, spline)) drawClippedSpline(g, spline);
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <cmath>
 #include <limits>
 
+#include "tests/support/pdf_pages.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ulk2win/render/graph_canvas.h"
 
 namespace {
@@ -529,6 +532,82 @@ TEST_F(GraphTest, ASplineThroughTheFirst3kPlus1Points) {
                     false, "", {}, {}, {}, {}, true);
         EXPECT_EQ(page.count(rgbOf(kColorRed)) > 0, c.drawn);
     }
+}
+
+// The Spline sample's points over scales a user typed, X 4 to 12 and Y 3 to 7: the curve swings
+// far beyond the frame; alone in its colour, without lines or markers.
+void drawSampleSpline(XbpPresSpace& ps, const Array& paper, GraPoint offset, bool printer,
+                      GraphPlacement& placement) {
+    const double ys[] = {2, 5, 7.5, 8, 6, 3.5, 2.5, 4, 6.5, 8.5};
+    Array table;
+    for (int i = 0; i < 10; ++i)
+        table.push(Array{2.0 * i, ys[i]});
+    fDrawPoints(ps, paper, {0, 0}, offset, table, axis("X", 4, 12, 2), axis("Y", 3, 7, 1),
+                kColorRed, {}, {}, false, "Spline1", Array{"8.Tahoma", "10.Tahoma"}, {}, {}, {},
+                true, printer, {}, {}, {}, {}, {}, {}, nullptr, &placement);
+}
+
+// How many red pixels of a page's picture (rows downward from the page's top, a pixel a unit)
+// lie outside the plot rectangle, and how many inside; reddish shades of smoothing count. The
+// frame's line, 2 units wide on a page, reaches a unit beyond the rectangle.
+std::array<int, 2> redOutsideAndInside(const QImage& image, double pageHeight,
+                                       const GraphPlacement& placement) {
+    const QRectF inside(placement.corner.x - 1,
+                        pageHeight - placement.corner.y - placement.extent.height - 1,
+                        placement.extent.width + 2, placement.extent.height + 2);
+    std::array<int, 2> n{};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) - qGreen(c) < 60 || qRed(c) - qBlue(c) < 60) continue;
+            ++n[inside.contains(QPointF(x + 0.5, y + 0.5)) ? 1 : 0];
+        }
+    return n;
+}
+
+// A spline is cut at the frame as the connecting lines are: none of its ink outside the frame,
+// on the screen, on a page of 0.1 mm and in a printed PDF, and the part inside drawn.
+TEST_F(GraphTest, ASplineIsCutAtTheFrame) {
+    GraphPlacement placement;
+    drawSampleSpline(ps(), paper, {30, 30}, false, placement);
+    // The frame's own pixels, where its rounding put them: nothing else is pale grey.
+    std::array<int, 4> frame{600, 500, -1, -1};
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            if (canvas.at(x, y) != rgbOf(kColorPaleGray)) continue;
+            frame = {std::min(frame[0], x), std::min(frame[1], y), std::max(frame[2], x),
+                     std::max(frame[3], y)};
+        }
+    const QRgb red = rgbOf(kColorRed);
+    EXPECT_EQ(countOutside(red, frame[0], frame[1], frame[2], frame[3]), 0);
+    EXPECT_GT(countInside(red, frame[0], frame[1], frame[2], frame[3]), 100);
+
+    QImage page = tenthMillimetreImage(1500, 1200);
+    const Ref<XbpPresSpace> tenths = make<XbpPresSpace>();
+    tenths->create(&page, {}, kGraUnitTenthMm);
+    drawSampleSpline(*tenths, paperRect(1500, 1200), {240, 240}, true, placement);
+    tenths->endPaint();
+    std::array<int, 2> onPage = redOutsideAndInside(page, 1200, placement);
+    EXPECT_EQ(onPage[0], 0) << "on a page";
+    EXPECT_GT(onPage[1], 500) << "on a page";
+
+    // A printer's page is no picture: the cut is the printer's own, read back from the PDF at a
+    // pixel a unit.
+    const TempFolder folder;
+    const std::string file = folder / "spline.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file));
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setFullPage(true);
+    XbpPresSpace printed;
+    printed.create(&printer, {}, kGraUnitTenthMm);
+    const GraSize size = printed.pageSize();
+    drawSampleSpline(printed, paperRect(size.width, size.height), {240, 240}, true, placement);
+    printed.endPaint();
+    onPage = redOutsideAndInside(pdfPageImage(file, 1, 254), size.height, placement);
+    EXPECT_EQ(onPage[0], 0) << "printed";
+    EXPECT_GT(onPage[1], 500) << "printed";
 }
 
 TEST_F(GraphTest, LogarithmicAxesHaveMinorTicks) {
