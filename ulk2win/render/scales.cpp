@@ -156,7 +156,14 @@ std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
                              scaleText(step, decimals)};
             // A larger step may end within a double's range where this one does not, or tell
             // its ends apart where this one vanishes in the values (1 beside 1E20).
-            if (!(scaleValue(scale.to) > scaleValue(scale.from))) continue;
+            const double from = scaleValue(scale.from);
+            const double to = scaleValue(scale.to);
+            if (!(to > from)) continue;
+            // A step below what the values' digits tell apart (0.05 beside 3325555555555557)
+            // has multiples that the texts cannot hold: ends that read back a few units apart
+            // are many more steps apart than were counted.
+            const double intervals = stepsBetween(from, to, scaleValue(scale.step));
+            if (intervals > kMostIntervals * (1 + kStepNoise)) continue;
             // Data of many digits within a narrow range (1E20 to 1E20 + 1E6): a larger step
             // gives ends of fewer digits, which the fields show whole.
             const bool whole = std::ranges::all_of(

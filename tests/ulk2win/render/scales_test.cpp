@@ -312,6 +312,19 @@ TEST(RoundScale, FromAndToHoldEveryValueExactly) {
     }
 }
 
+// Values of sixteen digits half a unit apart: a step of 0.05 has multiples that no double holds
+// there, whose texts read back 60 steps apart; the scale takes the first step whose ends do not.
+TEST(RoundScale, NoStepFinerThanTheValuesDigits) {
+    const double lo = 3325555555555557, hi = 3325555555555557.5;
+    const std::optional<RoundScale> scale = roundScale(lo, hi, false);
+    ASSERT_TRUE(scale);
+    const double from = scaleValue(scale->from), to = scaleValue(scale->to);
+    EXPECT_LE(from, lo);
+    EXPECT_GE(to, hi);
+    EXPECT_LE(stepsBetween(from, to, scaleValue(scale->step)), 10)
+        << scale->from << " " << scale->to << " " << scale->step;
+}
+
 // Where a step of 1 no longer tells two multiples apart (an exponent of -1E308 alone, values a
 // few units apart at 1E20), the scale takes the first step that does.
 TEST(RoundScale, EndsApartWhereSmallStepsVanishInTheValues) {
