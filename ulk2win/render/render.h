@@ -338,7 +338,8 @@ double tickEvery(double steps, double extent);
 // tick's value times `factor` with the fewest decimals that keep it within a hundredth of a
 // tick's step of that value (float noise and digits a tick does not need left out), and never
 // with more than 6 significant digits; where one of them would be longer than ten characters,
-// all but "0" take the exponent form ("1E18").
+// or a fraction with more than three zeros after the point ("0.00045" has three), all but "0"
+// take the exponent form ("1E18", "4.5E-7").
 struct AxisTicks {
     std::vector<double> values;
     std::vector<std::string> texts;
@@ -367,15 +368,18 @@ std::optional<RoundScale> roundScale(double lo, double hi, bool logarithmic);
 // The longest scale text that an entry field of the description form shows whole.
 inline constexpr std::size_t kScaleTextWidth = 20;
 
-// A number rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), as
-// the default number text without blanks and trailing zeros; where that text is longer than
-// kScaleTextWidth, the exponent form with 15 significant digits, or up to 17 where it takes
-// them to read back as the same number ("1E308", "-2.5E-300"). Infinities and NaN give the
-// default number text's asterisks.
+// A number rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), in
+// the short form that tick labels take: the default number text without blanks and trailing
+// zeros; where that text is longer than ten characters or a fraction with more than three
+// zeros after the point, the exponent form with 15 significant digits, or up to 17 where it
+// takes them to read back as the same number ("-2E17", "4.5E-7", "-2.5E-300"), unless that is
+// the longer of the two ("1234567890100"). Infinities and NaN give the default number text's
+// asterisks.
 std::string scaleText(double value, int decimals);
 
 // A number with `digits` significant digits, as the labels of an axis write it: the exponent form
-// where the plain one is longer than ten characters.
+// where the plain one is longer than ten characters or a fraction with more than three zeros
+// after the point.
 std::string significantText(double value, int digits);
 // The significant digits that a number text shows: "0.25" two, "1500" and "1.5E18" two, "0" one.
 int significantDigits(std::string_view text);

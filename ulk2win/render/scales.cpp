@@ -36,6 +36,9 @@ constexpr int kExponentDigits = 15;
 // A label longer than the default number text's ten characters is read only by counting its
 // zeros ("1000000000000000000"): an axis with such a label writes its labels in exponent form.
 constexpr std::size_t kLongestPlainLabel = 10;
+// So is a fraction whose digits begin further right than this many zeros after the point
+// ("0.00000045"); "0.0001" still reads at a glance.
+constexpr std::size_t kMostLeadingZeros = 3;
 
 // The decimal place of a number's leading digit: 0 for units, 1 for tens, -1 for tenths; 0 for
 // 0 and for what is no finite number, which have no leading digit.
@@ -175,20 +178,51 @@ std::optional<RoundScale> firstCoveringScale(double lo, double hi, int place,
     return std::nullopt;
 }
 
-// A number rounded to `decimals`, as the default number text without blanks where that is at
-// most `width` long, else in exponent form. 0 is "0" in either form.
-std::string roundedText(double value, int decimals, std::size_t width) {
+// The zeros between the point and the first other digit of a plain number text below 1:
+// "0.00045" three, "-0.5" none.
+std::size_t leadingZeros(std::string_view plain) {
+    const std::size_t point = plain.find('.');
+    if (point == std::string_view::npos) return 0;
+    const std::string_view whole = plain.substr(0, point);
+    if (whole != "0" && whole != "-0") return 0;
+    const std::size_t digit = plain.find_first_not_of('0', point + 1);
+    return (digit == std::string_view::npos ? plain.size() : digit) - point - 1;
+}
+
+// A number rounded to `decimals`, in both of its forms: the default number text without
+// blanks, and the exponent form where that one does not read at a glance in `width`
+// characters (too long, or too many zeros after the point).
+struct NumberForms {
+    std::string plain;
+    std::optional<std::string> exponent;
+};
+NumberForms numberForms(double value, int decimals, std::size_t width) {
     // Adding 0 turns a negative zero into a zero, which reads "0", not "-0".
     const double rounded = ROUND(value, decimals) + 0.0;
-    std::string plain = ALLTRIM(STR(rounded));
-    if (plain.size() <= width || !std::isfinite(rounded) || rounded == 0) return plain;
-    return exponentText(rounded);
+    NumberForms forms{ALLTRIM(STR(rounded)), std::nullopt};
+    if (!std::isfinite(rounded) || rounded == 0) return forms;
+    if (forms.plain.size() <= width && leadingZeros(forms.plain) <= kMostLeadingZeros) return forms;
+    forms.exponent = exponentText(rounded);
+    return forms;
+}
+
+// A number rounded to `decimals` as the labels of an axis write it: the default number text
+// where that reads at a glance in `width` characters, else the exponent form. 0 is "0" in
+// either form.
+std::string roundedText(double value, int decimals, std::size_t width) {
+    NumberForms forms = numberForms(value, decimals, width);
+    return forms.exponent ? std::move(*forms.exponent) : std::move(forms.plain);
 }
 
 }  // namespace
 
 std::string scaleText(double value, int decimals) {
-    return roundedText(value, decimals, kScaleTextWidth);
+    NumberForms forms = numberForms(value, decimals, kLongestPlainLabel);
+    // Many digits that are not zeros ("1234567890100") are shorter written out.
+    if (forms.exponent && forms.exponent->size() <= forms.plain.size()) {
+        return std::move(*forms.exponent);
+    }
+    return std::move(forms.plain);
 }
 
 std::string significantText(double value, int digits) {
@@ -280,7 +314,7 @@ AxisTicks axisTicks(double minimum, double maximum, double step, double extent, 
         ticks.values.push_back(tick(i));
     const int decimals = labelDecimals(ticks.values, step * ticks.every);
     const bool exponents = std::ranges::any_of(ticks.values, [&](double v) {
-        return scaleText(v * factor, decimals).size() > kLongestPlainLabel;
+        return numberForms(v * factor, decimals, kLongestPlainLabel).exponent.has_value();
     });
     const std::size_t width = exponents ? 0 : kLongestPlainLabel;
     for (const double v : ticks.values)

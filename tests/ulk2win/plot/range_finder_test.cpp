@@ -283,9 +283,10 @@ TEST_F(RangeFinder, TheScaleHoldsEveryValueAtExtremeSpans) {
         const char* scales;
     } cases[] = {
         {"a negative value beside 1E18", "0,-154.76\r\n0.01,3\r\n0.02,1e18\r\n",
-         "X 0 0.02 0.002, Y -200000000000000000 1000000000000000000 200000000000000000"},
+         "X 0 0.02 0.002, Y -2E17 1E18 2E17"},
         {"-0.5 beside 2.8E31", "1,-0.5\r\n2,2.8e31\r\n", "X 1 2 0.1, Y -5E30 3E31 5E30"},
         {"a value just past 5", "1,0\r\n2,5.0000000001\r\n", "X 1 2 0.1, Y 0 6 1"},
+        {"values near 1E-7", "1,1.2e-7\r\n2,4.5e-7\r\n", "X 1 2 0.1, Y 1E-7 4.5E-7 5E-8"},
         {"ends near 1E308 whose width a double does not reach", "1,1e308\r\n2,-1e308\r\n3,0\r\n",
          "X 1 3 0.2, Y -1E308 1E308 2E307"},
     };

@@ -92,6 +92,23 @@ TEST(AxisTicks, LabelsFromTheMinimumUpToTheMaximum) {
          1.5e9,
          {"0", "1500000000", "3000000000", "4500000000"}},
         {"fractions of twelve characters", 0, 3e-10, 1e-10, {"0", "1E-10", "2E-10", "3E-10"}},
+        {"fractions of ten characters with six zeros after the point",
+         0,
+         5e-7,
+         5e-8,
+         {"0", "5E-8", "1E-7", "1.5E-7", "2E-7", "2.5E-7", "3E-7", "3.5E-7", "4E-7", "4.5E-7",
+          "5E-7"}},
+        {"one fraction with four zeros after the point turns the whole axis",
+         0,
+         0.0004,
+         0.00005,
+         {"0", "5E-5", "1E-4", "1.5E-4", "2E-4", "2.5E-4", "3E-4", "3.5E-4", "4E-4"}},
+        {"three zeros after the point stay plain",
+         0,
+         0.004,
+         0.001,
+         {"0", "0.001", "0.002", "0.003", "0.004"}},
+        {"negative fractions", -0.00003, 0, 0.00001, {"-3E-5", "-2E-5", "-1E-5", "0"}},
     };
     for (const TickCase& c : cases) {
         const AxisTicks ticks = axisTicks(c.minimum, c.maximum, c.step, kWidePlot);
@@ -121,6 +138,8 @@ TEST(SignificantText, DigitsAsTheLabelsWriteThem) {
         {5, 2, "5"},
         {-0.5, 2, "-0.5"},
         {2.5e-11, 2, "2.5E-11"},
+        {0.00045, 2, "0.00045"},
+        {-0.0000012345, 3, "-1.23E-6"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(significantText(c.value, c.digits), c.text) << c.value;
@@ -283,8 +302,7 @@ TEST(RoundScale, NoneBeyondTheRangeOfADouble) {
 // that hold the values.
 TEST(RoundScale, FromAndToHoldEveryValueExactly) {
     const ScaleCase cases[] = {
-        {"a negative value beside 1E18", -154.76, 1e18, false, "-200000000000000000",
-         "1000000000000000000", "200000000000000000"},
+        {"a negative value beside 1E18", -154.76, 1e18, false, "-2E17", "1E18", "2E17"},
         {"-0.5 beside 2.8E31", -0.5, 2.8e31, false, "-5E30", "3E31", "5E30"},
         {"a tiny negative value beside a huge one", -1e-300, 1e300, false, "-2E299", "1E300",
          "2E299"},
@@ -344,7 +362,9 @@ TEST(RoundScale, EndsApartWhereSmallStepsVanishInTheValues) {
     }
 }
 
-TEST(ScaleText, ExponentFormWhereThePlainFormDoesNotFit) {
+// The short form that the tick labels take: the exponent form where the plain one is longer than
+// ten characters or has more than three zeros after the point, unless that is the longer.
+TEST(ScaleText, TheShortFormOfTheLabels) {
     const struct {
         double value;
         int decimals;
@@ -352,8 +372,17 @@ TEST(ScaleText, ExponentFormWhereThePlainFormDoesNotFit) {
     } cases[] = {
         {12345.678, 2, "12345.68"},
         {-0.0, 0, "0"},
-        {1e19, 0, "10000000000000000000"},
+        {4500000000, 0, "4500000000"},
+        {10000000000, 0, "1E10"},
+        {12345678901, 0, "12345678901"},
+        {1234567890100, -2, "1234567890100"},
+        {-2e17, -17, "-2E17"},
+        {1e19, 0, "1E19"},
         {1e20, 0, "1E20"},
+        {0.0001, 4, "0.0001"},
+        {0.00001, 5, "1E-5"},
+        {-4.5e-7, 8, "-4.5E-7"},
+        {0.000123456789, 12, "1.23456789E-4"},
         {-1.5e300, 0, "-1.5E300"},
         {2.5e-300, 301, "2.5E-300"},
         {1.0 / 3, 400, "0.333333333333333"},
