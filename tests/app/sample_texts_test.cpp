@@ -20,6 +20,9 @@ double legendReach(const SeriesStyles& styles, bool printer) {
     const double sample = styles.lines.empty() ? 0 : printer ? 80 : 22;
     return sample + (markers ? 17.5 + (printer ? 10 : 2.5) : 5);
 }
+// The axes' labels stand clear of a marker on the frame: half its box of 5 pixels and the gap of
+// 3 that a text keeps.
+constexpr double kFrameClearance = 2.5 + 3;
 // An A4 page with margins of 5 mm, in 0.1 mm.
 const Array kA4{2100, 2970, 50, 50, 2050, 2920};
 
@@ -32,6 +35,12 @@ std::vector<std::string> labelTexts(const Array& labels) {
 
 double number(const Value& v) {
     return v.isNumber() ? v.num() : VAL(v.strOr(""));
+}
+
+// The gap that the labels of one axis keep: a quarter of their height.
+double labelGap(XbpPresSpace& ps, const Value& numbersFont) {
+    GraSetFont(ps, fSetFontS(ps, numbersFont.strOr("")));
+    return fGraStrLenPS(ps, "0").height / 4;
 }
 
 // The faults of a graph's first X label and lowest Y label (see originFaults), among the texts
@@ -52,9 +61,8 @@ std::vector<std::string> cornerFaults(XbpPresSpace& ps, const std::vector<Record
     for (const RecordedText& t : texts) {
         if (t.ink.center().y() >= from && t.ink.center().y() <= to) inside.push_back(t);
     }
-    GraSetFont(ps, fSetFontS(ps, numbersFont.strOr("")));
     const std::string firstX = first(xAxis);
-    return originFaults(inside, firstX, first(yAxis), fGraStrLenPS(ps, firstX).height / 4);
+    return originFaults(inside, firstX, first(yAxis), labelGap(ps, numbersFont));
 }
 
 std::string faultList(const std::vector<std::string>& faults) {
@@ -83,14 +91,22 @@ TEST_P(SampleTexts, LieWholeAndApartInTheGraphWindow) {
     TextRecorder recorder = TextRecorder::pixels(int(area.width), int(area.height));
     paintGraph(recorder.space(), area, view);
     const std::vector<RecordedText> texts = recorder.texts();
+    const PlotGraph& g = view.graph;
+    const Value numbersFont = g.fonts.get(1);
+    std::vector<PlotEdges> frames;
+    for (const GraphPlacement& p : view.placements) {
+        frames.push_back(
+            {p.corner.x, p.corner.y, p.corner.x + p.extent.width, p.corner.y + p.extent.height});
+    }
     auto faults = textFaults(texts, {.right = area.width,
                                      .top = area.height,
                                      .margin = 1,
                                      .legendLabels = labels,
-                                     .legendReach = reach});
+                                     .legendReach = reach,
+                                     .frames = frames,
+                                     .frameClearance = kFrameClearance,
+                                     .labelGap = labelGap(recorder.space(), numbersFont)});
     // Both labels at each graph's lower-left corner, apart.
-    const PlotGraph& g = view.graph;
-    const Value numbersFont = g.fonts.get(1);
     const double middle = g.doubleGraph ? area.height / 2 : 0;
     for (std::string& fault : cornerFaults(recorder.space(), texts, g.points.values(), g.axes.x,
                                            g.axes.y, numbersFont, middle, area.height))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 // Draws nothing; a text's outline goes through the painter's transform into the record. The
 // device's resolution is the one the fonts are made for (96 dpi, as the offscreen screen has),
@@ -150,6 +151,59 @@ std::size_t legendStart(const std::vector<RecordedText>& texts, const TextRules&
     return start;
 }
 
+// How far a text left of the frame or below it stands from the frame, across or down, whichever
+// is further: a marker's box on the frame reaches as far each way. None for a text elsewhere.
+std::optional<double> besideFrame(const RecordedText& t, const PlotEdges& frame) {
+    const double across = frame.left - t.right();
+    const double down = frame.bottom - t.top();
+    if (across < 0 && down < 0) return std::nullopt;
+    return std::max(across, down);
+}
+
+// A hundredth of a distance absorbs the rounding of the glyphs' outlines.
+constexpr double kRounding = 0.99;
+
+std::string nearer(const std::string& what, double apart, double least) {
+    char text[80];
+    std::snprintf(text, sizeof text, " %.2f apart, less than %.2f", apart, least);
+    return what + text;
+}
+
+// The texts before the legend's that stand beside a frame: too near to it, or to each other.
+std::vector<std::string> besideFrameFaults(const std::vector<RecordedText>& texts,
+                                           std::size_t legend, const TextRules& rules) {
+    std::vector<std::string> faults;
+    std::vector<const RecordedText*> beside;
+    for (std::size_t i = 0; i < legend; ++i) {
+        bool besideOne = false;
+        for (const PlotEdges& frame : rules.frames) {
+            const std::optional<double> apart = besideFrame(texts[i], frame);
+            if (!apart) continue;
+            besideOne = true;
+            if (*apart < rules.frameClearance * kRounding) {
+                faults.push_back(nearer(describe(texts[i]) + " and the frame are", *apart,
+                                        rules.frameClearance));
+            }
+        }
+        if (besideOne) beside.push_back(&texts[i]);
+    }
+    for (std::size_t i = 0; i < beside.size(); ++i) {
+        for (std::size_t j = i + 1; j < beside.size(); ++j) {
+            const RecordedText& a = *beside[i];
+            const RecordedText& b = *beside[j];
+            const double across = std::max(a.left() - b.right(), b.left() - a.right());
+            const double upward = std::max(a.bottom() - b.top(), b.bottom() - a.top());
+            const double apart = std::max(across, upward);
+            // Overlapping texts are told once, as overlapping.
+            if (apart > 0 && apart < rules.labelGap * kRounding) {
+                faults.push_back(
+                    nearer(describe(a) + " and " + describe(b) + " are", apart, rules.labelGap));
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> textFaults(const std::vector<RecordedText>& texts,
@@ -168,6 +222,8 @@ std::vector<std::string> textFaults(const std::vector<RecordedText>& texts,
         }
     }
     const std::size_t legend = legendStart(texts, rules);
+    for (std::string& fault : besideFrameFaults(texts, legend, rules))
+        faults.push_back(std::move(fault));
     if (legend == texts.size()) return faults;
     // The entry "..." has no sample or marker before it; the others' reach sets the box's left.
     QRectF box = texts[legend].ink;

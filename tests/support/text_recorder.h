@@ -77,10 +77,20 @@ class TextRecorder {
     int units_;
 };
 
+// The plot's frame, in page units.
+struct PlotEdges {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+};
+
 // Where a graph's texts must stay: inside `area` (page units) by `margin`, and apart. The
 // legend is the run of texts at the end whose texts are among `legendLabels` (or "...", an
 // entry standing for those left out); its box reaches `legendReach` left of their ink for the
-// line samples and markers.
+// line samples and markers. The texts beside the left or bottom edge of a plot's frame, the axes'
+// labels and titles, keep `frameClearance` from it (the markers of points on the frame reach
+// half their box beyond it, and a text keeps its gap from them) and `labelGap` from each other.
 struct TextRules {
     double left = 0;
     double bottom = 0;
@@ -89,11 +99,15 @@ struct TextRules {
     double margin = 1;
     std::vector<std::string> legendLabels;
     double legendReach = 0;
+    std::vector<PlotEdges> frames{};
+    double frameClearance = 0;
+    double labelGap = 0;
 };
 
 // What is wrong with the texts of one drawing, one line per fault: a text whose ink lies
-// closer than the margin to an edge of the area, two texts whose ink overlaps, and a text that
-// is not the legend's over the legend's box. Empty when all is well.
+// closer than the margin to an edge of the area, two texts whose ink overlaps, a text that
+// is not the legend's over the legend's box, and a text beside the frame nearer to it than the
+// clearance or nearer to another one than the label gap. Empty when all is well.
 std::vector<std::string> textFaults(const std::vector<RecordedText>& texts, const TextRules& rules);
 
 // The first X label and the lowest Y label, which meet at the plot's lower-left corner: the

@@ -32,6 +32,7 @@ struct Axes {
     double top = 0;
     std::array<int, 2> colors{};  // frame and grid, the rest
     bool grid = false;
+    double clearance = 0;  // between the tick labels and the frame
     Ref<XbpFont> numbersFont{};
     Ref<XbpFont> titlesFont{};  // empty without a titles font
     double width() const { return right - left; }
@@ -151,15 +152,29 @@ AxisTicks yTicks(const Array& aYos, double plotHeight) {
                      factored ? axisValue(aYos, kAxisLabelFactor) : 1);
 }
 
-// How far the ink of a label reaches left of the point it ends at (a Y label ends at the axis).
+// How far the ink of a label reaches left of the point it ends at.
 double reachBefore(XbpPresSpace& ps, const std::string& text) {
     return fGraStrLenPS(ps, text).width - GraQueryTextInk(ps, text).bottomLeft.x;
 }
 
-double widestReach(XbpPresSpace& ps, const std::vector<std::string>& texts) {
+// Where a Y label's point stands across from the axis: the label ends `clearance` left of it,
+// ink and all, or with lYright starts that far right of it, so that a marker on the frame covers
+// none of it.
+double yLabelX(XbpPresSpace& ps, const std::string& text, bool lYright, double clearance) {
+    const GraTextBox ink = GraQueryTextInk(ps, text);
+    if (lYright) return clearance - std::min(0.0, ink.bottomLeft.x);
+    return -clearance - std::max(fGraStrLenPS(ps, text).width, ink.bottomRight.x);
+}
+
+// How far the ink of a Y label reaches left of the axis.
+double yLabelReach(XbpPresSpace& ps, const std::string& text, double clearance) {
+    return -(yLabelX(ps, text, false, clearance) + GraQueryTextInk(ps, text).bottomLeft.x);
+}
+
+double widestYReach(XbpPresSpace& ps, const std::vector<std::string>& texts, double clearance) {
     double reach = 0;
     for (const std::string& text : texts)
-        reach = std::max(reach, reachBefore(ps, text));
+        reach = std::max(reach, yLabelReach(ps, text, clearance));
     return reach;
 }
 
@@ -173,10 +188,10 @@ GraRect inkAt(XbpPresSpace& ps, const std::string& text, GraPoint at) {
             at.y + ink.topRight.y};
 }
 
-// Where a Y label's ink stands from its tick: a third of its height below it.
-GraRect yLabelInk(XbpPresSpace& ps, const std::string& text, bool lYright) {
+// Where a Y label's ink stands from its tick: beside the axis, a third of its height below it.
+GraRect yLabelInk(XbpPresSpace& ps, const std::string& text, bool lYright, double clearance) {
     const SizeWH size = fGraStrLenPS(ps, text);
-    return inkAt(ps, text, {lYright ? 0 : -size.width, -size.height / 3});
+    return inkAt(ps, text, {yLabelX(ps, text, lYright, clearance), -size.height / 3});
 }
 
 // The Y title's point: left of the labels by half the text that ended them once more, but
@@ -211,17 +226,30 @@ double labelGap(double labelHeight) {
     return labelHeight / 4;
 }
 
+// How far below the axis the first row of X labels has its baseline: a label's height, and
+// further where their ink would come nearer the frame than the clearance.
+double xLabelDepth(const detail::XLabelSizes& sizes, double clearance) {
+    return std::max(sizes.height, clearance + sizes.inkHeight + sizes.inkBottom);
+}
+
+// The first X label's row: the labels' height, their baseline's depth below the axis, and
+// whether they start at their ticks instead of being centred on them.
+struct FirstXRow {
+    double height = 0;
+    double depth = 0;
+    bool atTicks = false;
+};
+
 // How far the first X label, below the plot's lower-left corner, has to go down (or the lowest
 // Y label, beside it, up) for the two to keep the gap that labels of one axis keep: 0 where
-// they keep it as they stand. X labels `xHeight` high stand that far below the axis, centred
-// on their ticks or starting at them.
-double originNeed(XbpPresSpace& ps, const std::string& firstX, double xHeight, bool xAtTick,
-                  const std::string& lowestY, bool lYright) {
+// they keep it as they stand.
+double originNeed(XbpPresSpace& ps, const std::string& firstX, const FirstXRow& row,
+                  const std::string& lowestY, bool lYright, double clearance) {
     if (blank(firstX) || blank(lowestY)) return 0;
     const double width = fGraStrLenPS(ps, firstX).width;
-    const GraRect x = inkAt(ps, firstX, {xAtTick ? 0 : -width / 2, -xHeight});
-    const GraRect y = yLabelInk(ps, lowestY, lYright);
-    const double gap = labelGap(xHeight);
+    const GraRect x = inkAt(ps, firstX, {row.atTicks ? 0 : -width / 2, -row.depth});
+    const GraRect y = yLabelInk(ps, lowestY, lYright, clearance);
+    const double gap = labelGap(row.height);
     if (std::max(x.left - y.right, y.left - x.right) >= gap) return 0;
     return std::max(0.0, x.top + gap - y.bottom);
 }
@@ -232,6 +260,7 @@ double originNeed(XbpPresSpace& ps, const std::string& firstX, double xHeight, b
 struct XLabels {
     std::vector<std::string> texts;
     detail::XLabelSizes sizes;
+    double depth = 0;  // of the first row's baseline below the axis
     double tickStep = 0;
     detail::XLabelRows rows;
     bool atTicks = false;
@@ -245,6 +274,7 @@ XLabels xLabelsOf(const Axes& a, const Array& aXos, const std::vector<std::strin
     labels.atTicks = lHisto && !categories.empty();
     labels.texts = xLabelTexts(aXos, categories, lHisto, a.width());
     labels.sizes = xLabelSizes(a.ps, labels.texts);
+    labels.depth = xLabelDepth(labels.sizes, a.clearance);
     labels.tickStep = detail::xTickStep(aXos, labels.atTicks, a.width());
     labels.rows = detail::xLabelRows(labels.sizes, labels.tickStep);
     // Minor ticks stand within one step: thinned ticks are too close for them.
@@ -256,7 +286,7 @@ XLabels xLabelsOf(const Axes& a, const Array& aXos, const std::vector<std::strin
 void drawXTicks(const Axes& a, const XLabels& labels) {
     const double tickStep = labels.tickStep;
     const double height = labels.sizes.height;
-    const double baseline = a.bottom - height - labels.drop;
+    const double baseline = a.bottom - labels.depth - labels.drop;
     double x = a.left;
     for (std::size_t tick = 0; tick < labels.texts.size(); ++tick) {
         if (tick > 0) {
@@ -289,9 +319,8 @@ void drawXTitle(const Axes& a, const Array& aXos, const XLabels& labels,
         title = fitTextWidth(a.ps, title, place->right - place->left - 2 * edge);
     }
     const SizeWH size = fGraStrLenPS(a.ps, title);
-    const double labelHeight = labels.sizes.height;
-    double baseline = a.bottom - labelHeight - labels.drop - size.height;
-    if (labels.rows.twoRows) baseline -= labelHeight * 3 / 4;
+    double baseline = a.bottom - labels.depth - labels.drop - size.height;
+    if (labels.rows.twoRows) baseline -= labels.sizes.height * 3 / 4;
     if (baseline < a.originY) baseline = a.originY;
     const double centre = a.left + a.width() / 2;
     const double edge = place ? detail::edgeGap(a.ps) : 0;
@@ -334,8 +363,8 @@ YLabelChoice yLabelChoice(const Axes& a, const AxisTicks& ticks, double tickStep
         choice.raise = raise;
         return choice;
     }
-    const GraRect lowest = yLabelInk(a.ps, ticks.texts.front(), lYright);
-    const GraRect next = yLabelInk(a.ps, ticks.texts[choice.every], lYright);
+    const GraRect lowest = yLabelInk(a.ps, ticks.texts.front(), lYright, a.clearance);
+    const GraRect next = yLabelInk(a.ps, ticks.texts[choice.every], lYright, a.clearance);
     const double nextBottom = next.bottom + double(choice.every) * tickStep;
     choice.lowest = lowest.top + raise + labelGap(height) <= nextBottom;
     if (choice.lowest) choice.raise = raise;
@@ -358,9 +387,10 @@ YLabels drawYTicks(const Axes& a, const Array& aYos, const AxisTicks& ticks, boo
         if (shown) {
             const std::string& text = ticks.texts[tick];
             const SizeWH size = fGraStrLenPS(a.ps, text);
-            if (!lYright) result.reach = std::max(result.reach, reachBefore(a.ps, text));
+            if (!lYright)
+                result.reach = std::max(result.reach, yLabelReach(a.ps, text, a.clearance));
             const double labelY = y - size.height / 3 + (tick == 0 ? choice.raise : 0);
-            fGraString(a.ps, lYright ? a.left : a.left - size.width, labelY, text);
+            fGraString(a.ps, a.left + yLabelX(a.ps, text, lYright, a.clearance), labelY, text);
         }
         GraLine(a.ps, GraPoint{a.left, y}, {a.left + kMajorTick, y});
         if (logY && ticks.every == 1) {
@@ -395,6 +425,11 @@ double detail::edgeGap(const XbpPresSpace& ps) {
     return ps.units() == kGraUnitTenthMm ? 8 : 3;
 }
 
+double detail::labelClearance(const XbpPresSpace& ps) {
+    const double markerBox = ps.units() == kGraUnitTenthMm ? kPrinterMarkerBox : kScreenMarkerBox;
+    return markerBox / 2 + edgeGap(ps);
+}
+
 int detail::labelEvery(double needed, double tickStep) {
     if (!(tickStep > 0)) return 1;
     constexpr double kMostEvery = 100000000;
@@ -406,8 +441,10 @@ detail::XLabelRows detail::xLabelRows(const XLabelSizes& sizes, double tickStep)
     const double needed = sizes.widest + labelGap(sizes.height);
     const bool crowded = tickStep * 5 / 6 < sizes.firstWidth;
     if (!crowded && tickStep >= needed) return {};
-    // The two rows keep apart where neighbours a row apart clear each other's ink.
-    const bool rowsApart = tickStep >= needed || sizes.height * 3 / 4 >= sizes.inkHeight;
+    // The two rows keep apart where neighbours a row apart keep the labels' gap between their
+    // ink, across or up; rows that only clear each other's ink read as one crowded row.
+    const double rowGap = sizes.height * 3 / 4 - sizes.inkHeight;
+    const bool rowsApart = tickStep >= needed || rowGap >= labelGap(sizes.height);
     if (2 * tickStep >= needed && rowsApart) return {1, true};
     return {labelEvery(needed, tickStep), false};
 }
@@ -422,7 +459,10 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
                            std::string_view cFont, GraPoint aOff00, const Value& aFont2,
                            const std::vector<std::string>& aXoznake, bool lHisto, double nOriginY,
                            SizeWH plot)
-    : xAxis_(aXos), histogramCategories_(lHisto && !aXoznake.empty()), gap_(edgeGap(ps)) {
+    : xAxis_(aXos),
+      histogramCategories_(lHisto && !aXoznake.empty()),
+      gap_(edgeGap(ps)),
+      clearance_(labelClearance(ps)) {
     const AxesFonts fonts = axesFonts(ps, cFont, aOff00, aFont2, aXos, nOriginY);
     const std::vector<std::string> xTexts = xLabelTexts(aXos, aXoznake, lHisto, plot.width);
     xLabels_ = xLabelSizes(ps, xTexts);
@@ -435,9 +475,11 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
                          ? lastInk.bottomRight.x
                          : lastInk.bottomRight.x - fGraStrLenPS(ps, xTexts.back()).width / 2);
     const std::vector<std::string> yTexts = yTicks(aYos, plot.height).texts;
-    const double yReach = widestReach(ps, yTexts);
-    originDrop_ = originNeed(ps, xTexts.front(), xLabels_.height, histogramCategories_,
-                             yTexts.front(), false);
+    const double yReach = widestYReach(ps, yTexts, clearance_);
+    originDrop_ =
+        originNeed(ps, xTexts.front(),
+                   {xLabels_.height, xLabelDepth(xLabels_, clearance_), histogramCategories_},
+                   yTexts.front(), false, clearance_);
 
     activate(ps, fonts.titles);
     left_ = std::max(yReach, firstReach) + gap_;
@@ -458,8 +500,8 @@ detail::AxesRoom::AxesRoom(XbpPresSpace& ps, const Array& aXos, const Array& aYo
 double detail::AxesRoom::bottom(double plotWidth) const {
     const XLabelRows rows =
         xLabelRows(xLabels_, detail::xTickStep(xAxis_, histogramCategories_, plotWidth));
-    return xLabels_.height + (rows.twoRows ? xLabels_.height * 3 / 4 : 0) + originDrop_ + below_ +
-           gap_;
+    return xLabelDepth(xLabels_, clearance_) + (rows.twoRows ? xLabels_.height * 3 / 4 : 0) +
+           originDrop_ + below_ + gap_;
 }
 
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
@@ -480,7 +522,8 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
            .right = paper(kPaperRight) - paper(kPaperLeft),
            .top = paper(kPaperTop) - paper(kPaperBottom),
            .colors = aColor,
-           .grid = lMreza};
+           .grid = lMreza,
+           .clearance = detail::labelClearance(oPS)};
     drawFrame(a);
     const AxesFonts fonts = axesFonts(oPS, cFont, aOff00, aFont2, aXos, nOriginY);
     a.numbersFont = fonts.numbers;
@@ -490,11 +533,12 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
     const AxisTicks yLabelTicks = yTicks(aYos, a.height());
     // The first X label and the lowest Y label keep apart: the X labels go down where there is
     // room under them above the origin, else the lowest Y label goes up (see yLabelChoice).
-    const double need = originNeed(oPS, xLabels.texts.front(), xLabels.sizes.height,
-                                   xLabels.atTicks, yLabelTicks.texts.front(), lYright);
+    const double need = originNeed(oPS, xLabels.texts.front(),
+                                   {xLabels.sizes.height, xLabels.depth, xLabels.atTicks},
+                                   yLabelTicks.texts.front(), lYright, a.clearance);
     const double rows = xLabels.rows.twoRows ? xLabels.sizes.height * 3 / 4 : 0;
     const bool roomBelow =
-        a.bottom - xLabels.sizes.height - rows - need + xLabels.sizes.inkBottom >= a.originY;
+        a.bottom - xLabels.depth - rows - need + xLabels.sizes.inkBottom >= a.originY;
     if (roomBelow) xLabels.drop = need;
     drawXTicks(a, xLabels);
     drawXTitle(a, aXos, xLabels, aPlace);

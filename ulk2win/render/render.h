@@ -283,16 +283,19 @@ double centredWithin(double centre, double width, double left, double right);
 // PaperRect: the plot's right edge is at [5] - [3], its top at [6] - [4]. The numbers font
 // is aFont2[1] when aFont2 is given, else cFont fitted to half the height of aOff00 (or, without
 // it, the X title to half of nOriginY); the titles font aFont2[2] when there is one. aXoznake
-// holds the X category texts (none: numeric X labels). lYright starts the Y labels at the axis
-// instead of ending them there. aColor is {frame and grid, ticks, labels and titles}. aPlace,
-// when given, puts the axes' crossing in place of the origin plus aOff00 (the renderer moves it
-// in where the labels need more room than aOff00 leaves; the fonts still follow aOff00) and
-// keeps the X title between the drawable area's edges, cut at its end with "..." where it is
-// wider. Tick labels that would touch are thinned to every 2nd, 5th, 10th ...; the first X
-// label and the lowest Y label, which meet at the plot's lower-left corner, keep the gap that
-// labels of one axis keep: the X labels go a little lower where that leaves them above the
-// origin, else the lowest Y label a little up where that keeps it clear of the next one, else
-// the lowest Y label is left out. The Y title keeps clear of the widest Y label drawn.
+// holds the X category texts (none: numeric X labels). The Y labels end left of the axis, or
+// with lYright start right of it, and the X labels stand below it, their ink kept
+// detail::labelClearance from the frame. aColor is {frame and grid, ticks, labels and titles}.
+// aPlace, when given, puts the axes' crossing in place of the origin plus aOff00 (the renderer
+// moves it in where the labels need more room than aOff00 leaves; the fonts still follow aOff00)
+// and keeps the X title between the drawable area's edges, cut at its end with "..." where it is
+// wider. Tick labels that would come nearer each other than a quarter of their height are
+// thinned to every 2nd, 5th, 10th ... (crowded X labels take two rows only where those keep
+// that gap between them); the first X label and the lowest Y label, which meet at the plot's
+// lower-left corner, keep the gap that labels of one axis keep: the X labels go a little lower
+// where that leaves them above the origin, else the lowest Y label a little up where that keeps
+// it clear of the next one, else the lowest Y label is left out. The Y title keeps clear of the
+// widest Y label drawn.
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright = false,
                       std::string_view cFont = "10.Tahoma",
@@ -497,6 +500,13 @@ int markerCode(const Value& marker);
 // screen, 0.8 mm on a page.
 double edgeGap(const XbpPresSpace& ps);
 
+// The box of the markers at a graph's points: 5 pixels on the screen, 2 mm on a printer page.
+inline constexpr double kScreenMarkerBox = 5;
+inline constexpr double kPrinterMarkerBox = 20;
+// The room kept between the tick labels and the plot's frame: half the marker box of the
+// space's units, so that a point on the frame covers no label, and the edge's gap beyond it.
+double labelClearance(const XbpPresSpace& ps);
+
 // The X labels of one call as their layout reads them: the first one's width and height (the
 // crowding test of the axes takes these), the widest label and the height of all their ink.
 struct XLabelSizes {
@@ -507,8 +517,9 @@ struct XLabelSizes {
     double inkBottom = 0;  // from the baseline, at most 0
 };
 // How the X labels stand at ticks `tickStep` apart: all in one row; every second one a row
-// lower when the first is wider than five sixths of a step, as long as the two rows keep them
-// apart; or else only every `every`-th label (2, 5, 10, 20 ...) in one row.
+// lower when the first is wider than five sixths of a step, as long as the two rows keep a
+// quarter of a label's height between neighbours, across or up; or else only every `every`-th
+// label (2, 5, 10, 20 ...) in one row.
 struct XLabelRows {
     int every = 1;
     bool twoRows = false;
@@ -546,6 +557,7 @@ class AxesRoom {
     Array xAxis_;
     bool histogramCategories_ = false;
     double gap_ = 0;
+    double clearance_ = 0;
     double left_ = 0;
     double right_ = 0;
     XLabelSizes xLabels_;

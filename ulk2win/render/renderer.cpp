@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kScreenMarkerBox = 5;
-constexpr double kPrinterMarkerBox = 20;
 constexpr double kThickLineWidth = 2;
 constexpr double kPrinterLineWidth = 2;
 constexpr double kPrinterGlyphFactor = 4;
@@ -194,6 +192,8 @@ void drawSegment(const Graph& g, GraPoint from, GraPoint to) {
     if (!a) return;
     const std::optional<GraPoint> b = fZnotrajRobov(g.corners, to, from);
     if (b) GraLine(g.ps, *a, *b);
+}
+
 // A spline is cut at the frame as the connecting lines are: its curve may swing far beyond its
 // points, and would run over the labels and titles and out of the window.
 void drawClippedSpline(const Graph& g, std::span<const GraPoint> points) {
@@ -203,8 +203,6 @@ void drawClippedSpline(const Graph& g, std::span<const GraPoint> points) {
     GraPathClip(g.ps, true);
     GraSpline(g.ps, points, false);
     GraPathClip(g.ps, false);
-}
-
 }
 
 // The X position of a row, from the axes corner; none for a gap. A text X stands for the
@@ -433,7 +431,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
                         .printer = printer,
                         .lineWidth = lineWidth,
                         .lineTypeZero = flag(lLineT, false)};
-    const double markerBox = printer ? kPrinterMarkerBox : kScreenMarkerBox;
+    const double markerBox = printer ? detail::kPrinterMarkerBox : detail::kScreenMarkerBox;
     GraSetColor(oPS, kColorBlack);
     fSetAttrLine(oPS, styles.lineAttr);
     Array markerAttr(kMarkerAttrCount);

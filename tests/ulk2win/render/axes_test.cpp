@@ -19,47 +19,68 @@ SizeWH sizeOf(XbpPresSpace& ps, std::string_view text) {
     return {box.width(), box.height()};
 }
 
+// The labels stand clear of a marker on the frame: half its 5-pixel box and a text's 3-pixel gap.
+constexpr double kClearance = 2.5 + 3;
+
+// How far below the axis the X labels have their baseline: their height, or further where the
+// ink of one of them would come nearer the frame than the clearance.
+double xDepth(XbpPresSpace& ps, const std::vector<std::string>& texts) {
+    double inkTop = 0;
+    for (const std::string& text : texts)
+        inkTop = std::max(inkTop, GraQueryTextInk(ps, text).topLeft.y);
+    return std::max(sizeOf(ps, texts[0]).height, kClearance + inkTop);
+}
+
+// Where a Y label ends: the clearance left of the axis at 24, its ink and its text box alike.
+double yLabelLeft(XbpPresSpace& ps, const std::string& text) {
+    const double end = std::max(sizeOf(ps, text).width, GraQueryTextInk(ps, text).bottomRight.x);
+    return 24 - kClearance - end;
+}
+
 // How far the X labels go down so that the ink of the first one, centred on the corner (24, 24)
 // or starting there, keeps a quarter of its height under the ink of the lowest Y label, which
-// ends at the corner a third of its height below it.
-double originDrop(XbpPresSpace& ps, const std::string& firstX, const std::string& lowestY,
-                  bool atTick) {
+// stands left of the corner a third of its height below it.
+double originDrop(XbpPresSpace& ps, const std::vector<std::string>& xTexts,
+                  const std::string& lowestY, bool atTick) {
+    const std::string& firstX = xTexts.front();
     if (firstX.empty() || lowestY.empty()) return 0;
     const SizeWH x = sizeOf(ps, firstX);
     const SizeWH y = sizeOf(ps, lowestY);
     const GraTextBox xInk = GraQueryTextInk(ps, firstX);
     const GraTextBox yInk = GraQueryTextInk(ps, lowestY);
     const double xLeft = (atTick ? 24 : 24 - x.width / 2) + xInk.bottomLeft.x;
-    const double yRight = 24 - y.width + yInk.bottomRight.x;
+    const double yRight = yLabelLeft(ps, lowestY) + yInk.bottomRight.x;
     if (xLeft - yRight >= x.height / 4) return 0;
-    const double xTop = 24 - x.height + xInk.topLeft.y;
+    const double xTop = 24 - xDepth(ps, xTexts) + xInk.topLeft.y;
     const double yBottom = 24 - y.height / 3 + yInk.bottomLeft.y;
     return std::max(0.0, xTop + x.height / 4 - yBottom);
 }
 
 // The X labels under ticks `step` apart from x 24: centred on their ticks (starting at them
-// for histogram categories), the first label's height below the axis and `drop` more, every
-// second one lower by three quarters of that height when they are crowded.
+// for histogram categories), their depth below the axis and `drop` more, every second one
+// lower by three quarters of the first one's height when they are crowded.
 std::vector<Label> xLabels(XbpPresSpace& ps, const std::vector<std::string>& texts, double step,
                            double drop, bool crowded = false, bool atTick = false) {
     const SizeWH first = sizeOf(ps, texts[0]);
+    const double depth = xDepth(ps, texts);
     std::vector<Label> labels;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const double x = 24 + double(i) * step;
         const double row = crowded && i % 2 == 1 ? first.height * 3 / 4 : 0;
         const double left = atTick ? x : x - sizeOf(ps, texts[i]).width / 2;
-        labels.push_back({texts[i], left, 24 - first.height - drop - row});
+        labels.push_back({texts[i], left, 24 - depth - drop - row});
     }
     return labels;
 }
 
-// The Y labels at ticks `step` apart from y 24, ending at the axis, a third of their height
-// below their tick.
+// The Y labels at ticks `step` apart from y 24, ending the clearance left of the axis, a third
+// of their height below their tick.
 std::vector<Label> yLabels(XbpPresSpace& ps, const std::vector<std::string>& texts, double step) {
     std::vector<Label> labels;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const SizeWH size = sizeOf(ps, texts[i]);
-        labels.push_back({texts[i], 24 - size.width, 24 + double(i) * step - size.height / 3});
+        labels.push_back(
+            {texts[i], yLabelLeft(ps, texts[i]), 24 + double(i) * step - size.height / 3});
     }
     return labels;
 }
@@ -134,16 +155,28 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
          false,
          {"0", "0.25", "0.5", "0.75", "1"},
          112.5},
-        {"crowded labels drop every second one",
+        {"crowded labels that two rows keep apart across: every second one drops",
+         304,
+         axis("", 10000, 90000, 10000),
+         axis("", 0, 100, 10),
+         {},
+         false,
+         false,
+         numbers(10000, 90000, 10000),
+         35,
+         true,
+         tens,
+         45},
+        {"crowded labels whose rows would stand nearer than their gap: every second one",
          294,
          axis("", 1000, 10000, 1000),
          axis("", 0, 100, 10),
          {},
          false,
          false,
-         numbers(1000, 10000, 1000),
-         270.0 / 9,
-         true,
+         {"1000", "3000", "5000", "7000", "9000"},
+         2 * 270.0 / 9,
+         false,
          tens,
          45},
         {"labels that two rows do not keep apart: every fifth one",
@@ -215,7 +248,7 @@ TEST(AxisPainter, TickLabelsAndTheirPlaces) {
         const bool atTick = c.histogram && !c.categories.empty();
         // Two rows of X labels leave no room under them above the origin: the lowest Y label
         // goes up instead.
-        const double apart = originDrop(ps, c.xTexts.front(), c.yTexts.front(), atTick);
+        const double apart = originDrop(ps, c.xTexts, c.yTexts.front(), atTick);
         std::vector<Label> labels =
             xLabels(ps, c.xTexts, c.xStep, c.crowded ? 0 : apart, c.crowded, atTick);
         std::vector<Label> ys = yLabels(ps, c.yTexts, c.yStep);

@@ -16,6 +16,10 @@ namespace {
 // The legend's markers and their gap left of its labels, on the screen and on paper.
 constexpr double kScreenLegendReach = 17.5 + 2.5;
 constexpr double kPaperLegendReach = 17.5 + 10;
+// Half a marker's box (5 pixels, 2 mm) and the gap a text keeps from what is not a text (3
+// pixels, 0.8 mm): how far the axes' labels stand from the frame, clear of a point on it.
+constexpr double kScreenFrameClearance = 2.5 + 3;
+constexpr double kPaperFrameClearance = 10 + 8;
 
 struct Shape {
     const char* what;
@@ -64,6 +68,21 @@ Shape tenDigitIntegers() {
             table,
             scaled("   ", 0, 4500000000, 500000000),
             scaled("    ", 0, 4500000000, 500000000),
+            Array{},
+            ""};
+}
+
+// Address ranges as ten-digit integers, from 16777216 on, the scale "Min,Max" writes for them.
+Shape addressRanges() {
+    Array table;
+    for (int i = 0; i <= 20; ++i) {
+        const double start = 16777216 + (3758096383.0 - 16777216) * i / 20;
+        table.push(Array{start, start + 255});
+    }
+    return {"address ranges",
+            table,
+            scaled("   ", 0, 4000000000, 500000000),
+            scaled("    ", 0, 4000000000, 500000000),
             Array{},
             ""};
 }
@@ -195,10 +214,10 @@ std::vector<Shape> cornerShapes() {
 }
 
 std::vector<Shape> shapes() {
-    std::vector<Shape> all{immigrationShaped(), tenDigitIntegers(), worldEnergyShaped(),
-                           negativeDecimals(),  logWithinADecade(), symmetricAroundZero(),
-                           negativeOrigin(),    longTextLabels(),   longTitles(),
-                           elevenSeries()};
+    std::vector<Shape> all{immigrationShaped(),   tenDigitIntegers(), addressRanges(),
+                           worldEnergyShaped(),   negativeDecimals(), logWithinADecade(),
+                           symmetricAroundZero(), negativeOrigin(),   longTextLabels(),
+                           longTitles(),          elevenSeries()};
     for (Shape& shape : cornerShapes())
         all.push_back(std::move(shape));
     return all;
@@ -226,6 +245,7 @@ const Look kLooks[] = {
     {"offset 20", Array{"6.Tahoma", "10.Tahoma"}, {20, 20}},
     {"offset 25,20", Array{"6.Tahoma", "7.Tahoma"}, {25, 20}},
     {"offset 80", Array{"8.Tahoma", "10.Tahoma"}, {80, 80}},
+    {"10-point numbers", Array{"10.Tahoma", "12.Tahoma"}, {30, 30}},
 };
 
 std::string faultList(const std::vector<std::string>& faults) {
@@ -250,15 +270,24 @@ class TextPlacement : public GuiTest {
                                   GraphPlacement* placement = nullptr) {
         const Array paper{width, height, 0, 0, width, height, width, height};
         const Array markers = Array{1};
+        GraphPlacement placed;
         fDrawPoints(recorder.space(), paper, {0, 0}, look.offset, shape.table, shape.xAxis,
                     shape.yAxis, Array{kColorBlue, kColorRed, kColorDarkGreen}, shape.labels,
                     markers, true, shape.title, look.fonts, true, {}, {}, {}, printer, {}, {}, {},
-                    {}, {}, {}, nullptr, placement);
-        const TextRules rules{.right = width,
-                              .top = height,
-                              .margin = printer ? 5.0 : 1.0,
-                              .legendLabels = texts(shape.labels),
-                              .legendReach = printer ? kPaperLegendReach : kScreenLegendReach};
+                    {}, {}, {}, nullptr, &placed);
+        const PlotEdges frame{placed.corner.x, placed.corner.y,
+                              placed.corner.x + placed.extent.width,
+                              placed.corner.y + placed.extent.height};
+        const TextRules rules{
+            .right = width,
+            .top = height,
+            .margin = printer ? 5.0 : 1.0,
+            .legendLabels = texts(shape.labels),
+            .legendReach = printer ? kPaperLegendReach : kScreenLegendReach,
+            .frames = {frame},
+            .frameClearance = printer ? kPaperFrameClearance : kScreenFrameClearance,
+            .labelGap = labelGap(recorder.space(), look, "0")};
+        if (placement) *placement = placed;
         std::vector<std::string> faults = textFaults(recorder.texts(), rules);
         if (const auto origin = originTexts(shape)) {
             const double gap = labelGap(recorder.space(), look, (*origin)[0]);
@@ -372,9 +401,10 @@ TEST_F(TextPlacement, NineteenDigitLabelsTakeTheExponentForm) {
         EXPECT_LE(text.size(), 10u) << text;
 }
 
-// The axes painter alone, with its corner `above` the origin and a plot `high` units high:
-// the X labels go down where there is room under them, else the lowest Y label goes up where
-// there is room above it, and only where there is neither is it left out.
+// The axes painter alone, with its corner `above` the origin and a plot `high` units high, and a
+// first X label wide enough to reach under the lowest Y label: the X labels go down where there
+// is room under them, else the lowest Y label goes up where there is room above it, and only
+// where there is neither is it left out.
 TEST_F(TextPlacement, TheLowestYLabelGivesWayOnlyWhereNoRoomCanBeMade) {
     const struct {
         const char* what;
@@ -385,17 +415,17 @@ TEST_F(TextPlacement, TheLowestYLabelGivesWayOnlyWhereNoRoomCanBeMade) {
     } cases[] = {
         {"room under the X labels", 24, 450, scaled("", 0, 100, 10), true},
         {"none under them, room above the lowest Y label", 12, 450, scaled("", 0, 100, 10), true},
-        {"room neither under nor above", 12, 14, scaled("", 0, 1, 1), false},
+        {"room neither under nor above", 12, 13, scaled("", 0, 1, 1), false},
     };
     const Look look{"8 points", Array{"8.Arial"}, {24, 24}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TextRecorder recorder = TextRecorder::pixels(600, 500);
         fDrawAxis(recorder.space(), Array{600, 500, 0, 0, 584, c.above + c.high}, 0, 0,
-                  scaled("", 0, 100, 10), c.yAxis, false, "10.Tahoma", GraPoint{24, c.above},
+                  scaled("", 1000, 2000, 100), c.yAxis, false, "10.Tahoma", GraPoint{24, c.above},
                   look.fonts);
         const auto faults =
-            originFaults(recorder.texts(), "0", "0", labelGap(recorder.space(), look, "0"));
+            originFaults(recorder.texts(), "1000", "0", labelGap(recorder.space(), look, "1000"));
         if (c.lowestDrawn) {
             EXPECT_TRUE(faults.empty()) << faultList(faults);
         } else {
