@@ -90,8 +90,9 @@ std::optional<std::string> fLineFromFile(int nFil, std::string_view cStr);
 
 // The file's text, or, when it is larger than `nAlo` bytes, its first `nAlo` bytes, a line
 // "...", and its last 300 bytes from their first line end on, after a warning in the status
-// line. "" for a missing file, and after a box for one that cannot be opened.
-std::string fReadBigFile(std::string_view cFile, long nAlo);
+// line. "" for a missing file; none, after a box naming the file, for one that is there and
+// cannot be opened or read, so that its text is never taken for empty.
+std::optional<std::string> fReadBigFile(std::string_view cFile, long nAlo);
 
 // The number of lines of a text (the LFs before its last character, plus one; 0 for a text
 // of blanks and line ends); `nLiLe` receives the longest line's length, line end included.

@@ -110,6 +110,8 @@ namespace {
 constexpr std::size_t kScanBlock = 1 << 16;
 // The bytes of its end that a file cut for viewing keeps.
 constexpr long kBigFileTail = 300;
+// The box of a file that opened and then failed to give its bytes.
+constexpr std::string_view kReadError = " Error, not possible to read file! ";
 // The read window of FREADLINE when the caller names none.
 constexpr std::size_t kDefaultWindow = 512;
 
@@ -216,27 +218,35 @@ void keepWholeCharacters(std::string& head, std::string& tail) {
     tail.erase(0, tailStart);
 }
 
+// Tells that the file is there and was not read, so that no one takes it for empty.
+std::nullopt_t tellUnread(std::string_view cFile, std::string_view what) {
+    fConfirm(what, cFile, kIconStop, kButtonsOk);
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::string fReadBigFile(std::string_view cFile, long nAlo) {
-    if (!FILEEXISTS(cFile)) return {};
+std::optional<std::string> fReadBigFile(std::string_view cFile, long nAlo) {
+    if (!FILEEXISTS(cFile)) return std::string();
     const int handle = FOPEN(cFile, kOpenRead);
-    if (handle < 0) {
-        fConfirm(" Error, not possible to open file! ", cFile, kIconStop, kButtonsOk);
-        return {};
-    }
+    if (handle < 0) return tellUnread(cFile, " Error, not possible to open file! ");
     const long size = FSEEK(handle, 0, kSeekEnd);
     FSEEK(handle, 0, kSeekSet);
     if (size <= nAlo) {
         FCLOSE(handle);
-        return MEMOREAD(cFile);
+        std::string text = MEMOREAD(cFile);
+        if (FERROR() != kFileOk) return tellUnread(cFile, kReadError);
+        return text;
     }
-    fxMsg(" Warning, file to big! " + std::string(cFile) + STR(size) + " > " + STR(nAlo));
     std::string head, tail;
     FREAD(handle, head, nAlo);
+    bool read = FERROR() == kFileOk;
     FSEEK(handle, std::max(size - kBigFileTail, 0L), kSeekSet);
     FREAD(handle, tail, kBigFileTail);
+    read = read && FERROR() == kFileOk;
     FCLOSE(handle);
+    if (!read) return tellUnread(cFile, kReadError);
+    fxMsg(" Warning, file to big! " + std::string(cFile) + STR(size) + " > " + STR(nAlo));
     // The tail starts at a line end, so that it shows whole lines.
     const std::size_t lineEnd = tail.find_first_of("\r\n");
     if (lineEnd != std::string::npos) tail.erase(0, lineEnd);

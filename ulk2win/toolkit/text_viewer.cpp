@@ -3,7 +3,8 @@
 //
 // A file above the read-size limit is shown cut to its head and tail. Such a text never goes
 // back over the file it came from, which would lose the file's middle: "Save" is off for it,
-// and "Save as" to that same file is refused.
+// and "Save as" to that same file is refused. The same holds for a file that is there and
+// could not be read: the empty editor shown in its place would replace all that it holds.
 //
 // A text goes back as it came: unedited, byte for byte; edited, in the letters and line ends
 // of the file it was read from, so that no other program finds it changed where no one
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "ulk2win/convert/convert.h"
@@ -33,6 +36,11 @@ constexpr std::string_view kCountFont = "8.MS Sans Serif";
 
 const Array kGrid{45, 45};
 
+constexpr std::string_view kCutRefusal =
+    " Error, the text shown is cut, it is not written over its own file! ";
+constexpr std::string_view kUnreadRefusal =
+    " Error, the file could not be read, the text shown is not written over it! ";
+
 struct ButtonPlace {
     Array wideFrom, wideTo, narrowFrom, narrowTo;
 };
@@ -47,11 +55,12 @@ struct Viewer {
     Letters letters = Letters::Ascii;
     std::string lineEnd;  // the one readText uses, for an edited text
     std::string title;
-    std::string fileInUse;    // "Save" writes here; "Save as" changes it
-    Value lastSaveAs;         // the last "Save as" answer, NIL after a cancel
-    std::string saveAsMask;   // proposed when there is no last answer
-    std::string cutFrom;      // the file a cut text was read from, "" when the text is whole
-    Ref<XbpWindow> mainArea;  // parent of the "Save as" file dialog
+    std::string fileInUse;         // "Save" writes here; "Save as" changes it
+    Value lastSaveAs;              // the last "Save as" answer, NIL after a cancel
+    std::string saveAsMask;        // proposed when there is no last answer
+    std::string keptFile;          // the file the text is not whole of, "" when it may go anywhere
+    std::string_view keptRefusal;  // why, told when a save names that file
+    Ref<XbpWindow> mainArea;       // parent of the "Save as" file dialog
     WeakWindow dialog, editor, count;
 };
 
@@ -152,11 +161,10 @@ std::string unitsRuler() {
     return REPLICATE("1234567890", kRulerColumns / 10);
 }
 
-// The text must not go back over the file it was cut from: refused with a stop box.
+// The text must not go over the file it is not the whole of: refused with a stop box.
 bool refusedOverItsSource(const Viewer& viewer, std::string_view target) {
-    if (viewer.cutFrom.empty() || !sameFile(viewer.cutFrom, target)) return false;
-    fConfirm(" Error, the text shown is cut, it is not written over its own file! ",
-             ALLTRIM(target), kIconStop, kButtonsOk);
+    if (viewer.keptFile.empty() || !sameFile(viewer.keptFile, target)) return false;
+    fConfirm(viewer.keptRefusal, ALLTRIM(target), kIconStop, kButtonsOk);
     return true;
 }
 
@@ -232,8 +240,13 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
     std::string text = cMleStr.strOr("");
     if (lRead.logicalOr(true) && FILEEXISTS(cPoloFile.text())) {
         const long limit = readLimit();
-        if (fileSize(cPoloFile.text()) > limit) viewer->cutFrom = cPoloFile.str();
-        text = fReadBigFile(cPoloFile.text(), limit);
+        const bool cut = fileSize(cPoloFile.text()) > limit;
+        std::optional<std::string> read = fReadBigFile(cPoloFile.text(), limit);
+        if (!read || cut) {
+            viewer->keptFile = cPoloFile.str();
+            viewer->keptRefusal = read ? kCutRefusal : kUnreadRefusal;
+        }
+        text = read ? std::move(*read) : std::string();
     }
     viewer->letters = lettersOf(text);
     viewer->lineEnd = lineEndOf(text);
@@ -262,7 +275,7 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
     const Ref<XbpPushButton> saveButton =
         button(box, {Array{0, 0}, Array{5, 2.5}, Array{0, 0}, Array{10, 2.5}}, "Save");
     saveButton->activate = action(viewer, save);
-    if (EMPTY(cPoloFile.text()) || !viewer->cutFrom.empty()) saveButton->disable();
+    if (EMPTY(cPoloFile.text()) || !viewer->keptFile.empty()) saveButton->disable();
     button(box, {Array{6, 0}, Array{11, 2.5}, Array{10.5, 0}, Array{20.5, 2.5}}, "Save as")
         ->activate = action(viewer, saveAs);
     button(box, {Array{12, 0}, Array{17, 2.5}, Array{21, 0}, Array{31, 2.5}}, "Close")->activate =

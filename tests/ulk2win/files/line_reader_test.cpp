@@ -223,7 +223,7 @@ TEST_F(BigFile, LargerFileGivesHeadAndTailWithAWarning) {
         }
         folder.write("big.txt", text);
         const std::string name = folder / "big.txt";
-        const std::string cut = fReadBigFile(name, 400);
+        const std::string cut = fReadBigFile(name, 400).value_or("<unread>");
         const std::string tail = text.substr(text.size() - 300);
         const std::string fromLineEnd = tail.substr(tail.find_first_of("\r\n"));
         EXPECT_EQ(cut, text.substr(0, 400) + "\r\n...\r\n" + fromLineEnd);
@@ -240,7 +240,7 @@ TEST_F(BigFile, ACutKeepsWholeLettersOfUtf8) {
         letters += "\xc5\xbe";
     const std::string utf8 = "a" + letters + "z";
     folder.write("utf8.txt", utf8);
-    const std::string cut = fReadBigFile(folder / "utf8.txt", 400);
+    const std::string cut = fReadBigFile(folder / "utf8.txt", 400).value_or("<unread>");
     EXPECT_EQ(cut, utf8.substr(0, 399) + "\r\n...\r\n" + utf8.substr(utf8.size() - 299));
     EXPECT_TRUE(isValidUtf8(cut));
 
@@ -250,19 +250,34 @@ TEST_F(BigFile, ACutKeepsWholeLettersOfUtf8) {
               codePage.substr(0, 400) + "\r\n...\r\n" + codePage.substr(codePage.size() - 300));
 }
 
-TEST_F(BigFile, UnreadableFileGivesABox) {
+// A file that is there and gives no text is not taken for an empty one: no text at all, after
+// a stop box titled with the file's name.
+TEST_F(BigFile, UnreadableFileGivesABoxAndNoText) {
     folder.write("none.txt", "x");
     std::filesystem::permissions(folder / "none.txt", std::filesystem::perms::none);
-    std::string text = "unset";
+    std::optional<std::string> text = "unset";
     {
         const OrdinaryUser user(folder);
         text = fReadBigFile(folder / "none.txt", 1000);
     }
-    EXPECT_EQ(text, "");
+    EXPECT_FALSE(text);
     ASSERT_EQ(service.shown.size(), 1u);
     EXPECT_EQ(service.shown[0].text, " Error, not possible to open file! ");
     EXPECT_EQ(service.shown[0].title, folder / "none.txt");
     EXPECT_EQ(service.shown[0].icon, kIconStop);
+}
+
+// A file that opens and then fails to give its bytes, as a disk or a network share may: the
+// memory of this process reads as a file that does so at its first byte, for any user.
+TEST_F(BigFile, AReadThatFailsGivesABoxAndNoText) {
+    const std::string failing = "/proc/self/mem";
+    if (!FILEEXISTS(failing)) GTEST_SKIP() << "no " << failing << " here";
+    EXPECT_FALSE(fReadBigFile(failing, 1000));
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(service.shown[0].text, " Error, not possible to read file! ");
+    EXPECT_EQ(service.shown[0].title, failing);
+    EXPECT_EQ(service.shown[0].icon, kIconStop);
+    EXPECT_EQ(status(), "");
 }
 
 TEST(LineCounting, LinesOfTexts) {

@@ -760,6 +760,31 @@ TEST_F(DescriptionForm, ViewOfAnEmptyFieldShowsAnEmptyViewerThatCannotSave) {
     EXPECT_FALSE(fGetChildA(viewer, "XbpPushButton", "Save")->isEnabled());
 }
 
+// A data file that cannot be read is told, and its viewer, empty, has no Save over it.
+TEST_F(DescriptionForm, ViewOfADataFileThatCannotBeReadSaysSoAndCannotSave) {
+    const std::string bytes = "1,2\r\n3,4\r\n";
+    folder.write("data.dat", bytes);
+    const std::string data = folder / "data.dat";
+    pod[kPlotDataFile] = data;
+    openForm();
+    std::filesystem::permissions(data, std::filesystem::perms::none);
+    {
+        const OrdinaryUser user(folder);
+        click(button("View"));
+    }
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{data + ":  Error, not possible to open file! "});
+    const Ref<XbpDialog> viewer = viewerOf(data);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewerText(viewer), "");
+    const Ref<XbpWindow> save = fGetChildA(viewer, "XbpPushButton", "Save");
+    EXPECT_FALSE(save->isEnabled());
+    std::filesystem::permissions(
+        data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    click(save);
+    EXPECT_EQ(folder.read("data.dat"), bytes);
+}
+
 TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) {
     describeDoublingData();
     describePlainPlot();
@@ -980,6 +1005,27 @@ TEST_F(FormTexts, AMissingDataFileLeavesTheFieldsAndTheDescription) {
         click(button(action));
         EXPECT_EQ(service.boxes(),
                   std::vector<std::string>{" Warning! :  File doesnt exist! " + missing});
+        EXPECT_TRUE(desktopDialogTitles().empty());
+        EXPECT_EQ(show(pod), before);
+        expectFormShows(typed);
+    }
+}
+
+// A data file that is there and cannot be read is told as one that may be busy, on every road
+// that reads it, and taken for no data: no graph, and the form keeps its texts.
+TEST_F(FormTexts, ADataFileThatCannotBeReadIsToldOnEveryRoad) {
+    const std::string data = folder / "data.dat";
+    openForm();
+    typeTexts(typed);
+    const std::string before = show(pod);
+    std::filesystem::permissions(data, std::filesystem::perms::none);
+    const OrdinaryUser user(folder);
+    for (const char* action : {"Plot", "Print", "Min,Max"}) {
+        SCOPED_TRACE(action);
+        service.shown.clear();
+        click(button(action));
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{" Warning! :  File may be busy! " + data});
         EXPECT_TRUE(desktopDialogTitles().empty());
         EXPECT_EQ(show(pod), before);
         expectFormShows(typed);

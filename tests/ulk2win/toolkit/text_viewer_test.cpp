@@ -142,7 +142,9 @@ TEST_F(TextViewer, AnUneditedTextGoesBackByteForByte) {
         {"no last line end", "a\r\nb"},
         {"blank lines at the end", "a\r\n\r\n\r\n"},
         {"NUL and bytes without a letter", std::string("a\0b\x81\x98\xff\r\n", 8)},
-        {"no-break space and tabs", "a\xa0" "b\tc\r\n"},
+        {"no-break space and tabs",
+         "a\xa0"
+         "b\tc\r\n"},
         {"empty", ""},
     };
     for (const auto& f : files) {
@@ -275,6 +277,43 @@ TEST_F(TextViewer, AFileAboveTheLimitIsShownCutAndNeverWrittenOverItself) {
     press(viewer, 1);
     EXPECT_EQ(folder.read("head and tail.dat").size(), kOldLimit + 21);
     EXPECT_EQ(folder.read("big.dat"), big);
+}
+
+// A file that is there and cannot be read is told, and the empty editor shown in its place
+// never goes over it, not even once the file may be read again (its rights mended meanwhile,
+// or the program run by the superuser, who may write it).
+TEST_F(TextViewer, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+    const std::string bytes = "precious\r\n1 2\r\n";
+    folder.write("locked.dat", bytes);
+    const std::string locked = folder / "locked.dat";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    Ref<XbpDialog> viewer;
+    {
+        const OrdinaryUser user(folder);
+        viewer = view("locked.dat");
+    }
+    ASSERT_EQ(service.boxes(),
+              std::vector<std::string>{locked + ":  Error, not possible to open file! "});
+    EXPECT_EQ(service.shown.back().icon, kIconStop);
+    EXPECT_EQ(shownText(viewer), "");
+    EXPECT_FALSE(button(viewer, 0)->isEnabled());
+
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    press(viewer, 0);
+    PostAppEvent(kEventActivate, {}, {}, button(viewer, 0));
+    dispatchAll();
+    EXPECT_EQ(folder.read("locked.dat"), bytes);
+    for (const std::string& name : {locked, folder / "./locked.dat"}) {
+        service.shown.clear();
+        service.files.push_back(name);
+        press(viewer, 1);
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{
+                      name + ":  Error, the file could not be read, the text shown is not "
+                             "written over it! "});
+        EXPECT_EQ(folder.read("locked.dat"), bytes) << name;
+    }
 }
 
 TEST_F(TextViewer, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
