@@ -180,7 +180,7 @@ bool histogramEdges(const Array& aPoda) {
 
 long skipCount(const Array& aPoda) {
     const double n = INT(numberValue(aPoda.get(kPlotSkipLines)));
-    return n > 0 && n < 1e9 ? static_cast<long>(n) : 0;
+    return n > 0 && n <= kMostSkippedLines ? static_cast<long>(n) : 0;
 }
 
 long headerLineCount(const Array& aPoda) {

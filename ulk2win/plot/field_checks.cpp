@@ -1,6 +1,7 @@
 // The form's fields that a graph is drawn from, looked at before anything is read or drawn: a
-// scale that holds no number or cannot span an axis, a font without a size, would otherwise
-// give a graph of what the user never typed.
+// scale that holds no number or cannot span an axis, a font without a size, a skip count, a
+// colour number or a picture size that holds letters would otherwise give a graph of what the
+// user never typed. An empty field keeps the default it always stood for.
 #include <algorithm>
 #include <cmath>
 
@@ -122,18 +123,53 @@ void addOnce(std::vector<std::string>& list, std::string item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
 }
 
-// "The Scale field X From" or "The Scale fields X From and Y To", and the verb that follows.
-std::string fieldsSentence(const std::vector<std::string>& fields, std::string_view one,
-                           std::string_view many) {
-    const bool several = fields.size() > 1;
-    return (several ? "The Scale fields " : "The Scale field ") + plot_detail::listText(fields) +
-           std::string(several ? many : one);
+std::string joined(const std::vector<std::string>& sentences) {
+    std::string text;
+    for (const std::string& sentence : sentences)
+        text += (text.empty() ? "" : " ") + sentence;
+    return text;
 }
+
+// "The Scale field X From" or "The Scale fields X From and Y To", after the box the fields
+// stand in, and the verb that follows.
+std::string fieldsSentence(std::string_view box, const std::vector<std::string>& fields,
+                           std::string_view one, std::string_view many) {
+    const bool several = fields.size() > 1;
+    return "The " + std::string(box) + (several ? " fields " : " field ") +
+           plot_detail::listText(fields) + std::string(several ? many : one);
+}
+
+// The fields of one box that hold no number, or one beyond a double's range, each named with
+// what it holds.
+struct UnreadFields {
+    std::vector<std::string> notNumbers;  // X From ("abc")
+    std::vector<std::string> beyond;
+
+    // Whether `v` is empty or a number; else it is named.
+    bool take(const ScaleValue& v) {
+        if (v.empty || v.number) return true;
+        addOnce(isScaleNumber(v.part) ? beyond : notNumbers, v.field + " (" + quoted(v.text) + ")");
+        return false;
+    }
+
+    // `form` shows how the box's numbers are written, `holder` what holds them.
+    void tell(std::vector<std::string>& told, std::string_view box, std::string_view form,
+              std::string_view holder) const {
+        if (!notNumbers.empty()) {
+            told.push_back(
+                fieldsSentence(box, notNumbers, " holds no number!", " hold no numbers!") + " " +
+                std::string(form));
+        }
+        if (!beyond.empty()) {
+            told.push_back(fieldsSentence(box, beyond, " holds a number", " hold numbers") +
+                           " beyond the largest number " + std::string(holder) + " can hold!");
+        }
+    }
+};
 
 // What is wrong with the scales, each kind in the words of the form.
 struct ScaleFaults {
-    std::vector<std::string> notNumbers;  // X From ("abc")
-    std::vector<std::string> beyond;
+    UnreadFields unread;
     std::vector<std::string> empty;  // X From
     // The renderer cannot span an axis of equal ends or of a zero step: "X From and X To both
     // hold 5: the X axis has no length".
@@ -146,12 +182,8 @@ struct ScaleFaults {
     // where the axis has all three.
     void look(const AxisValues& axis) {
         bool readable = true;
-        for (const ScaleValue& v : axis.values) {
-            if (v.empty || v.number) continue;
-            readable = false;
-            addOnce(isScaleNumber(v.part) ? beyond : notNumbers,
-                    v.field + " (" + quoted(v.text) + ")");
-        }
+        for (const ScaleValue& v : axis.values)
+            readable = unread.take(v) && readable;
         if (!readable || axis.values.size() < 3) return;
         lookAtEnds(axis.axis, axis.values[0], axis.values[1]);
         lookAtStep(axis.axis, axis.values[2]);
@@ -186,25 +218,16 @@ struct ScaleFaults {
 
     std::string text() const {
         std::vector<std::string> told;
-        if (!notNumbers.empty()) {
-            told.push_back(fieldsSentence(notNumbers, " holds no number!", " hold no numbers!") +
-                           " A scale is written in numbers, as 10, -2.5 or 1E3.");
-        }
-        if (!beyond.empty()) {
-            told.push_back(fieldsSentence(beyond, " holds a number", " hold numbers") +
-                           " beyond the largest number a scale can hold!");
-        }
-        if (!empty.empty()) told.push_back(fieldsSentence(empty, " is empty!", " are empty!"));
+        unread.tell(told, "Scale", "A scale is written in numbers, as 10, -2.5 or 1E3.", "a scale");
+        if (!empty.empty())
+            told.push_back(fieldsSentence("Scale", empty, " is empty!", " are empty!"));
         // The box the graph window used to show, followed by where it comes from.
-        if (!flat.empty()) told.push_back("xMin=xMax OR yMin=yMax!");
+        if (!flat.empty()) told.emplace_back("xMin=xMax OR yMin=yMax!");
         told.insert(told.end(), flat.begin(), flat.end());
         told.insert(told.end(), backward.begin(), backward.end());
         if (!empty.empty() || !flat.empty() || !backward.empty())
-            told.push_back("Min,Max fills the scales from the data.");
-        std::string text;
-        for (const std::string& sentence : told)
-            text += (text.empty() ? "" : " ") + sentence;
-        return text;
+            told.emplace_back("Min,Max fills the scales from the data.");
+        return joined(told);
     }
 };
 
@@ -244,13 +267,94 @@ std::string fontFaults(const Array& aPoda) {
            "! A font is its size, a point and its face, as \"10.Arial\".";
 }
 
+bool isWhole(double value) {
+    return value == std::floor(value);
+}
+
+// The header lines are counted in whole lines from 0 up: letters, a fraction or a negative
+// count were read as a count the user never typed, and a count beyond the largest as none.
+std::string skipFaults(const Array& aPoda) {
+    const Value& field = aPoda.get(kPlotSkipLines);
+    const ScaleValue v = scaleValueOf("Skip lines", field, field.strOr(""));
+    if (v.empty) return {};
+    const std::string held =
+        "The field Skip lines holds " + quoted(field.isText() ? v.text : v.part);
+    // 1E400 is a number too, read as one beyond every double.
+    if (isScaleNumber(v.part) && v.value > plot_detail::kMostSkippedLines) {
+        return held + ", beyond the largest count of lines, " +
+               ALLTRIM(STR(plot_detail::kMostSkippedLines)) + "!";
+    }
+    if (v.number && v.value >= 0 && isWhole(v.value)) return {};
+    return held +
+           ", no count of lines! Skip lines counts the lines above the data in whole numbers, "
+           "as 0 or 3.";
+}
+
+// A curve's colour field names an entry of the palette beside it.
+constexpr std::size_t kColorFields = 15;
+constexpr double kPaletteEntries = 16;
+
+std::string colorFaults(const Array& aPoda) {
+    const Value& list = aPoda.get(kPlotCurveColors);
+    if (!list.isArray()) return {};
+    std::vector<std::string> wrong;
+    for (std::size_t k = 1; k <= kColorFields; ++k) {
+        const Value& field = list.array().get(k);
+        if (!field.isText()) continue;
+        const ScaleValue v = scaleValueOf(std::to_string(k) + ".", field, field.text());
+        if (v.empty || (v.number && isWhole(v.value) && v.value >= 1 && v.value <= kPaletteEntries))
+            continue;
+        wrong.push_back(v.field + " (" + quoted(v.text) + ")");
+    }
+    if (wrong.empty()) return {};
+    return fieldsSentence("Colors/Curve", wrong, " holds no color number!",
+                          " hold no color numbers!") +
+           " A curve's color is the number of an entry of the list beside it, from 1 to 16.";
+}
+
+// The rows of the Advanced dialog's Picture box, and what each of their numbers is.
+struct PictureRow {
+    PlotDescriptionPos pos;
+    const char* caption;
+    double least;      // the smallest number the row takes
+    const char* rule;  // why, after "X Size holds 0: "
+};
+constexpr PictureRow kPictureRows[] = {
+    {kPlotPictureSize, "Size", 1, "a picture's width and height are 1 or more!"},
+    {kPlotOffset, "Offset", 0,
+     "the offset from the lower left corner of the picture is 0 or more!"},
+    {kPlotAxesOffset, "Axes", 0, "the room for the tick labels and titles is 0 or more!"},
+};
+
+std::string pictureFaults(const Array& aPoda) {
+    UnreadFields unread;
+    std::vector<std::string> below;
+    for (const PictureRow& row : kPictureRows) {
+        for (std::size_t member = 1; member <= 2; ++member) {
+            const Value& field = memberAt(aPoda, row.pos, member);
+            const ScaleValue v = scaleValueOf(std::string(member == 1 ? "X " : "Y ") + row.caption,
+                                              field, field.strOr(""));
+            if (!unread.take(v) || v.empty || v.value >= row.least) continue;
+            below.push_back("The Picture field " + v.field + " holds " + v.part + ": " + row.rule);
+        }
+    }
+    std::vector<std::string> told;
+    unread.tell(told, "Picture", "A picture is measured in pixels, as 600 or 30.",
+                "a picture field");
+    told.insert(told.end(), below.begin(), below.end());
+    return joined(told);
+}
+
 }  // namespace
 
+// In the order of the form and then of its Advanced dialog.
 bool plot_detail::fieldsRefused(const Array& aPoda, std::string_view tag) {
-    std::string told = scaleFaults(aPoda);
-    const std::string fonts = fontFaults(aPoda);
-    if (!fonts.empty()) told += (told.empty() ? "" : " ") + fonts;
+    std::vector<std::string> told;
+    for (std::string text : {skipFaults(aPoda), scaleFaults(aPoda), fontFaults(aPoda),
+                             colorFaults(aPoda), pictureFaults(aPoda)}) {
+        if (!text.empty()) told.push_back(std::move(text));
+    }
     if (told.empty()) return false;
-    dataError(told, tag);
+    dataError(joined(told), tag);
     return true;
 }

@@ -163,7 +163,8 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
                         double nOriginY, double nPageFhds, double nPages, double nColBl) {
     PrintCopies& c = copies();
     // The description's styles as the screen builds them, on a copy: the kept one never changes.
-    const Array aPoda = c.description.clone();
+    // An empty picture field stands for the size and offsets a graph window takes, not for 0.
+    const Array aPoda = fSuperPlotPlotDefault(c.description.clone());
     SeriesStyles styles = seriesStyles(aPoda, valuesAfterX(c.table));
     if (nColBl == kPrintBlackWhite) styles.colors = Array();
     const Array fonts = plot_detail::graphFonts(aPoda);

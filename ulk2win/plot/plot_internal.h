@@ -252,8 +252,9 @@ CellNumber textCellNumber(std::string_view text, bool lLog, double& number);
 // The same of a plain decimal cell, read already.
 bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
 
-// The header lines to skip: the whole part of the skip text's number; a negative count skips
-// nothing.
+// The header lines to skip: the whole part of the skip text's number; a negative count, or
+// one beyond the largest, skips nothing.
+inline constexpr double kMostSkippedLines = 999999999;
 long skipCount(const Array& aPoda);
 // The lines before the data file's first data line: the skipped ones, and the title and
 // labels lines when the description reads them.

@@ -23,31 +23,7 @@ class AdvancedDialog : public PlotFormTest {
         PlotFormTest::TearDown();
     }
 
-    // The form, then its Advanced dialog through the form's button.
-    void openAdvanced() {
-        if (!dialog) openForm();
-        click(button("Advanced"));
-        advanced = refCast<XbpDialog>(fGetDlgChildE(mainWindow()->drawingArea(), kTitle));
-        ASSERT_TRUE(advanced);
-    }
-
-    Ref<XbpWindow> advancedBox(std::string_view caption) const {
-        return fGetChildA(advanced, "XbpStatic", caption);
-    }
-    // The controls of the "Colors/Curve" box, row by row: the number and the colour name in
-    // the colour, the curve's number, its field; row 16: "16." and "Custom".
-    Ref<XbpWindow> colorRow(std::size_t row, std::size_t column) const {
-        return advancedBox("Colors/Curve")->childList()[(row - 1) * 4 + column - 1];
-    }
-    Ref<XbpWindow> colorField(std::size_t curve) const { return colorRow(curve, 4); }
     Ref<XbpWindow> custom() const { return colorRow(16, 2); }
-    // The entry fields of the "Picture" box in order: size X, Y, offset X, Y, axes X, Y.
-    Ref<XbpWindow> pictureField(std::size_t n) const {
-        std::vector<Ref<XbpWindow>> fields;
-        for (const auto& c : advancedBox("Picture")->childList())
-            if (c->className() == "XbpSLE") fields.push_back(c);
-        return fields[n - 1];
-    }
     Ref<XbpWindow> flag(std::string_view label) const {
         const auto box = advancedBox("Advanced Graph Attributes");
         const auto children = box->childList();
@@ -70,8 +46,6 @@ class AdvancedDialog : public PlotFormTest {
         service.colorAnswers.push_back([](ColorChoice&) { return false; });
         click(custom());
     }
-
-    Ref<XbpDialog> advanced;
 };
 
 TEST_F(AdvancedDialog, OpensBesideItsFormOnceWithItsFourAreas) {

@@ -1,7 +1,8 @@
-// The form's scale and font fields hold what the graph is drawn from: where one holds what the
-// graph would read as something else (letters read as 0, a font without a size), or a scale
-// that no axis can span, "Plot" and "Print" show one box that names the fields and what they
-// hold, and draw nothing. The form is driven as a user drives it.
+// The form's numeric fields and its font hold what the graph is drawn from: where one holds
+// what the graph would read as something else (letters read as 0, a font without a size, a
+// fraction of a line), or a scale that no axis can span, "Plot" and "Print" show one box that
+// names the fields and what they hold, and draw nothing. The form and its Advanced dialog are
+// driven as a user drives them.
 #include "tests/ulk2win/plot/form_fixture.h"
 #include "ulk2win/files/files.h"
 
@@ -13,6 +14,7 @@ class FieldChecks : public PlotFormTest {
 
     void SetUp() override {
         PlotFormTest::SetUp();
+        registerAdvancedDialog();
         describePlainPlot();
         pod[kPlotDataFile] = data;
         pod[kPlotReadFromFile] = Array{false, false};
@@ -20,6 +22,7 @@ class FieldChecks : public PlotFormTest {
     }
     void TearDown() override {
         closeGraphs();
+        registerFunction("fSuperPlotAdvanced", {});
         PlotFormTest::TearDown();
     }
 
@@ -56,6 +59,21 @@ class FieldChecks : public PlotFormTest {
 
     Ref<XbpWindow> scaleField(std::string_view row, int axis) const { return beside(row, axis); }
     Ref<XbpWindow> fontField() const { return beside("Font(Title;Numer.):"); }
+    Ref<XbpWindow> skipField() const { return beside("Skip lines:"); }
+
+    // The numeric fields beyond the scales: the form's Skip lines, the Advanced dialog's
+    // curve colours and its picture's sizes and offsets.
+    enum class Field { Skip, Color, Picture };
+    Ref<XbpWindow> numberField(Field field, std::size_t n) const {
+        switch (field) {
+            case Field::Skip:
+                return skipField();
+            case Field::Color:
+                return colorField(n);
+            default:
+                return pictureField(n);
+        }
+    }
 };
 
 constexpr std::string_view kPlot = "Warning, data error!(Plot): ";
@@ -251,6 +269,123 @@ TEST_F(FieldChecks, AFontWithoutASizeIsNamedWithTheFormItTakes) {
     }
 }
 
+// The skip count, a curve's colour number and the picture's sizes and offsets hold what they
+// are read as, or the box names the field, what it holds and the numbers it takes: letters,
+// a number with letters behind it and a comma for a point were read as 0 or as the number
+// before them, a fraction of a line as its whole part, a negative count as none, a colour
+// beyond the list as none, a negative or zero size as a picture of no pixels.
+TEST_F(FieldChecks, ANumericFieldThatHoldsWhatItIsNotReadAsIsNamed) {
+    using enum Field;
+    openAdvanced();
+    const std::string skip =
+        "\", no count of lines! Skip lines counts the lines above the data "
+        "in whole numbers, as 0 or 3.";
+    const std::string color =
+        "\") holds no color number! A curve's color is the number of an entry of the list "
+        "beside it, from 1 to 16.";
+    const std::string pixels =
+        "\") holds no number! A picture is measured in pixels, as 600 or 30.";
+    struct Case {
+        Field field;
+        std::size_t n;
+        const char* typed;
+        std::string told;
+    } cases[] = {
+        {Skip, 0, "abc", "The field Skip lines holds \"abc" + skip},
+        {Skip, 0, "2abc", "The field Skip lines holds \"2abc" + skip},
+        {Skip, 0, "0,5", "The field Skip lines holds \"0,5" + skip},
+        {Skip, 0, "1.5", "The field Skip lines holds \"1.5" + skip},
+        {Skip, 0, "-1", "The field Skip lines holds \"-1" + skip},
+        {Skip, 0, "1E12",
+         "The field Skip lines holds \"1E12\", beyond the largest count of lines, 999999999!"},
+        {Color, 3, "ab", "The Colors/Curve field 3. (\"ab" + color},
+        {Color, 1, "0", "The Colors/Curve field 1. (\"0" + color},
+        {Color, 15, "17", "The Colors/Curve field 15. (\"17" + color},
+        {Color, 2, "-2", "The Colors/Curve field 2. (\"-2" + color},
+        {Color, 4, "4x", "The Colors/Curve field 4. (\"4x" + color},
+        {Picture, 1, "abc", "The Picture field X Size (\"abc" + pixels},
+        {Picture, 2, "500px", "The Picture field Y Size (\"500px" + pixels},
+        {Picture, 3, "0,5", "The Picture field X Offset (\"0,5" + pixels},
+        {Picture, 6, "x", "The Picture field Y Axes (\"x" + pixels},
+        {Picture, 1, "1E400",
+         "The Picture field X Size (\"1E400\") holds a number beyond the largest number a "
+         "picture field can hold!"},
+        {Picture, 2, "0",
+         "The Picture field Y Size holds 0: a picture's width and height are 1 or more!"},
+        {Picture, 1, "-600",
+         "The Picture field X Size holds -600: a picture's width and height are 1 or more!"},
+        {Picture, 4, "-5",
+         "The Picture field Y Offset holds -5: the offset from the lower left corner of the "
+         "picture is 0 or more!"},
+        {Picture, 5, "-30",
+         "The Picture field X Axes holds -30: the room for the tick labels and titles is 0 or "
+         "more!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Ref<XbpWindow> field = numberField(c.field, c.n);
+        const std::string held = text(field);
+        retype(field, c.typed);
+        EXPECT_EQ(plotThenPrintBoxes(), (std::vector<std::string>{std::string(kPlot) + c.told,
+                                                                  std::string(kPrint) + c.told}));
+        retype(field, held);
+    }
+    EXPECT_TRUE(plotted());
+}
+
+// Numbers as the fields take them are drawn: blanks around them, a whole number written with a
+// point or an exponent, a fraction of a pixel; empty fields stand for their defaults, as they
+// always did.
+TEST_F(FieldChecks, NumbersAndEmptyFieldsAreDrawn) {
+    openAdvanced();
+    for (const char* skip : {" 1 ", "1E0", "2.0", ""}) {
+        SCOPED_TRACE(skip);
+        retype(skipField(), skip);
+        EXPECT_TRUE(plotted());
+        EXPECT_TRUE(service.boxes().empty());
+    }
+    retype(colorField(1), " 3");
+    retype(colorField(2), "16");
+    const char* picture[] = {"6.4E2", "480", "0", "+10", "0", "12.5"};
+    for (std::size_t n = 1; n <= 6; ++n)
+        retype(pictureField(n), picture[n - 1]);
+    EXPECT_TRUE(plotted());
+    EXPECT_TRUE(service.boxes().empty());
+
+    // Emptied, the picture's fields take the defaults Plot writes into them.
+    retype(colorField(3), "");
+    for (std::size_t n = 1; n <= 6; ++n)
+        retype(pictureField(n), "");
+    EXPECT_TRUE(plotted());
+    EXPECT_TRUE(service.boxes().empty());
+    const auto texts = [this](PlotDescriptionPos pos) {
+        const Array pair = pod[pos].array();
+        return std::vector<std::string>{pair[1].str(), pair[2].str()};
+    };
+    EXPECT_EQ(texts(kPlotPictureSize), (std::vector<std::string>{"600", "500"}));
+    EXPECT_EQ(texts(kPlotOffset), (std::vector<std::string>{"0", "3"}));
+    EXPECT_EQ(texts(kPlotAxesOffset), (std::vector<std::string>{"30", "25"}));
+}
+
+// A refused field leaves the picture file of the last graph as it was, and opens no window.
+TEST_F(FieldChecks, ARefusedNumericFieldLeavesThePictureFile) {
+    pod[kPlotCapturePicture] = true;
+    pod[kPlotCaptureFile] = folder / "Graf.JPG";
+    folder.write("Graf.JPG", "the picture of the last graph");
+    openAdvanced();
+    for (const auto& [field, typed] :
+         {std::pair{skipField(), "abc"}, {pictureField(1), "600x"}, {colorField(1), "x"}}) {
+        SCOPED_TRACE(typed);
+        const std::string held = text(field);
+        retype(field, typed);
+        service.shown.clear();
+        EXPECT_FALSE(plotted());
+        EXPECT_EQ(service.boxes().size(), 1u);
+        EXPECT_EQ(MEMOREAD(folder / "Graf.JPG"), "the picture of the last graph");
+        retype(field, held);
+    }
+}
+
 // Fields of both kinds wrong at once: one box tells them all.
 TEST_F(FieldChecks, ScalesAndFontsAreToldInOneBox) {
     openForm();
@@ -261,6 +396,31 @@ TEST_F(FieldChecks, ScalesAndFontsAreToldInOneBox) {
                   std::string(kNumbers) +
                   " The field Font(Title;Numer.) holds \"Tahoma\", and \"Tahoma\" is no font! A "
                   "font is its size, a point and its face, as \"10.Arial\".");
+}
+
+// Fields of the form and of its Advanced dialog wrong at once: one box names them all, in the
+// order of the form and then of the dialog.
+TEST_F(FieldChecks, EveryWrongFieldIsToldInOneBoxInTheOrderOfTheForms) {
+    openAdvanced();
+    retype(pictureField(1), "big");
+    retype(pictureField(5), "-1");
+    retype(colorField(2), "x");
+    retype(fontField(), "Tahoma");
+    retype(scaleField("From:", 1), "abc");
+    retype(skipField(), "one");
+    EXPECT_EQ(
+        plotThenPrintBoxes().front(),
+        std::string(kPlot) +
+            "The field Skip lines holds \"one\", no count of lines! Skip lines counts the lines "
+            "above the data in whole numbers, as 0 or 3. The Scale field X From (\"abc\") holds "
+            "no number!" +
+            std::string(kNumbers) +
+            " The field Font(Title;Numer.) holds \"Tahoma\", and \"Tahoma\" is no font! A font is "
+            "its size, a point and its face, as \"10.Arial\". The Colors/Curve field 2. "
+            "(\"x\") holds no color number! A curve's color is the number of an entry of the "
+            "list beside it, from 1 to 16. The Picture field X Size (\"big\") holds no number! A "
+            "picture is measured in pixels, as 600 or 30. The Picture field X Axes holds -1: the "
+            "room for the tick labels and titles is 0 or more!");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ class PlotFormTest : public MainWindowTest {
     Array dialogPos{Value(), Value()};
     Array dialogSize{600, 500};
     Ref<XbpDialog> dialog;
+    Ref<XbpDialog> advanced;  // the form's Advanced dialog, once opened
 
     // A data file of three rows, y doubling with x, that the description names and reads
     // without its title and labels lines.
@@ -92,6 +93,31 @@ class PlotFormTest : public MainWindowTest {
             if (c->className() == "XbpSLE") return c;
         }
         return {};
+    }
+
+    // The form, then its Advanced dialog through the form's button; the dialog's entry must
+    // be registered.
+    void openAdvanced(std::string_view title = "Plot:data.dat/Advanced") {
+        if (!dialog) openForm();
+        click(button("Advanced"));
+        advanced = refCast<XbpDialog>(fGetDlgChildE(mainWindow()->drawingArea(), title));
+        ASSERT_TRUE(advanced);
+    }
+    Ref<XbpWindow> advancedBox(std::string_view caption) const {
+        return fGetChildA(advanced, "XbpStatic", caption);
+    }
+    // The controls of the "Colors/Curve" box, row by row: the number and the colour name in
+    // the colour, the curve's number, its field; row 16: "16." and "Custom".
+    Ref<XbpWindow> colorRow(std::size_t row, std::size_t column) const {
+        return advancedBox("Colors/Curve")->childList()[(row - 1) * 4 + column - 1];
+    }
+    Ref<XbpWindow> colorField(std::size_t curve) const { return colorRow(curve, 4); }
+    // The entry fields of the "Picture" box in order: size X, Y, offset X, Y, axes X, Y.
+    Ref<XbpWindow> pictureField(std::size_t n) const {
+        std::vector<Ref<XbpWindow>> fields;
+        for (const auto& c : advancedBox("Picture")->childList())
+            if (c->className() == "XbpSLE") fields.push_back(c);
+        return fields[n - 1];
     }
 
     void click(const Ref<XbpWindow>& control) {

@@ -293,6 +293,24 @@ TEST_F(GraphPrinting, APictureSizeBeyondThePaperIsCutToItWithABox) {
     EXPECT_EQ(service.boxes().size(), 1u);
 }
 
+// An empty picture field stands for the size and offsets a graph window takes, as on Plot:
+// a print at picture size of empty fields was a page without a graph.
+TEST_F(GraphPrinting, EmptyPictureFieldsPrintAtTheDefaultSize) {
+    pod[kPlotPrintPictureSize] = true;
+    pod[kPlotPictureSize] = Array{"600", "500"};
+    pod[kPlotOffset] = Array{"0", "3"};
+    pod[kPlotAxesOffset] = Array{"30", "25"};
+    const QImage typed = pdfPageImage(printJob(), 1, kDpi);
+    pod[kPlotPictureSize] = Array{"", " "};
+    pod[kPlotOffset] = Array{"", ""};
+    pod[kPlotAxesOffset] = Array{"", ""};
+    const QImage empty = pdfPageImage(printJob(), 1, kDpi);
+    EXPECT_GT(pageInk(empty).inked, 2000) << "frame, axes, labels and curves";
+    EXPECT_EQ(clearlyDifferentPixels(typed, empty), 0);
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_EQ(show(pod[kPlotPictureSize]), R"({"", " "})") << "the form keeps what it holds";
+}
+
 // Scales the renderer refuses, kept for the preview (Print itself tells them before the
 // dialog): the box shows once for the preview, however often it paints.
 TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
