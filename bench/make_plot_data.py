@@ -6,7 +6,10 @@ three blank-delimited numbers, every line ending in CR LF.
 
 SHAPE smooth: both series are smooth curves, so that consecutive points lie a pixel or less
 apart. SHAPE noise: the first series carries noise of half the Y range, so that its points
-jump and every connecting line spans many pixels; the same noise in every file.
+jump and every connecting line spans many pixels; the same noise in every file. SHAPE quoted:
+the smooth curves in a comma file "x,name,y1,y2" whose second column is a name in double
+quotes that holds a comma (the curves are columns 3 and 4). SHAPE names: the same names
+without quotes and without the comma, for the cost of the quotes beside it.
 """
 import math
 import random
@@ -17,18 +20,23 @@ def main():
     out = sys.argv[1]
     rows = int(sys.argv[2]) if len(sys.argv) > 2 else 1_000_000
     shape = sys.argv[3] if len(sys.argv) > 3 else "smooth"
-    if shape not in ("smooth", "noise"):
-        sys.exit(f"unknown shape {shape}: smooth or noise")
+    if shape not in ("smooth", "noise", "quoted", "names"):
+        sys.exit(f"unknown shape {shape}: smooth, noise, quoted or names")
     noise = random.Random(27) if shape == "noise" else None
     with open(out, "w", newline="") as f:
-        f.write("x y1 y2\r\n")
+        f.write("x,name,y1,y2\r\n" if shape in ("quoted", "names") else "x y1 y2\r\n")
         for i in range(rows):
             t = i / rows
             y1 = math.sin(40 * math.pi * t) * (1 - t)
             if noise:
                 y1 = 0.5 * y1 + noise.uniform(-0.75, 0.75)
             y2 = math.cos(6 * math.pi * t) * 0.8 + 0.1 * math.sin(2000 * t)
-            f.write(f"{i} {y1:.6f} {y2:.6f}\r\n")
+            if shape == "quoted":
+                f.write(f'{i},"Station {i % 1000}, North",{y1:.6f},{y2:.6f}\r\n')
+            elif shape == "names":
+                f.write(f"{i},Station {i % 1000} North,{y1:.6f},{y2:.6f}\r\n")
+            else:
+                f.write(f"{i} {y1:.6f} {y2:.6f}\r\n")
 
 
 if __name__ == "__main__":

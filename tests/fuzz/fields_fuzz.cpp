@@ -2,7 +2,8 @@
 // system offers, and at a longer one; empty fields dropped and kept. Every field must be a
 // piece of the line, in the line's order, without the blanks that splitting removes. A line
 // that the one-pass reading of plain decimals takes must give the split's fields, each read as
-// its text is.
+// its text is. A data line's split with quoted fields gives fields made of the line's own
+// characters, which joined again split into the same fields.
 #include <algorithm>
 #include <vector>
 
@@ -35,8 +36,9 @@ void checkFields(std::string_view line, std::string_view delimiter, bool dropEmp
 void checkPlainFields(std::string_view line, std::string_view delimiter, bool dropEmpty) {
     std::vector<PlainField> numbers;
     if (!plainDecimalFields(line, delimiter, dropEmpty, numbers)) return;
-    std::vector<std::string_view> texts;
-    splitDataLine(line, delimiter, dropEmpty, texts);
+    DataFields fields;
+    splitDataLine(line, delimiter, dropEmpty, fields);
+    const std::vector<std::string_view>& texts = fields.texts;
     fuzz::check(numbers.size() == texts.size(), "plain decimals give the split's fields");
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string field(texts[i]);
@@ -49,6 +51,26 @@ void checkPlainFields(std::string_view line, std::string_view delimiter, bool dr
                         numbers[i].number.negative == read.negative,
                     "a plain field is read as its text is", field);
     }
+}
+
+// A data line's split: without a double quote, fLine2Array's fields; with one, fields made of
+// no more characters than the line holds, which, joined again, split into the same fields.
+void checkDataFields(std::string_view line, std::string_view delimiter, bool dropEmpty) {
+    const Array fields = dataLineFields(line, delimiter, dropEmpty);
+    if (line.find('"') == std::string_view::npos) {
+        fuzz::check(fuzz::show(fields) == fuzz::show(fLine2Array(line, delimiter, dropEmpty)),
+                    "a line without a quote is split as fLine2Array splits it", fuzz::show(fields));
+        return;
+    }
+    std::size_t characters = 0;
+    for (const Value& field : fields)
+        characters += field.text().size();
+    fuzz::check(characters <= line.size(), "a field's characters are the line's",
+                fuzz::show(fields));
+    if (dropEmpty || delimiter.size() != 1) return;
+    fuzz::check(fuzz::show(dataLineFields(joinDataFields(fields, delimiter), delimiter)) ==
+                    fuzz::show(fields),
+                "the fields joined split into the same fields", fuzz::show(fields));
 }
 
 }  // namespace
@@ -74,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkFields(line, "\t", dropEmpty);
         checkFields(line, "<>", dropEmpty);
         checkFields(line, "", dropEmpty);
+        for (const std::string_view delimiter : offered)
+            checkDataFields(line, delimiter, dropEmpty);
     }
     return 0;
 }

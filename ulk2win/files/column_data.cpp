@@ -1,5 +1,6 @@
 // Column data files read into row tables, lines split into fields, and line lists.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -55,12 +56,98 @@ void reserveRows(Array& table, long bytesUsed, long bytesLeft) {
     table.reserve(expected + 16);
 }
 
+// How a field that starts with a double quote is read: as written (the texts of a description,
+// a delimiter's other uses); as one field whatever it holds, the way spreadsheets write names
+// that hold the delimiter (a data line); or not at all, the split stopping there (a data line
+// that the loops for lines without quotes meet, which gives it to the split that knows them).
+enum class Quotes : std::uint8_t { AsWritten, Field, Stop };
+
+// How a line's split ended: every field given; a field in quotes that the line does not close
+// given, running to the line's end; stopped at a field in quotes (Quotes::Stop), the fields
+// given before it to be taken back.
+enum class Split : std::uint8_t { Whole, OpenQuote, AtQuote };
+
+// The field in double quotes at the start of `text`, its value appended to `value`: what the
+// quotes enclose, two quotes in a row standing for one. Gives where the closing quote ends; npos
+// when no quote closes it, and then the value runs to the end of the text.
+std::size_t readQuoted(std::string_view text, std::string& value) {
+    for (std::size_t from = 1;;) {
+        const std::size_t quote = text.find('"', from);
+        value.append(text.substr(from, quote - from));
+        if (quote == std::string_view::npos) return quote;
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            value += '"';
+            from = quote + 2;
+            continue;
+        }
+        return quote + 1;
+    }
+}
+
+// A field in double quotes at the start of `rest`, as forEachField reads it: its value, made
+// in `unquoted` behind what it holds, what follows the delimiter after it (its blanks passed
+// over), whether a quote closed it, and whether it is the line's last field.
+struct QuotedField {
+    std::string_view value;
+    std::string_view rest;
+    bool closed = true;
+    bool last = true;
+};
+
+QuotedField quotedField(std::string_view rest, std::string_view delimiter, bool keepTabs,
+                        std::string& unquoted) {
+    QuotedField field;
+    const std::size_t start = unquoted.size();
+    const std::size_t closed = readQuoted(rest, unquoted);
+    if (closed == std::string_view::npos) {
+        field.value = std::string_view(unquoted).substr(start);
+        field.closed = false;
+        return field;
+    }
+    rest.remove_prefix(closed);
+    const std::size_t at = findDelimiter(rest, delimiter);
+    const std::string_view after = rest.substr(0, at);
+    if (!EMPTY(after)) unquoted.append(after);
+    field.value = std::string_view(unquoted).substr(start);
+    if (at == std::string_view::npos) return field;
+    field.rest = trimStart(rest.substr(at + 1), keepTabs);
+    field.last = EMPTY(field.rest);
+    return field;
+}
+
 // Splits a line into fields at the delimiter (fLine2Array's rules) and gives each to `add`.
-template <class Add>
-void forEachField(std::string_view line, std::string_view delimiter, bool dropEmpty, Add add) {
+// With `Quotes::Field`, a field whose first character (after its blanks) is a double quote
+// is the value the quotes enclose, delimiters included, followed by whatever stands between
+// the closing quote and the next delimiter unless that is blanks only; a quote anywhere else
+// is a character like any other. The values of such fields are made in `unquoted`, emptied at
+// the line's first one, so that those given to `add` stay valid until the next line with a
+// quoted field is split. A quote that the line does not close makes the rest of the line that
+// field's text.
+template <Quotes quotes, class Add>
+Split forEachField(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                   std::string* unquoted, Add add) {
     const bool keepTabs = !delimiter.empty() && delimiter.front() == '\t';
     std::string_view rest = trimStart(line, keepTabs);
+    bool firstQuoted = true;
     for (;;) {
+        if constexpr (quotes != Quotes::AsWritten) {
+            if (!rest.empty() && rest.front() == '"') {
+                if constexpr (quotes == Quotes::Stop) return Split::AtQuote;
+                if (firstQuoted) {
+                    // Every value is made of the line's own characters, one at most for each:
+                    // the storage never moves while the line's fields are made.
+                    unquoted->clear();
+                    unquoted->reserve(line.size());
+                    firstQuoted = false;
+                }
+                const QuotedField field = quotedField(rest, delimiter, keepTabs, *unquoted);
+                add(field.value);
+                if (!field.closed) return Split::OpenQuote;
+                if (field.last) return Split::Whole;
+                rest = field.rest;
+                continue;
+            }
+        }
         const std::size_t at = findDelimiter(rest, delimiter);
         if (at == 0) {
             if (!dropEmpty) add({});
@@ -68,34 +155,58 @@ void forEachField(std::string_view line, std::string_view delimiter, bool dropEm
             add(rest.substr(0, at));
         }
         if (at != std::string_view::npos) rest = trimStart(rest.substr(at + 1), keepTabs);
-        if (EMPTY(rest)) return;
+        if (EMPTY(rest)) return Split::Whole;
         if (at == std::string_view::npos) {
             add(rest);
-            return;
+            return Split::Whole;
         }
     }
 }
 
-// The data lines of a column data file from the reader's position after `nSkip` header
-// lines, each given to `line`: up to the end of the file or the first line of blanks. Where
-// they ended goes to `end` when it is given; only then are the lines after a line of blanks
-// looked at, to be counted.
-template <class Lines, class Line>
-void forEachDataLine(Lines& reader, long nSkip, DataEnd* end, Line line) {
+// The fields of a data line that holds a field in quotes, into `fields` (emptied first).
+// Kept apart from the loops that split the other lines, which stop at such a line.
+[[gnu::noinline]] Split splitQuotedLine(std::string_view line, std::string_view delimiter,
+                                        bool dropEmpty, DataFields& fields) {
+    fields.texts.clear();
+    return forEachField<Quotes::Field>(
+        line, delimiter, dropEmpty, &fields.unquoted,
+        [&fields](std::string_view field) { fields.texts.emplace_back(field); });
+}
+
+// How far the data lines of a column data file have been read: the data lines so far, and
+// whether the reading has ended, at the end of the file or at a line of blanks.
+struct DataLineCount {
     long lines = 0;
-    bool blank = false;
-    while (const std::optional<std::string_view> text = reader.next()) {
-        if (EMPTY(*text)) {
-            blank = true;
+    bool ended = false, blank = false;
+};
+
+// The data lines of a column data file from the reader's position after the header lines, each
+// given to `line`, up to the end of the file or the first line of blanks; `line` may stop the
+// reading at a line by returning false, and the next call goes on after it.
+template <class Lines, class Line>
+void forEachDataLine(Lines& reader, DataLineCount& count, Line line) {
+    long lines = count.lines;
+    while (!count.ended) {
+        const std::optional<std::string_view> text = reader.next();
+        if (!text || EMPTY(*text)) {
+            count.ended = true;
+            count.blank = text.has_value();
             break;
         }
         ++lines;
-        line(*text);
+        if (!line(*text)) break;
     }
+    count.lines = lines;
+}
+
+// Where the data lines ended, into `end` when it is given; only then are the lines after a
+// line of blanks looked at, to be counted.
+template <class Lines>
+void dataEnd(Lines& reader, long nSkip, const DataLineCount& count, DataEnd* end) {
     if (!end) return;
-    *end = {lines, 0, 0};
-    if (!blank) return;
-    end->blankLine = std::max(nSkip, 0L) + lines + 1;
+    *end = {count.lines, 0, 0};
+    if (!count.blank) return;
+    end->blankLine = std::max(nSkip, 0L) + count.lines + 1;
     while (const std::optional<std::string_view> text = reader.next()) {
         if (!EMPTY(*text)) ++end->linesAfter;
     }
@@ -107,6 +218,75 @@ bool partOfNumbers(char delimiter) {
            delimiter == '+' || delimiter == '\r' || delimiter == '\n';
 }
 
+// A row table as its rows are made: the table, the cells of the row at hand, how the cells are
+// made, and the lines with a quote that the line does not close.
+struct RowTableMaking {
+    std::string_view delimiter;
+    bool convert, dropEmpty;
+    long headerBytes, bytesLeft;
+    Array table;
+    std::vector<Value> cells;
+    DataFields quoted;
+    long openQuoteLines = 0, firstOpenQuote = 0;
+
+    Value cell(std::string_view field) const { return convert ? Value(VAL(field)) : Value(field); }
+
+    // The cells made into a row, when there are any.
+    template <class Lines>
+    void addRow(const Lines& reader) {
+        if (cells.empty()) return;
+        // A row is made at its size, its fields in the allocation of the row itself.
+        table.push(Array::of(std::move(cells)));
+        if (table.size() == kSampleRows) {
+            reserveRows(table, reader.consumed() - headerBytes, bytesLeft - reader.consumed());
+        }
+    }
+};
+
+// The rows of the data lines, up to the last or to a line with a field in quotes, which is
+// given back for the split that knows quotes. Apart from that split, so that it makes no
+// difference to how this loop, which most lines take, is made.
+template <class Lines>
+[[gnu::noinline]] std::optional<std::string_view> rowsWithoutQuotes(Lines& reader,
+                                                                    DataLineCount& count,
+                                                                    RowTableMaking& making) {
+    std::vector<Value>& cells = making.cells;
+    const bool convert = making.convert;
+    std::optional<std::string_view> quoted;
+    forEachDataLine(reader, count, [&](std::string_view line) {
+        cells.clear();
+        const Split split = forEachField<Quotes::Stop>(line, making.delimiter, making.dropEmpty,
+                                                       nullptr, [&](std::string_view field) {
+                                                           if (convert) {
+                                                               cells.emplace_back(VAL(field));
+                                                           } else {
+                                                               cells.emplace_back(field);
+                                                           }
+                                                       });
+        if (split == Split::AtQuote) {
+            quoted = line;
+            return false;
+        }
+        making.addRow(reader);
+        return true;
+    });
+    return quoted;
+}
+
+// The row of a data line with a field in quotes, line `lineNumber` of the file.
+template <class Lines>
+[[gnu::noinline]] void rowWithQuotes(std::string_view line, long lineNumber, const Lines& reader,
+                                     RowTableMaking& making) {
+    making.cells.clear();
+    const Split split = splitQuotedLine(line, making.delimiter, making.dropEmpty, making.quoted);
+    if (split == Split::OpenQuote && making.openQuoteLines++ == 0) {
+        making.firstOpenQuote = lineNumber;
+    }
+    for (const std::string_view field : making.quoted.texts)
+        making.cells.push_back(making.cell(field));
+    making.addRow(reader);
+}
+
 // The row table of a column data file. `bytesLeft` (from the start of the lines to the end of
 // the file) sizes the table.
 template <class Lines>
@@ -114,29 +294,19 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
                    bool dropEmpty, long bytesLeft, DataEnd* end = nullptr,
                    const HeaderLine& header = {}) {
     detail::skipLines(reader, nSkip, header);
-    const long headerBytes = reader.consumed();
-    Array table;
-    std::vector<Value> cells;
-    forEachDataLine(reader, nSkip, end, [&](std::string_view line) {
-        cells.clear();
-        forEachField(line, delimiter, dropEmpty, [&](std::string_view field) {
-            if (convert) {
-                cells.emplace_back(VAL(field));
-            } else {
-                cells.emplace_back(field);
-            }
-        });
-        if (cells.empty()) return;
-        // A row is made at its size, its fields in the allocation of the row itself.
-        table.push(Array::of(std::move(cells)));
-        if (table.size() == kSampleRows) {
-            reserveRows(table, reader.consumed() - headerBytes, bytesLeft - reader.consumed());
-        }
-    });
+    RowTableMaking making{delimiter, convert, dropEmpty, reader.consumed(), bytesLeft, {}, {}, {}};
+    DataLineCount count;
+    while (const std::optional<std::string_view> line = rowsWithoutQuotes(reader, count, making))
+        rowWithQuotes(*line, std::max(nSkip, 0L) + count.lines, reader, making);
+    dataEnd(reader, nSkip, count, end);
+    if (end) {
+        end->openQuoteLines = making.openQuoteLines;
+        end->firstOpenQuote = making.firstOpenQuote;
+    }
     // Room left by rows longer than the first ones, or by data that ended early, is given
     // back; storage of that size is shrunk where it lies, not copied.
-    table.shrinkToFit();
-    return table;
+    making.table.shrinkToFit();
+    return std::move(making.table);
 }
 
 // The bytes from the handle's position to the end of the file; 0 for a pipe, whose end no one
@@ -152,8 +322,9 @@ long bytesToEnd(int handle) {
 
 Array fLine2Array(std::string_view cLine, std::string_view cChk, bool lPoln) {
     std::vector<Value> fields;
-    forEachField(cLine, cChk, lPoln,
-                 [&fields](std::string_view field) { fields.emplace_back(field); });
+    forEachField<Quotes::AsWritten>(cLine, cChk, lPoln, nullptr, [&fields](std::string_view field) {
+        fields.emplace_back(field);
+    });
     return Array::of(std::move(fields));
 }
 
@@ -190,16 +361,68 @@ bool readDataLines(std::string_view cFile, long nSkip,
     const int handle = FOPEN(cFile, kOpenRead);
     detail::LineReader reader(handle, kDataBlock);
     detail::skipLines(reader, nSkip, header);
-    forEachDataLine(reader, nSkip, end, line);
+    DataLineCount count;
+    forEachDataLine(reader, count, [&line](std::string_view text) {
+        line(text);
+        return true;
+    });
+    dataEnd(reader, nSkip, count, end);
     FCLOSE(handle);
     return true;
 }
 
-void splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
-                   std::vector<std::string_view>& fields) {
-    fields.clear();
-    forEachField(line, delimiter, dropEmpty,
-                 [&fields](std::string_view field) { fields.push_back(field); });
+bool splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                   DataFields& fields) {
+    fields.texts.clear();
+    Split split = forEachField<Quotes::Stop>(
+        line, delimiter, dropEmpty, nullptr,
+        [&fields](std::string_view field) { fields.texts.push_back(field); });
+    if (split == Split::AtQuote) [[unlikely]]
+        split = splitQuotedLine(line, delimiter, dropEmpty, fields);
+    return split != Split::OpenQuote;
+}
+
+Array dataLineFields(std::string_view line, std::string_view delimiter, bool dropEmpty) {
+    DataFields fields;
+    splitDataLine(line, delimiter, dropEmpty, fields);
+    return Array::of(std::vector<Value>(fields.texts.begin(), fields.texts.end()));
+}
+
+std::optional<std::string> quotedText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos || text[first] != '"') return std::nullopt;
+    std::string value;
+    const std::size_t closed = readQuoted(text.substr(first), value);
+    if (closed == std::string_view::npos ||
+        text.find_first_not_of(' ', first + closed) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string joinDataFields(const Array& fields, std::string_view delimiter) {
+    const char d = delimiter.empty() ? '\0' : delimiter.front();
+    std::string line;
+    for (std::size_t i = 1; i <= fields.size(); ++i) {
+        if (i > 1) line += delimiter;
+        const std::string_view field = fields[i].isText() ? fields[i].text() : std::string_view();
+        // An empty field between blanks, or at the end, would not be split off unquoted.
+        const bool quoted = (d != '\0' && field.find(d) != std::string_view::npos) ||
+                            field.find('"') != std::string_view::npos ||
+                            (!field.empty() && isBlankChar(field.front())) ||
+                            (field.empty() && (d == ' ' || i == fields.size()));
+        if (!quoted) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (const char c : field) {
+            line += c;
+            if (c == '"') line += '"';
+        }
+        line += '"';
+    }
+    return line;
 }
 
 // forEachField's steps, each field read as a plain decimal where it stands.

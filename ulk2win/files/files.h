@@ -110,6 +110,14 @@ Array fNoOfLinesAr(std::string_view cString);
 // file or the first line of blanks, each split into fields at one delimiter character (TAB,
 // ":", ";", "," or blank). A row table holds one array of field texts per data line that gives
 // at least one field, in file order; rows may differ in length.
+//
+// A data line is split as fLine2Array splits it, except that a field whose first character
+// (after its blanks) is a double quote is one field whatever the quotes enclose, the delimiter
+// included: its text is what they enclose, two quotes in a row standing for one, followed by
+// whatever stands between the closing quote and the next delimiter unless that is blanks only.
+// A quote anywhere else in a field is a character like any other. A quote that the line does
+// not close makes the rest of the line that field's text. A line without a double quote is
+// split exactly as fLine2Array splits it.
 
 // The fields of a line. Leading blanks are removed from the line and from every field (TABs
 // too, unless TAB is the delimiter); a field keeps its trailing blanks. With the blank as
@@ -125,6 +133,10 @@ struct DataEnd {
     long dataLines = 0;
     long blankLine = 0;
     long linesAfter = 0;
+    // The data lines in which a double quote opens a field that the line does not close (the
+    // field then runs to the line's end): how many, and the first one's line number.
+    long openQuoteLines = 0;
+    long firstOpenQuote = 0;
 };
 
 // A header line as the reading of a column data file passes it: its number (1 for the file's
@@ -151,20 +163,37 @@ Array fReadFile2ArrayM_Open(int nOpen, long nSkip = 0, std::string_view cChk = "
 // The data lines of a column data file read as fReadFile2ArrayM reads them (the file check and
 // its box, `nSkip` header lines, the data up to the first line of blanks), each handed to
 // `line` as it stands instead of kept in a table. False when the file check failed. `end`,
-// when given, receives where the data lines ended; `header`, when given, each header line.
+// when given, receives where the data lines ended (nothing of their quotes: they are not split
+// here); `header`, when given, each header line.
 bool readDataLines(std::string_view cFile, long nSkip,
                    const std::function<void(std::string_view)>& line, DataEnd* end = nullptr,
                    const HeaderLine& header = {});
-// The fields of a data line as fLine2Array splits it, into `fields`: texts in the line.
-void splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
-                   std::vector<std::string_view>& fields);
+// The fields of a data line: texts in the line, or, for a field in double quotes, in
+// `unquoted`, which the next line with such a field made into the same DataFields reuses.
+struct DataFields {
+    std::vector<std::string_view> texts;
+    std::string unquoted;
+};
+// Splits a data line into `fields`; false when a double quote opened a field that the line
+// does not close.
+bool splitDataLine(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                   DataFields& fields);
+// The fields of a data line as texts of their own.
+Array dataLineFields(std::string_view line, std::string_view delimiter, bool dropEmpty = false);
+// The text that a text in double quotes and nothing else (blanks around them aside) stands for,
+// as a data line's field reads it; none for any other text.
+std::optional<std::string> quotedText(std::string_view text);
+// A data line that splits into these fields (empty ones kept): the fields joined at the
+// delimiter, one that holds the delimiter or a double quote, starts with a blank, or is empty
+// where an empty field would not be split off, in double quotes.
+std::string joinDataFields(const Array& fields, std::string_view delimiter);
 // A field of a data line that is a plain decimal, or that is empty.
 struct PlainField {
     bool empty = false;
     PlainDecimal number;
 };
-// The fields of a data line as fLine2Array splits it, every one read as a plain decimal on the
-// way, into `fields`: most lines of a data file are such, and they are split and read in one
+// The fields of a data line as splitDataLine splits it, every one read as a plain decimal on
+// the way, into `fields`: most lines of a data file are such, and they are split and read in one
 // pass. False (`fields` then holds nothing of use) for a line with a field of anything else,
 // or for a delimiter that a number's text could hold; such a line takes the general road.
 bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,

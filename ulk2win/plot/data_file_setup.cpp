@@ -71,7 +71,7 @@ void fSuperPlotStolpAzur(Array aPoda) {
     if (!line) return;
     const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
     aPoda[kPlotXColumns] = "1" + delimiter;
-    const std::size_t fields = fLine2Array(*line, descriptionDelimiter(aPoda)).size();
+    const std::size_t fields = dataLineFields(*line, descriptionDelimiter(aPoda), true).size();
     std::string yColumns;
     for (std::size_t k = 2; k <= fields; ++k)
         yColumns += std::to_string(k) + delimiter;

@@ -19,27 +19,16 @@ std::string_view printablePart(std::string_view text) {
     return text.substr(0, static_cast<std::size_t>(control - text.begin()));
 }
 
-// A label enclosed in one pair of double quotes, as spreadsheets and statistics packages write
-// a CSV header's names, without them; any other text as it stands.
-std::string_view unquoted(std::string_view label) {
-    const std::size_t last = label.find_last_not_of(' ');
-    if (last == std::string_view::npos || last < 1) return label;
-    const std::string_view inner = label.substr(1, last - 1);
-    const bool onePair =
-        label.front() == '"' && label[last] == '"' && inner.find('"') == std::string_view::npos;
-    return onePair ? inner : label;
-}
-
 // The fields of the labels line at the Y column numbers as written, each followed by the
 // delimiter; empty fields are kept, so a label keeps its column's place.
 std::string curveLabels(const Array& aPoda, std::string_view line, std::string_view delimiter) {
-    const Array fields = fLine2Array(line, delimiter, false);
+    const Array fields = dataLineFields(line, delimiter);
     const Array columns = plot_detail::columnNumbers(aPoda.get(kPlotYColumns).strOr(""), delimiter);
     std::string labels;
     for (const Value& column : columns) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
-        labels += unquoted(printablePart(fields[c].text()));
+        labels += printablePart(fields[c].text());
         labels += delimiter;
     }
     return labels;
@@ -80,7 +69,7 @@ bool numberField(std::string_view field) {
 bool numbersOnly(const Array& aPoda, std::string_view line, std::string_view delimiter) {
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
-    const Array fields = fLine2Array(line, delimiter, false);
+    const Array fields = dataLineFields(line, delimiter);
     bool any = false;
     for (const Value& column : yColumns) {
         const std::size_t c = columnIndex(column, fields.size());
@@ -191,14 +180,7 @@ long headerLineCount(const Array& aPoda) {
 }  // namespace plot_detail
 
 plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, const Value& row) {
-    SplitLine line{std::string(delimiter), {}};
-    if (!row.isArray()) return line;
-    const Array fields = row.array();
-    for (std::size_t i = 1; i <= fields.size(); ++i) {
-        if (i > 1) line.text += line.delimiter;
-        line.text += fields[i].strOr("");
-    }
-    return line;
+    return {std::string(delimiter), row.isArray() ? joinDataFields(row.array(), delimiter) : ""};
 }
 
 plot_detail::HeaderTexts::HeaderTexts(const Array& aPoda, ReadingNote& note) {
@@ -220,7 +202,9 @@ void plot_detail::HeaderTexts::noteInto(const Array& aPoda, ReadingNote& note) c
     // A file that was not read gives no texts: the graph is not drawn.
     if (note.missingFile || EMPTY(std::string_view(note.file))) return;
     if (titleLine_ > 0) {
-        note.title = printablePart(title_.value_or(""));
+        // A title that a spreadsheet wrote in quotes reads as a quoted field does.
+        const std::string_view title = printablePart(title_ ? *title_ : std::string_view());
+        note.title = quotedText(title).value_or(std::string(title));
         if (title_) note.titleLine = titleLine_;
     }
     if (labelsLine_ > 0) {

@@ -36,9 +36,9 @@ bool holdsDigit(std::string_view line) {
 
 // The fields of a line as the reading splits it at `delimiter`, empty fields kept.
 std::size_t fieldCount(std::string_view line, std::string_view delimiter) {
-    std::vector<std::string_view> fields;
+    DataFields fields;
     splitDataLine(line, delimiter, false, fields);
-    return fields.size();
+    return fields.texts.size();
 }
 
 // The number of fields, two at least, that most of the lines split into at a delimiter (the

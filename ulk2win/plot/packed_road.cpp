@@ -70,8 +70,11 @@ class PackedReading {
             if (!numbers_.empty()) row(NumberFields{numbers_}, text);
             return;
         }
-        splitDataLine(text, delimiter_, false, texts_);
-        if (!texts_.empty()) row(TextFields{texts_}, text);
+        // Every data line gives a row: it holds more than blanks, and empty fields are kept.
+        if (!splitDataLine(text, delimiter_, false, texts_) && openQuoteLines_++ == 0) {
+            firstOpenQuote_ = static_cast<long>(rows_) + 1;
+        }
+        if (!texts_.texts.empty()) row(TextFields{texts_.texts}, text);
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
@@ -79,6 +82,8 @@ class PackedReading {
     // the conversion noted of the cells.
     plot_detail::PackedOutcome finish(plot_detail::PackedOutcome outcome) {
         ReadingNote& note = outcome.reading;
+        note.end.openQuoteLines = openQuoteLines_;
+        note.end.firstOpenQuote = openQuoteLines_ == 0 ? 0 : note.header + firstOpenQuote_;
         const plot_detail::ColumnSelection selection{order_, histogram_};
         plot_detail::takeCellNotes(note, cells_, {note.file, note.header, 1}, &selection);
         if (rows_ == 0 || firstFields_ < 2) {
@@ -109,7 +114,7 @@ class PackedReading {
 
   private:
     plot_detail::SplitLine splitLine(std::string_view text) const {
-        return plot_detail::splitLineOf(delimiter_, fLine2Array(text, delimiter_, false));
+        return plot_detail::splitLineOf(delimiter_, dataLineFields(text, delimiter_));
     }
 
     // The boxes name the first and the longest line as they were split, where they stop.
@@ -273,10 +278,12 @@ class PackedReading {
     std::vector<std::size_t> selected_;
     // The fields of the line at hand, and whether a line of plain decimals may be read as
     // numbers: once the first line has set the table's columns, when no column keeps texts.
-    std::vector<std::string_view> texts_;
+    DataFields texts_;
     std::vector<PlainField> numbers_;
     bool numbersOnly_ = false;
     std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0, longestRow_ = 0;
+    // The data lines with a double quote that the line does not close, and the first one.
+    long openQuoteLines_ = 0, firstOpenQuote_ = 0;
     std::string firstLine_, longestLine_;
     bool started_ = false;
     bool barFailed_ = false;

@@ -92,7 +92,8 @@ struct SplitLine {
     std::string delimiter;
     std::string text;
 };
-// The line of a row of fields split at the delimiter: the fields joined at it.
+// The line of a row of fields split at the delimiter: the fields joined at it, so that it
+// splits into them again.
 SplitLine splitLineOf(std::string_view delimiter, const Value& row);
 // Where another candidate splits the line into more than `fields` fields: which, how many,
 // and that Select guesses the delimiter when the Delimiter field is empty; else nothing.
@@ -133,8 +134,9 @@ inline void noRowsError(std::string_view place) {
 // named without its folder so that the text fits the window, and the lines the title and the
 // labels came from. In red where the graph lacks what the file holds: a labels line of
 // numbers only, a line of blanks that ended the data before lines that hold more (its number
-// and how many were not read), cells beyond a double's range (how many, and the first one's
-// line). Nothing but `before` after a missing file or without a file.
+// and how many were not read), lines with a double quote they do not close (how many, and the
+// first), cells beyond a double's range (how many, and the first one's line). Nothing but
+// `before` after a missing file or without a file.
 void tellReading(const ReadingNote& note, std::string_view before = {});
 // The box of a selection that gave no row of two values, followed by what it refers to.
 inline void noValuesError(std::string_view place = {}) {

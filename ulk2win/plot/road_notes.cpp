@@ -217,6 +217,12 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
                         counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
                         " after it not read");
     }
+    if (note.end.openQuoteLines > 0) {
+        notes.push_back(
+            counted(static_cast<std::size_t>(note.end.openQuoteLines), "line", "lines") +
+            " with a double quote not closed, the first line " +
+            std::to_string(note.end.firstOpenQuote) + ", its field read to the line's end");
+    }
     if (note.farCells > 0) {
         notes.push_back(counted(note.farCells, "cell", "cells") +
                         " beyond the largest number, the first in line " +

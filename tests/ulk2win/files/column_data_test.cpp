@@ -51,6 +51,114 @@ TEST(LineToFields, SplittingRules) {
     EXPECT_EQ(show(fLine2Array("x  y")), show(Array{"x", "y"}));
 }
 
+// A data line's field in double quotes is one field whatever it holds, as spreadsheets write
+// names that hold the delimiter; the texts of a description keep their quotes as written.
+TEST(LineToFields, QuotedFieldsOfDataLines) {
+    struct Case {
+        const char* what;
+        std::string line, delimiter;
+        bool dropEmpty;
+        Array fields;
+        bool closed = true;
+    };
+    const Case cases[] = {
+        {"the delimiter inside quotes",
+         R"(00C,"Union County, Troy Shelton",OH,39.8,-84.1)",
+         ",",
+         false,
+         {"00C", "Union County, Troy Shelton", "OH", "39.8", "-84.1"}},
+        {"a doubled quote is one quote",
+         R"("5"" screen","say ""hi""",3)",
+         ",",
+         false,
+         {R"(5" screen)", R"(say "hi")", "3"}},
+        {"a quote not at a field's start is a character",
+         R"(1,in"fl,2"x,"a)",
+         ",",
+         false,
+         {"1", R"(in"fl)", R"(2"x)", "a"},
+         false},
+        {"a quote not closed runs to the line's end",
+         R"(1,"Union County, Troy,OH,39.8)",
+         ",",
+         false,
+         {"1", "Union County, Troy,OH,39.8"},
+         false},
+        {"a lone quote at the end", "1,\"", ",", false, {"1", ""}, false},
+        {"blanks around the quotes are not part of it",
+         R"(  "a b" , "c" ,d)",
+         ",",
+         false,
+         {"a b", "c", "d"}},
+        {"what follows the closing quote is kept", R"("ab"cd ,e)", ",", false, {"abcd ", "e"}},
+        {"quoted blanks and empty fields", R"("", " ",,"x")", ",", false, {"", " ", "", "x"}},
+        {"an empty quoted field is a field written", R"("",1)", ",", true, {"", "1"}},
+        {"quoted numbers", R"("1.5","-2")", ",", false, {"1.5", "-2"}},
+        {"blanks: a quoted name is one field, runs of blanks one delimiter",
+         R"(1  "New York"   2 "a""b")",
+         " ",
+         false,
+         {"1", "New York", "2", R"(a"b)"}},
+        {"TABs inside quotes", "\"a\tb\"\t\t3", "\t", false, {"a\tb", "", "3"}},
+        {"semicolons with decimal commas",
+         R"("Wien; Nord";1,5)",
+         ";",
+         false,
+         {"Wien; Nord", "1,5"}},
+        {"a delimiter at the end gives no empty field", R"("a",)", ",", false, {"a"}},
+        {"two delimiters at the end give one", R"("a",,)", ",", false, {"a", ""}},
+    };
+    DataFields texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(show(dataLineFields(c.line, c.delimiter, c.dropEmpty)), show(c.fields));
+        EXPECT_EQ(splitDataLine(c.line, c.delimiter, c.dropEmpty, texts), c.closed);
+        Array fromTexts;
+        for (const std::string_view text : texts.texts)
+            fromTexts.push(text);
+        EXPECT_EQ(show(fromTexts), show(c.fields));
+        // The fields joined again split into the same fields.
+        if (!c.dropEmpty && c.closed) {
+            EXPECT_EQ(show(dataLineFields(joinDataFields(c.fields, c.delimiter), c.delimiter)),
+                      show(c.fields));
+        }
+        std::vector<PlainField> numbers;
+        EXPECT_FALSE(plainDecimalFields(c.line, c.delimiter, c.dropEmpty, numbers));
+    }
+    EXPECT_EQ(show(fLine2Array(R"("a,b";"c")", ";")), show(Array{R"("a,b")", R"("c")"}));
+    EXPECT_EQ(show(fLine2Array(R"("a,b",c)", ",")), show(Array{R"("a)", R"(b")", "c"}));
+}
+
+// Without a double quote a data line is split as fLine2Array splits it.
+TEST(LineToFields, DataLinesWithoutQuotesAreSplitAsBefore) {
+    const char* lines[] = {"1  2   3", "  1 2  ", "1, 2,,3 ", "1,2,",  "1,2,,",
+                           " ,1",      "1 ,2",    "1, \t2",   "a;b:c", "1\t\t3",
+                           "\t1\t2",   ",",       "    ",     "",      "abc"};
+    DataFields texts;
+    for (const char* line : lines) {
+        for (const std::string delimiter : {" ", ",", ";", "\t", "<>", ""}) {
+            for (const bool dropEmpty : {true, false}) {
+                SCOPED_TRACE(show(line) + " at " + show(delimiter));
+                const Array fields = fLine2Array(line, delimiter, dropEmpty);
+                EXPECT_EQ(show(dataLineFields(line, delimiter, dropEmpty)), show(fields));
+                EXPECT_TRUE(splitDataLine(line, delimiter, dropEmpty, texts));
+                ASSERT_EQ(texts.texts.size(), fields.size());
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    EXPECT_EQ(texts.texts[i], fields[i + 1].text());
+            }
+        }
+    }
+}
+
+// A title line that is one text in quotes reads as that text; any other line is no such text.
+TEST(LineToFields, ATextInQuotes) {
+    EXPECT_EQ(quotedText(R"(  "Airports, 2020" )"), std::optional<std::string>("Airports, 2020"));
+    EXPECT_EQ(quotedText(R"("say ""hi""")"), std::optional<std::string>(R"(say "hi")"));
+    EXPECT_EQ(quotedText(R"("")"), std::optional<std::string>(""));
+    for (const char* text : {R"("A" and "B")", R"("open)", "plain", R"(a "b")", "", R"("a",)"})
+        EXPECT_EQ(quotedText(text), std::nullopt) << text;
+}
+
 // A line of plain decimals is split and read in one pass: it must give the fields that the
 // split gives, each read as its own text is; any other line is left to the split.
 TEST(LineToFields, PlainDecimalLinesGiveTheFieldsOfTheSplit) {
@@ -83,12 +191,13 @@ TEST(LineToFields, PlainDecimalLinesGiveTheFieldsOfTheSplit) {
         {"1 2", "", false, false},
     };
     std::vector<PlainField> numbers;
-    std::vector<std::string_view> texts;
+    DataFields fields;
+    const std::vector<std::string_view>& texts = fields.texts;
     for (const Case& c : cases) {
         SCOPED_TRACE(show(c.line) + " at " + show(c.delimiter) + (c.dropEmpty ? " drop" : " keep"));
         ASSERT_EQ(plainDecimalFields(c.line, c.delimiter, c.dropEmpty, numbers), c.plain);
         if (!c.plain) continue;
-        splitDataLine(c.line, c.delimiter, c.dropEmpty, texts);
+        splitDataLine(c.line, c.delimiter, c.dropEmpty, fields);
         ASSERT_EQ(numbers.size(), texts.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(numbers[i].empty, texts[i].empty());
@@ -154,6 +263,11 @@ TEST_F(ColumnData, RowTablesFromFiles) {
         {"header only", "a\r\nb\r\n", 5, " ", false, true, {}},
         {"empty file", "", 0, " ", false, true, {}},
         {"blank first data line", "\r\n1 2\r\n", 0, " ", false, true, {}},
+        {"names in quotes that hold the delimiter",
+         "iata,name,lat\r\n00C,\"Union County, Troy Shelton\",39.8\r\n\"0\"\"1\",\"A, "
+         "B\",\"1\"\r\n",
+         1, ",", false, false,
+         Table{Array{"00C", "Union County, Troy Shelton", "39.8"}, Array{"0\"1", "A, B", "1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +314,19 @@ TEST_F(ColumnData, WhereTheDataEnded) {
         }
         EXPECT_EQ(handed, c.dataLines);
     }
+}
+
+// A double quote that opens a field its line does not close: the row keeps the rest of the
+// line as that field, and the reading counts such lines and names the first.
+TEST_F(ColumnData, LinesWithAQuoteTheyDoNotCloseAreCounted) {
+    folder.write("data.txt", "h\r\n1,\"a\",2\r\n3,\"b,4\r\n5,c\"d,6\r\n7,\"e\r\n");
+    DataEnd end;
+    const Array table = fReadFile2ArrayM(folder / "data.txt", 1, ",", false, false, &end);
+    EXPECT_EQ(show(table), show(Table{Array{"1", "a", "2"}, Array{"3", "b,4"},
+                                      Array{"5", "c\"d", "6"}, Array{"7", "e"}}));
+    EXPECT_EQ(end.dataLines, 4);
+    EXPECT_EQ(end.openQuoteLines, 2);
+    EXPECT_EQ(end.firstOpenQuote, 3);
 }
 
 TEST_F(ColumnData, RowsAreArraysOfTheirOwn) {

@@ -8,6 +8,16 @@ namespace {
 const std::string kWrongColumns = "Warning, data error!(Izberi): Wrong column values!";
 const std::string kNoData = "Warning, data error!(Vnesi): Column read, one data!";
 
+// A comma file in the shape airports lists take: codes that start with digits, names in quotes
+// that hold the delimiter, the latitude and longitude last.
+const std::string kAirports =
+    "iata,name,city,state,country,latitude,longitude\r\n"
+    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
+    "00R,Livingston Municipal,Livingston,TX,USA,30.68586111,-95.15872222\r\n"
+    "01G,\"Perry-Warsaw, \"\"North\"\"\",Perry,NY,USA,42.74134667,-78.05208056\r\n"
+    "03D,\"Union County, Troy Shelton\",Memphis,MO,USA,40.44725889,-92.22696056\r\n"
+    "04M,Calhoun County,Pittsboro,MS,USA,33.93011222,-89.34285194\r\n";
+
 class DataFileSetUp : public PlotFormTest {
   protected:
     void SetUp() override {
@@ -115,6 +125,9 @@ TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
          "\t"},
         {"times of day alone", "12:30\r\n12:45\r\n13:05\r\n", ":"},
         {"one column", "5\r\n6\r\n7\r\n", " "},
+        {"names in quotes that hold commas", kAirports, ","},
+        {"names in quotes that hold semicolons, apart by blanks",
+         "\"Wien; Nord\" 1 2\r\n\"Graz\" 3 4\r\n\"Linz; Urfahr\" 5 6\r\n", " "},
         {"comments only: left to the next Select", "# a\r\n# b c\r\n", ""},
     };
     for (const auto& c : cases) {
@@ -123,6 +136,31 @@ TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
         fSuperPlotDelimiter(pod);
         EXPECT_EQ(show(pod[kPlotDelimiter]), show(c.guessed)) << c.what;
     }
+}
+
+// Min,Max and Plot on a comma file with quoted names that hold commas: every row is read with
+// its columns in place, and the scales hold the longitudes and latitudes.
+TEST_F(DataFileSetUp, MinMaxAndPlotReadQuotedNamesThatHoldTheDelimiter) {
+    folder.write("data.dat", kAirports);
+    pod[kPlotDelimiter] = ",";
+    pod[kPlotSkipLines] = "1";
+    pod[kPlotXColumns] = "7";
+    pod[kPlotYColumns] = "6";
+    openForm();
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_EQ(status(), "5 rows read from data.dat");
+    EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({"-96", "30"})");
+    EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"-78", "44"})");
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    const Array points = graph->points.values().array();
+    EXPECT_EQ(points.size(), 5u);
+    for (const Value& row : points) {
+        ASSERT_TRUE(row.isArray());
+        EXPECT_TRUE(row.array()[1].isNumber() && row.array()[2].isNumber()) << show(row);
+    }
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
 // "Select" proposes the X and Y columns of the first line that holds data: comments, blanks in

@@ -94,8 +94,6 @@ TEST_F(DataReading, HeaderTitleAndLabelsLines) {
     }
 }
 
-// A CSV header as statistics packages write it: each name in one pair of double quotes, which
-// the legend shows without them; any other quote stays as it stands.
 // A pipe (a FIFO) can be read only once: the reading of "Min,Max" and that of "Plot" take its
 // title and labels lines on the way to its rows, and lose none of them.
 TEST_F(DataReading, APipeGivesItsTitleLabelsAndEveryRow) {
@@ -149,18 +147,29 @@ TEST_F(DataReading, APipeGivesItsTitleLabelsAndEveryRow) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
-TEST_F(DataReading, LabelsInOnePairOfQuotesLoseThem) {
+// A CSV header as spreadsheets and statistics packages write it: names in double quotes, which
+// the legend shows without them, each label in its column's place however many delimiters the
+// names before it hold; a quote inside a name stays. A title line in quotes loses them too.
+TEST_F(DataReading, QuotedTitleAndLabelsReadAsQuotedFields) {
     folder.write("data.dat",
-                 "\"\",\"MEDV\",\"unemp\" ,\"in\"fl\",\"half,q\",\"\",\"\r\n"
-                 "1,2,3,4,5,6,7,8\r\n");
+                 "  \"Airports, 2020\" \r\n"
+                 "\"\",MEDV,\"unemp\" ,in\"fl,\"half,q\",\"5\"\" screen\",\"\"\r\n"
+                 "1,2,3,4,5,6,7\r\n");
     pod[kPlotDelimiter] = ",";
-    pod[kPlotYColumns] = "2,3,4,5,6,7,8";
-    pod[kPlotReadFromFile] = Array{false, true};
+    pod[kPlotYColumns] = "2,3,4,6,7";
+    pod[kPlotReadFromFile] = Array{true, true};
     Table table;
     ReadingNote note;
     fSuperPlotVnesi(pod, table, &note);
-    EXPECT_EQ(note.labels.value_or("none"), "MEDV,unemp,\"in\"fl\",\"half,q\",,\",");
+    EXPECT_EQ(note.title.value_or("none"), "Airports, 2020");
+    EXPECT_EQ(note.labels.value_or("none"), "MEDV,unemp,in\"fl,5\" screen,,");
+    EXPECT_EQ(show(table), R"({{"1", "2", "3", "4", "5", "6", "7"}})");
     EXPECT_TRUE(service.shown.empty());
+    // A title that is more than one text in quotes stays as it stands.
+    folder.write("data.dat", "\"A\" and \"B\"\r\nx,y\r\n1,2\r\n");
+    ReadingNote again;
+    fSuperPlotVnesi(pod, table, &again);
+    EXPECT_EQ(again.title.value_or("none"), "\"A\" and \"B\"");
 }
 
 TEST_F(DataReading, NoDataGivesItsBox) {

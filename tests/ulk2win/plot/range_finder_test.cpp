@@ -222,7 +222,7 @@ TEST_F(RangeFinder, AColumnWithoutNumbersIsNamedAndItsAxisKeepsItsScale) {
         std::vector<std::string> boxes;
     } cases[] = {
         {"Y cells of quoted texts with a comma",
-         "1,\"1,234.5\"\r\n2,\"2,345.5\"\r\n",
+         "1,\"Paris, 2\"\r\n2,\"Rome, 3\"\r\n",
          "2",
          "X 1 2 0.1, Y a b c",
          {"Warning, data error!(MinMax): Column 2 of " + file +

@@ -215,6 +215,27 @@ TEST_F(RoadNotes, CellsBeyondTheLargestNumberAreCounted) {
     EXPECT_TRUE(statusRed());
 }
 
+// A double quote that opens a field its line does not close makes the rest of the line that
+// field, which leaves the line without the columns after it: Min,Max and Plot tell how many
+// lines and the first one, in red, so that no point is left out unsaid.
+TEST_F(RoadNotes, AQuoteALineDoesNotCloseIsTold) {
+    readNothingFromFile();
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "3";
+    openOn("1,\"a, b\",5\r\n2,\"c, d,6\r\n3,e,7\r\n4,\"f,8\r\n");
+    click(button("Min,Max"));
+    const std::string told =
+        "4 rows read from data.dat; 2 lines with a double quote not closed, the first line 2, "
+        "its field read to the line's end";
+    EXPECT_EQ(status(), told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"4", "7"})");
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_TRUE(statusRed());
+}
+
 // An X column of dates and times is read by the number each starts with, so that every point
 // stands on one vertical line: the status line names the first such cell and what reads it as
 // text. The rows read are the data lines, without the title and labels lines. All of it does
