@@ -1,5 +1,7 @@
 // "Select" and "Min,Max": the data file's delimiter and column lists proposed from its first
 // data lines, the data read, checked and converted, and the range finder, under the busy popup.
+#include <algorithm>
+
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -16,14 +18,62 @@ Array headLines(const Array& aPoda) {
     return fReadArray1(aPoda.get(kPlotDataFile).strOr(""), kHeadLines);
 }
 
-// The column proposal is made from the first line that holds data, as the description's
-// delimiter splits it; none for a file without such a line (or one that cannot be read).
-std::optional<std::string> proposalLine(const Array& aPoda) {
-    const Array lines = headLines(aPoda);
-    const std::optional<std::string_view> line =
-        plot_detail::firstDataLine(plot_detail::dataLinesOf(lines), descriptionDelimiter(aPoda));
-    if (!line) return std::nullopt;
-    return std::string(*line);
+// The lines the column proposal looks at: those of the file's head that hold data and that
+// the description's delimiter splits into as many fields as most of them.
+std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& head) {
+    return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
+}
+
+// The columns, counted from 0, that hold a number in at least one of the lines: for Y, a number
+// and nothing else, so that a code such as "00M" or a name that starts with digits is no
+// number; for X also a date or a time, read by the number it starts with as X is read. Each
+// as the conversion reads it on the axis (a zero is no number on a logarithmic one).
+struct NumberColumns {
+    std::vector<bool> x, y;
+    bool yBeside(std::size_t column) const {
+        for (std::size_t c = 0; c < y.size(); ++c) {
+            if (y[c] && c != column) return true;
+        }
+        return false;
+    }
+};
+
+NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_view>& lines) {
+    const std::string delimiter = descriptionDelimiter(aPoda);
+    const bool logX = plot_detail::flagAt(aPoda, kPlotLog, 1);
+    const bool logY = plot_detail::flagAt(aPoda, kPlotLog, 2);
+    NumberColumns columns;
+    DataFields fields;
+    for (const std::string_view line : lines) {
+        splitDataLine(line, delimiter, false, fields);
+        const std::size_t count = std::max(columns.x.size(), fields.texts.size());
+        columns.x.resize(count);
+        columns.y.resize(count);
+        for (std::size_t c = 0; c < fields.texts.size(); ++c) {
+            const std::string_view text = fields.texts[c];
+            const bool number = plot_detail::numberField(text);
+            double read = 0;
+            using plot_detail::CellNumber;
+            if (number && plot_detail::textCellNumber(text, logY, read) == CellNumber::Number) {
+                columns.y[c] = true;
+            }
+            const CellNumber x = plot_detail::textCellNumber(text, logX, read);
+            if ((number && x == CellNumber::Number) || x == CellNumber::DateStart) {
+                columns.x[c] = true;
+            }
+        }
+    }
+    return columns;
+}
+
+// The X column of the proposal, counted from 0: the first column, when it holds numbers or is
+// read as text; else the first that holds numbers beside a Y column that does; else the first.
+std::size_t proposedX(const Array& aPoda, const NumberColumns& columns) {
+    if (plot_detail::flagAt(aPoda, kPlotXAsString) || columns.x.empty() || columns.x[0]) return 0;
+    for (std::size_t c = 0; c < columns.x.size(); ++c) {
+        if (columns.x[c] && columns.yBeside(c)) return c;
+    }
+    return 0;
 }
 
 // The busy popup, open while the data are read and the ranges found, and closed on every
@@ -67,14 +117,25 @@ void fSuperPlotDelimiter(Array aPoda) {
 }
 
 void fSuperPlotStolpAzur(Array aPoda) {
-    const std::optional<std::string> line = proposalLine(aPoda);
-    if (!line) return;
+    const Array head = headLines(aPoda);
+    const std::vector<std::string_view> lines = proposalLines(aPoda, head);
+    if (lines.empty()) return;
     const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
-    aPoda[kPlotXColumns] = "1" + delimiter;
-    const std::size_t fields = dataLineFields(*line, descriptionDelimiter(aPoda), true).size();
+    const NumberColumns numbers = numberColumns(aPoda, lines);
+    const std::size_t x = proposedX(aPoda, numbers);
     std::string yColumns;
-    for (std::size_t k = 2; k <= fields; ++k)
-        yColumns += std::to_string(k) + delimiter;
+    for (std::size_t c = 0; c < numbers.y.size(); ++c) {
+        if (numbers.y[c] && c != x) yColumns += std::to_string(c + 1) + delimiter;
+    }
+    if (yColumns.empty()) {
+        // Nothing beside X holds a number: the columns of the first line, which the boxes of
+        // the reading then tell to hold none.
+        const std::size_t fields =
+            dataLineFields(lines.front(), descriptionDelimiter(aPoda), true).size();
+        for (std::size_t k = 2; k <= fields; ++k)
+            yColumns += std::to_string(k) + delimiter;
+    }
+    aPoda[kPlotXColumns] = std::to_string(x + 1) + delimiter;
     aPoda[kPlotYColumns] = yColumns;
 }
 

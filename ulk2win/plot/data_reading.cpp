@@ -34,35 +34,6 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
     return labels;
 }
 
-// Whether a field is a number and nothing else: a sign, digits with at most one decimal point
-// among them, and an exponent after E, e, D or d, blanks around them.
-bool numberField(std::string_view field) {
-    const std::string text = ALLTRIM(field);
-    std::size_t at = 0;
-    const auto sign = [&] {
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    };
-    const auto digits = [&] {
-        const std::size_t from = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
-        return at - from;
-    };
-    sign();
-    std::size_t mantissa = digits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return false;
-    if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
-        ++at;
-        sign();
-        if (digits() == 0) return false;
-    }
-    return at == text.size();
-}
-
 // Whether the Y columns of a labels line, those it has, hold numbers and nothing else: a data
 // line rather than one of labels. The X column does not count: a file's X column may hold a
 // date or a name in its data lines as well.
@@ -74,7 +45,7 @@ bool numbersOnly(const Array& aPoda, std::string_view line, std::string_view del
     for (const Value& column : yColumns) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
-        if (!numberField(fields[c].text())) return false;
+        if (!plot_detail::numberField(fields[c].text())) return false;
         any = true;
     }
     return any;
@@ -128,6 +99,33 @@ void selectRowsInPlace(Array& aXYval, const Array& aSelect) {
 }  // namespace
 
 namespace plot_detail {
+
+bool numberField(std::string_view field) {
+    const std::string text = ALLTRIM(field);
+    std::size_t at = 0;
+    const auto sign = [&] {
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    };
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - from;
+    };
+    sign();
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
+        ++at;
+        sign();
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
 
 void dataError(std::string_view text, std::string_view tag) {
     fConfirm(text, std::string(kDataError) + std::string(tag), kIconStop, kButtonsOk);

@@ -98,11 +98,16 @@ std::vector<std::string_view> dataLinesOf(const Array& lines) {
     return digits.empty() ? kept : digits;
 }
 
-std::optional<std::string_view> firstDataLine(const std::vector<std::string_view>& lines,
-                                              std::string_view delimiter) {
-    if (lines.empty()) return std::nullopt;
+std::vector<std::string_view> alikeDataLines(const std::vector<std::string_view>& lines,
+                                             std::string_view delimiter) {
+    if (lines.empty()) return {};
     const Alike most = mostAlike(lines, delimiter);
-    return most.lines == 0 ? lines.front() : most.first;
+    if (most.lines == 0) return {lines.front()};
+    std::vector<std::string_view> alike;
+    for (const std::string_view line : lines) {
+        if (fieldCount(line, delimiter) == most.fields) alike.push_back(line);
+    }
+    return alike;
 }
 
 std::string shownDelimiter(std::string_view delimiter) {

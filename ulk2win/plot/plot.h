@@ -323,12 +323,16 @@ Ref<XbpDialog> fSuperPlotAdvanced(const Ref<XbpWindow>& oOw, std::string_view cT
 // the range finder, which writes the scales and rebuilds the form in oDlg. A failed check
 // shows "Wrong column values!" and rebuilds the form with what the description now holds.
 void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol);
-// A delimiter of no characters (or none) takes the guess from the data file's third line (its
-// last when it has fewer); a file without lines leaves it as it is.
+// A delimiter of no characters (or none) takes the guess from the data lines of the file's
+// head: the one that splits most of them alike, fields in double quotes read whole; a file
+// without data lines leaves it as it is.
 void fSuperPlotDelimiter(Array aPoda);
-// The column lists proposed from the data file's third line (its last when it has fewer): X
-// "1" and Y every further field's number, each followed by the delimiter. A file without lines
-// leaves both as they are.
+// The column lists proposed from the data lines of the file's head that the delimiter splits
+// alike, each column number followed by the delimiter: as Y the columns that hold a number
+// there, as X the first column when it holds numbers, dates or times or X is read as text,
+// else the first that holds numbers beside a Y column; where nothing beside X holds a number,
+// X 1 and Y every further field of the first such line. A file without data lines leaves both
+// as they are.
 void fSuperPlotStolpAzur(Array aPoda);
 
 // The axis ranges of a converted row table, with the number of cells each was found from and

@@ -75,11 +75,14 @@ std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& l
 // The lines of a file's head that hold data: no blank or comment line, and where some hold a
 // digit, only those (a header of names is no data).
 std::vector<std::string_view> dataLinesOf(const Array& lines);
-// The first of those lines that the delimiter splits into as many fields as most of them do,
-// passing over a title among them; the first of them where it splits none into two fields or
-// more; none for no lines.
-std::optional<std::string_view> firstDataLine(const std::vector<std::string_view>& lines,
-                                              std::string_view delimiter);
+// Those of these lines that the delimiter splits into as many fields as most of them do,
+// passing over a title among them, in order; the first of them alone where it splits none into
+// two fields or more; none for no lines.
+std::vector<std::string_view> alikeDataLines(const std::vector<std::string_view>& lines,
+                                             std::string_view delimiter);
+// Whether a field is a number and nothing else: a sign, digits with at most one decimal point
+// among them, and an exponent after E, e, D or d, blanks around them.
+bool numberField(std::string_view field);
 // The Delimiter field's text for a delimiter: a TAB and a blank by name, any other as it is;
 // and the delimiter that a text typed there stands for.
 std::string shownDelimiter(std::string_view delimiter);

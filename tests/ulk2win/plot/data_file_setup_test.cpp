@@ -63,7 +63,7 @@ TEST_F(DataFileSetUp, TheDelimiterAndTheColumnsAreProposedFromTheFirstDataLine) 
         {"comments above IP ranges with a country",
          "# Last updated based on February 7 2023\r\n# unzip a.zip ; cat blocks\r\n"
          "16777216,16777471,AU\r\n16777472,16778239,CN\r\n",
-         "", "3", ",", "1,", "2,3,"},
+         "", "3", ",", "1,", "2,"},
         {"a file without lines changes nothing", "", "", "0", "", "7", "8"},
         {"comments alone change nothing", "# a\r\n# b; c\r\n", "", "0", "", "7", "8"},
     };
@@ -138,18 +138,83 @@ TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
     }
 }
 
-// Min,Max and Plot on a comma file with quoted names that hold commas: every row is read with
-// its columns in place, and the scales hold the longitudes and latitudes.
-TEST_F(DataFileSetUp, MinMaxAndPlotReadQuotedNamesThatHoldTheDelimiter) {
+// "Select" proposes as X and Y only columns that hold numbers in the data lines it looks at, so
+// that the reading that follows has no column without a number to tell of; X may hold dates
+// or times, which X reads by the number they start with, or texts where X is read as text.
+TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
+    const struct {
+        const char* what;
+        std::string data;
+        bool xAsText;
+        bool logY;
+        const char* xColumns;
+        const char* yColumns;
+    } cases[] = {
+        {"codes and names before the numbers", kAirports, false, false, "6,", "7,"},
+        {"the same with X read as text", kAirports, true, false, "1,", "6,7,"},
+        {"numbers before names",
+         "zip_code,latitude,longitude,city,state,county\r\n"
+         "00501,40.922326,-72.637078,Holtsville,NY,Suffolk\r\n"
+         "00544,40.922326,-72.637078,Holtsville,NY,Suffolk\r\n",
+         false, false, "1,", "2,3,"},
+        {"dates in X, a text after the numbers",
+         "date,precipitation,temp_max,weather\r\n2012-01-01,0.0,12.8,drizzle\r\n"
+         "2012-01-02,10.9,10.6,rain\r\n",
+         false, false, "1,", "2,3,"},
+        {"times of day in X", "12:30,5,x\r\n12:45,6,y\r\n", false, false, "1,", "2,"},
+        {"gaps and a text among the numbers", "1,,a\r\n2,n/a,b\r\n3,7,c\r\n", false, false, "1,",
+         "2,"},
+        {"names before one column of numbers", "Paris,3\r\nRome,4\r\n", false, false, "1,", "2,"},
+        {"teams and ranks apart by blanks",
+         "Gonzaga 1 34.5 West\r\nBaylor 2 31.2 South\r\nIllinois 3 29.8 Midwest\r\n", false, false,
+         "2 ", "3 "},
+        {"zeros only on a logarithmic Y axis", "1,0,5\r\n2,0,6\r\n", false, true, "1,", "3,"},
+        {"no numbers at all: the columns of the line", "a,b,c\r\nd,e,f\r\n", false, false, "1,",
+         "2,3,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = "";
+        pod[kPlotXAsString] = c.xAsText;
+        pod[kPlotLog] = Array{false, c.logY};
+        fSuperPlotDelimiter(pod);
+        fSuperPlotStolpAzur(pod);
+        EXPECT_EQ(show(pod[kPlotXColumns]), show(c.xColumns));
+        EXPECT_EQ(show(pod[kPlotYColumns]), show(c.yColumns));
+    }
+}
+
+// Select on a comma file with quoted names that hold commas: every row is read with its
+// columns in place, the scales hold the latitudes and longitudes, and no box tells of columns
+// without numbers; Plot draws every point of the one curve.
+TEST_F(DataFileSetUp, SelectAndPlotReadQuotedNamesThatHoldTheDelimiter) {
     folder.write("data.dat", kAirports);
-    pod[kPlotDelimiter] = ",";
+    pod[kPlotDataFile] = "";
+    pod[kPlotDelimiter] = "";
     pod[kPlotSkipLines] = "1";
-    pod[kPlotXColumns] = "7";
-    pod[kPlotYColumns] = "6";
     openForm();
+    service.files = {dataFile()};
+    click(button("Select"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_EQ(text(beside("Delimiter:")), ",");
+    EXPECT_EQ(text(beside("X column:")), "6,");
+    EXPECT_EQ(text(beside("Y column:")), "7,");
+    EXPECT_EQ(status(), "5 rows read from data.dat");
+    // Plot right after Select: the one curve proposed, every point of it drawn, no box.
+    {
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        const Array points = graph->points.values().array();
+        ASSERT_EQ(points.size(), 5u);
+        EXPECT_EQ(points[1].array().size(), 2u) << "X and one curve";
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    }
+    // The user's columns: longitude along X, latitude up Y.
+    retype(beside("X column:"), "7");
+    retype(beside("Y column:"), "6");
     click(button("Min,Max"));
     EXPECT_EQ(service.boxes(), std::vector<std::string>{});
-    EXPECT_EQ(status(), "5 rows read from data.dat");
     EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({"-96", "30"})");
     EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"-78", "44"})");
     const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
