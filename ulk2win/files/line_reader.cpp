@@ -218,9 +218,10 @@ void keepWholeCharacters(std::string& head, std::string& tail) {
     tail.erase(0, tailStart);
 }
 
-// Tells that the file is there and was not read, so that no one takes it for empty.
+// Tells that the file is there and was not read, so that no one takes it for empty. The text
+// names the file as well as the title, which no title bar shows without a window manager.
 std::nullopt_t tellUnread(std::string_view cFile, std::string_view what) {
-    fConfirm(what, cFile, kIconStop, kButtonsOk);
+    fConfirm(std::string(what) + std::string(cFile), cFile, kIconStop, kButtonsOk);
     return std::nullopt;
 }
 

@@ -262,7 +262,7 @@ TEST_F(BigFile, UnreadableFileGivesABoxAndNoText) {
     }
     EXPECT_FALSE(text);
     ASSERT_EQ(service.shown.size(), 1u);
-    EXPECT_EQ(service.shown[0].text, " Error, not possible to open file! ");
+    EXPECT_EQ(service.shown[0].text, " Error, not possible to open file! " + folder / "none.txt");
     EXPECT_EQ(service.shown[0].title, folder / "none.txt");
     EXPECT_EQ(service.shown[0].icon, kIconStop);
 }
@@ -274,7 +274,7 @@ TEST_F(BigFile, AReadThatFailsGivesABoxAndNoText) {
     if (!FILEEXISTS(failing)) GTEST_SKIP() << "no " << failing << " here";
     EXPECT_FALSE(fReadBigFile(failing, 1000));
     ASSERT_EQ(service.shown.size(), 1u);
-    EXPECT_EQ(service.shown[0].text, " Error, not possible to read file! ");
+    EXPECT_EQ(service.shown[0].text, " Error, not possible to read file! " + failing);
     EXPECT_EQ(service.shown[0].title, failing);
     EXPECT_EQ(service.shown[0].icon, kIconStop);
     EXPECT_EQ(status(), "");

@@ -773,7 +773,7 @@ TEST_F(DescriptionForm, ViewOfADataFileThatCannotBeReadSaysSoAndCannotSave) {
         click(button("View"));
     }
     EXPECT_EQ(service.boxes(),
-              std::vector<std::string>{data + ":  Error, not possible to open file! "});
+              std::vector<std::string>{data + ":  Error, not possible to open file! " + data});
     const Ref<XbpDialog> viewer = viewerOf(data);
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewerText(viewer), "");

@@ -293,7 +293,7 @@ TEST_F(TextViewer, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
         viewer = view("locked.dat");
     }
     ASSERT_EQ(service.boxes(),
-              std::vector<std::string>{locked + ":  Error, not possible to open file! "});
+              std::vector<std::string>{locked + ":  Error, not possible to open file! " + locked});
     EXPECT_EQ(service.shown.back().icon, kIconStop);
     EXPECT_EQ(shownText(viewer), "");
     EXPECT_FALSE(button(viewer, 0)->isEnabled());
