@@ -141,6 +141,16 @@ done
 [ "$answered" -gt 0 ] || fail "Min,Max on an empty file showed no box"
 shown "^Working\.\.\.$" >/dev/null && fail "the busy popup stayed after the boxes"
 
+# Plot with scales no axis can be drawn on: a box tells why, Enter answers it, and no graph
+# window opens.
+plot_refused() {
+    click "$plotX" "$plotY"
+    await_shown "^Warning, data error!\(Plot\)$" "Plot with $1 showed no box" >/dev/null
+    shown "^No scale$" >/dev/null && fail "Plot with $1 opened a graph window"
+    xdotool key Return
+    await_gone "^Warning, data error!" "Enter did not answer the box of Plot with $1"
+}
+
 # Scales whose increments are empty: a box names them, and no graph window opens.
 name_data_file three.dat
 type_into "$titleX" "$titleY" "No scale"
@@ -150,30 +160,18 @@ type_into "$scaleX" "$stepY" ""
 type_into "$scaleY" "$fromY" 0
 type_into "$scaleY" "$toY" 5
 type_into "$scaleY" "$stepY" ""
-click "$plotX" "$plotY"
-await_shown "^Warning, data error!\(Plot\)$" "Plot with empty increments showed no box" >/dev/null
-shown "^No scale$" >/dev/null && fail "Plot with empty increments opened a graph window"
-xdotool key Return
-await_gone "^Warning, data error!" "Enter did not answer the box of the empty increments"
+plot_refused "empty increments"
 
 # Increments of 0, which no axis can be drawn with, and X From above X To: the box names them,
 # and no graph window opens.
 type_into "$scaleX" "$stepY" 0
 type_into "$scaleY" "$stepY" 0
-click "$plotX" "$plotY"
-await_shown "^Warning, data error!\(Plot\)$" "Plot with increments of 0 showed no box" >/dev/null
-shown "^No scale$" >/dev/null && fail "Plot with increments of 0 opened a graph window"
-xdotool key Return
-await_gone "^Warning, data error!" "Enter did not answer the box of the increments of 0"
+plot_refused "increments of 0"
 type_into "$scaleX" "$fromY" 3
 type_into "$scaleX" "$toY" 1
 type_into "$scaleX" "$stepY" 1
 type_into "$scaleY" "$stepY" 1
-click "$plotX" "$plotY"
-await_shown "^Warning, data error!\(Plot\)$" "Plot with a reversed scale showed no box" >/dev/null
-shown "^No scale$" >/dev/null && fail "Plot with a reversed scale opened a graph window"
-xdotool key Return
-await_gone "^Warning, data error!" "Enter did not answer the box of the reversed scale"
+plot_refused "a reversed scale"
 type_into "$scaleX" "$fromY" 1
 type_into "$scaleX" "$toY" 3
 

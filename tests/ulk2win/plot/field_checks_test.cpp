@@ -26,24 +26,6 @@ class FieldChecks : public PlotFormTest {
         PlotFormTest::TearDown();
     }
 
-    static std::vector<Ref<XbpDialog>> graphs() {
-        std::vector<Ref<XbpDialog>> windows;
-        for (const Ref<XbpWindow>& child : AppDesktop()->childList())
-            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow()) windows.push_back(d);
-        return windows;
-    }
-    void closeGraphs() {
-        for (const Ref<XbpDialog>& window : graphs())
-            PostAppEvent(kEventClose, {}, {}, window);
-        dispatchAll();
-    }
-    // "Plot" pressed: whether a graph window opened; it is closed again.
-    bool plotted() {
-        click(button("Plot"));
-        const bool opened = !graphs().empty();
-        closeGraphs();
-        return opened;
-    }
     // The boxes of "Plot", then those of "Print", each after the other's are forgotten.
     std::vector<std::string> plotThenPrintBoxes() {
         service.shown.clear();

@@ -120,6 +120,27 @@ class PlotFormTest : public MainWindowTest {
         return fields[n - 1];
     }
 
+    // The graph windows open: every dialog of the desktop but the main window.
+    static std::vector<Ref<XbpDialog>> graphs() {
+        std::vector<Ref<XbpDialog>> windows;
+        for (const Ref<XbpWindow>& child : AppDesktop()->childList())
+            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow()) windows.push_back(d);
+        return windows;
+    }
+    // As the user closes them, with the close box.
+    void closeGraphs() {
+        for (const Ref<XbpDialog>& window : graphs())
+            PostAppEvent(kEventClose, {}, {}, window);
+        dispatchAll();
+    }
+    // "Plot" pressed: whether a graph window opened; it is closed again.
+    bool plotted() {
+        click(button("Plot"));
+        const bool opened = !graphs().empty();
+        closeGraphs();
+        return opened;
+    }
+
     void click(const Ref<XbpWindow>& control) {
         ASSERT_TRUE(control);
         QTest::mouseClick(control->widget(), Qt::LeftButton, {}, hitPoint(control->widget()));

@@ -31,25 +31,6 @@ class RoadNotes : public PlotFormTest {
     }
     void readNothingFromFile() { pod[kPlotReadFromFile] = Array{false, false}; }
 
-    static std::vector<Ref<XbpDialog>> graphs() {
-        std::vector<Ref<XbpDialog>> windows;
-        for (const Ref<XbpWindow>& child : AppDesktop()->childList())
-            if (auto d = refCast<XbpDialog>(child); d && d != mainWindow()) windows.push_back(d);
-        return windows;
-    }
-    // As the user closes them, with the close box.
-    void closeGraphs() {
-        for (const Ref<XbpDialog>& window : graphs())
-            PostAppEvent(kEventClose, {}, {}, window);
-        dispatchAll();
-    }
-    // "Plot" pressed: whether a graph window opened; it is closed again.
-    bool plotted() {
-        click(button("Plot"));
-        const bool opened = !graphs().empty();
-        closeGraphs();
-        return opened;
-    }
     bool statusRed() const { return statusColour() == fColorPretvorba("R", 0); }
     // Whether the status line's text, or the start of it, fits its width, in its own font.
     static bool statusFits(std::string_view start = {}) {
