@@ -100,7 +100,7 @@ void selectRowsInPlace(Array& aXYval, const Array& aSelect) {
 
 namespace plot_detail {
 
-bool numberField(std::string_view field) {
+bool numberField(std::string_view field, std::string_view exponents) {
     const std::string text = ALLTRIM(field);
     std::size_t at = 0;
     const auto sign = [&] {
@@ -119,7 +119,7 @@ bool numberField(std::string_view field) {
         mantissa += digits();
     }
     if (mantissa == 0) return false;
-    if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
+    if (at < text.size() && exponents.find(text[at]) != std::string_view::npos) {
         ++at;
         sign();
         if (digits() == 0) return false;

@@ -25,35 +25,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::size_t digitsFrom(std::string_view text, std::size_t at) {
-    while (at < text.size() && isDigit(text[at]))
-        ++at;
-    return at;
-}
-
-// A sign, digits with at most one decimal point among them, an exponent after E or e, blanks
-// around them, and nothing else: what the axes read whole. "5abc" would be read as 5.
+// What the axes read whole: "5abc" would be read as 5, and an exponent only after E or e.
 bool isScaleNumber(std::string_view text) {
-    text = trimmed(text);
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t whole = digitsFrom(text, at);
-    std::size_t digits = whole - at;
-    at = whole;
-    if (at < text.size() && text[at] == '.') {
-        const std::size_t fraction = digitsFrom(text, at + 1);
-        digits += fraction - at - 1;
-        at = fraction;
-    }
-    if (digits == 0) return false;
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        const std::size_t exponent = digitsFrom(text, at);
-        if (exponent == at) return false;
-        at = exponent;
-    }
-    return at == text.size();
+    return plot_detail::numberField(text, "Ee");
 }
 
 // Appended piece by piece, which g++ 12 at -O3 does not take for an oversized copy.

@@ -81,8 +81,8 @@ std::vector<std::string_view> dataLinesOf(const Array& lines);
 std::vector<std::string_view> alikeDataLines(const std::vector<std::string_view>& lines,
                                              std::string_view delimiter);
 // Whether a field is a number and nothing else: a sign, digits with at most one decimal point
-// among them, and an exponent after E, e, D or d, blanks around them.
-bool numberField(std::string_view field);
+// among them, and an exponent after one of `exponents`, blanks around them.
+bool numberField(std::string_view field, std::string_view exponents = "EeDd");
 // The Delimiter field's text for a delimiter: a TAB and a blank by name, any other as it is;
 // and the delimiter that a text typed there stands for.
 std::string shownDelimiter(std::string_view delimiter);
