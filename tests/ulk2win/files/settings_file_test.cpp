@@ -357,6 +357,9 @@ TEST_F(SettingsFile, OneEncodingPerFileThatReadsBackAsTheSameLetters) {
          {typed, "\xc4\x8d\xc5\xa1\xc5\xbe.dat"},
          "\xc4\x8d\xc5\xa1\xc5\xbe \xc3\xbc.dat\r\n\xc4\x8d\xc5\xa1\xc5\xbe.dat\r\n"},
         {"ASCII", {"a.dat", true}, "a.dat\r\n.T.       \r\n"},
+        {"a byte without a letter beside a letter beyond the code page",
+         {"a\x90z.dat", "数据.dat"},
+         "a\x90z.dat\r\n数据.dat\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,7 +373,11 @@ TEST_F(SettingsFile, OneEncodingPerFileThatReadsBackAsTheSameLetters) {
         for (std::size_t k = 1; k <= read.size(); ++k) {
             if (!read[k].isText()) continue;
             EXPECT_EQ(toUtf8(read[k].text()), toUtf8(c.texts[k].text())) << k;
-            EXPECT_EQ(read[k].text(), fromUtf8(toUtf8(read[k].text()))) << "held as typed";
+            if (isValidUtf8(c.texts[k].text())) {
+                EXPECT_EQ(read[k].text(), fromUtf8(toUtf8(read[k].text()))) << "held as typed";
+            } else {
+                EXPECT_EQ(read[k].text(), c.texts[k].text()) << "code page bytes kept";
+            }
         }
     }
 }
