@@ -69,6 +69,8 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
                           "(Plot.3)")) {
         return std::nullopt;
     }
+    // After the look for numbers: a bound beyond a double's range is a gap, yet its column
+    // holds the number it was made from.
     if (uncertainty) fSuperPlotNapaka(table);
     return GraphTables{table, *lower, table[1].array().size() - 1, note};
 }

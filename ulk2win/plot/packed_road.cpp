@@ -214,13 +214,15 @@ class PackedReading {
         const std::size_t cells = std::min(length, row_.size());
         for (std::size_t c = 0; c < row_.size(); ++c)
             row_[c] = c < cells ? cell(c, fields, selected_[c]) : PackedCell::gap();
+        if (numberless_ != 0) markNumbers(row_);
         addBounds(row_);
         table_->addRow(row_);
-        if (numberless_ != 0) markNumbers(row_);
     }
 
-    // The columns of the table that hold a number in the row; after the first rows of most
-    // files every column does, and no row is looked at any more.
+    // The columns of the table that hold a number in the row as its cells read, before the
+    // bounds: a bound beyond a double's range leaves a gap, yet its column holds the number it
+    // was made from. After the first rows of most files every column holds one, and no row is
+    // looked at any more.
     void markNumbers(const std::vector<PackedCell>& row) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (hasNumber_[c] || !row[c].isNumber()) continue;
@@ -249,14 +251,14 @@ class PackedReading {
             row_[c] = cell(c, fields, selected_[c + 1]);
         bar_ = row_;
         bar_[0] = cell(0, fields, selected_[1]);
-        addBounds(row_);
-        addBounds(bar_);
-        table_->addRow(row_);
-        table_->addRow(bar_);
         if (numberless_ != 0) {
             markNumbers(row_);
             markNumbers(bar_);
         }
+        addBounds(row_);
+        addBounds(bar_);
+        table_->addRow(row_);
+        table_->addRow(bar_);
     }
 
     // The uncertainty triples after X become value, upper bound and lower bound, where all

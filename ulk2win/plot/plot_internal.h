@@ -175,7 +175,8 @@ struct PackedOutcome {
     std::shared_ptr<const PackedTable> table;
     std::string place;    // what the boxes of the step where the road stops refer to
     ReadingNote reading;  // what the reading of the data file tells
-    // Whether each column of the table holds a number in some row.
+    // Whether each column of the table holds a number in some row, as its cells read before
+    // the uncertainty bounds.
     std::vector<bool> numbers;
 };
 // The packed table of a graph that is no double graph, read from its data file with the

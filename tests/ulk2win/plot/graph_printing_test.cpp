@@ -241,6 +241,18 @@ TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {
     }
 }
 
+// An uncertainty whose upper bound lies beyond a double's range leaves the bound a gap, and its
+// column still holds the number it was read from: no box says that it holds none.
+TEST_F(GraphPrinting, ABoundBeyondADoubleLeavesItsColumnANumber) {
+    folder.write("lines.dat", "0,1e308,1e308,1\r\n");
+    pod[kPlotYColumns] = "2,3,4";
+    pod[kPlotUncertainty] = true;
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_TRUE(printerDialog());
+}
+
 // The preview draws from the copies of the last Print: later edits show only after the next.
 TEST_F(GraphPrinting, ThePreviewShowsTheGraphAsItWasWhenPrintWasPressed) {
     fSuperPlotPrint(pod, formTable);

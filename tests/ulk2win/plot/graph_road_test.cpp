@@ -395,6 +395,43 @@ TEST_F(GraphRoad, ValuesBeyondADoubleAreGapsInBothRoads) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
+// A column whose only number gives an upper bound beyond a double's range still holds that
+// number: the bound's gap is no reason for a box saying the column holds none, on either road,
+// for rows and for histogram bars alike.
+TEST_F(GraphRoad, ABoundBeyondADoubleLeavesItsColumnANumber) {
+    const struct {
+        const char* what;
+        const char* data;
+        const char* xColumns;
+        const char* yColumns;
+        const char* points;
+    } cases[] = {
+        {"rows", "1,1e308,1e308,1\r\n", "1", "2,3,4", "{{1, 1e+308, NIL, 1e+308}}"},
+        {"the value's column as its own uncertainty", "1,1e308,1\r\n", "1", "2,2,3",
+         "{{1, 1e+308, NIL, 1e+308}}"},
+        {"histogram bars", "0,1,1e308,1e308,1\r\n", "1,2", "3,4,5",
+         "{{0, 1e+308, NIL, 1e+308}, {1, 1e+308, NIL, 1e+308}}"},
+    };
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotUncertainty] = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotXColumns] = c.xColumns;
+        pod[kPlotYColumns] = c.yColumns;
+        for (const bool packed : {false, true}) {
+            SCOPED_TRACE(packed ? "packed" : "values");
+            service.shown.clear();
+            const std::optional<plot_detail::GraphTables> tables =
+                packed ? plot_detail::packedTables(pod.clone(), true)
+                       : plot_detail::valueTables(pod.clone(), true);
+            EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+            ASSERT_TRUE(tables);
+            EXPECT_EQ(show(tables->points.values()), c.points);
+        }
+    }
+}
+
 TEST_F(GraphRoad, WhereTheRowsCameFrom) {
     folder.write("data.dat", "a,a,a\r\nb,b,b\r\nc,c,c\r\nd,d,d\r\n1,2,3\r\n4,5,6\r\n");
     struct {
