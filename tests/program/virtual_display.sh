@@ -14,6 +14,7 @@ patience=${VANTOR_PATIENCE:-180}
 # does not end on being asked is killed after a while.
 cleanup() {
     set +e
+    trap - ERR
     local pids=($app $manager $xvfb) killer
     [ ${#pids[@]} -gt 0 ] || { rm -rf "$tmp"; return; }
     kill "${pids[@]}" 2>/dev/null
@@ -25,6 +26,10 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A step that fails without a message of its own still says which it was, with a picture of the
+# screen, also inside the functions here and the command substitutions.
+set -E
+trap 'fail "${BASH_SOURCE[0]##*/}, line $LINENO: $BASH_COMMAND"' ERR
 fail() {
     echo "FAILED: $*" >&2
     [ -n "${DISPLAY:-}" ] && import -window root "$tmp/screen.png" 2>/dev/null &&
