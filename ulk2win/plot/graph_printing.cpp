@@ -241,15 +241,8 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
         }
         return;
     }
-    if (plot_detail::numberlessRefused(
-            aPoda, note,
-            plot_detail::columnsWithNumbers(*lower, plot_detail::columnsWithNumbers(table)),
-            "(Print.3)")) {
+    if (!plot_detail::boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Print.3)"))
         return;
-    }
-    // After the look for numbers: a bound beyond a double's range is a gap, yet its column
-    // holds the number it was made from.
-    if (uncertainty) fSuperPlotNapaka(table);
     const double pages =
         flagAt(aPoda, kPlotPrintCurvesSeparately)
             ? static_cast<double>(std::max<std::size_t>(1, curveCount(table, layoutOf(aPoda))))

@@ -29,6 +29,15 @@ bool plot_detail::numberlessRefused(const Array& aPoda, const ReadingNote& note,
     return nothingToDraw(aPoda, numbers);
 }
 
+bool plot_detail::boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array& table,
+                                          const Array& lower, bool uncertainty,
+                                          std::string_view tag) {
+    if (numberlessRefused(aPoda, note, columnsWithNumbers(lower, columnsWithNumbers(table)), tag))
+        return false;
+    if (uncertainty) fSuperPlotNapaka(table);
+    return true;
+}
+
 std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aPoda,
                                                                  bool uncertainty) {
     Array table;
@@ -65,13 +74,8 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
         if (barless.empty()) noValuesError(valuesPlace(note, order, firstFields, first));
         return std::nullopt;
     }
-    if (numberlessRefused(aPoda, note, columnsWithNumbers(*lower, columnsWithNumbers(table)),
-                          "(Plot.3)")) {
+    if (!boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Plot.3)"))
         return std::nullopt;
-    }
-    // After the look for numbers: a bound beyond a double's range is a gap, yet its column
-    // holds the number it was made from.
-    if (uncertainty) fSuperPlotNapaka(table);
     return GraphTables{table, *lower, table[1].array().size() - 1, note};
 }
 

@@ -217,6 +217,12 @@ std::vector<bool> columnsWithNumbers(const Array& table, std::vector<bool> numbe
 // with the step's tag; true when nothing is left to draw.
 bool numberlessRefused(const Array& aPoda, const ReadingNote& note,
                        const std::vector<bool>& numbers, std::string_view tag);
+// The box of numberlessRefused for a table of values as read and its lower bounds; where
+// something is left to draw, the table then takes its uncertainty bounds (when `uncertainty`)
+// and the answer is true. The numbers are looked for first: a bound beyond a double's range is
+// a gap, yet its column holds the number it was made from.
+bool boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array& table,
+                             const Array& lower, bool uncertainty, std::string_view tag);
 // The sentences of a box that tell the columns without a number, one for each kind of axis,
 // with the data lines read (`lines` of them after `header`) and the file.
 std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
