@@ -124,9 +124,10 @@ std::optional<std::string> inCodePage(std::string_view text) {
 // letters to write, so it keeps its bytes, which a reader takes back as they were, for a line
 // that is no UTF-8 reads as code page 1250.
 std::optional<std::string> inUtf8(std::string_view text) {
-    const bool byteWithoutCharacter = std::ranges::any_of(
-        text, [](char c) { return cp1250ToUnicode(static_cast<unsigned char>(c)) == u'\uFFFD'; });
-    if (byteWithoutCharacter && !isValidUtf8(text)) return std::string(text);
+    const auto withoutCharacter = [](char c) {
+        return cp1250ToUnicode(static_cast<unsigned char>(c)) == u'\uFFFD';
+    };
+    if (!isValidUtf8(text) && std::ranges::any_of(text, withoutCharacter)) return std::string(text);
     return toUtf8(text);
 }
 
