@@ -78,17 +78,6 @@ open_form() {
     wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened no form"
 }
 
-# Answers the file dialog of that title with a whole path typed into its name field.
-answer_file_dialog() {
-    local dialog
-    dialog=$(await_shown "^$1\$" "no file dialog \"$1\"")
-    wait_until focused "$dialog" || fail "the file dialog \"$1\" has no focus"
-    keys type "$2"
-    xdotool key Return
-    await_gone "^$1\$" "the file dialog \"$1\" took no name"
-}
-focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || [ -z "$wm" ]; }
-
 no_box() { ! shown "Warning" >/dev/null; }
 # Whether a text of a description file is that name: in UTF-8, or in code page 1250 where that
 # reads back as the same letters.
@@ -116,7 +105,7 @@ open_form
 # from its first line.
 main_picture "$tmp/before.png" || fail "no picture of the form"
 click "$selectX" "$selectY"
-answer_file_dialog "Data file, select:" "$picked"
+answer_file_dialog "Data file, select:" "$picked" keys
 wait_until changed_at "$tmp/before.png" "$scaleToX" "$scaleToY" ||
     fail "Select found no ranges in $picked"
 no_box || fail "Select showed a box on $picked"
@@ -125,7 +114,7 @@ type_into "$captureX" "$captureY" "graf čšž ü.JPG"
 plot_and_capture "Rain in čšž ü" "$work/graf čšž ü.JPG"
 
 click "$saveAsX" "$buttonY"
-answer_file_dialog "Save data from window" "$description"
+answer_file_dialog "Save data from window" "$description" keys
 wait_until test -s "$description" || fail "Save as wrote no description"
 names "$(sed -n 1p "$description" | tr -d '\r')" "$picked" ||
     fail "the saved description names another data file"
@@ -140,7 +129,7 @@ plot_and_capture "数据 of a week" "$work/数据.gif"
 # The saved description opened again shows and draws its own data file.
 main_picture "$tmp/before.png" || fail "no picture of the form"
 click "$openX" "$buttonY"
-answer_file_dialog "Read data from file" "$description"
+answer_file_dialog "Read data from file" "$description" keys
 wait_until changed_at "$tmp/before.png" "$fieldEndX" "$fieldY" ||
     fail "Open showed no other data file"
 no_box || fail "Open showed a box"

@@ -58,16 +58,6 @@ fill_from_data_field() {
     done
 }
 no_box() { ! shown "Warning" >/dev/null; }
-focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || [ -z "$wm" ]; }
-# Answers the file dialog of that title with a whole path typed into its name field.
-answer_file_dialog() {
-    local dialog
-    dialog=$(await_shown "^$1\$" "no file dialog \"$1\"")
-    wait_until focused "$dialog" || fail "the file dialog \"$1\" has no focus"
-    xdotool type "$2"
-    xdotool key Return
-    await_gone "^$1\$" "the file dialog \"$1\" took no name"
-}
 ranges_or_box() { [ -s "$work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
 # The work log's cells of a column: one line for each row whose cell gave a number.
 logged() { grep -cE "^ *[0-9]+ +$1,nMaxV:" "$work/MinMax.LOG" || true; }

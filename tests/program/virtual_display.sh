@@ -143,6 +143,19 @@ changed_at() {
     [ "${differ%% *}" -gt 20 ] 2>/dev/null
 }
 
+# Answers the file dialog of that title with a whole path ($2) typed into its name field by
+# the command $3 (`xdotool`, or one that takes the same `type TEXT`), once the dialog has the
+# keys: a dialog can show before it takes them, on a loaded machine without a window manager
+# too, and keys typed then go elsewhere.
+answer_file_dialog() {
+    local dialog
+    dialog=$(await_shown "^$1\$" "no file dialog \"$1\"")
+    await_focus "$dialog" "the file dialog \"$1\""
+    "${3:-xdotool}" type "$2"
+    xdotool key Return
+    await_gone "^$1\$" "the file dialog \"$1\" took no name"
+}
+
 # "Quit" of the menu bar must end the program without an error.
 quit_program() {
     click 147 9
