@@ -120,6 +120,54 @@ TEST(SampleCatalogue, EveryChoiceGivesAFreshArray) {
     EXPECT_EQ(again[kPlotScaleTo].array()[1].str(), "20");
 }
 
+// "Select" on each sample's data file, with the sample's own delimiter and with the Delimiter
+// field empty, which Select guesses as the sample's: the delimiter and the X and Y lists.
+TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
+    const char* const proposals[] = {
+        // Lines
+        R"(",", "1,", "2,3,4,5,6,7,8,9,10,11,12,13,")",
+        // Lines(2)
+        R"(",", "1,", "2,3,4,5,6,7,8,9,10,11,12,13,")",
+        // Trigonometric
+        R"(",", "1,", "2,3,")",
+        // r=k*fi
+        R"(",", "1,", "2,")",
+        // Spline
+        R"(",", "1,", "2,")",
+        // Log10
+        R"(",", "1,", "2,")",
+        // Diff.columns length
+        R"(",", "1,", "2,3,4,5,")",
+        // Histogram
+        R"(",", "1,", "3,4,")",
+        // Histogram(2)
+        R"(" ", "1 ", "2 3 4 5 6 7 8 9 ")",
+        // Log10(-y),2 graphs
+        R"(" ", "1 ", "2 3 4 5 6 7 8 9 ")",
+        // Linear interpolation
+        R"(" ", "1 ", "3 4 5 ")",
+        // X,Y pair
+        R"(";", "1;", "2;3;4;5;6;")",
+        // Points selection
+        R"(" ", "1 ", "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ")",
+    };
+    for (int item = 2; item <= 14; ++item) {
+        SCOPED_TRACE(item);
+        Array pod = sampleDescription(item).array();
+        pod[kPlotDataFile] = std::string(VANTOR_SAMPLES_DIR "/") + pod[kPlotDataFile].str();
+        const auto proposed = [&pod] {
+            return show(pod[kPlotDelimiter]) + ", " + show(pod[kPlotXColumns]) + ", " +
+                   show(pod[kPlotYColumns]);
+        };
+        fSuperPlotStolpAzur(pod);
+        EXPECT_EQ(proposed(), proposals[item - 2]);
+        pod[kPlotDelimiter] = "";
+        fSuperPlotDelimiter(pod);
+        fSuperPlotStolpAzur(pod);
+        EXPECT_EQ(proposed(), proposals[item - 2]);
+    }
+}
+
 TEST(SampleCatalogue, TheMenuCaptionsAreInTheOrderOfTheItems) {
     EXPECT_EQ(show(sampleCaptions()),
               R"~({"Lines", "Lines(2)", "Trigonometric", "r=k*fi", "Spline", "Log10", )~"

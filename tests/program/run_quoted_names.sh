@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display of its own on a comma file shaped like a list of
 # airports (iata,name,city,state,country,latitude,longitude), whose names and cities are in
-# double quotes where they hold a comma or a quote. As a user does: the Delimiter field
-# emptied, the file picked with "Select", the columns typed (X 7, the longitudes; Y 6, the
-# latitudes), "Min,Max", a title, "Plot" and "Save as". Every row must give its longitude and
-# latitude to the ranges (the work log "MinMax.LOG" counts a cell of each column per row), the
-# saved scales must be the data's range exactly, and no box may show.
+# double quotes where they hold a comma or a quote, and whose codes start with digits, read as
+# numbers ("4E3") or are letters. As a user does: the Delimiter field emptied, the file picked
+# with "Select", which must propose the latitudes and longitudes and not the codes, the columns
+# typed (X 7, the longitudes; Y 6, the latitudes), "Min,Max", a title, "Plot" and "Save as".
+# Every row must give its longitude and latitude to the ranges (the work log "MinMax.LOG" counts
+# a cell of each column per row), the saved scales must be the data's range exactly, and no box
+# may show.
 #
 #   run_quoted_names.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -31,9 +33,14 @@ readonly rows=40 letters=ABCDEFGHIJKLMNOPQRSTUVWXYZ
         latitude=$(awk -v i="$i" -v n="$rows" 'BEGIN { printf "%.8f", 25 + 25 * i / (n - 1) }')
         longitude=$(awk -v i="$i" -v n="$rows" \
             'BEGIN { printf "%.8f", -70 - 50 * ((i * 7) % n) / (n - 1) }')
-        # Codes that start with digits, as "00M" does.
-        printf '%02d%s,%s,%s,OH,USA,%s,%s\r\n' "$i" "${letters:$((i % 26)):1}" "$name" "$city" \
-            "$latitude" "$longitude"
+        # Codes that start with digits, as "00M" does, a quarter of them read as numbers, as
+        # "0E0" and "4E9" do, and codes of letters.
+        case $((i % 4)) in
+            1) code="$((i % 10))E$((i % 7))" ;;
+            3) code="A${letters:$((i % 26)):1}Q" ;;
+            *) code=$(printf '%02d%s' "$i" "${letters:$((i % 26)):1}") ;;
+        esac
+        printf '%s,%s,%s,OH,USA,%s,%s\r\n' "$code" "$name" "$city" "$latitude" "$longitude"
     done
 } >"$data"
 
@@ -74,6 +81,10 @@ answer_file_dialog "Data file, select:" "$data"
 wait_until ranges_or_box || fail "Select found no ranges in $data"
 no_box || fail "Select showed a box on $data"
 await_gone "^Working\.\.\.$" "the busy popup of Select stayed"
+x=$(logged "  6") y=$(logged "  7") codes=$(logged "  1")
+echo "cells counted after Select: $x latitudes, $y longitudes and $codes codes of $rows rows"
+[ "$x" -eq "$rows" ] && [ "$y" -eq "$rows" ] && [ "$codes" -eq 0 ] ||
+    fail "Select did not propose the latitudes and longitudes alone"
 
 fill_from_data_field 7 6
 rm -f "$work/MinMax.LOG"

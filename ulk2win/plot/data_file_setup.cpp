@@ -24,10 +24,13 @@ std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& hea
     return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
 }
 
-// The columns, counted from 0, that hold a number in at least one of the lines: for Y, a number
-// and nothing else, so that a code such as "00M" or a name that starts with digits is no
-// number; for X also a date or a time, read by the number it starts with as X is read. Each
-// as the conversion reads it on the axis (a zero is no number on a logarithmic one).
+// The columns, counted from 0, that hold numbers in the lines: numbers in at least half of their
+// cells that hold more than blanks, so that a column of codes of which a few read as numbers
+// ("0E0" and "4E9" among "00M" and "ABQ") is one of texts, while gaps and a mark such as "n/a"
+// among numbers leave a column of numbers. For Y a number and nothing else, so that a code
+// such as "00M" or a name that starts with digits is no number; for X also a date or a time,
+// read by the number it starts with as X is read. Each as the conversion reads it on the axis
+// (a zero is no number on a logarithmic one).
 struct NumberColumns {
     std::vector<bool> x, y;
     bool yBeside(std::size_t column) const {
@@ -38,30 +41,43 @@ struct NumberColumns {
     }
 };
 
+// A column's cells in the lines: those that hold more than blanks, and of them the numbers
+// of X and of Y.
+struct CellCounts {
+    std::size_t filled = 0, x = 0, y = 0;
+};
+
+bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
+    return numbers > 0 && 2 * numbers >= filled;
+}
+
 NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_view>& lines) {
     const std::string delimiter = descriptionDelimiter(aPoda);
     const bool logX = plot_detail::flagAt(aPoda, kPlotLog, 1);
     const bool logY = plot_detail::flagAt(aPoda, kPlotLog, 2);
-    NumberColumns columns;
+    std::vector<CellCounts> counts;
     DataFields fields;
     for (const std::string_view line : lines) {
         splitDataLine(line, delimiter, false, fields);
-        const std::size_t count = std::max(columns.x.size(), fields.texts.size());
-        columns.x.resize(count);
-        columns.y.resize(count);
+        counts.resize(std::max(counts.size(), fields.texts.size()));
         for (std::size_t c = 0; c < fields.texts.size(); ++c) {
             const std::string_view text = fields.texts[c];
+            if (EMPTY(text)) continue;
+            ++counts[c].filled;
             const bool number = plot_detail::numberField(text);
             double read = 0;
             using plot_detail::CellNumber;
             if (number && plot_detail::textCellNumber(text, logY, read) == CellNumber::Number) {
-                columns.y[c] = true;
+                ++counts[c].y;
             }
             const CellNumber x = plot_detail::textCellNumber(text, logX, read);
-            if ((number && x == CellNumber::Number) || x == CellNumber::DateStart) {
-                columns.x[c] = true;
-            }
+            if ((number && x == CellNumber::Number) || x == CellNumber::DateStart) ++counts[c].x;
         }
+    }
+    NumberColumns columns;
+    for (const CellCounts& c : counts) {
+        columns.x.push_back(mostlyNumbers(c.x, c.filled));
+        columns.y.push_back(mostlyNumbers(c.y, c.filled));
     }
     return columns;
 }

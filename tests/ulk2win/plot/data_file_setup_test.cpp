@@ -18,6 +18,18 @@ const std::string kAirports =
     "03D,\"Union County, Troy Shelton\",Memphis,MO,USA,40.44725889,-92.22696056\r\n"
     "04M,Calhoun County,Pittsboro,MS,USA,33.93011222,-89.34285194\r\n";
 
+// The same shape with codes of which some read as numbers ("0E0", "4E9", "0D1") among codes
+// that start with digits and codes of letters.
+const std::string kAirportCodes =
+    "iata,name,city,state,country,latitude,longitude\r\n"
+    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
+    "00R,Livingston Municipal,Livingston,TX,USA,30.68586111,-95.15872222\r\n"
+    "0D1,South Haven,South Haven,MI,USA,42.35125,-86.25614\r\n"
+    "0E0,Moriarty,Moriarty,NM,USA,34.97769278,-106.0009131\r\n"
+    "4E9,Kern Valley,Kernville,CA,USA,35.72878861,-118.4198633\r\n"
+    "ABQ,Albuquerque International,Albuquerque,NM,USA,35.04022222,-106.6091944\r\n"
+    "BTR,\"Baton Rouge, Metropolitan\",Baton Rouge,LA,USA,30.53316083,-91.14963444\r\n";
+
 class DataFileSetUp : public PlotFormTest {
   protected:
     void SetUp() override {
@@ -152,6 +164,12 @@ TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
     } cases[] = {
         {"codes and names before the numbers", kAirports, false, false, "6,", "7,"},
         {"the same with X read as text", kAirports, true, false, "1,", "6,7,"},
+        {"codes of which three of seven read as numbers", kAirportCodes, false, false, "6,", "7,"},
+        {"the same with X read as text", kAirportCodes, true, false, "1,", "6,7,"},
+        {"one number among texts", "1,a,5\r\n2,4E9,6\r\n3,b,7\r\n4,c,8\r\n", false, false, "1,",
+         "3,"},
+        {"numbers in half the cells that hold more than blanks",
+         "1,,5\r\n2,7,6\r\n3,n/a,7\r\n4,,8\r\n", false, false, "1,", "2,3,"},
         {"numbers before names",
          "zip_code,latitude,longitude,city,state,county\r\n"
          "00501,40.922326,-72.637078,Holtsville,NY,Suffolk\r\n"
