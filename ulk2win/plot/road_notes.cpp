@@ -206,8 +206,9 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
     std::vector<std::string> notes;
     if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
     if (note.labelsLine > 0 && note.labelsAreNumbers) {
-        notes.push_back("labels line " + std::to_string(note.labelsLine) +
-                        " holds only numbers, not drawn");
+        notes.push_back("line " + std::to_string(note.labelsLine) +
+                        ", only numbers, read as the curve labels, not as data; untick Read from "
+                        "file of the labels to draw it");
     } else if (note.labelsLine > 0) {
         read.push_back("labels from line " + std::to_string(note.labelsLine));
     }

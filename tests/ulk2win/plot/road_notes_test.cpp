@@ -40,6 +40,14 @@ class RoadNotes : public PlotFormTest {
     }
 };
 
+// The note of a labels line of numbers only: the line taken as the curve labels, which the
+// legend shows, and what draws it as data.
+std::string labelsNote(long line) {
+    return "line " + std::to_string(line) +
+           ", only numbers, read as the curve labels, not as data; untick Read from file of the "
+           "labels to draw it";
+}
+
 // The fresh start reads the curve labels from the file: on a file without a header the first
 // data line goes to the legend, and the status line says so, in red.
 TEST_F(RoadNotes, ALabelsLineOfNumbersOnlyIsToldInRed) {
@@ -53,16 +61,15 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersOnlyIsToldInRed) {
     retype(beside("Delimiter:"), " ");
     click(button("Min,Max"));
     EXPECT_TRUE(service.boxes().empty());
-    const std::string told =
-        "2 rows read from world.dat; labels line 1 holds only numbers, not "
-        "drawn; the blank line at line 4 ended the data, 2 lines after it "
-        "not read";
+    const std::string notes =
+        labelsNote(1) + "; the blank line at line 4 ended the data, 2 lines after it not read";
+    const std::string told = notes + "; 2 rows read from world.dat";
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
     EXPECT_TRUE(plotted());
     EXPECT_EQ(status(), "Paint! " + told);
     EXPECT_TRUE(statusRed());
-    EXPECT_TRUE(statusFits()) << "at the program's own window size";
+    EXPECT_TRUE(statusFits("Paint! " + labelsNote(1))) << "at the program's own window size";
 
     // A header of names is no note: the lines the title and the labels came from, in blue.
     folder.write("world.dat", "Coast\r\nlon lat\r\n-92.32 48.24\r\n-88.21 48.24\r\n");
@@ -92,13 +99,25 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
     retype(beside("Y column:"), "2,3,4");
     click(button("Min,Max"));
     EXPECT_TRUE(service.boxes().empty());
-    const std::string told =
-        "2 rows read from finance.dat; labels line 1 holds only numbers, not drawn";
+    const std::string told = "2 rows read from finance.dat; " + labelsNote(1);
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
     EXPECT_TRUE(plotted());
     EXPECT_EQ(status(), "Paint! " + told);
     EXPECT_TRUE(statusRed());
+    // The legend shows what the note says: the numbers of line 1 as the curve labels.
+    {
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(show(graph->styles.labels), R"({"77.9", "78.59", "76.75"})");
+        EXPECT_EQ(graph->points.values().array().size(), 2u);
+    }
+    // Unticked, the line is drawn as data, and nothing is left to tell.
+    click(beside("Read from file:", 1, 2));
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! 3 rows read from finance.dat");
+    EXPECT_FALSE(statusRed());
+    click(beside("Read from file:", 1, 2));
 
     // A header names the Y columns, whatever its X column holds.
     folder.write("finance.dat", "1\topen\thigh\tlow\r\n2015-01-02\t77.9\t78.59\t76.75\r\n");
