@@ -205,7 +205,10 @@ template <class Lines>
 void dataEnd(Lines& reader, long nSkip, const DataLineCount& count, DataEnd* end) {
     if (!end) return;
     *end = {count.lines, 0, 0};
-    if (!count.blank) return;
+    if (!count.blank) {
+        end->emptyFile = reader.consumed() == 0;
+        return;
+    }
     end->blankLine = std::max(nSkip, 0L) + count.lines + 1;
     while (const std::optional<std::string_view> text = reader.next()) {
         if (!EMPTY(*text)) ++end->linesAfter;

@@ -137,6 +137,9 @@ struct DataEnd {
     // field then runs to the line's end): how many, and the first one's line number.
     long openQuoteLines = 0;
     long firstOpenQuote = 0;
+    // The file held nothing to read from where the reading started: no header line, no line
+    // of blanks, no data line.
+    bool emptyFile = false;
 };
 
 // A header line as the reading of a column data file passes it: its number (1 for the file's

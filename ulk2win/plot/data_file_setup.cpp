@@ -107,8 +107,8 @@ class BusyPopup {
 
 // What the box of column lists that do not fit the first data line refers to; where no data
 // line came, that.
-std::string wrongColumnsPlace(const ReadingNote& note, const Array& table, const Array& xColumns,
-                              const Array& yColumns) {
+plot_detail::RoadPlace wrongColumnsPlace(const ReadingNote& note, const Array& table,
+                                         const Array& xColumns, const Array& yColumns) {
     const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, table.get(1));
     if (!plot_detail::hasData(table)) return plot_detail::rowsPlace(note, table);
     return plot_detail::columnPlace(note.file, fAraConcatenate(xColumns, yColumns), note.header + 1,
@@ -156,9 +156,13 @@ void fSuperPlotStolpAzur(Array aPoda) {
 }
 
 void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol) {
+    // What the status line told belongs to the last reading, not to this one.
+    fxMsg("");
     const Value& file = aPoda.get(kPlotDataFile);
     if (!file.isText() || EMPTY(file)) {
         fConfirm("Empty file!", "Napaka, podatki(I0)!", kIconStop, kButtonsOk);
+        // Nothing is read: the status line says why.
+        plot_detail::tellReading(ReadingNote());
         return;
     }
     const BusyPopup popup(file.str());
@@ -172,12 +176,16 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     if (note.missingFile || !fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {
-        plot_detail::tellReading(note);
         // A missing file, or one without a row of two fields, has had its box from the
         // reading.
-        if (!note.missingFile && plot_detail::hasData(aXYval)) {
-            plot_detail::wrongColumnsError(wrongColumnsPlace(note, aXYval, xColumns, yColumns));
+        const bool wrongColumns = !note.missingFile && plot_detail::hasData(aXYval);
+        plot_detail::RoadPlace place;
+        if (wrongColumns) {
+            place = wrongColumnsPlace(note, aXYval, xColumns, yColumns);
+            note.stop = std::move(place.what);
         }
+        plot_detail::tellReading(note);
+        if (wrongColumns) plot_detail::wrongColumnsError(place.text);
         // The set-up may have changed the column lists and the delimiter: the fields show
         // them, or their next key would write the old texts back.
         plot_detail::rebuildForm(oDlg, aPoda);

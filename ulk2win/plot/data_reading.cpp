@@ -227,7 +227,9 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {
     if (note) *note = read;
     if (read.missingFile) return Array();
     if (!plot_detail::hasData(aXYval)) {
-        plot_detail::noRowsError(plot_detail::rowsPlace(read, aXYval));
+        plot_detail::RoadPlace place = plot_detail::rowsPlace(read, aXYval);
+        plot_detail::noRowsError(place.text);
+        if (note) note->stop = std::move(place.what);
         return Array();
     }
     return aXYval;
@@ -249,19 +251,19 @@ namespace {
 // A histogram's row table of which no staircase can be made: a line that lacks an edge of its
 // bar or the last listed column. Shows the histogram box naming that line, and gives what it
 // names; none when every line has them.
-std::optional<std::string> barlessLine(const Array& aPoda, const Array& aXYval,
-                                       const Array& order) {
+std::optional<plot_detail::RoadPlace> barlessLine(const Array& aPoda, const Array& aXYval,
+                                                  const Array& order) {
     for (std::size_t row = 1; row <= aXYval.size(); ++row) {
         const std::size_t fields = aXYval[row].elements().size();
         const bool bar = columnIndex(order.get(1), fields) != 0 &&
                          columnIndex(order.get(2), fields) != 0 &&
                          columnIndex(order.get(order.size()), fields) != 0;
         if (bar) continue;
-        const std::string place = plot_detail::columnPlace(
+        plot_detail::RoadPlace place = plot_detail::columnPlace(
             aPoda.get(kPlotDataFile).strOr(""), order,
             plot_detail::headerLineCount(aPoda) + static_cast<long>(row), fields, false,
             plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval[row]));
-        histogramRowError(place);
+        histogramRowError(place.text);
         return place;
     }
     return std::nullopt;
@@ -276,10 +278,10 @@ Array fSuperPlotSelect(const Array& aPoda, const Array& aXYval) {
     return selection.histogram ? fAraHistogram(table, selection.order) : table;
 }
 
-std::string plot_detail::selectInPlace(const Array& aPoda, Array& aXYval) {
+plot_detail::RoadPlace plot_detail::selectInPlace(const Array& aPoda, Array& aXYval) {
     const ColumnSelection selection = selectionOf(aPoda);
     if (selection.histogram) {
-        if (std::optional<std::string> place = barlessLine(aPoda, aXYval, selection.order)) {
+        if (std::optional<RoadPlace> place = barlessLine(aPoda, aXYval, selection.order)) {
             aXYval = Array();
             return std::move(*place);
         }

@@ -220,27 +220,29 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
 void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     registerFunction("fSuperPlotPrintS", paintFromExpression);
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
+    // What the status line told belongs to the last graph or file, not to this one.
+    fxMsg("");
     if (plot_detail::fieldsRefused(aPoda, "(Print)")) return;
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     ReadingNote note;
     fSuperPlotVnesi(aPoda, aXYval, &note);
     // The reading has shown the box of a file without data.
-    if (note.missingFile || !plot_detail::hasData(aXYval)) return;
+    if (note.missingFile || !plot_detail::hasData(aXYval)) {
+        plot_detail::tellReading(note);
+        return;
+    }
     const std::size_t firstFields = aXYval[1].elements().size();
     const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, aXYval.get(1));
     // The form keeps the rows read: the selection is made beside them.
     Array table = aXYval;
-    const std::string barless = plot_detail::selectInPlace(aPoda, table);
-    const std::optional<Array> lower =
-        plot_detail::hasData(table) ? convertValueTable(aPoda, table) : std::nullopt;
-    if (!lower) {
-        // A histogram line without its bar has had its box.
-        if (barless.empty()) {
-            plot_detail::noValuesError(plot_detail::valuesPlace(
-                note, plot_detail::selectionOf(aPoda).order, firstFields, first));
-        }
+    plot_detail::RoadPlace barless = plot_detail::selectInPlace(aPoda, table);
+    CellNotes cells;
+    const std::optional<Array> lower = plot_detail::hasData(table)
+                                           ? convertValueTable(aPoda, table, {}, {}, &cells)
+                                           : std::nullopt;
+    if (!plot_detail::tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless),
+                                     {firstFields, first}))
         return;
-    }
     if (!plot_detail::boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Print.3)"))
         return;
     const double pages =

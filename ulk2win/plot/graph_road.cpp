@@ -38,14 +38,31 @@ bool plot_detail::boundsOfNumberedColumns(const Array& aPoda, const ReadingNote&
     return true;
 }
 
+bool plot_detail::tellConversion(const Array& aPoda, ReadingNote& note, const CellNotes& cells,
+                                 bool converted, RoadPlace barless, const FirstLine& first) {
+    const ColumnSelection selection = selectionOf(aPoda);
+    takeCellNotes(note, cells, {note.file, note.header, selection.histogram ? 2u : 1u}, &selection);
+    if (converted) {
+        tellReading(note);
+        return true;
+    }
+    // A histogram line without its bar has had its box.
+    const bool told = !barless.text.empty();
+    RoadPlace place =
+        told ? std::move(barless) : valuesPlace(note, selection.order, first.fields, first.line);
+    note.stop = std::move(place.what);
+    tellReading(note);
+    if (!told) noValuesError(place.text);
+    return false;
+}
+
 std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aPoda,
                                                                  bool uncertainty) {
     Array table;
     ReadingNote note;
     fSuperPlotVnesi(aPoda, table, &note);
-    if (note.missingFile) return std::nullopt;
     // The reading has shown its box.
-    if (!hasData(table)) {
+    if (note.missingFile || !hasData(table)) {
         tellReading(note);
         return std::nullopt;
     }
@@ -53,27 +70,24 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     const Array order = selectionOf(aPoda).order;
     const LongestRow longest = longestRow(table);
     if (!columnsReachData(order, longest.fields)) {
+        RoadPlace place =
+            columnPlace(note.file, order, note.header + static_cast<long>(longest.row),
+                        longest.fields, true, splitLineOf(note.delimiter, table.get(longest.row)));
+        note.stop = std::move(place.what);
         tellReading(note);
-        wrongColumnsError(columnPlace(note.file, order,
-                                      note.header + static_cast<long>(longest.row), longest.fields,
-                                      true, splitLineOf(note.delimiter, table.get(longest.row))));
+        wrongColumnsError(place.text);
         return std::nullopt;
     }
     const std::size_t firstFields = table[1].elements().size();
     const SplitLine first = splitLineOf(note.delimiter, table.get(1));
     // Each step's table replaces the one before, so that the data are held once.
-    const std::string barless = selectInPlace(aPoda, table);
+    RoadPlace barless = selectInPlace(aPoda, table);
     CellNotes cells;
     std::optional<Array> lower =
         hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells) : std::nullopt;
-    const ColumnSelection selection = selectionOf(aPoda);
-    takeCellNotes(note, cells, {note.file, note.header, selection.histogram ? 2u : 1u}, &selection);
-    tellReading(note);
-    if (!lower) {
-        // A histogram line without its bar has had its box.
-        if (barless.empty()) noValuesError(valuesPlace(note, order, firstFields, first));
+    if (!tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless),
+                        {firstFields, first}))
         return std::nullopt;
-    }
     if (!boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Plot.3)"))
         return std::nullopt;
     return GraphTables{table, *lower, table[1].array().size() - 1, note};
@@ -82,8 +96,9 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
 std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& aPoda,
                                                                   bool uncertainty) {
     const PackedOutcome outcome = readPackedTable(aPoda, uncertainty);
-    if (outcome.reading.missingFile) return std::nullopt;
     tellReading(outcome.reading);
+    // The file check has shown its box.
+    if (outcome.reading.missingFile) return std::nullopt;
     switch (outcome.stop) {
         case RoadStop::None:
             if (numberlessRefused(aPoda, outcome.reading, outcome.numbers, "(Plot.3)")) break;

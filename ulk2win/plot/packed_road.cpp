@@ -86,25 +86,28 @@ class PackedReading {
         note.end.firstOpenQuote = openQuoteLines_ == 0 ? 0 : note.header + firstOpenQuote_;
         const plot_detail::ColumnSelection selection{order_, histogram_};
         plot_detail::takeCellNotes(note, cells_, {note.file, note.header, 1}, &selection);
+        const auto stop = [&outcome](plot_detail::RoadStop at, plot_detail::RoadPlace place) {
+            outcome.stop = at;
+            outcome.place = std::move(place.text);
+            outcome.reading.stop = std::move(place.what);
+        };
+        using plot_detail::RoadStop;
         if (rows_ == 0 || firstFields_ < 2) {
-            outcome.stop = plot_detail::RoadStop::NoRows;
-            outcome.place =
-                plot_detail::rowsPlace(note, rows_, firstFields_, splitLine(firstLine_));
+            stop(RoadStop::NoRows,
+                 plot_detail::rowsPlace(note, rows_, firstFields_, splitLine(firstLine_)));
         } else if (!plot_detail::columnsReachData(order_, longest_)) {
-            outcome.stop = plot_detail::RoadStop::WrongColumns;
-            outcome.place = plot_detail::columnPlace(note.file, order_,
-                                                     note.header + static_cast<long>(longestRow_),
-                                                     longest_, true, splitLine(longestLine_));
+            stop(RoadStop::WrongColumns,
+                 plot_detail::columnPlace(note.file, order_,
+                                          note.header + static_cast<long>(longestRow_), longest_,
+                                          true, splitLine(longestLine_)));
         } else if (barFailed_) {
-            outcome.place = plot_detail::columnPlace(note.file, order_,
-                                                     note.header + static_cast<long>(barLine_),
-                                                     barFields_, false, splitLine(barText_));
+            stop(RoadStop::Told, plot_detail::columnPlace(note.file, order_,
+                                                          note.header + static_cast<long>(barLine_),
+                                                          barFields_, false, splitLine(barText_)));
             histogramRowError(outcome.place);
-            outcome.stop = plot_detail::RoadStop::Told;
         } else if (!table_ || table_->size() == 0) {
-            outcome.place =
-                plot_detail::valuesPlace(note, order_, firstFields_, splitLine(firstLine_));
-            outcome.stop = plot_detail::RoadStop::NoValues;
+            stop(RoadStop::NoValues,
+                 plot_detail::valuesPlace(note, order_, firstFields_, splitLine(firstLine_)));
         } else {
             outcome.table = std::make_shared<PackedTable>(std::move(*table_));
             outcome.numbers = hasNumber_;
@@ -159,6 +162,9 @@ class PackedReading {
         for (std::size_t c = 1; c <= width; ++c)
             roles_.push_back(plot_detail::tableColumnRole(pairs_, xAsText_, c, width));
         numbersOnly_ = std::find(roles_.begin(), roles_.end(), Role::Text) == roles_.end();
+        rowsCounted_ = !pairs_;
+        xNumbers_ = roles_[0] == Role::X;
+        cells_.xColumn = 1;
         // Texts are no numbers to look for.
         for (const Role role : roles_)
             hasNumber_.push_back(role == Role::Text);
@@ -166,9 +172,15 @@ class PackedReading {
             static_cast<std::size_t>(std::count(hasNumber_.begin(), hasNumber_.end(), false));
     }
 
+    // A gap in the row at hand, which the count of rows without a number then looks at.
+    PackedCell gap() {
+        gapInRow_ = true;
+        return PackedCell::gap();
+    }
+
     // The cell of a table column from field `field` (1-based, 0 for none) of a line.
     PackedCell cell(std::size_t column, const TextFields& fields, std::size_t field) {
-        if (field == 0) return PackedCell::gap();
+        if (field == 0) return gap();
         const std::string_view text = fields.texts[field - 1];
         const Role role = roles_[column];
         if (role == Role::Text) return PackedCell::text(table_->addText(text));
@@ -184,14 +196,15 @@ class PackedReading {
                 return PackedCell::number(number);
             case plot_detail::CellNumber::Beyond:
                 cells_.addFar(rows_);
+                farRow_ = rows_;
                 break;
             case plot_detail::CellNumber::Gap:
                 break;
         }
-        return PackedCell::gap();
+        return gap();
     }
-    PackedCell cell(std::size_t column, const NumberFields& fields, std::size_t field) const {
-        if (field == 0 || fields.numbers[field - 1].empty) return PackedCell::gap();
+    PackedCell cell(std::size_t column, const NumberFields& fields, std::size_t field) {
+        if (field == 0 || fields.numbers[field - 1].empty) return gap();
         return numberCell(fields.numbers[field - 1].number,
                           roles_[column] == Role::X ? logX_ : logY_);
     }
@@ -213,10 +226,25 @@ class PackedReading {
         if (!table_) return;
         const std::size_t cells = std::min(length, row_.size());
         for (std::size_t c = 0; c < row_.size(); ++c)
-            row_[c] = c < cells ? cell(c, fields, selected_[c]) : PackedCell::gap();
+            row_[c] = c < cells ? cell(c, fields, selected_[c]) : gap();
         if (numberless_ != 0) markNumbers(row_);
+        if (gapInRow_) countRow(row_);
         addBounds(row_);
         table_->addRow(row_);
+    }
+
+    // A row with a gap, of which no point may be drawn, as its cells read before the bounds:
+    // its X holds no number (a text X draws every row), or none of its Y cells does; a row
+    // with a cell beyond a double's range is told as such. A row without a gap, as most are,
+    // is never looked at.
+    void countRow(const std::vector<PackedCell>& row) {
+        gapInRow_ = logarithmic_;
+        if (!rowsCounted_ || farRow_ == rows_) return;
+        const bool x = !xNumbers_ || row[0].isNumber();
+        bool y = false;
+        for (std::size_t c = 1; c < row.size() && !y; ++c)
+            y = row[c].isNumber();
+        cells_.addRow(rows_, x, y);
     }
 
     // The columns of the table that hold a number in the row as its cells read, before the
@@ -288,11 +316,19 @@ class PackedReading {
     long openQuoteLines_ = 0, firstOpenQuote_ = 0;
     std::string firstLine_, longestLine_;
     bool started_ = false;
+    // Whether the rows without a number are counted (a table without X-Y pairs), and whether
+    // its X column is to hold numbers (no X as text).
+    bool rowsCounted_ = false, xNumbers_ = false;
     bool barFailed_ = false;
     // The first line without both edges of its bar.
     std::size_t barLine_ = 0, barFields_ = 0;
     std::string barText_;
     CellNotes cells_;
+    std::size_t farRow_ = 0;  // the last row with a cell beyond a double's range
+    // Whether a cell of the row at hand may be a gap: one was made, or a zero on a logarithmic
+    // axis may have been.
+    bool logarithmic_ = logX_ || logY_;
+    bool gapInRow_ = logarithmic_;
     std::vector<bool> hasNumber_;  // whether each column of the table holds a number yet
     std::size_t numberless_ = 0;   // the columns that hold none yet
     std::vector<Role> roles_;

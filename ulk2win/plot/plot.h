@@ -91,6 +91,17 @@ struct ReadingNote {
     long dateLine = 0;
     double dateColumn = 0;
     std::string dateText;
+    // The rows of which the graph draws no point: those whose X cell holds no number (how
+    // many, the first one's line, the X column), and those with a number in X whose Y cells
+    // hold none (how many, the first one's line).
+    std::size_t xlessRows = 0;
+    long firstXlessLine = 0;
+    double xlessColumn = 0;
+    std::size_t ylessRows = 0;
+    long firstYlessLine = 0;
+    // What a box stopped the road at, in the words of the status line (the file aside); empty
+    // where the road went on, or where another note of the reading tells it.
+    std::string stop;
     // The file check's box has told that the file is not there: nothing more is to be said.
     bool missingFile = false;
 };
@@ -150,8 +161,24 @@ struct CellNotes {
     std::size_t dateRow = 0;
     std::size_t dateColumn = 0;
     std::string dateText;
+    // The rows of which no point is drawn, where the table has one X column and no X-Y pairs:
+    // those whose X cells hold no number (how many, the first one's table row, the X list's
+    // first table column), and those with a number in X whose Y cells hold none.
+    std::size_t xlessRows = 0;
+    std::size_t firstXlessRow = 0;
+    std::size_t xColumn = 0;
+    std::size_t ylessRows = 0;
+    std::size_t firstYlessRow = 0;
     void addFar(std::size_t row) {
         if (farCells++ == 0) firstFarRow = row;
+    }
+    // Counts a row whose X cells hold a number or not, and its Y cells.
+    void addRow(std::size_t row, bool xNumber, bool yNumber) {
+        if (!xNumber) {
+            if (xlessRows++ == 0) firstXlessRow = row;
+        } else if (!yNumber && ylessRows++ == 0) {
+            firstYlessRow = row;
+        }
     }
     void addDate(std::size_t row, std::size_t column, std::string_view text) {
         if (dateRow != 0) return;
@@ -162,7 +189,8 @@ struct CellNotes {
 };
 // The same conversion without the single graph's copy, which no road reads: the lower table of
 // a double graph, an empty table for a single graph, none after the box. The cells beyond a
-// double's range and the dates in X are noted into `notes` when it is given.
+// double's range, the dates in X and the rows without a number in X or in Y (in neither table
+// of a double graph) are noted into `notes` when it is given.
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
                                        const Value& aYstol = {}, CellNotes* notes = nullptr);
 // Converts the cells at the column numbers of `aSelect` in every row, in place: an empty text

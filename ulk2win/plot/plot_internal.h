@@ -110,21 +110,28 @@ bool columnTextsHoldNumbers(const Array& aPoda);
 // A column list text as the form shows it: TABs as commas.
 std::string shownColumns(std::string_view text);
 
-// What the data road's boxes add after their texts, so that a user who has only picked a file
-// can tell what to change. A reading that gave no row of two fields: the first data line and
-// its fields and the delimiter it was split at, the blank line that ended the data before it,
-// or the line after which no data line came; and the file. `rows` are the rows read,
+// What a box of the data road refers to: what stopped the road, as the status line tells it
+// after the rows read (empty where another of its notes tells it), and the text that the box
+// adds after its own, which says the same as a sentence and goes on with the file and what
+// else helps, so that a user who has only picked a file can tell what to change.
+struct RoadPlace {
+    std::string what;
+    std::string text;
+};
+// A reading that gave no row of two fields: the first data line and its fields and the
+// delimiter it was split at, the blank line that ended the data before it, the line after
+// which no data line came, or a file without lines; and the file. `rows` are the rows read,
 // `firstFields` the first one's fields; `first` is the first data line, which a wrong
 // delimiter may have left in one field.
-std::string rowsPlace(const ReadingNote& note, std::size_t rows, std::size_t firstFields,
-                      const SplitLine& first);
+RoadPlace rowsPlace(const ReadingNote& note, std::size_t rows, std::size_t firstFields,
+                    const SplitLine& first);
 // The same of a row table as the reading left it.
-std::string rowsPlace(const ReadingNote& note, const Array& table);
+RoadPlace rowsPlace(const ReadingNote& note, const Array& table);
 // A column list that does not fit the data: the first column of `columns` that names no field
 // of line `line`, which has `fields` fields (`longest`: the longest data line), how it was
 // split; and the file.
-std::string columnPlace(std::string_view file, const Array& columns, long line, std::size_t fields,
-                        bool longest, const SplitLine& split);
+RoadPlace columnPlace(std::string_view file, const Array& columns, long line, std::size_t fields,
+                      bool longest, const SplitLine& split);
 // The box of a column list that does not fit the data, followed by what it refers to.
 inline void wrongColumnsError(std::string_view place) {
     dataError("Wrong column values! " + std::string(place), "(Izberi)");
@@ -135,11 +142,13 @@ inline void noRowsError(std::string_view place) {
 }
 // What the status line tells after a reading, after `before`: the rows read from the file,
 // named without its folder so that the text fits the window, and the lines the title and the
-// labels came from. In red where the graph lacks what the file holds: a labels line of
-// numbers only, a line of blanks that ended the data before lines that hold more (its number
-// and how many were not read), lines with a double quote they do not close (how many, and the
-// first), cells beyond a double's range (how many, and the first one's line). Nothing but
-// `before` after a missing file or without a file.
+// labels came from. In red where the graph lacks what the file holds or is not drawn: what a
+// box stopped the road at, a labels line of numbers only (read as the labels, not drawn), a
+// line of blanks that ended the data before lines that hold more (its number and how many
+// were not read), lines with a double quote they do not close (how many, and the first),
+// cells beyond a double's range (how many, and the first one's line), rows without a number
+// in X or in their Y columns (how many of the rows read, and the first one's line), a date in
+// X. In red too, the file that the file check refused, or that none is named.
 void tellReading(const ReadingNote& note, std::string_view before = {});
 // The box of a selection that gave no row of two values, followed by what it refers to.
 inline void noValuesError(std::string_view place = {}) {
@@ -149,8 +158,8 @@ inline void noValuesError(std::string_view place = {}) {
 }
 // What the boxes of a selection without a row of two values refer to: the first listed column
 // that the first data line, `first` of `firstFields` fields, lacks.
-std::string valuesPlace(const ReadingNote& note, const Array& order, std::size_t firstFields,
-                        const SplitLine& first);
+RoadPlace valuesPlace(const ReadingNote& note, const Array& order, std::size_t firstFields,
+                      const SplitLine& first);
 
 // The tables of a graph: the one it is drawn from, and the lower one of a double graph; and
 // its curves, the entries of the table's first row after the first one.
@@ -163,6 +172,17 @@ struct GraphTables {
 // The graph run's road of values: read, select, convert and, with `uncertainty`, the bounds,
 // each step a table of values; none after the boxes of the step that stopped it.
 std::optional<GraphTables> valueTables(const Array& aPoda, bool uncertainty);
+// The first data line of a row table: its fields, and the line as the reading split it.
+struct FirstLine {
+    std::size_t fields = 0;
+    SplitLine line;
+};
+// After the selection and the conversion of a road of values: what the conversion noted of the
+// cells, into the reading's note, and the status line; where the conversion made no table
+// (`converted` false), what stopped it too, in the status line and, unless the selection's
+// histogram box named it as `barless`, in the box of a selection without values. False then.
+bool tellConversion(const Array& aPoda, ReadingNote& note, const CellNotes& cells, bool converted,
+                    RoadPlace barless, const FirstLine& first);
 // The same road for a graph that is no double graph, made line by line into a packed table, so
 // that a large data file's rows are never held as values; the same tables and boxes.
 std::optional<GraphTables> packedTables(const Array& aPoda, bool uncertainty);
@@ -195,13 +215,15 @@ enum class TableColumn : std::uint8_t { X, Y, Text };
 TableColumn tableColumnRole(bool pairs, bool xAsText, std::size_t c, std::size_t width);
 
 // The columns of the data file that give a graph's table no number: those of a linear axis,
-// and those of a logarithmic one, on which a zero is no number.
+// and those of a logarithmic one, on which a zero is no number; and those of them that are X
+// columns, which X as string reads as texts.
 struct NumberlessColumns {
     std::vector<double> linear;
     std::vector<double> logarithmic;
+    std::vector<double> x;
     bool empty() const { return linear.empty() && logarithmic.empty(); }
     // Adds a column once, as its axis is.
-    void add(double column, bool onLogarithmicAxis);
+    void add(double column, bool onLogarithmicAxis, bool xColumn = false);
 };
 // The columns of the data file whose cells give no number to the columns of a graph's table
 // for which `numbers` is false; columns that hold texts (X as text, the column after the pairs
@@ -224,7 +246,8 @@ bool numberlessRefused(const Array& aPoda, const ReadingNote& note,
 bool boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array& table,
                              const Array& lower, bool uncertainty, std::string_view tag);
 // The sentences of a box that tell the columns without a number, one for each kind of axis,
-// with the data lines read (`lines` of them after `header`) and the file.
+// with the data lines read (`lines` of them after `header`) and the file; and, where X columns
+// are among them, that X as string reads them as text.
 std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
                            long lines);
 
@@ -247,7 +270,7 @@ bool histogramEdges(const Array& aPoda);
 // tables whole. A table that someone else holds too is left as it is and replaced. A line
 // without both edges of a histogram's bar empties the table after the histogram box; what that
 // box names is given, empty when the table was made.
-std::string selectInPlace(const Array& aPoda, Array& aXYval);
+RoadPlace selectInPlace(const Array& aPoda, Array& aXYval);
 
 // What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a
 // number, a zero under the logarithm), a gap for a number beyond a double's range, or the

@@ -256,7 +256,7 @@ std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::strin
 std::string numberlessTold(const Array& aPoda, const PlotRanges& r, const Array& aXYval) {
     plot_detail::NumberlessColumns numberless;
     for (const double column : r.xWithoutNumbers)
-        numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 1));
+        numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 1), true);
     for (const double column : r.yWithoutNumbers)
         numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 2));
     if (numberless.empty()) return {};

@@ -1,6 +1,7 @@
 // What the data road tells the user: the places its boxes name, the columns that give a graph
 // no number, and the status line after a reading.
 #include <algorithm>
+#include <cctype>
 
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -46,6 +47,37 @@ std::vector<double> fileColumns(const Array& order, bool histogram, std::size_t 
     return {order.get(c + 1).numOr(0)};
 }
 
+// The place of a box: what stopped the road, and the box's text, which starts with it as a
+// sentence and goes on with `after`.
+plot_detail::RoadPlace placeOf(std::string what, std::string_view after) {
+    std::string text = what;
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return {std::move(what), text + std::string(after)};
+}
+
+// "X as string reads column 1 as text." for the X columns among those without a number.
+std::string xAsStringSentence(const std::vector<double>& columns) {
+    if (columns.empty()) return {};
+    std::string text = columnsText(columns);
+    text[0] = 'c';
+    return " X as string reads " + text + " as text.";
+}
+
+// "2 of 5 rows".
+std::string rowsOf(std::size_t rows, long read) {
+    return std::to_string(rows) + " of " +
+           counted(static_cast<std::size_t>(std::max(read, 0L)), "row", "rows");
+}
+
+// What the status line says of a file that the file check's box refused.
+std::string unreadFile(const std::string& file) {
+    const std::string name = fOkleFilD(file);
+    if (ISDIR(file)) return name + " is a folder, not a file: nothing read";
+    if (!FILEEXISTS(file)) return name + " is not there: nothing read";
+    return name + " cannot be opened, it may be busy: nothing read";
+}
+
 }  // namespace
 
 std::string plot_detail::listText(const std::vector<std::string>& items) {
@@ -64,9 +96,12 @@ plot_detail::TableColumn plot_detail::tableColumnRole(bool pairs, bool xAsText, 
     return x ? TableColumn::X : TableColumn::Y;
 }
 
-void plot_detail::NumberlessColumns::add(double column, bool onLogarithmicAxis) {
-    std::vector<double>& list = onLogarithmicAxis ? logarithmic : linear;
-    if (std::find(list.begin(), list.end(), column) == list.end()) list.push_back(column);
+void plot_detail::NumberlessColumns::add(double column, bool onLogarithmicAxis, bool xColumn) {
+    const auto addOnce = [column](std::vector<double>& list) {
+        if (std::find(list.begin(), list.end(), column) == list.end()) list.push_back(column);
+    };
+    addOnce(onLogarithmicAxis ? logarithmic : linear);
+    if (xColumn) addOnce(x);
 }
 
 plot_detail::NumberlessColumns plot_detail::numberlessColumns(const Array& aPoda,
@@ -78,9 +113,10 @@ plot_detail::NumberlessColumns plot_detail::numberlessColumns(const Array& aPoda
     for (std::size_t c = 1; c <= numbers.size(); ++c) {
         const TableColumn role = tableColumnRole(pairs, xAsText, c, numbers.size());
         if (numbers[c - 1] || role == TableColumn::Text) continue;
-        const bool logarithmic = flagAt(aPoda, kPlotLog, role == TableColumn::X ? 1 : 2);
+        const bool x = role == TableColumn::X;
+        const bool logarithmic = flagAt(aPoda, kPlotLog, x ? 1 : 2);
         for (const double column : fileColumns(selection.order, selection.histogram, c))
-            numberless.add(column, logarithmic);
+            numberless.add(column, logarithmic, x);
     }
     return numberless;
 }
@@ -138,34 +174,38 @@ std::string plot_detail::numberlessText(const NumberlessColumns& columns, std::s
     };
     sentence(columns.linear, "no numbers");
     sentence(columns.logarithmic, "no number above 0 for a logarithmic scale");
-    return text;
+    return text + xAsStringSentence(columns.x);
 }
 
-std::string plot_detail::rowsPlace(const ReadingNote& note, std::size_t rows,
-                                   std::size_t firstFields, const SplitLine& first) {
-    if (EMPTY(std::string_view(note.file))) return "No data file is named";
+plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, std::size_t rows,
+                                              std::size_t firstFields, const SplitLine& first) {
+    if (EMPTY(std::string_view(note.file))) return {"", "No data file is named"};
     const std::string in = ", file " + note.file;
+    if (rows == 0 && note.end.emptyFile) return placeOf("the file is empty", in);
     if (rows == 0 && note.end.linesAfter > 0) {
-        return "The blank line at line " + std::to_string(note.end.blankLine) +
-               " ended the data before a data line" + in;
+        // The status line tells that blank line with the lines after it.
+        return {"", "The blank line at line " + std::to_string(note.end.blankLine) +
+                        " ended the data before a data line" + in};
     }
-    if (rows == 0) return "No data line after line " + std::to_string(note.header) + in;
-    return "Line " + std::to_string(note.header + 1) + " has " + fieldsText(firstFields) + ", " +
-           splitAt(first.delimiter) + in + otherDelimiterNote(first, firstFields);
+    if (rows == 0) return placeOf("no data line after line " + std::to_string(note.header), in);
+    return placeOf("line " + std::to_string(note.header + 1) + " has " + fieldsText(firstFields) +
+                       ", " + splitAt(first.delimiter),
+                   in + otherDelimiterNote(first, firstFields));
 }
 
-std::string plot_detail::rowsPlace(const ReadingNote& note, const Array& table) {
+plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, const Array& table) {
     return rowsPlace(note, table.size(), table.empty() ? 0 : table[1].elements().size(),
                      splitLineOf(note.delimiter, table.get(1)));
 }
 
-std::string plot_detail::valuesPlace(const ReadingNote& note, const Array& order,
-                                     std::size_t firstFields, const SplitLine& first) {
+plot_detail::RoadPlace plot_detail::valuesPlace(const ReadingNote& note, const Array& order,
+                                                std::size_t firstFields, const SplitLine& first) {
     return columnPlace(note.file, order, note.header + 1, firstFields, false, first);
 }
 
-std::string plot_detail::columnPlace(std::string_view file, const Array& columns, long line,
-                                     std::size_t fields, bool longest, const SplitLine& split) {
+plot_detail::RoadPlace plot_detail::columnPlace(std::string_view file, const Array& columns,
+                                                long line, std::size_t fields, bool longest,
+                                                const SplitLine& split) {
     const auto beyond = std::find_if(columns.begin(), columns.end(), [fields](const Value& c) {
         return columnIndex(c, fields) == 0;
     });
@@ -173,10 +213,10 @@ std::string plot_detail::columnPlace(std::string_view file, const Array& columns
         beyond == columns.end() ? std::string() : ALLTRIM(STR(beyond->numOr(0)));
     const std::string lineText =
         "line " + std::to_string(line) + (longest ? ", the longest data line" : "");
-    return "Column " + column + " is no field of the " + fieldsText(fields) + " of " + lineText +
-           ", " + splitAt(split.delimiter) +
-           (file.empty() ? ", no data file" : ", file " + std::string(file)) +
-           otherDelimiterNote(split, fields);
+    return placeOf("column " + column + " is no field of the " + fieldsText(fields) + " of " +
+                       lineText + ", " + splitAt(split.delimiter),
+                   (file.empty() ? ", no data file" : ", file " + std::string(file)) +
+                       otherDelimiterNote(split, fields));
 }
 
 void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& lines,
@@ -184,19 +224,31 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     const auto line = [&](std::size_t row) {
         return note.header + static_cast<long>(dataLineOf(lines, static_cast<std::uint32_t>(row)));
     };
+    // The data file's column of a table column.
+    const auto column = [selection](std::size_t c) {
+        return selection ? fileColumns(selection->order, selection->histogram, c).front()
+                         : static_cast<double>(c);
+    };
     note.farCells = cells.farCells;
     note.firstFarLine = cells.farCells == 0 ? 0 : line(cells.firstFarRow);
+    note.xlessRows = cells.xlessRows;
+    note.firstXlessLine = cells.xlessRows == 0 ? 0 : line(cells.firstXlessRow);
+    note.xlessColumn = cells.xlessRows == 0 ? 0 : column(cells.xColumn);
+    note.ylessRows = cells.ylessRows;
+    note.firstYlessLine = cells.ylessRows == 0 ? 0 : line(cells.firstYlessRow);
     if (cells.dateRow == 0) return;
     note.dateLine = line(cells.dateRow);
-    note.dateColumn =
-        selection ? fileColumns(selection->order, selection->histogram, cells.dateColumn).front()
-                  : static_cast<double>(cells.dateColumn);
+    note.dateColumn = column(cells.dateColumn);
     note.dateText = cells.dateText;
 }
 
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
-    if (note.missingFile || EMPTY(std::string_view(note.file))) {
-        fxMsg(std::string(before));
+    if (EMPTY(std::string_view(note.file))) {
+        fxMsg(std::string(before) + "No data file is named", "R");
+        return;
+    }
+    if (note.missingFile) {
+        fxMsg(std::string(before) + unreadFile(note.file), "R");
         return;
     }
     // What was read, and what the user should look at or change, told in red.
@@ -204,6 +256,7 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
         counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
         fOkleFilD(note.file)};
     std::vector<std::string> notes;
+    if (!note.stop.empty()) notes.push_back(note.stop);
     if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
     if (note.labelsLine > 0 && note.labelsAreNumbers) {
         notes.push_back("line " + std::to_string(note.labelsLine) +
@@ -228,6 +281,17 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
         notes.push_back(counted(note.farCells, "cell", "cells") +
                         " beyond the largest number, the first in line " +
                         std::to_string(note.firstFarLine) + ", left out");
+    }
+    if (note.xlessRows > 0) {
+        notes.push_back(rowsOf(note.xlessRows, note.end.dataLines) +
+                        " without a number in X column " + numberText(note.xlessColumn) +
+                        ", the first in line " + std::to_string(note.firstXlessLine) +
+                        ", not drawn; X as string reads it as text");
+    }
+    if (note.ylessRows > 0) {
+        notes.push_back(rowsOf(note.ylessRows, note.end.dataLines) +
+                        " without a number in their Y columns, the first in line " +
+                        std::to_string(note.firstYlessLine) + ", not drawn");
     }
     if (note.dateLine > 0) {
         notes.push_back("X column " + numberText(note.dateColumn) + " holds \"" +

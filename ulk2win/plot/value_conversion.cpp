@@ -1,6 +1,7 @@
 // The selected field texts turned into the numbers a graph is drawn from.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/gui/long_work.h"
@@ -125,6 +126,13 @@ double signedLog(double v) {
     return v > 0 ? LOG10(v) : -LOG10(-v);
 }
 
+// What the cells of a column list hold in a row once converted: a number, and a number beyond
+// a double's range, which the note of such cells tells.
+struct RowCells {
+    bool number = false;
+    bool beyond = false;
+};
+
 // The cells of one column list to convert, and how: fAraStr2Num's arguments, the column
 // numbers read once for all rows.
 struct CellConversion {
@@ -141,8 +149,10 @@ struct CellConversion {
     }
 
     // Converts the cells of row `rowNumber`; those beyond a double's range, and a date in X, are
-    // noted into `notes` when it is given.
-    void convertRow(std::span<Value> row, std::size_t rowNumber, CellNotes* notes) const {
+    // noted into `notes` when it is given. Whether a cell of the list holds a number then, and
+    // whether one lay beyond a double's range.
+    RowCells convertRow(std::span<Value> row, std::size_t rowNumber, CellNotes* notes) const {
+        RowCells cells;
         for (const double column : columns) {
             const std::size_t c = columnIndex(column, row.size());
             if (c == 0) continue;
@@ -152,13 +162,25 @@ struct CellConversion {
             } else if (cell.isText()) {
                 double number = 0;
                 const CellNumber read = convertedText(cell.text(), lLog, l2Graf, lPlus, number);
+                cells.beyond = cells.beyond || read == CellNumber::Beyond;
                 if (notes && read == CellNumber::Beyond) notes->addFar(rowNumber);
                 if (notes && x && read == CellNumber::DateStart)
                     notes->addDate(rowNumber, c, cell.text());
                 const bool kept = read == CellNumber::Number || read == CellNumber::DateStart;
                 cell = kept ? Value(number) : Value();
             }
+            cells.number = cells.number || cell.isNumber();
         }
+        return cells;
+    }
+
+    // Whether a cell of the list holds a number in a row converted already.
+    bool holdsNumber(std::span<const Value> row) const {
+        for (const double column : columns) {
+            const std::size_t c = columnIndex(column, row.size());
+            if (c != 0 && row[c - 1].isNumber()) return true;
+        }
+        return false;
     }
 };
 
@@ -166,21 +188,36 @@ struct CellConversion {
 // the rules of its own column lists alone, so this is what converting the whole table by the
 // X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
 // below, 0 all of them. The cells beyond a double's range and a date in X are noted into
-// `notes`.
+// `notes`, and with `countRows` the rows without a number in X or in Y, by the last table
+// converted: the lower one of a double graph, whose rows keep their Y values in `upper`.
 void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign,
-                  CellNotes& notes) {
+                  CellNotes& notes, bool countRows, const Array& upper = {}) {
     const bool x = !flagAt(aPoda, kPlotXAsString);
     const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true, true);
     const CellConversion yCells(columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
     // Both tables of a double graph hold the X cells: the lower one's are told once already.
     CellNotes* const xNotes = sign < 0 ? nullptr : &notes;
+    const bool counted = countRows && sign <= 0;
+    if (counted && !columns.x.empty())
+        notes.xColumn = columnIndex(columns.x[1], std::numeric_limits<std::size_t>::max());
     std::size_t r = 0;
     for (Value& row : table) {
         ++r;
-        if (x) xCells.convertRow(row.elements(), r, xNotes);
-        yCells.convertRow(row.elements(), r, &notes);
+        const RowCells xs = x ? xCells.convertRow(row.elements(), r, xNotes) : RowCells{true};
+        const RowCells ys = yCells.convertRow(row.elements(), r, &notes);
+        // A row with a cell beyond a double's range is told as such.
+        if (counted && !xs.beyond && !ys.beyond) {
+            notes.addRow(r, xs.number,
+                         ys.number || (sign < 0 && yCells.holdsNumber(upper[r].elements())));
+        }
         keepWindowsPainted();
     }
+}
+
+// Whether the rows without a number are counted: a table of one X column without X-Y pairs,
+// whose rows are the data lines (no histogram's bars).
+bool rowsCounted(const Array& aPoda) {
+    return !flagAt(aPoda, kPlotXYPairs) && !plot_detail::histogramEdges(aPoda);
 }
 
 }  // namespace
@@ -194,15 +231,16 @@ std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const 
     CellNotes noted;
     CellNotes& beyond = notes ? *notes : noted;
     const Columns columns = columnsToConvert(aPoda, aXYval[1].array(), aXstol, aYstol);
+    const bool countRows = notes && rowsCounted(aPoda);
     if (!flagAt(aPoda, kPlotDoubleGraph)) {
-        convertTable(aPoda, aXYval, columns, 0, beyond);
+        convertTable(aPoda, aXYval, columns, 0, beyond, countRows);
         return Array();
     }
     // The lower table starts from the texts, before the upper one loses its negative values.
     // A cell beyond a double's range has one sign, and so is counted in one of the two.
     Array lower = aXYval.clone();
-    convertTable(aPoda, aXYval, columns, 1, beyond);
-    convertTable(aPoda, lower, columns, -1, beyond);
+    convertTable(aPoda, aXYval, columns, 1, beyond, countRows);
+    convertTable(aPoda, lower, columns, -1, beyond, countRows, aXYval);
     return lower;
 }
 

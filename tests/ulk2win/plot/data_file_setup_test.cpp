@@ -366,7 +366,7 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
          nullptr,
          "2",
          {noData("Line 1 has 1 field, split at \",\"")}},
-        {"an empty data file", "", true, nullptr, "2", {noData("No data line after line 0")}},
+        {"an empty data file", "", true, nullptr, "2", {noData("The file is empty")}},
         {"no data file named", "1,2\r\n", false, "", "2", {"Napaka, podatki(I0)!: Empty file!"}},
         {"a missing data file",
          nullptr,
@@ -585,8 +585,9 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     openForm();
     service.files = {dataFile()};
     click(button("Select"));
-    EXPECT_EQ(service.boxes(), std::vector<std::string>{noData("No data line after line 0")});
-    EXPECT_EQ(status(), "0 rows read from data.dat");
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{noData("The file is empty")});
+    EXPECT_EQ(status(), "0 rows read from data.dat; the file is empty");
+    EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
     EXPECT_EQ(text(beside("Y column:")), "3");
     EXPECT_EQ(show(pod[kPlotDataFile]), show(dataFile()));

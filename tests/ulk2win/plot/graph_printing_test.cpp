@@ -209,7 +209,7 @@ TEST_F(GraphPrinting, WithoutPrintersPrintOnlySaysSo) {
                                    "Printers Sample: Error - There are no printers installed!"});
     EXPECT_EQ(AppDesktop()->childList().size(), windows);
     EXPECT_EQ(SetAppWindow(), Ref<XbpWindow>(mainWindow()));
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "11 rows read from lines.dat") << "the reading, as Plot tells it";
 }
 
 TEST_F(GraphPrinting, DataErrorsStopBeforeTheDialog) {

@@ -232,7 +232,8 @@ TEST_F(RangeFinder, AColumnWithoutNumbersIsNamedAndItsAxisKeepsItsScale) {
          "2",
          "X a b c, Y 1 2 0.1",
          {"Warning, data error!(MinMax): Column 1 of " + file +
-          " holds no numbers in lines 1 to 2, the data lines read!"}},
+          " holds no numbers in lines 1 to 2, the data lines read! X as string reads column 1 "
+          "as text."}},
         {"one of two Y columns without numbers: the other one's scale",
          "1,n/a,5\r\n2,-,7\r\n",
          "2,3",

@@ -151,17 +151,17 @@ TEST_F(RoadNotes, ColumnsWithoutNumbersInOneSentenceWithTheLinesRead) {
     pod[kPlotDelimiter] = " ";
     openOn("# Sound velocity\r\n# c in m/s\r\n# at depth z\r\n\r\n0 1500\r\n10 1510\r\n");
     click(button("Min,Max"));
-    EXPECT_EQ(service.boxes(),
-              std::vector<std::string>{"Warning, data error!(MinMax): Columns 1 and 2 of " + data +
-                                       " hold no numbers in lines 2 to 3, the data lines read!"});
+    const std::string told = "Columns 1 and 2 of " + data +
+                             " hold no numbers in lines 2 to 3, the data lines read! X as string "
+                             "reads column 1 as text.";
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(MinMax): " + told});
     EXPECT_EQ(status(),
-              "2 rows read from data.dat; labels from line 1; the blank line at line 4 "
-              "ended the data, 2 lines after it not read");
+              "the blank line at line 4 ended the data, 2 lines after it not read; 2 of 2 rows "
+              "without a number in X column 1, the first in line 2, not drawn; X as string reads "
+              "it as text; 2 rows read from data.dat; labels from line 1");
     service.shown.clear();
     EXPECT_FALSE(plotted()) << "nothing to draw";
-    EXPECT_EQ(service.boxes(),
-              std::vector<std::string>{"Warning, data error!(Plot.3): Columns 1 and 2 of " + data +
-                                       " hold no numbers in lines 2 to 3, the data lines read!"});
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
 }
 
 // A Y column of texts only: "Plot" says so as "Min,Max" does, and opens no empty graph; a Y
@@ -174,7 +174,10 @@ TEST_F(RoadNotes, AYColumnOfTextsIsNamedByPlotToo) {
         "Column 2 of " + data + " holds no numbers in lines 2 to 3, the data lines read!";
     EXPECT_FALSE(plotted());
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
-    EXPECT_EQ(status(), "2 rows read from data.dat") << "not the last graph's";
+    EXPECT_EQ(status(),
+              "2 rows read from data.dat; 2 of 2 rows without a number in their Y columns, the "
+              "first in line 2, not drawn")
+        << "not the last graph's";
     service.shown.clear();
     click(button("Min,Max"));
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(MinMax): " + told});
@@ -217,7 +220,8 @@ TEST_F(RoadNotes, CellsBeyondTheLargestNumberAreCounted) {
 
 // A double quote that opens a field its line does not close makes the rest of the line that
 // field, which leaves the line without the columns after it: Min,Max and Plot tell how many
-// lines and the first one, in red, so that no point is left out unsaid.
+// lines and the first one, in red, and the rows that then give no point, so that no point is
+// left out unsaid.
 TEST_F(RoadNotes, AQuoteALineDoesNotCloseIsTold) {
     readNothingFromFile();
     pod[kPlotXColumns] = "1";
@@ -225,8 +229,9 @@ TEST_F(RoadNotes, AQuoteALineDoesNotCloseIsTold) {
     openOn("1,\"a, b\",5\r\n2,\"c, d,6\r\n3,e,7\r\n4,\"f,8\r\n");
     click(button("Min,Max"));
     const std::string told =
-        "4 rows read from data.dat; 2 lines with a double quote not closed, the first line 2, "
-        "its field read to the line's end";
+        "2 lines with a double quote not closed, the first line 2, its field read to the line's "
+        "end; 2 of 4 rows without a number in their Y columns, the first in line 2, not drawn; "
+        "4 rows read from data.dat";
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
     EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"4", "7"})");
@@ -309,7 +314,7 @@ TEST_F(RoadNotes, ABlankLineBeforeTheFirstDataLineIsNamed) {
     EXPECT_EQ(
         service.boxes(),
         (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!" + place}));
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "No data file is named");
 }
 
 // The box of a selection without two values in its first row, and that of a histogram line
@@ -354,7 +359,7 @@ TEST_F(RoadNotes, AMissingDataFileGivesOneBox) {
     const std::vector<std::string> box{" Warning! :  File doesnt exist! " + missing};
     EXPECT_FALSE(plotted());
     EXPECT_EQ(service.boxes(), box);
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "nofile.dat is not there: nothing read");
     for (const char* action : {"Min,Max", "Print"}) {
         SCOPED_TRACE(action);
         service.shown.clear();
@@ -472,6 +477,176 @@ TEST_F(RoadNotes, OpenOfAFileThatIsNoDescriptionKeepsTheForm) {
         EXPECT_EQ(show(pod), before);
         EXPECT_EQ(text(beside("X column:")), "1");
         EXPECT_TRUE(checked(beside("Grid Lines:")) == pod[kPlotGridLines].logical());
+    }
+}
+
+// An airports-shaped comma file: codes that start with digits ("00M", and "0E0" and "4E9",
+// which read as numbers), codes of letters, names in quotes, latitudes and longitudes.
+const std::string kAirports =
+    "iata,name,city,state,country,latitude,longitude\r\n"
+    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
+    "ABQ,Albuquerque International,Albuquerque,NM,USA,35.04022222,-106.6091944\r\n"
+    "0E0,Moriarty,Moriarty,NM,USA,34.97769278,-106.0009131\r\n"
+    "BTR,\"Baton Rouge, Metropolitan\",Baton Rouge,LA,USA,30.53316083,-91.14963444\r\n"
+    "4E9,Kern Valley,Kernville,CA,USA,35.72878861,-118.4198633\r\n";
+
+// Rows whose X cell, or every Y cell, holds no number give the graph no point: Min,Max, Plot
+// and Print tell in red how many of the rows read, the first one's line and, for X, what reads
+// the column as text, so that no row goes missing without a word.
+TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
+    const std::string xless =
+        "2 of 5 rows without a number in X column 1, the first in line 3, not drawn; X as string "
+        "reads it as text";
+    const struct {
+        const char* what;
+        std::string data;
+        const char* x;
+        const char* y;
+        bool xAsText;
+        bool logY;
+        std::string told;  // after the rows read; "" for none
+    } cases[] = {
+        {"codes of letters in X", kAirports, "1", "6", false, false, xless},
+        {"codes in X read as text", kAirports, "1", "6", true, false, ""},
+        {"the latitudes and longitudes", kAirports, "7", "6", false, false, ""},
+        {"Y cells without a number, empty, or beyond a short line",
+         "x,a,b\r\n1,u,v\r\n2,3,\r\n3,,\r\n4,5,6\r\n5\r\n", "1", "2,3", false, false,
+         "3 of 5 rows without a number in their Y columns, the first in line 2, not drawn"},
+        {"zeros on a logarithmic Y axis", "x,y\r\n1,0\r\n2,5\r\n3,0\r\n", "1", "2", false, true,
+         "2 of 3 rows without a number in their Y columns, the first in line 2, not drawn"},
+        {"both", "x,a\r\nq,1\r\n2,\r\n3,4\r\n", "1", "2", false, false,
+         "1 of 3 rows without a number in X column 1, the first in line 2, not drawn; X as "
+         "string reads it as text; 1 of 3 rows without a number in their Y columns, the first "
+         "in line 3, not drawn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        readNothingFromFile();
+        pod[kPlotSkipLines] = "1";
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        pod[kPlotXAsString] = c.xAsText;
+        pod[kPlotLog] = Array{false, c.logY};
+        openOn(c.data);
+        const long rows = static_cast<long>(std::count(c.data.begin(), c.data.end(), '\n')) - 1;
+        const std::string read = std::to_string(rows) + " rows read from data.dat";
+        // The rows read and the note, in the order that the status line's width asks for.
+        const auto told = [&](const std::string& before) {
+            const std::string text = status();
+            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
+            EXPECT_NE(text.find(read), std::string::npos) << text;
+            EXPECT_NE(text.find(c.told), std::string::npos) << text;
+            EXPECT_EQ(text.size(),
+                      before.size() + read.size() + (c.told.empty() ? 0 : c.told.size() + 2))
+                << text;
+            EXPECT_EQ(statusRed(), !c.told.empty());
+        };
+        for (const char* action : {"Min,Max", "Print"}) {
+            SCOPED_TRACE(action);
+            service.shown.clear();
+            click(button(action));
+            told("");
+        }
+        EXPECT_TRUE(plotted());
+        told("Paint! ");
+        // A double graph, read by the road of values, draws a row in either of its graphs.
+        pod[kPlotDoubleGraph] = true;
+        ASSERT_TRUE(fSuperPlotGraph(pod));
+        told("");
+        pod[kPlotDoubleGraph] = false;
+        dialog->destroy();
+    }
+}
+
+// An X column without a number in any row: the box that says so names X as string, which
+// reads it as text, on every road.
+TEST_F(RoadNotes, AnXColumnWithoutNumbersNamesXAsString) {
+    readNothingFromFile();
+    openOn("ABQ,1,a\r\nBTR,2,b\r\n");
+    retype(beside("Y column:"), "2,3");
+    const std::string told = "Columns 1 and 3 of " + data +
+                             " hold no numbers in lines 1 to 2, the data lines read! X as string "
+                             "reads column 1 as text.";
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
+    EXPECT_EQ(status(),
+              "2 rows read from data.dat; 2 of 2 rows without a number in X column 1, the first "
+              "in line 1, not drawn; X as string reads it as text");
+    EXPECT_TRUE(statusRed());
+    const struct {
+        const char* action;
+        const char* tag;
+    } roads[] = {{"Min,Max", "(MinMax)"}, {"Print", "(Print.3)"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.action);
+        service.shown.clear();
+        click(button(road.action));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!" +
+                                                            std::string(road.tag) + ": " + told});
+    }
+}
+
+// A reading that a box refuses is told in red in the status line, with what the box says
+// without the file: nothing of an earlier reading stays, and nothing says in blue that the
+// rows were read as if all were well.
+TEST_F(RoadNotes, AReadingThatABoxRefusesIsToldInRed) {
+    const struct {
+        const char* what;
+        const char* text;  // nullptr: no file
+        const char* delimiter;
+        const char* skip;
+        bool header;
+        const char* yColumns;
+        std::string told;
+    } cases[] = {
+        {"a wrong delimiter", "1;2\r\n3;4\r\n5;6\r\n", ",", "0", false, "2",
+         "3 rows read from data.dat; line 1 has 1 field, split at \",\""},
+        {"an empty file", "", ",", "0", true, "2", "0 rows read from data.dat; the file is empty"},
+        {"too many lines skipped", "1,2\r\n2,4\r\n", ",", "5", false, "2",
+         "0 rows read from data.dat; no data line after line 5"},
+        {"a missing file", nullptr, ",", "0", false, "2", "data.dat is not there: nothing read"},
+        {"a Y column beyond the rows", "1,2\r\n3,4\r\n", ",", "0", false, "9",
+         "2 rows read from data.dat; column 9 is no field of the 2 fields of line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotReadFromFile] = Array{c.header, c.header};
+        pod[kPlotYColumns] = c.yColumns;
+        std::filesystem::remove(data);
+        if (c.text) folder.write("data.dat", c.text);
+        openForm();
+        for (const char* action : {"Min,Max", "Plot", "Print"}) {
+            SCOPED_TRACE(action);
+            fxMsg("5 rows read from old.dat");
+            service.shown.clear();
+            click(button(action));
+            EXPECT_EQ(service.boxes().size(), 1u);
+            EXPECT_EQ(status().substr(0, c.told.size()), c.told);
+            EXPECT_TRUE(statusRed());
+        }
+        closeGraphs();
+        dialog->destroy();
+    }
+    // Without a data file, and with a column list that is no list, nothing is read.
+    folder.write("data.dat", "1,2\r\n");
+    openForm();
+    retype(dataFileField(), "");
+    for (const char* action : {"Min,Max", "Plot", "Print"}) {
+        SCOPED_TRACE(action);
+        fxMsg("5 rows read from old.dat");
+        click(button(action));
+        EXPECT_EQ(status(), "No data file is named");
+        EXPECT_TRUE(statusRed());
+    }
+    retype(dataFileField(), data);
+    retype(beside("Y column:"), "2,x");
+    for (const char* action : {"Min,Max", "Plot", "Print"}) {
+        SCOPED_TRACE(action);
+        fxMsg("5 rows read from old.dat");
+        click(button(action));
+        EXPECT_EQ(status(), "");
     }
 }
 
