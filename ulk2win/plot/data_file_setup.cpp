@@ -24,13 +24,13 @@ std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& hea
     return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
 }
 
-// The columns, counted from 0, that hold numbers in the lines: numbers in at least half of their
-// cells that hold more than blanks, so that a column of codes of which a few read as numbers
-// ("0E0" and "4E9" among "00M" and "ABQ") is one of texts, while gaps and a mark such as "n/a"
-// among numbers leave a column of numbers. For Y a number and nothing else, so that a code
-// such as "00M" or a name that starts with digits is no number; for X also a date or a time,
-// read by the number it starts with as X is read. Each as the conversion reads it on the axis
-// (a zero is no number on a logarithmic one).
+// The columns, counted from 0, that hold numbers in the lines: numbers in nearly all (four in
+// five) of their cells that hold more than blanks, so that a column of codes of which some read
+// as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one of texts, while gaps and now and
+// then a mark such as "n/a" among numbers leave a column of numbers. For Y a number and nothing
+// else, so that a code such as "00M" or a name that starts with digits is no number; for X also a
+// date or a time, read by the number it starts with as X is read. Each as the conversion reads it
+// on the axis (a zero is no number on a logarithmic one).
 struct NumberColumns {
     std::vector<bool> x, y;
     bool yBeside(std::size_t column) const {
@@ -48,7 +48,7 @@ struct CellCounts {
 };
 
 bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
-    return numbers > 0 && 2 * numbers >= filled;
+    return numbers > 0 && 5 * numbers >= 4 * filled;
 }
 
 NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_view>& lines) {

@@ -357,7 +357,7 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
 void fSuperPlotDelimiter(Array aPoda);
 // The column lists proposed from the data lines of the file's head that the delimiter splits
 // alike, each column number followed by the delimiter: as Y the columns that hold numbers there
-// (in at least half of their cells that hold more than blanks), as X the first column when it
+// (in four in five of their cells that hold more than blanks), as X the first column when it
 // holds numbers, dates or times or X is read as text, else the first that holds numbers beside
 // a Y column; where nothing beside X holds numbers, X 1 and Y every further field of the first
 // such line. A file without data lines leaves both as they are.
