@@ -146,8 +146,9 @@ struct ScaleFaults {
     UnreadFields unread;
     std::vector<std::string> empty;  // X From
     // The renderer cannot span an axis of equal ends or of a zero step: "X From and X To both
-    // hold 5: the X axis has no length".
+    // hold 5: the X axis has no length", "Y Increment holds 0: the Y axis has no step".
     std::vector<std::string> flat;
+    bool equalEnds = false;  // one of them has no length
     // An axis runs from From up to To by steps of its Increment; a reversed scale or a
     // negative step drew a mirrored axis of one tick, or a line where the step was fine.
     std::vector<std::string> backward;
@@ -170,6 +171,7 @@ struct ScaleFaults {
             if (from.empty) addOnce(empty, from.field);
             if (to.empty) addOnce(empty, to.field);
         } else if (from.value == to.value) {
+            equalEnds = true;
             flat.push_back(from.field + " and " + to.field + " both hold " + from.part + ": " +
                            axis + " axis has no length!");
         } else {
@@ -195,8 +197,8 @@ struct ScaleFaults {
         unread.tell(told, "Scale", "A scale is written in numbers, as 10, -2.5 or 1E3.", "a scale");
         if (!empty.empty())
             told.push_back(fieldsSentence("Scale", empty, " is empty!", " are empty!"));
-        // The box the graph window used to show, followed by where it comes from.
-        if (!flat.empty()) told.emplace_back("xMin=xMax OR yMin=yMax!");
+        // The box the graph window used to show of equal ends, followed by where they are.
+        if (equalEnds) told.emplace_back("xMin=xMax OR yMin=yMax!");
         told.insert(told.end(), flat.begin(), flat.end());
         told.insert(told.end(), backward.begin(), backward.end());
         if (!empty.empty() || !flat.empty() || !backward.empty())

@@ -141,13 +141,20 @@ TEST_F(FieldChecks, EqualEndsAndAZeroIncrementAreNamedAndLeaveThePictureFile) {
               (std::vector<std::string>{std::string(kPlot) + ends, std::string(kPrint) + ends}));
     EXPECT_EQ(MEMOREAD(folder / "Graf.JPG"), "the picture of the last graph");
 
+    // An increment of 0 is told as what it is: the ends may well differ.
     retype(scaleField("To:", 1), "10");
     retype(scaleField("Increment:", 2), "0");
+    EXPECT_EQ(
+        plotThenPrintBoxes().front(),
+        std::string(kPlot) + "Y Increment holds 0: the Y axis has no step!" + std::string(kFill));
+    EXPECT_EQ(MEMOREAD(folder / "Graf.JPG"), "the picture of the last graph");
+    // Both at once: the renderer's words for the ends, then each field.
+    retype(scaleField("To:", 1), "5");
     EXPECT_EQ(plotThenPrintBoxes().front(),
               std::string(kPlot) +
-                  "xMin=xMax OR yMin=yMax! Y Increment holds 0: the Y axis has no step!" +
+                  "xMin=xMax OR yMin=yMax! X From and X To both hold 5: the X axis has no length! "
+                  "Y Increment holds 0: the Y axis has no step!" +
                   std::string(kFill));
-    EXPECT_EQ(MEMOREAD(folder / "Graf.JPG"), "the picture of the last graph");
 }
 
 // An axis runs from its From up to its To by its Increment: a scale typed the other way round,
