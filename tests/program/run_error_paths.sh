@@ -9,8 +9,9 @@
 # with a reversed scale shows a box that names them and opens no graph window; a capture file
 # named graf.png is written as a PNG; one named graf.tif is not written, and the graph window
 # opens with a box over it that says why: once the box is answered with Enter the graph window
-# stands in front of the main window and Esc closes it; then "Close" closes the form and "Quit"
-# ends the program, which writes the settings file.
+# stands in front of the main window and Esc closes it; a double graph whose upper graph has no
+# axis opens with its lower graph drawn alone and the box that names the upper one over it; then
+# "Close" closes the form and "Quit" ends the program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -45,7 +46,7 @@ let_rows_through() {
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
 readonly titleX=366 titleY=343 scaleX=556 scaleY=642 fromY=164 toY=190 stepY=217 plotX=432 plotY=559
-readonly captureX=366 captureY=499
+readonly captureX=366 captureY=499 doubleX=634 doubleY=473
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
@@ -201,6 +202,43 @@ wait_until above "$graph" "$main" || fail "the graph window went behind the main
 xdotool key Escape
 await_gone "^No scale$" "Esc did not close the graph window after the box"
 [ -e "$tmp/work/graf.tif" ] && fail "a picture was written under graf.tif"
+
+# Whether the picture of the window $1 shows ink in its lower half and none in its upper half.
+lower_half_alone() {
+    import -window "$1" "$tmp/graph.png" 2>/dev/null || return 1
+    local upper lower
+    upper=$(ink_of "$tmp/graph.png" north) lower=$(ink_of "$tmp/graph.png" south)
+    awk -v u="$upper" -v l="$lower" 'BEGIN { exit !(u == 0 && l > 0.0005) }'
+}
+# The share of dark pixels in the 45 % of the picture $1 at its side $2 (north or south).
+ink_of() {
+    /usr/bin/convert "$1" -gravity "$2" -crop 100%x45%+0+0 +repage -colorspace Gray \
+        -threshold 60% -negate -format "%[fx:mean]" info:
+}
+
+# A double graph whose upper graph has no Y axis (its From and To are equal): the graph window
+# opens with the lower graph drawn alone, and the box that names the upper graph's axis stands
+# over it; once it is answered the window stands in front of the main window, and Esc closes it.
+printf '1,2\r\n2,-3\r\n3,1\r\n4,-2\r\n' >"$tmp/work/swing.dat"
+name_data_file swing.dat
+type_into "$captureX" "$captureY" graf.png
+click "$doubleX" "$doubleY"
+type_into "$scaleY" "$fromY" "5;-5"
+type_into "$scaleY" "$toY" "5;0"
+type_into "$scaleY" "$stepY" "1;1"
+click "$plotX" "$plotY"
+box=$(await_shown "^Warning, data error!\(Plot\)$" "Plot of a double graph without an upper axis showed no box")
+graph=$(shown "^No scale$" | head -n1) || fail "Plot of a double graph without an upper axis opened no window"
+wait_until above "$box" "$graph" || fail "the box stands behind the double graph's window"
+xdotool key Return
+await_gone "^Warning, data error!" "Enter did not answer the box over the double graph"
+wait_until above "$graph" "$main" || fail "the double graph's window went behind the main window"
+wait_until lower_half_alone "$graph" || fail "the double graph's window shows not its lower graph alone"
+xdotool key Escape
+await_gone "^No scale$" "Esc did not close the double graph's window"
+
+# The settings file keeps the data file named last.
+name_data_file three.dat
 
 click "$closeX" "$closeY"
 quit_program

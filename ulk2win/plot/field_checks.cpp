@@ -66,29 +66,35 @@ ScaleValue scaleValueOf(std::string field, const Value& member, std::string_view
 
 // The values of one axis, and how the boxes name it.
 struct AxisValues {
-    std::string axis;  // "the X", "the Y", "the lower graph's Y"
+    std::string axis;  // "the X", "the Y", "the upper graph's Y", "the lower graph's Y"
     std::vector<ScaleValue> values;
+    bool half = false;  // the Y axis of one graph of a double graph
 };
 
 constexpr std::pair<PlotDescriptionPos, const char*> kScaleFields[] = {
     {kPlotScaleFrom, "From"}, {kPlotScaleTo, "To"}, {kPlotScaleStep, "Increment"}};
+// What the lower graph's axis takes from a field that gives it no part of its own.
+constexpr double kLowerDefaults[] = {0, 1, 1};
 
 // The three values of axis `member` (1 X, 2 Y): `part` 0 takes each field whole, 1 and 2 the
 // parts of a double graph's Y text "upper;lower" (empty parts left out, as the graph splits
-// it); a field without two parts gives the lower graph its default, which the user did not type
-// and nothing here looks at.
+// it); a field without two parts gives the upper graph what it holds and the lower graph its
+// default, which is looked at with the parts the user typed: "5;-5" beside a To of 5 leaves the
+// lower graph an axis from -5 to 1.
 AxisValues axisValues(const Array& aPoda, std::size_t member, std::size_t part) {
     const std::string name = member == 1 ? "X" : "Y";
-    AxisValues axis{part == 2 ? "the lower graph's Y" : "the " + name, {}};
-    for (const auto& [pos, caption] : kScaleFields) {
-        const Value& field = memberAt(aPoda, pos, member);
-        std::string text = field.strOr("");
-        if (part != 0 && field.isText()) {
-            const Array parts = fLine2Array(field.text(), ";");
-            if (parts.size() < 2 && part == 2) continue;
-            if (parts.size() >= part) text = parts[part].str();
+    constexpr const char* kGraphs[] = {"the ", "the upper graph's ", "the lower graph's "};
+    AxisValues axis{kGraphs[part] + name, {}, part != 0};
+    for (std::size_t k = 0; k < std::size(kScaleFields); ++k) {
+        const Value& field = memberAt(aPoda, kScaleFields[k].first, member);
+        std::string caption = name + " " + kScaleFields[k].second;
+        const Array parts = part != 0 ? fLine2Array(field.strOr(""), ";") : Array();
+        if (part == 2 && parts.size() < 2) {
+            axis.values.push_back(scaleValueOf(std::move(caption), kLowerDefaults[k], ""));
+            continue;
         }
-        axis.values.push_back(scaleValueOf(name + " " + caption, field, text));
+        const std::string text = parts.empty() ? field.strOr("") : parts[part].str();
+        axis.values.push_back(scaleValueOf(std::move(caption), field, text));
     }
     return axis;
 }
@@ -118,6 +124,8 @@ std::string fieldsSentence(std::string_view box, const std::vector<std::string>&
 struct UnreadFields {
     std::vector<std::string> notNumbers;  // X From ("abc")
     std::vector<std::string> beyond;
+
+    bool none() const { return notNumbers.empty() && beyond.empty(); }
 
     // Whether `v` is empty or a number; else it is named.
     bool take(const ScaleValue& v) {
@@ -149,6 +157,9 @@ struct ScaleFaults {
     // hold 5: the X axis has no length", "Y Increment holds 0: the Y axis has no step".
     std::vector<std::string> flat;
     bool equalEnds = false;  // one of them has no length
+    // The axes among them that both graphs share, and the halves of a double graph.
+    int flatAxes = 0;
+    int flatHalves = 0;
     // An axis runs from From up to To by steps of its Increment; a reversed scale or a
     // negative step drew a mirrored axis of one tick, or a line where the step was fine.
     std::vector<std::string> backward;
@@ -159,9 +170,11 @@ struct ScaleFaults {
         bool readable = true;
         for (const ScaleValue& v : axis.values)
             readable = unread.take(v) && readable;
-        if (!readable || axis.values.size() < 3) return;
+        if (!readable) return;
+        const std::size_t flatBefore = flat.size();
         lookAtEnds(axis.axis, axis.values[0], axis.values[1]);
         lookAtStep(axis.axis, axis.values[2]);
+        if (flat.size() > flatBefore) ++(axis.half ? flatHalves : flatAxes);
     }
 
     void lookAtEnds(const std::string& axis, const ScaleValue& from, const ScaleValue& to) {
@@ -192,6 +205,13 @@ struct ScaleFaults {
         }
     }
 
+    // Whether the one half of a double graph that cannot be spanned is all that is wrong: the
+    // other half is drawn without it, as the graph window always drew it.
+    bool leaveOneHalf() const {
+        return flatHalves == 1 && flatAxes == 0 && unread.none() && empty.empty() &&
+               backward.empty();
+    }
+
     std::string text() const {
         std::vector<std::string> told;
         unread.tell(told, "Scale", "A scale is written in numbers, as 10, -2.5 or 1E3.", "a scale");
@@ -207,13 +227,13 @@ struct ScaleFaults {
     }
 };
 
-std::string scaleFaults(const Array& aPoda) {
+ScaleFaults scaleFaults(const Array& aPoda) {
     ScaleFaults faults;
     const bool doubleGraph = plot_detail::flagAt(aPoda, kPlotDoubleGraph);
     faults.look(axisValues(aPoda, 1, 0));
     faults.look(axisValues(aPoda, 2, doubleGraph ? 1 : 0));
     if (doubleGraph) faults.look(axisValues(aPoda, 2, 2));
-    return faults.text();
+    return faults;
 }
 
 // A font the graph can draw with: a size above 0 in whole points, a point, a face.
@@ -324,13 +344,13 @@ std::string pictureFaults(const Array& aPoda) {
 }  // namespace
 
 // In the order of the form and then of its Advanced dialog.
-bool plot_detail::fieldsRefused(const Array& aPoda, std::string_view tag) {
+plot_detail::FieldJudgement plot_detail::judgeFields(const Array& aPoda) {
+    const ScaleFaults scales = scaleFaults(aPoda);
     std::vector<std::string> told;
-    for (std::string text : {skipFaults(aPoda), scaleFaults(aPoda), fontFaults(aPoda),
+    for (std::string text : {skipFaults(aPoda), scales.text(), fontFaults(aPoda),
                              colorFaults(aPoda), pictureFaults(aPoda)}) {
         if (!text.empty()) told.push_back(std::move(text));
     }
-    if (told.empty()) return false;
-    dataError(joined(told), tag);
-    return true;
+    const bool oneHalf = told.size() == 1 && scales.leaveOneHalf();
+    return {joined(told), !told.empty() && !oneHalf};
 }

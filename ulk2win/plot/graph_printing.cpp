@@ -24,6 +24,9 @@ struct PrintCopies {
     // so does a picture size cut to the paper.
     DrawRequest previewRequest;
     bool previewSizeTold = false;
+    // Print's box told of the graph of a double graph whose axis cannot be spanned: neither
+    // the preview nor a job tells it again.
+    bool halfTold = false;
 };
 
 PrintCopies& copies() {
@@ -157,6 +160,7 @@ void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& 
     c.lowerTable = aXYvalIn2.clone();
     c.previewRequest = {};
     c.previewSizeTold = false;
+    c.halfTold = false;
 }
 
 double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
@@ -174,7 +178,7 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     const double pages = perCurve ? nPages : 1;
 
     const bool printing = onPrinter(*oPS);
-    DrawRequest jobRequest;
+    DrawRequest jobRequest{c.halfTold};
     DrawRequest* request = printing ? &jobRequest : &c.previewRequest;
     bool jobSizeTold = false;
     bool& sizeTold = printing ? jobSizeTold : c.previewSizeTold;
@@ -222,7 +226,11 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
     // What the status line told belongs to the last graph or file, not to this one.
     fxMsg("");
-    if (plot_detail::fieldsRefused(aPoda, "(Print)")) return;
+    const plot_detail::FieldJudgement fields = plot_detail::judgeFields(aPoda);
+    if (fields.refused) {
+        fields.tell("(Print)");
+        return;
+    }
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     ReadingNote note;
     fSuperPlotVnesi(aPoda, aXYval, &note);
@@ -250,5 +258,9 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
             ? static_cast<double>(std::max<std::size_t>(1, curveCount(table, layoutOf(aPoda))))
             : 1;
     fSuperPlotPrintS(drawnDescription(aPoda, note), table, *lower);
+    // Told before the preview shows the graph without its empty half.
+    fields.tell("(Print)");
+    copies().halfTold = !fields.told.empty();
+    copies().previewRequest.errorShown = copies().halfTold;
     fxPrinteS({}, {}, {}, {}, {}, {}, {}, {}, {}, true, std::string(kGraphPainterText), 1, pages);
 }

@@ -32,13 +32,20 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     const WaitCursor busy;
     // What the status line told belongs to the last graph or file, not to this one.
     fxMsg("");
-    if (plot_detail::fieldsRefused(aPoda, "(Plot)")) return {};
+    const plot_detail::FieldJudgement fields = plot_detail::judgeFields(aPoda);
+    if (fields.refused) {
+        fields.tell("(Plot)");
+        return {};
+    }
     std::optional<PlotGraph> graph = fSuperPlotGraph(aPoda);
     if (!graph) return {};
+    graph->halfTold = !fields.told.empty();
     const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, aPoda);
     // The window holds the graph from now on.
     graph.reset();
     paintNow(window);
+    // Told over the graph, whose empty half the user then sees.
+    fields.tell("(Plot)");
     const Value& file = aPoda.get(kPlotCaptureFile);
     const bool captured =
         plot_detail::flagAt(aPoda, kPlotCapturePicture) && fSuperPlotBmp(window, file);

@@ -83,6 +83,7 @@ Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda) {
     const View view = std::make_shared<GraphView>();
     view->graph = graph;
     view->placements.assign(graph.doubleGraph ? 2 : 1, GraphPlacement());
+    view->request.errorShown = graph.halfTold;
     const Ref<XbpPresSpace> ps = area->lockPS();
     if (graph.slopeTool) fSuperPlotlbClick();
     if (graph.polygonTool) fSuperPlotOmeji();

@@ -260,8 +260,11 @@ struct PlotGraph {
     bool xyPairs = false;
     bool slopeTool = false;
     bool polygonTool = false;  // wins over the slope tool for clicks
-    DataLines source;          // where the rows of `points` (and `lowerPoints`) came from
-    ReadingNote reading;       // what the reading of the data file tells, after "Paint!"
+    // A box of Plot has told of the graph of a double graph whose axis cannot be spanned: the
+    // renderer does not tell it again.
+    bool halfTold = false;
+    DataLines source;     // where the rows of `points` (and `lowerPoints`) came from
+    ReadingNote reading;  // what the reading of the data file tells, after "Paint!"
 };
 
 // The graph run up to the window: the plot-time defaults, the data read afresh, selected and
@@ -281,7 +284,9 @@ struct GraphView {
     // Where the last repaint placed the main graph and, for a double graph, the lower one;
     // the rows of the main graph's points with the polygon tool.
     std::vector<GraphPlacement> placements;
-    DrawRequest request;  // one per "Plot": a data error of the renderer shows once
+    // One per "Plot": a data error of the renderer shows once, and not at all after Plot's box
+    // told it (`halfTold`).
+    DrawRequest request;
 };
 
 // Draws the graph over a drawing area of `area` pixels, as every repaint of its window does:
@@ -310,10 +315,12 @@ Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda);
 // the new one is written; false, told in red in the status line, when nothing was written.
 bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp);
 
-// The "Plot" action: the graph run's road, the graph window, then with position 19 the capture
-// into the file of position 17, and with position 26 that picture onto the clipboard when this
-// run captured it. `aXYval`, the form's last raw table, is not read: the run reads the data
-// file afresh. Returns the window, or an empty reference after a data error.
+// The "Plot" action: the form's fields judged, the graph run's road, the graph window, then
+// with position 19 the capture into the file of position 17, and with position 26 that picture
+// onto the clipboard when this run captured it. `aXYval`, the form's last raw table, is not
+// read: the run reads the data file afresh. Returns the window, or an empty reference after a
+// data error. A double graph one of whose graphs has an axis that cannot be spanned is drawn
+// without it, the box that names it over the window.
 Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value& aXYval = {});
 
 // ==== The description form ==================================================================

@@ -199,7 +199,8 @@ TEST_F(FieldChecks, EmptyFieldsAreToldWhereTheAxisNeedsThem) {
 }
 
 // A double graph's Y fields hold the upper and the lower graph's values joined by ";": each
-// part is looked at, and the lower graph's axis is named as such.
+// part is looked at, and each graph's axis is named as such. A graph whose axis cannot be
+// spanned leaves the other one drawn; anything else wrong, nothing is.
 TEST_F(FieldChecks, ADoubleGraphsPartsAreLookedAtEach) {
     pod[kPlotDoubleGraph] = true;
     folder.write("data.dat", "1,2\r\n2,-4\r\n3,8\r\n");
@@ -210,11 +211,28 @@ TEST_F(FieldChecks, ADoubleGraphsPartsAreLookedAtEach) {
     EXPECT_TRUE(plotted());
     EXPECT_TRUE(service.boxes().empty());
     retype(scaleField("To:", 2), "10;-10");
+    const std::string lowerFlat =
+        "xMin=xMax OR yMin=yMax! Y From and Y To both hold -10: the lower graph's Y axis has no "
+        "length!" +
+        std::string(kFill);
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{std::string(kPlot) + lowerFlat});
+    retype(fontField(), "Tahoma");
     EXPECT_EQ(plotThenPrintBoxes().front(),
               std::string(kPlot) +
                   "xMin=xMax OR yMin=yMax! Y From and Y To both hold -10: the lower graph's Y "
-                  "axis has no length!" +
+                  "axis has no length! Min,Max fills the scales from the data. The field "
+                  "Font(Title;Numer.) holds \"Tahoma\", and \"Tahoma\" is no font! A font is its "
+                  "size, a point and its face, as \"10.Arial\".");
+    retype(fontField(), "");
+    retype(scaleField("From:", 2), "10;-10");
+    retype(scaleField("To:", 2), "0;0");
+    EXPECT_EQ(plotThenPrintBoxes().front(),
+              std::string(kPlot) +
+                  "Y From (10) lies above Y To (0): the upper graph's Y axis runs from From up to "
+                  "To!" +
                   std::string(kFill));
+    retype(scaleField("From:", 2), "0;-10");
     retype(scaleField("To:", 2), "10;x");
     EXPECT_EQ(plotThenPrintBoxes().front(), std::string(kPlot) +
                                                 "The Scale field Y To (\"10;x\") holds no number!" +

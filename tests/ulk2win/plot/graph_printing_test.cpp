@@ -323,6 +323,39 @@ TEST_F(GraphPrinting, EmptyPictureFieldsPrintAtTheDefaultSize) {
     EXPECT_EQ(show(pod[kPlotPictureSize]), R"({"", " "})") << "the form keeps what it holds";
 }
 
+// A double graph one of whose graphs has an axis that cannot be spanned: Print names that
+// graph in its box, and the page shows the other one; neither the job nor the preview tells
+// it again.
+TEST_F(GraphPrinting, ADoubleGraphWithoutOneAxisPrintsTheOtherGraph) {
+    std::string data;
+    for (int x = 0; x <= 10; ++x)
+        data += std::to_string(x) + "," + std::to_string(x - 5) + "\r\n";
+    folder.write("lines.dat", data);
+    pod[kPlotYColumns] = "2";
+    pod[kPlotCurveLabels] = "";
+    pod[kPlotGraphTitle] = "";
+    pod[kPlotDoubleGraph] = true;
+    pod[kPlotScaleFrom] = Array{"0", "5;-5"};
+    pod[kPlotScaleTo] = Array{"10", "5;0"};
+    pod[kPlotScaleStep] = Array{"2", "1;1"};
+    const QImage page = pdfPageImage(printJob(), 1);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{
+                  "Warning, data error!(Print): xMin=xMax OR yMin=yMax! Y From and Y To both hold "
+                  "5: the upper graph's Y axis has no length! Min,Max fills the scales from the "
+                  "data."});
+    const int half = page.height() / 2;
+    EXPECT_EQ(pageInk(page.copy(0, 0, page.width(), half)).inked, 0) << "no upper graph";
+    EXPECT_GT(pageInk(page.copy(0, half, page.width(), half)).inked, 500) << "the lower graph";
+
+    service.shown.clear();
+    const Ref<PreviewWindowS> preview = previewJob();
+    ASSERT_TRUE(preview);
+    click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
+    EXPECT_EQ(service.boxes().size(), 1u) << "Print's box, and none of the preview";
+}
+
 // Scales the renderer refuses, kept for the preview (Print itself tells them before the
 // dialog): the box shows once for the preview, however often it paints.
 TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {

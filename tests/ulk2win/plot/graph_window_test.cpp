@@ -344,6 +344,15 @@ TEST_F(GraphWindow, EscClosesTheGraphWindow) {
     }
 }
 
+// Dark pixels of the upper and the lower half of a picture.
+std::pair<int, int> inkOfHalves(const QImage& picture) {
+    int upper = 0, lower = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100) (y < picture.height() / 2 ? upper : lower) += 1;
+    return {upper, lower};
+}
+
 // A double graph: the upper graph takes the values above zero, the lower one those below.
 class DoubleGraph : public GraphWindow {
   protected:
@@ -388,12 +397,68 @@ TEST_F(DoubleGraph, ARefusedUpperGraphLeavesTheLowerOneDrawn) {
     const QImage picture = shown(refusedGraph());
     EXPECT_EQ(service.boxes(), std::vector<std::string>{
                                    "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
-    int upper = 0, lower = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < 100) (y < picture.height() / 2 ? upper : lower) += 1;
+    const auto [upper, lower] = inkOfHalves(picture);
     EXPECT_EQ(upper, 0);
     EXPECT_GT(lower, 200);
+}
+
+// "Plot" of a double graph one of whose graphs has an axis that cannot be spanned draws the
+// other one, as the window always did, and names the one left empty in its box over the window;
+// the renderer tells nothing more at a repaint. Both graphs without an axis: nothing to draw.
+TEST_F(DoubleGraph, PlotDrawsTheGraphWhoseAxisCanBeSpannedAndNamesTheOther) {
+    const std::string kFill = " Min,Max fills the scales from the data.";
+    const struct {
+        const char *from, *to, *step;
+        bool xAsText, upperDrawn, lowerDrawn;
+        std::string told;
+    } cases[] = {
+        {"6;-6", "6;0", "2;2", false, false, true,
+         "xMin=xMax OR yMin=yMax! Y From and Y To both hold 6: the upper graph's Y axis has no "
+         "length!" +
+             kFill},
+        {"5;-10", "5;0", "1;1", true, false, true,
+         "xMin=xMax OR yMin=yMax! Y From and Y To both hold 5: the upper graph's Y axis has no "
+         "length!" +
+             kFill},
+        {"0;-6", "6;-6", "2;2", false, true, false,
+         "xMin=xMax OR yMin=yMax! Y From and Y To both hold -6: the lower graph's Y axis has no "
+         "length!" +
+             kFill},
+        {"0;-6", "6;0", "0;2", false, false, true,
+         "Y Increment holds 0: the upper graph's Y axis has no step!" + kFill},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + " by " + c.step);
+        service.shown.clear();
+        pod[kPlotXAsString] = c.xAsText;
+        pod[kPlotScaleFrom] = Array{"0", c.from};
+        pod[kPlotScaleTo] = Array{"4", c.to};
+        pod[kPlotScaleStep] = Array{"1", c.step};
+        const Ref<XbpDialog> window = plot();
+        ASSERT_TRUE(window);
+        window->drawingArea()->invalidateRect();
+        dispatchAll();
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{"Warning, data error!(Plot): " + c.told});
+        const auto [upper, lower] = inkOfHalves(shown(window));
+        EXPECT_EQ(upper > 200, c.upperDrawn) << upper;
+        EXPECT_EQ(lower > 200, c.lowerDrawn) << lower;
+        window->destroy();
+    }
+
+    // Both without an axis, the lower one by its default increment.
+    service.shown.clear();
+    pod[kPlotScaleFrom] = Array{"0", "6;-6"};
+    pod[kPlotScaleTo] = Array{"4", "6;-6"};
+    pod[kPlotScaleStep] = Array{"1", "2"};
+    EXPECT_FALSE(plot());
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{
+                  "Warning, data error!(Plot): xMin=xMax OR yMin=yMax! Y From and Y To both hold "
+                  "6: the upper graph's Y axis has no length! Y From and Y To both hold -6: the "
+                  "lower graph's Y axis has no length!" +
+                  kFill});
+    EXPECT_TRUE(graphWindows().empty());
 }
 
 // The capture waits two seconds for the window to paint, then saves the drawing area.
