@@ -10,8 +10,9 @@
 # named graf.png is written as a PNG; one named graf.tif is not written, and the graph window
 # opens with a box over it that says why: once the box is answered with Enter the graph window
 # stands in front of the main window and Esc closes it; a double graph whose upper graph has no
-# axis opens with its lower graph drawn alone and the box that names the upper one over it; then
-# "Close" closes the form and "Quit" ends the program, which writes the settings file.
+# axis opens with its lower graph drawn alone and the box that names the upper one over it;
+# "Min,Max" with a Skip lines of letters shows its box; then "Close" closes the form and "Quit"
+# ends the program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -46,7 +47,7 @@ let_rows_through() {
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
 readonly titleX=366 titleY=343 scaleX=556 scaleY=642 fromY=164 toY=190 stepY=217 plotX=432 plotY=559
-readonly captureX=366 captureY=499 doubleX=634 doubleY=473
+readonly captureX=366 captureY=499 doubleX=634 doubleY=473 skipX=343 skipY=274
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
@@ -236,6 +237,15 @@ wait_until above "$graph" "$main" || fail "the double graph's window went behind
 wait_until lower_half_alone "$graph" || fail "the double graph's window shows not its lower graph alone"
 xdotool key Escape
 await_gone "^No scale$" "Esc did not close the double graph's window"
+
+# A Skip lines that is no count of lines: Min,Max names it in a box, as Plot does, which Enter
+# answers.
+type_into "$skipX" "$skipY" abc
+click "$minMaxX" "$minMaxY"
+await_shown "^Warning, data error!\(Izberi\)$" "Min,Max with Skip lines abc showed no box" >/dev/null
+xdotool key Return
+await_gone "^Warning, data error!" "Enter did not answer the box of Min,Max with Skip lines abc"
+type_into "$skipX" "$skipY" 0
 
 # The settings file keeps the data file named last.
 name_data_file three.dat

@@ -158,6 +158,8 @@ void fSuperPlotStolpAzur(Array aPoda) {
 void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol) {
     // What the status line told belongs to the last reading, not to this one.
     fxMsg("");
+    // Judged as Plot judges it: the rows read would be told as from where the user never said.
+    if (plot_detail::fieldsRefused(aPoda, "(Izberi)", plot_detail::JudgedFields::Reading)) return;
     const Value& file = aPoda.get(kPlotDataFile);
     if (!file.isText() || EMPTY(file)) {
         fConfirm("Empty file!", "Napaka, podatki(I0)!", kIconStop, kButtonsOk);

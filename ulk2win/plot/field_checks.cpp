@@ -344,13 +344,21 @@ std::string pictureFaults(const Array& aPoda) {
 }  // namespace
 
 // In the order of the form and then of its Advanced dialog.
-plot_detail::FieldJudgement plot_detail::judgeFields(const Array& aPoda) {
+plot_detail::FieldJudgement plot_detail::judgeFields(const Array& aPoda, JudgedFields which) {
+    std::string skip = skipFaults(aPoda);
+    if (which == JudgedFields::Reading) return {skip, !skip.empty()};
     const ScaleFaults scales = scaleFaults(aPoda);
     std::vector<std::string> told;
-    for (std::string text : {skipFaults(aPoda), scales.text(), fontFaults(aPoda),
-                             colorFaults(aPoda), pictureFaults(aPoda)}) {
+    for (std::string text : {std::move(skip), scales.text(), fontFaults(aPoda), colorFaults(aPoda),
+                             pictureFaults(aPoda)}) {
         if (!text.empty()) told.push_back(std::move(text));
     }
     const bool oneHalf = told.size() == 1 && scales.leaveOneHalf();
     return {joined(told), !told.empty() && !oneHalf};
+}
+
+bool plot_detail::fieldsRefused(const Array& aPoda, std::string_view tag, JudgedFields which) {
+    const FieldJudgement judged = judgeFields(aPoda, which);
+    judged.tell(tag);
+    return judged.refused;
 }

@@ -226,7 +226,8 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     const bool uncertainty = flagAt(aPoda, kPlotUncertainty);
     // What the status line told belongs to the last graph or file, not to this one.
     fxMsg("");
-    const plot_detail::FieldJudgement fields = plot_detail::judgeFields(aPoda);
+    const plot_detail::FieldJudgement fields =
+        plot_detail::judgeFields(aPoda, plot_detail::JudgedFields::Graph);
     if (fields.refused) {
         fields.tell("(Print)");
         return;

@@ -32,7 +32,8 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     const WaitCursor busy;
     // What the status line told belongs to the last graph or file, not to this one.
     fxMsg("");
-    const plot_detail::FieldJudgement fields = plot_detail::judgeFields(aPoda);
+    const plot_detail::FieldJudgement fields =
+        plot_detail::judgeFields(aPoda, plot_detail::JudgedFields::Graph);
     if (fields.refused) {
         fields.tell("(Plot)");
         return {};

@@ -352,7 +352,8 @@ Ref<XbpDialog> fSuperPlotAdvanced(const Ref<XbpWindow>& oOw, std::string_view cT
 
 // ==== Select, Min,Max and the range finder ==================================================
 
-// "Select" (`lAzurStol`) and "Min,Max": refuses an empty data file name with a box; otherwise,
+// "Select" (`lAzurStol`) and "Min,Max": refuses a Skip lines that is no count of lines, as Plot
+// does, and an empty data file name with a box; otherwise,
 // for "Select", the delimiter guess and the column proposal, then the data read into aXYval,
 // the column lists checked against its first row, the chosen columns converted in place and
 // the range finder, which writes the scales and rebuilds the form in oDlg. A failed check

@@ -255,13 +255,17 @@ std::string numberlessText(const NumberlessColumns& columns, std::string_view fi
 // default pair where the field is empty.
 Array graphFonts(const Array& aPoda);
 
-// What the form's fields that a graph is drawn from hold where the graph would read them as
-// something the user did not type: a skip count that is no count of lines, a scale field that
-// holds no number (or, in a double graph's Y, a part that is none), an axis whose ends are equal
-// or whose increment is 0, a font without a size, a point and a face, a colour number or a
-// picture size that is none. `told` names the fields, what they hold and what they take, in the
-// words of the form, "" when all is well. Where it tells only of one graph of a double graph
-// whose axis cannot be spanned, the other graph is drawn alone and `refused` is false.
+// The form's fields that a button reads and that are judged before anything is read: those of
+// the data file's reading (Skip lines), which "Select" and "Min,Max" read, or every field that
+// a graph is drawn from, which "Plot" and "Print" read.
+enum class JudgedFields : std::uint8_t { Reading, Graph };
+// What the fields hold where the graph would read them as something the user did not type: a
+// skip count that is no count of lines, a scale field that holds no number (or, in a double
+// graph's Y, a part that is none), an axis whose ends are equal or whose increment is 0, a font
+// without a size, a point and a face, a colour number or a picture size that is none. `told`
+// names the fields, what they hold and what they take, in the words of the form, "" when all
+// is well. Where it tells only of one graph of a double graph whose axis cannot be spanned, the
+// other graph is drawn alone and `refused` is false.
 struct FieldJudgement {
     std::string told;
     bool refused = false;
@@ -270,7 +274,10 @@ struct FieldJudgement {
         if (!told.empty()) dataError(told, tag);
     }
 };
-FieldJudgement judgeFields(const Array& aPoda);
+FieldJudgement judgeFields(const Array& aPoda, JudgedFields which);
+// The judgement's box, with the step's tag, where it tells something; whether nothing may be
+// read or drawn.
+bool fieldsRefused(const Array& aPoda, std::string_view tag, JudgedFields which);
 
 // Whether the description's two X columns are the left and right edges of histogram bars,
 // each data line giving two rows of the table.

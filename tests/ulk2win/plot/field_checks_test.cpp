@@ -340,6 +340,41 @@ TEST_F(FieldChecks, ANumericFieldThatHoldsWhatItIsNotReadAsIsNamed) {
     EXPECT_TRUE(plotted());
 }
 
+// Every button that reads Skip lines judges it as Plot does, in the same box, and reads
+// nothing: "Min,Max" and "Select" read letters as 0 and told the rows read from the first line.
+TEST_F(FieldChecks, EveryButtonThatReadsSkipLinesJudgesItAlike) {
+    openForm();
+    retype(skipField(), "abc");
+    const std::string told =
+        ": The field Skip lines holds \"abc\", no count of lines! Skip lines counts the lines "
+        "above the data in whole numbers, as 0 or 3.";
+    const std::string scales = show(pod[kPlotScaleTo]);
+    const struct {
+        const char* button;
+        const char* tag;
+    } cases[] = {
+        {"Plot", "(Plot)"}, {"Print", "(Print)"}, {"Min,Max", "(Izberi)"}, {"Select", "(Izberi)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        service.shown.clear();
+        service.files = {data};
+        fxMsg("before");
+        click(button(c.button));
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{"Warning, data error!" + std::string(c.tag) + told});
+        EXPECT_TRUE(graphs().empty());
+        EXPECT_NE(status(), "3 rows read from data.dat") << "nothing is read";
+        EXPECT_EQ(show(pod[kPlotScaleTo]), scales);
+        EXPECT_EQ(text(skipField()), "abc");
+    }
+    // A count is read as it stands.
+    retype(skipField(), "1");
+    service.shown.clear();
+    click(button("Min,Max"));
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_EQ(status(), "2 rows read from data.dat");
+}
+
 // Numbers as the fields take them are drawn: blanks around them, a whole number written with a
 // point or an exponent, a fraction of a pixel; empty fields stand for their defaults, as they
 // always did.
