@@ -11,8 +11,9 @@
 # opens with a box over it that says why: once the box is answered with Enter the graph window
 # stands in front of the main window and Esc closes it; a double graph whose upper graph has no
 # axis opens with its lower graph drawn alone and the box that names the upper one over it;
-# "Min,Max" with a Skip lines of letters shows its box; then "Close" closes the form and "Quit"
-# ends the program, which writes the settings file.
+# "Min,Max" with a Skip lines of letters shows its box; "View" of a folder says so in a box and
+# shows an empty viewer that Esc closes; then "Close" closes the form and "Quit" ends the
+# program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -47,7 +48,7 @@ let_rows_through() {
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301 closeX=649 closeY=558
 readonly titleX=366 titleY=343 scaleX=556 scaleY=642 fromY=164 toY=190 stepY=217 plotX=432 plotY=559
-readonly captureX=366 captureY=499 doubleX=634 doubleY=473 skipX=343 skipY=274
+readonly captureX=366 captureY=499 doubleX=634 doubleY=473 skipX=343 skipY=274 viewX=268 viewY=152
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
@@ -246,6 +247,19 @@ await_shown "^Warning, data error!\(Izberi\)$" "Min,Max with Skip lines abc show
 xdotool key Return
 await_gone "^Warning, data error!" "Enter did not answer the box of Min,Max with Skip lines abc"
 type_into "$skipX" "$skipY" 0
+
+# A folder named as the data file: View says so in a box, which Enter answers, then shows its
+# empty viewer over the form, which Esc closes.
+name_data_file "$tmp/work"
+main_area_picture "$tmp/form.png"
+click "$viewX" "$viewY"
+await_shown "^ Warning! $" "View of a folder showed no box" >/dev/null
+xdotool key Return
+await_gone "^ Warning! $" "Enter did not answer the box of View of a folder"
+wait_until covers "$tmp/form.png" || fail "View of a folder showed no viewer"
+xdotool key Escape
+# The data file's field no longer has the keys: only the viewer's frame is looked for.
+wait_until not covers "$tmp/form.png" || fail "Esc did not close the viewer of a folder"
 
 # The settings file keeps the data file named last.
 name_data_file three.dat

@@ -4,7 +4,8 @@
 // A file above the read-size limit is shown cut to its head and tail. Such a text never goes
 // back over the file it came from, which would lose the file's middle: "Save" is off for it,
 // and "Save as" to that same file is refused. The same holds for a file that is there and
-// could not be read: the empty editor shown in its place would replace all that it holds.
+// could not be read: the empty editor shown in its place would replace all that it holds. A
+// folder named as the file is told, and its empty editor has no "Save" either.
 //
 // A text goes back as it came: unedited, byte for byte; edited, in the letters and line ends
 // of the file it was read from, so that no other program finds it changed where no one
@@ -238,6 +239,10 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
     const Ref<XbpWindow> owner = oOwn ? oOwn : viewer->mainArea;
 
     std::string text = cMleStr.strOr("");
+    // A folder is told as the readers tell it; the empty editor shown for it has nothing to
+    // save there.
+    const bool folder = lRead.logicalOr(true) && ISDIR(cPoloFile.text());
+    if (folder) fFileExist(cPoloFile);
     if (lRead.logicalOr(true) && FILEEXISTS(cPoloFile.text())) {
         const long limit = readLimit();
         const bool cut = fileSize(cPoloFile.text()) > limit;
@@ -275,7 +280,7 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
     const Ref<XbpPushButton> saveButton =
         button(box, {Array{0, 0}, Array{5, 2.5}, Array{0, 0}, Array{10, 2.5}}, "Save");
     saveButton->activate = action(viewer, save);
-    if (EMPTY(cPoloFile.text()) || !viewer->keptFile.empty()) saveButton->disable();
+    if (EMPTY(cPoloFile.text()) || folder || !viewer->keptFile.empty()) saveButton->disable();
     button(box, {Array{6, 0}, Array{11, 2.5}, Array{10.5, 0}, Array{20.5, 2.5}}, "Save as")
         ->activate = action(viewer, saveAs);
     button(box, {Array{12, 0}, Array{17, 2.5}, Array{21, 0}, Array{31, 2.5}}, "Close")->activate =

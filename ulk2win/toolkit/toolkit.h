@@ -310,8 +310,9 @@ SizeWH fObjSize(const Ref<XbpWindow>& obj, double xAdd, double yAdd);
 // and sizes; an open viewer of that title in oPar is emptied and built anew. It shows the file
 // cPoloFile when lRead (default .T.) and the file exists, else cMleStr, editable when lE
 // (default .T.), with a vertical scroll bar when lV. A file above the read-size limit shows
-// cut to its head and tail, and that text is never written back over it. NIL, with nothing
-// opened, when cTitle or cPoloFile is no text.
+// cut to its head and tail, and that text is never written back over it. A file that cannot
+// be read, or a folder's name, is told in a box, and the empty editor shown has no "Save". NIL,
+// with nothing opened, when cTitle or cPoloFile is no text.
 Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Value& cTitle,
                            const Value& cPoloFile, const Value& lRead = {},
                            const Value& cMleStr = {}, const Value& lE = {},

@@ -785,6 +785,24 @@ TEST_F(DescriptionForm, ViewOfADataFileThatCannotBeReadSaysSoAndCannotSave) {
     EXPECT_EQ(folder.read("data.dat"), bytes);
 }
 
+// A folder named as the data file is told as Plot tells it, and its viewer, empty, has no Save.
+TEST_F(DescriptionForm, ViewOfAFolderSaysSoAndCannotSave) {
+    describePlainPlot();
+    pod[kPlotDataFile] = folder.path();
+    openForm();
+    click(button("View"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   " Warning! :  This is a folder, not a file! " + folder.path()});
+    const Ref<XbpDialog> viewer = viewerOf(folder.path());
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewerText(viewer), "");
+    EXPECT_FALSE(fGetChildA(viewer, "XbpPushButton", "Save")->isEnabled());
+    service.shown.clear();
+    EXPECT_FALSE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   " Warning! :  This is a folder, not a file! " + folder.path()});
+}
+
 TEST_F(DescriptionForm, PlotOpensTheGraphWindowWithTheScalesAsTheFormHoldsThem) {
     describeDoublingData();
     describePlainPlot();

@@ -316,6 +316,30 @@ TEST_F(TextViewer, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     }
 }
 
+// A folder named as the file is told as the readers tell it, with its path, and the empty
+// editor shown in its place has no Save, which could only fail; a text given for a folder's
+// name is not read from it, and nothing is told.
+TEST_F(TextViewer, AFolderIsToldAsAFolderAndHasNoSave) {
+    std::filesystem::create_directory(folder / "sub");
+    const std::string sub = folder / "sub";
+    for (const std::string& name : {sub, sub + "/"}) {
+        SCOPED_TRACE(name);
+        service.shown.clear();
+        const Ref<XbpDialog> viewer = fxDialogMle(size, pos, name, name, true, {}, true, {}, {});
+        ASSERT_TRUE(viewer);
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{" Warning! :  This is a folder, not a file! " + name});
+        EXPECT_EQ(service.shown.back().icon, kIconStop);
+        EXPECT_EQ(shownText(viewer), "");
+        EXPECT_FALSE(button(viewer, 0)->isEnabled());
+        viewer->destroy();
+    }
+    service.shown.clear();
+    const Ref<XbpDialog> given = fxDialogMle(size, pos, "Given", sub, false, "text", true, {}, {});
+    EXPECT_TRUE(service.boxes().empty());
+    EXPECT_EQ(shownText(given), "text");
+}
+
 TEST_F(TextViewer, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
     std::filesystem::create_directory(folder / "folder");
     folder.write("kept.txt", "kept");
