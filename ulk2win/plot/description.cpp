@@ -122,7 +122,7 @@ Array fSuperPlotFillUp(Array aPoda) {
     return aPoda;
 }
 
-bool readDescriptionFile(const std::string& file, Array aPoda) {
+bool readDescriptionFile(const std::string& file, Array aPoda, bool tellRead) {
     Array read = fSuperPlotStartUp();
     const SettingsArrayRead got = readSettingsArrayFile(file, read);
     if (!got.read) return false;
@@ -132,6 +132,8 @@ bool readDescriptionFile(const std::string& file, Array aPoda) {
                   std::to_string(got.leaves) + " lines of a graph description, the other " +
                   std::to_string(got.leaves - got.lines) + " take their defaults! ",
               "R");
+    } else if (tellRead) {
+        fxMsg("Graph description read from " + file);
     }
     return true;
 }

@@ -66,11 +66,19 @@ double fieldLength(double length, const Value& text) {
 }
 
 // Writes the description as a description file, through a temporary file that replaces the
-// old one only when it was written whole; a failure is told in red.
+// old one only when it was written whole; told in the status line, a failure in red.
 bool saveDescription(const std::string& file, const Array& description) {
-    if (writeSettingsArrayFile(file, description)) return true;
+    if (writeSettingsArrayFile(file, description)) {
+        fxMsg("Graph description saved to " + file);
+        return true;
+    }
     fxMsg(" Error, not possible to write file! " + file, "R");
     return false;
+}
+
+// The status line would otherwise still tell of the last description read or saved.
+void tellNothingRead(const std::string& file) {
+    fxMsg(" Error, nothing read from file! " + file, "R");
 }
 
 // ---- Button actions
@@ -139,10 +147,9 @@ void openDescription(const BuildState& b) {
     const std::string answer =
         fxSuperOpen({}, b->descriptionFile, "*.ini", "Read data from file", false);
     if (answer.empty()) return;
-    if (fFileExist(answer)) {
-        if (!isDescription(answer, b->description)) return;
-        readDescriptionFile(answer, b->description);
-    }
+    const bool there = fFileExist(answer);
+    if (there && !isDescription(answer, b->description)) return tellNothingRead(answer);
+    if (!there || !readDescriptionFile(answer, b->description, true)) tellNothingRead(answer);
     plot_detail::rebuildForm(b->dialog, b->description);
     renewAdvanced(b);
 }

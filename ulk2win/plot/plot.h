@@ -35,9 +35,9 @@ Array fSuperPlotClear(Array aPoda);
 Array fSuperPlotFillUp(Array aPoda);
 // Reads a description file (the settings file or one the form opens) into the description: a
 // position the file does not reach takes its start-up value, not the one it held, and a file
-// cut short is told in red in the status line. False, and nothing changed, for a file that is
-// missing or cannot be read.
-bool readDescriptionFile(const std::string& file, Array aPoda);
+// cut short is told in red in the status line; with `tellRead` a whole read is told there too.
+// False, and nothing changed, for a file that is missing or cannot be read.
+bool readDescriptionFile(const std::string& file, Array aPoda, bool tellRead = false);
 // The plot-time defaults of the picture size, offset, axes offset (an empty member takes its
 // default), the delimiter (one of length 0 becomes one blank) and the fonts (empty takes the
 // default pair), in place. Returns the same array.

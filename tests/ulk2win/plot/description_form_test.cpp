@@ -470,6 +470,38 @@ TEST_F(DescriptionForm, SaveAsWritesTheDescriptionFileAndOpenStartsFromIt) {
     EXPECT_TRUE(service.boxes().empty());
 }
 
+// "Save as" and "Open" say in the status line what they wrote or read, and where, over what
+// it told before; what fails is told in red.
+TEST_F(DescriptionForm, SaveAsAndOpenTellWhatTheyWroteAndRead) {
+    folder.write("data.dat", "1,2\r\n");
+    openForm();
+    const std::string file = folder / "graph.ini";
+    const struct {
+        const char* button;
+        std::string file;
+        std::string status;
+        int colour;
+    } cases[] = {
+        {"Save as", file, "Graph description saved to " + file, kColorDarkBlue},
+        {"Open", file, "Graph description read from " + file, kColorDarkBlue},
+        {"Save as", folder / "none/graph.ini",
+         " Error, not possible to write file! " + folder / "none/graph.ini", kColorDarkRed},
+        {"Open", folder / "missing.ini",
+         " Error, nothing read from file! " + folder / "missing.ini", kColorDarkRed},
+        {"Open", folder / "data.dat", " Error, nothing read from file! " + folder / "data.dat",
+         kColorDarkRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.file);
+        fxMsg("7 rows read from week.dat");
+        service.files = {c.file};
+        click(button(c.button));
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(statusColour(), c.colour);
+    }
+    EXPECT_EQ(folder.read("graph.ini"), kStartUpFile);
+}
+
 TEST_F(DescriptionForm, OpenReadsADescriptionFileIntoTheDescriptionAndTheForm) {
     Array saved = fSuperPlotFillUp(fSuperPlotStartUp());
     saved[kPlotDataFile] = "other.dat";
