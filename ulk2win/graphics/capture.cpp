@@ -22,9 +22,23 @@ Ref<XbpBitmap> bitmapWithSpace() {
     return bitmap;
 }
 
-bool notWritten(std::string_view name) {
-    fxMsg(" Error, not possible to write file! " + std::string(name), "R");
+// A picture that was not written is told in a box, as a name of a format that is not written
+// is: the user must name another file, and a line in the status line is easily missed.
+bool notWritten(const std::string& why) {
+    fConfirm("Picture not written! " + why, " Warning! ", kIconStop, kButtonsOk);
     return false;
+}
+
+// Why no picture could be written under the name.
+std::string whyNotWritten(const std::string& name) {
+    if (ISDIR(name)) return name + " is a folder.";
+    const std::string folder = fGetDir(Value(name));
+    if (!folder.empty() && !ISDIR(folder)) return "The folder of " + name + " does not exist.";
+    return name + " could not be written: no rights to its folder, or a full disk.";
+}
+
+bool writePicture(const XbpBitmap& picture, const std::string& name, int format, int compression) {
+    return picture.saveFile(name, format, compression) || notWritten(whyNotWritten(name));
 }
 
 // The name under a file's folder with its extension replaced by `ending`.
@@ -102,10 +116,10 @@ bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Valu
     } else if (cNamBmp.isText()) {
         name = cNamBmp.str();
     }
-    if (!name.empty() && pictureFormatRefused(name, nBits)) return false;
-    if (!picture || name.empty() || !picture->saveFile(name, fPictureFormat(name, nBits), 0))
-        return notWritten(name);
-    return true;
+    if (name.empty()) return notWritten("No file is named.");
+    if (pictureFormatRefused(name, nBits)) return false;
+    if (!picture) return notWritten("The window has no picture to write into " + name + ".");
+    return writePicture(*picture, name, fPictureFormat(name, nBits), 0);
 }
 
 bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const Value& aPosBmp,
@@ -140,9 +154,9 @@ bool fBmp2Clipboard(std::string_view cFileName) {
 bool fSave2FileMorle(XbpPresSpace& oPS, std::string_view cFilename, int nFormat, int nCompression) {
     const GraSize page = oPS.pageSize();
     const Ref<XbpBitmap> bitmap = GraSaveScreen(oPS, {}, {page.width, page.height});
-    if (!bitmap || !bitmap->saveFile(cFilename, nFormat, nCompression))
-        return notWritten(cFilename);
-    return true;
+    const std::string name(cFilename);
+    if (!bitmap) return notWritten("The page has no picture to write into " + name + ".");
+    return writePicture(*bitmap, name, nFormat, nCompression);
 }
 
 bool fSaveBmp2FileQV(XbpPresSpace& oPS, std::string_view cFilename, int nFormat, int nCompression) {

@@ -203,8 +203,8 @@ Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, 
 // {W, H - 2} by the main window's size W, H. Written to cNamBmp (NIL: the first free of
 // zap001.bmp, zap002.bmp...) in the format fPictureFormat names; an old file is replaced only
 // once the new one is written. nTransC marks a transparent colour; the first four arguments (an
-// event handler's) are accepted and not used. False when no picture was written: told in a box
-// for a name of a format that is not written, else in red in the status line.
+// event handler's) are accepted and not used. False when no picture was written, after a box
+// that names the file and why: a format that is not written, a folder that is not there...
 bool fSaveScr2Bmp(const Value& nEvent = {}, const Value& mp1 = {}, const Value& mp2 = {},
                   const Value& oXbp = {}, const Value& aPosBmp = {}, const Value& aSizBmp = {},
                   const Value& cNamBmp = {}, const Ref<XbpWindow>& oPareI = {},
@@ -221,8 +221,8 @@ bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Valu
 bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap);
 // Puts the picture of the file on the clipboard; false when there is no such picture.
 bool fBmp2Clipboard(std::string_view cFileName);
-// The whole of the space's image saved in a picture file; false, told in red in the status
-// line, when it was not written.
+// The whole of the space's image saved in a picture file; false, told in a box as
+// fSaveScr2Bmp tells it, when it was not written.
 bool fSave2FileMorle(XbpPresSpace& oPS, std::string_view cFilename, int nFormat,
                      int nCompression = 0);
 bool fSaveBmp2FileQV(XbpPresSpace& oPS, std::string_view cFilename, int nFormat,

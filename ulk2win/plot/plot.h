@@ -310,9 +310,9 @@ Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda);
 // Saves what the window's drawing area shows into the picture file cFileBmp, taken from the
 // window's own drawing at the area's size of this call, after 2 seconds in which events are
 // handled (so that the window paints); a window closed during them gives the picture it showed
-// when the call came. The format follows the name: JPEG for "JPG" anywhere in
-// it, else GIF for "GIF", else the default bitmap format. The old file is replaced only once
-// the new one is written; false, told in red in the status line, when nothing was written.
+// when the call came. The format follows the name as fPictureFormat reads it. The old file is
+// replaced only once the new one is written; false, after a box that names the file and why,
+// when nothing was written.
 bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp);
 
 // The "Plot" action: the form's fields judged, the graph run's road, the graph window, then

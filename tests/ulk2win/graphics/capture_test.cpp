@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDarkRed = 10;
 constexpr QRgb kRed = 0xff0000;
 constexpr QRgb kBlue = 0x0000ff;
 
@@ -195,28 +194,45 @@ TEST_F(Capture, DefaultsForTheAreaTheWindowAndTheName) {
     EXPECT_EQ(folder.read("zap003.bmp"), "taken");
 }
 
-TEST_F(Capture, AFailureIsReportedAndKeepsTheOldFile) {
-    for (const Value& name : {Value(""), Value("missing/graf.jpg"), Value(5)}) {
+// A picture that is not written is told in a box, as a name of a format that is not written
+// is, with the file and why; the status line says nothing.
+TEST_F(Capture, AFailureIsToldInABoxAndKeepsTheOldFile) {
+    fs::create_directory("folder.jpg");
+    const struct {
+        Value name;
+        std::string told;
+    } cases[] = {
+        {Value(""), "No file is named."},
+        {Value(5), "No file is named."},
+        {Value("missing/graf.jpg"), "The folder of missing/graf.jpg does not exist."},
+        {Value("c:\\missing\\graf.jpg"), "The folder of c:\\missing\\graf.jpg does not exist."},
+        {Value("folder.jpg"), "folder.jpg is a folder."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.strOr("5"));
+        service.shown.clear();
         fxMsg("");
-        EXPECT_FALSE(captureArea(name)) << name.strOr("5");
-        EXPECT_EQ(statusColour(), kDarkRed);
-        EXPECT_NE(status().find(" Error, not possible to write file! "), std::string::npos);
+        EXPECT_FALSE(captureArea(c.name));
+        EXPECT_EQ(service.boxes(),
+                  std::vector<std::string>{" Warning! : Picture not written! " + c.told});
+        EXPECT_EQ(service.shown.back().icon, kIconStop);
+        EXPECT_EQ(status(), "");
     }
-    EXPECT_EQ(status(), " Error, not possible to write file! ");
-    fxMsg("");
-    EXPECT_FALSE(captureArea("missing/graf.jpg"));
-    EXPECT_EQ(status(), " Error, not possible to write file! missing/graf.jpg");
 
     fs::create_directory("locked");
     folder.write("locked/graf.jpg", "old");
     fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
     bool written = true;
+    service.shown.clear();
     {
         const OrdinaryUser user(folder);
         written = captureArea("locked/graf.jpg");
     }
     EXPECT_FALSE(written);
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{" Warning! : Picture not written! locked/graf.jpg could "
+                                       "not be written: no rights to its folder, or a full disk."});
     EXPECT_EQ(folder.read("locked/graf.jpg"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator("locked"), fs::directory_iterator()), 1);
 }

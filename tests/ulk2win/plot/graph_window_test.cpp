@@ -502,12 +502,26 @@ INSTANTIATE_TEST_SUITE_P(Names, Capture,
                                            "graph.jpg.png", "graf \xe8\x9a\x9e \xfc.JPG",
                                            "graf čšž.JPG", "数据.gif"));
 
-TEST_F(Capturing, AFailedCaptureIsToldAndCopiesNothing) {
-    pod[kPlotCaptureFile] = file("missing/Graf.JPG");
-    ASSERT_TRUE(plot());
-    EXPECT_NE(status().find("not possible to write"), std::string::npos);
-    EXPECT_EQ(statusColour(), kColorDarkRed) << "told in red";
-    EXPECT_TRUE(copiedPictures().empty());
+// A capture into a folder that is not there is told in a box over the graph window, which
+// stays, as the box of a name of a format that is not written is.
+TEST_F(Capturing, AFailedCaptureIsToldInABoxAndCopiesNothing) {
+    pod[kPlotClipboard] = true;
+    for (const char* name : {"missing/Graf.JPG", "Graf.tif"}) {
+        SCOPED_TRACE(name);
+        service.shown.clear();
+        pod[kPlotCaptureFile] = file(name);
+        const Ref<XbpDialog> window = plot();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(service.boxes().size(), 1u);
+        EXPECT_EQ(service.boxes()[0].rfind(" Warning! : Picture not written! ", 0), 0u);
+        EXPECT_NE(service.boxes()[0].find(file(name)), std::string::npos) << "it names the file";
+        EXPECT_EQ(graphWindows(), std::vector<Ref<XbpDialog>>{window});
+        EXPECT_EQ(status(),
+                  "Paint! 7 rows read from week.dat; title from line 1; labels from "
+                  "line 2");
+        EXPECT_TRUE(copiedPictures().empty());
+        window->destroy();
+    }
 }
 
 // The user closes the graph window as soon as it shows, within the capture's two seconds: the
@@ -549,7 +563,10 @@ TEST_F(GraphWindow, AWindowClosedBeforeItsPictureIsTakenLeavesTheOldFile) {
     ASSERT_TRUE(window->isDestroyed());
     EXPECT_FALSE(fSuperPlotBmp(window, file("Graf.JPG")));
     EXPECT_EQ(programTemp.read("Graf.JPG"), "an old picture");
-    EXPECT_NE(status().find("not possible to write"), std::string::npos);
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                   " Warning! : Picture not written! The window has no picture to "
+                                   "write into " +
+                                   file("Graf.JPG") + "."});
 }
 
 TEST_F(GraphWindow, WithoutACaptureNothingOldGoesToTheClipboard) {

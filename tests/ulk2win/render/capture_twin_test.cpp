@@ -61,7 +61,9 @@ TEST_F(CaptureTwin, TheExtensionChoosesTheFormatAndJpgWithoutOne) {
 
 TEST_F(CaptureTwin, AFailureIsToldAndNothingIsWritten) {
     EXPECT_FALSE(fSaveScr2BmpSuper(AppDesktop(), graph, file("no/such/folder/graph.png")));
-    EXPECT_NE(status().find("not possible to write"), std::string::npos);
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{" Warning! : Picture not written! The folder of " +
+                                       file("no/such/folder/graph.png") + " does not exist."});
     EXPECT_FALSE(FILEEXISTS(file("no/such/folder/graph.png")));
 }
 
