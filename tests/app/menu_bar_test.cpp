@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "tests/support/main_window_test.h"
 #include "tests/support/menu_clicks.h"
+#include "tests/support/modal_runs.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/shell/shell.h"
 
@@ -42,7 +43,7 @@ TEST_F(MenuBar, HoldsPlotSamplesHelpAndQuit) {
     for (int n = 1; n <= 13; ++n)
         EXPECT_TRUE(submenu(2)->getItem(n).get(kMenuAttribute).isNil()) << "no check mark";
     EXPECT_EQ(captions(submenu(3)), (std::vector<std::string>{"Help ~index", "~General help",
-                                                              "separator", "About Program"}));
+                                                              "separator", "~About Program"}));
 }
 
 TEST_F(MenuBar, EntryKOfTheSamplesOpensSampleKPlusOneAndPlotItemOne) {
@@ -134,6 +135,41 @@ TEST_F(MenuBar, AnotherTitlesAltAndLetterWithAMenuOpenGoesToThatTitle) {
     EXPECT_FALSE(QApplication::activePopupWidget());
     EXPECT_THROW(dispatchAll(), ProgramEnd);
     EXPECT_TRUE(FILEEXISTS(programFolder + "VantorWin.INI"));
+}
+
+// Every entry of the Help menu marks a letter of its own, which no title of the bar marks
+// either, so that Alt with a title's letter still goes to that title from the open menu: A in
+// the open menu shows the About box.
+TEST_F(MenuBar, EveryEntryOfTheHelpMenuHasALetterOfItsOwn) {
+    const auto marked = [](const QWidget* widget) {
+        QString letters;
+        for (const QAction* action : widget->actions()) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf('&');
+            if (!action->isSeparator()) letters += at >= 0 ? text[at + 1].toUpper() : QChar('?');
+        }
+        return letters;
+    };
+    const QString entries = marked(submenu(3)->widget());
+    EXPECT_EQ(entries, "IGA");
+    for (const QChar title : marked(bar()->widget()))
+        EXPECT_FALSE(entries.contains(title)) << title.toLatin1();
+
+    QApplication::setActiveWindow(mainWindow()->widget());
+    SetAppFocus(mainWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), submenu(3)->widget());
+    bool shown = false;
+    whileOpen(
+        "About Program",
+        [&] {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+            dispatchAll();
+            return 0;
+        },
+        [&](const Ref<XbpDialog>&) { shown = true; },
+        [](const Ref<XbpDialog>& box) { pressKey(box, Qt::Key_Escape); });
+    EXPECT_TRUE(shown);
 }
 
 TEST(HelpFile, HasTheKeysAndTheGeneralTopicFirstAndNamesEveryFieldAndButtonOfTheForm) {

@@ -37,11 +37,13 @@ Ref<XbpMenu> fMenuHelp(const Ref<XbpWindow>& oMenuBar, const Value& nItem, const
     menu->addItem(Array{"~General help", run([] { HelpObject()->showGeneralHelp(); })});
     menu->addItem(Array{Value(), Value(), kMenuStyleSeparator, 0});
     // The program's own About action lives in the application, so it is called by name.
-    // The program's own About action lives in the application, so it is called by name.
     const Block about = cAboutXS.isNil() ? run([] { evaluate("fxHelp(3)"); }) : run([=] {
         fMenuHelpAbout(3, 0, cAboutXS, cCopyRightS, cCopyRightAS, aAboutS);
     });
-    menu->addItem(Array{"About Program", about});
+    // Its own letter, as its neighbours have: "A", which no other entry of the menu and no
+    // title of the menu bar marks, so that Alt with a title's letter still reaches that title
+    // from the open menu.
+    menu->addItem(Array{"~About Program", about});
     if (!cRegister.isNil()) menu->addItem(Array{Value(), Value(), kMenuStyleSeparator, 0});
     return menu;
 }
