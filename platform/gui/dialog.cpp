@@ -75,6 +75,10 @@ class DialogWidget : public QWidget {
         QObject::connect(closeBox_, &QToolButton::clicked, closeBox_, [this] {
             if (!GuiCore::blockedByModal(dialog_)) GuiCore::post(kEventClose, {}, {}, dialog_);
         });
+        // Qt gives the keys of a press on the box, which takes none, to the window around the
+        // frame: the frame that had them would be left without them, also after a press
+        // released off the box, and closed by the box it would have none to hand on.
+        QObject::connect(closeBox_, &QToolButton::pressed, closeBox_, keepKeysWhereTheyWere);
     }
 
     bool frameMode() const { return !isWindow(); }

@@ -10,14 +10,6 @@
 
 namespace {
 
-// The innermost dialog around a window, the window itself included.
-XbpDialog* dialogAround(XbpWindow* window) {
-    for (XbpWindow* w = window; w; w = w->parent().get()) {
-        if (auto* dialog = dynamic_cast<XbpDialog*>(w)) return dialog;
-    }
-    return nullptr;
-}
-
 // A control that Tab reaches, or a group box with the controls that stand inside it.
 struct Stop {
     QWidget* widget;  // null for a group box

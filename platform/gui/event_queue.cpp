@@ -416,6 +416,7 @@ int AppEvent(Value& mp1, Value& mp2, Ref<XbpWindow>& window, int timeout) {
     clock.start();
     const qint64 limit = timeout > 0 ? static_cast<qint64>(timeout) * 10 : -1;
     handKeysToFirstControl();
+    noteWhereKeysCameFrom();
     QCoreApplication::processEvents();
     for (;;) {
         if (std::optional<QueuedEvent> e = takeLive(st.queue)) {
@@ -462,6 +463,7 @@ void paintNow(const Ref<XbpWindow>& window) {
 
 std::size_t pendingAppEvents() {
     handKeysToFirstControl();
+    noteWhereKeysCameFrom();
     QCoreApplication::processEvents();
     auto& queue = GuiCore::state().queue;
     std::erase_if(queue, [](const QueuedEvent& e) { return !e.window || !e.window->isCreated(); });
@@ -496,9 +498,11 @@ Ref<XbpWindow> SetAppFocus() {
     return SetAppWindow();
 }
 
-Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window) {
+Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& requested) {
     Ref<XbpWindow> previous = SetAppFocus();
-    if (!window || !window->isCreated() || GuiCore::isDesktop(window.get())) return previous;
+    if (!requested || !requested->isCreated() || GuiCore::isDesktop(requested.get()))
+        return previous;
+    const Ref<XbpWindow> window = keyTakerOf(requested);
     GuiState& st = GuiCore::state();
     st.focus = window;
     QWidget* target = window->widget();
@@ -536,4 +540,6 @@ void resetGui() {
     st.mainWindow = nullptr;
     st.focus = nullptr;
     st.keysLastUsed = false;
+    st.keysSettled.reset();
+    st.keysCameFrom.clear();
 }

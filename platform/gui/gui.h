@@ -1177,6 +1177,10 @@ std::size_t pendingAppEvents();
 Ref<XbpWindow> SetAppWindow();
 Ref<XbpWindow> SetAppWindow(const Ref<XbpWindow>& window);  // returns the previous one
 // The window with the input focus; a destroyed one falls back to the application window.
+// A dialog that holds frames and is given the focus passes it on to its active frame, the one
+// where the keys were last in it (else the one in front), unless they were last on its own
+// area or controls. A window that goes while it has the focus hands it to the window that had
+// it before, else to its owner, else to the main window.
 Ref<XbpWindow> SetAppFocus();
 Ref<XbpWindow> SetAppFocus(const Ref<XbpWindow>& window);  // returns the previous one
 

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "platform/gui/gui.h"
+#include "platform/gui/weak_window.h"
 
 class QWindow;
 
@@ -39,6 +41,11 @@ struct GuiState {
     // The user's last input was a key (not a mouse button): a control that the program then
     // gives the keys shows its focus frame.
     bool keysLastUsed = false;
+    // The window that had the keys when the program last waited for the user, and for each
+    // dialog that took them from another window since, that window: the one they go back to
+    // when the dialog goes.
+    WeakWindow keysSettled;
+    std::map<const XbpWindow*, WeakWindow> keysCameFrom;
 };
 
 // The widget property of a top-level dialog that only tells of work under way (tellOfWork).
@@ -166,6 +173,27 @@ class CanvasWidget : public QWidget {
 
 // The menu bar's height in a dialog (0 without one).
 int menuBarHeight(const XbpMenuBar* bar);
+
+// The innermost dialog around a window, the window itself included; null for none.
+XbpDialog* dialogAround(XbpWindow* window);
+// The window that takes the keys given to `window`: a dialog that holds frames passes them on to
+// the frame where they were last in its window, or else, where it has no control of its own,
+// to the frame in front, as a window that holds windows passes them on to its active one.
+Ref<XbpWindow> keyTakerOf(Ref<XbpWindow> window);
+// Notes, for the dialog that has the keys now, the window that had them when this was last
+// called, where that was another window; called whenever the program waits for the user, so
+// that the keys passing through a window within one input (a press on a frame's title bar
+// goes through the window around it) leave no trace.
+void noteWhereKeysCameFrom();
+void forgetWhereKeysCameFrom(const XbpWindow* window);
+// Gives the keys back to the window that had them when the program last waited for the user:
+// a press that takes no keys (on a frame's close box) moves them nowhere, also where Qt gives
+// them to the window around the pressed one.
+void keepKeysWhereTheyWere();
+// A window that goes while it has the keys hands them on: a dialog to the window that had them
+// before it, else to its owner, else to the main window, the first of them that takes them; a
+// control to the widget around it. `widget` is the window's own, still there.
+void leaveKeys(XbpWindow* window, QWidget* widget);
 
 // Esc in a window closes the innermost dialog around it as its close box does, unless that is
 // the main window or a dialog without a close box.

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/gui/gui_internal.h"
-
 namespace {
 
 constexpr SizeWH kViewerSize{680, 520};
@@ -96,9 +94,6 @@ void XbpHelp::showHelp(int topic) {
 
 Ref<XbpDialog> XbpHelp::openViewer() {
     if (!created_) return {};
-    const Ref<XbpWindow> focus = SetAppFocus();
-    if (!viewer() || !GuiCore::contains(viewer_.get(), focus.get()))
-        hadTheKeys_ = WeakWindow(focus);
     // The file is read at every opening, so that the viewer shows it as it is now.
     topics_ = readHelpTopics(file_);
     if (topics_.empty()) topics_.push_back(missingFile(file_));
@@ -111,8 +106,8 @@ Ref<XbpDialog> XbpHelp::openViewer() {
         viewer_->setTitle(title_);
         viewer_->minButton = false;
         viewer_->maxButton = false;
-        viewer_->close = [this](const Value&, const Value&, const Ref<XbpWindow>&) {
-            closeViewer();
+        viewer_->close = [](const Value&, const Value&, const Ref<XbpWindow>& self) {
+            self->destroy();
         };
         viewer_->resize = [this](const Value&, const Value&, const Ref<XbpWindow>&) { layout(); };
         viewer_->create();
@@ -135,16 +130,6 @@ Ref<XbpDialog> XbpHelp::openViewer() {
     viewer_->show();
     viewer_->toFront();
     return viewer_;
-}
-
-// The keys go back to the window that had them before the help, or else to the viewer's owner:
-// without a window manager no one else would take them, and they would be left to the desktop.
-void XbpHelp::closeViewer() {
-    if (!viewer()) return;
-    Ref<XbpWindow> back = hadTheKeys_.lock();
-    if (!back) back = viewer_->owner();
-    if (back && back->isCreated()) SetAppFocus(back);
-    viewer_->destroy();
 }
 
 void XbpHelp::showTopic(int topic) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
-#include "platform/gui/weak_window.h"
 
 struct HelpTopic {
     std::string title;
@@ -52,7 +51,6 @@ class XbpHelp : public Object {
 
   private:
     Ref<XbpDialog> openViewer();
-    void closeViewer();
     void showTopic(int topic);
     void layout();
 
@@ -64,7 +62,6 @@ class XbpHelp : public Object {
     Ref<XbpDialog> viewer_;
     Ref<XbpListBox> index_;
     Ref<XbpMLE> text_;
-    WeakWindow hadTheKeys_;  // the window that had the keys when the viewer was asked for
 };
 
 // Links a window to a help object (XbpWindow::helpLink): F1 in that window, or in a window

@@ -112,6 +112,7 @@ XbpWindow::XbpWindow(Ref<XbpWindow> parent, Ref<XbpWindow> owner, PosXY pos, Siz
 
 XbpWindow::~XbpWindow() {
     GuiCore::forgetModal(this);
+    forgetWhereKeysCameFrom(this);
     releaseBacking();
     deleteWidget();
 }
@@ -514,76 +515,10 @@ void GuiCore::invokeSlot(const Slot& slot, const Value& mp1, const Value& mp2, X
     }
 }
 
-namespace {
-
-// Whether the program's focus is in the window of `widget`, or was on a window that is gone:
-// not when the program has given it to another window meanwhile.
-bool focusStaysIn(const QWidget* widget) {
-    const Ref<XbpWindow>& focus = GuiCore::state().focus;
-    if (!focus || !focus->isCreated()) return true;
-    const QWidget* held = focus->widget();
-    return held && held->window() == widget->window();
-}
-
-// A widget that goes while it holds the focus, or while its window keeps the focus in it for
-// when the window is active again, leaves the focus to the widget around it. Qt would pass it
-// on to the next control of the whole window, or, when the window comes back, to the window's
-// first one: that may lie in another frame, which would then come to the front.
-// A frame that owns the going one takes the focus in its place, as the window it was opened
-// from, which a top-level window's owner would be: the form whose Advanced dialog closes. Else
-// the frame in front of those left beside it takes the focus, as the next one of the windows
-// inside a window becomes the active one when the active one closes.
-void leaveFocusAround(QWidget* widget, QWidget* heir) {
-    const auto inside = [widget](const QWidget* w) {
-        return w && (w == widget || widget->isAncestorOf(w));
-    };
-    QWidget* around = heir ? heir : widget->isWindow() ? nullptr : widget->parentWidget();
-    if (!inside(QApplication::focusWidget()) && !inside(widget->window()->focusWidget())) return;
-    if (around && focusStaysIn(widget)) {
-        around->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* focused = widget->window()->focusWidget()) {
-        focused->clearFocus();
-    }
-}
-
-// The drawing area of the frame that owns a going frame, where both stand in one window.
-QWidget* owningFrameOf(const XbpWindow* window, const QWidget* going) {
-    if (going->isWindow() || !dynamic_cast<const XbpDialog*>(window)) return nullptr;
-    auto* owner = dynamic_cast<XbpDialog*>(window->owner().get());
-    if (!owner || !owner->isCreated() || owner->isTopLevel() || !owner->drawingArea()) {
-        return nullptr;
-    }
-    QWidget* area = owner->drawingArea()->widget();
-    return area && area->isVisible() && area->window() == going->window() ? area : nullptr;
-}
-
-// The control to take the keys in the frame in front of those beside a going frame, where one
-// stands and takes input.
-QWidget* frameInFrontOf(const XbpWindow* window, const QWidget* going) {
-    if (going->isWindow() || !dynamic_cast<const XbpDialog*>(window)) return nullptr;
-    const QObjectList& stack = going->parentWidget()->children();  // from the back to the front
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        auto* widget = qobject_cast<QWidget*>(*it);
-        if (!widget || widget == going || !widget->isVisible()) continue;
-        auto* frame = dynamic_cast<XbpDialog*>(GuiCore::registeredWindow(widget));
-        if (!frame || frame->widget() != widget || GuiCore::blockedByModal(frame)) continue;
-        if (QWidget* control = controlTakingKeys(frame)) return control;
-        return frame->drawingArea() ? frame->drawingArea()->widget() : widget;
-    }
-    return nullptr;
-}
-
-// The widget that takes the focus from a going window that holds it: see leaveFocusAround.
-QWidget* heirOf(const XbpWindow* window, const QWidget* going) {
-    if (QWidget* owner = owningFrameOf(window, going)) return owner;
-    return frameInFrontOf(window, going);
-}
-
-}  // namespace
-
 void GuiCore::deleteWidgetOf(XbpWindow* window) {
     GuiState& st = state();
-    if (window->widget_) leaveFocusAround(window->widget_, heirOf(window, window->widget_));
+    if (window->widget_) leaveKeys(window, window->widget_);
+    forgetWhereKeysCameFrom(window);
     if (st.callbacks == 0 || !window->widget_) {
         window->deleteWidget();
         return;

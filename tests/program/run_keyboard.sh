@@ -129,7 +129,9 @@ click "$advancedX" "$advancedY"
 wait_until covers "$tmp/form.png" || fail "Advanced opened no dialog"
 frame_inside "the Advanced dialog"
 press Escape
-wait_until looks_as "$tmp/form.png" ||
+# The keys are back on the form's Advanced button, which shows its focus frame now.
+wait_until looks_as "$tmp/form.png" \
+    "$((advancedX - 30)),$((advancedY - 25)) $((advancedX + 80)),$((advancedY + 25))" ||
     fail "Esc did not close the Advanced dialog, or the form lost the focus"
 press Escape
 wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after its Advanced dialog"

@@ -114,14 +114,22 @@ main_area_picture() {
     main_picture "$1" || fail "no picture of the main window"
     convert "$1" -gravity south -chop 0x24 "$1"
 }
-# Pixels in which the main window's inside (but its status line) differs from the picture $1.
+# Pixels in which the main window's inside (but its status line) differs from the picture $1;
+# but inside the rectangle $2 ("X0,Y0 X1,Y1"), where one is given.
 differs_from() {
+    local then=$1
     main_area_picture "$tmp/now.png"
-    compare -metric AE -fuzz 5% "$1" "$tmp/now.png" null: 2>&1 | cut -d' ' -f1 || true
+    if [ -n "${2:-}" ]; then
+        then="$tmp/then.png"
+        convert "$1" -fill black -draw "rectangle $2" "$then" &&
+            convert "$tmp/now.png" -fill black -draw "rectangle $2" "$tmp/now.png" || return 0
+    fi
+    compare -metric AE -fuzz 5% "$then" "$tmp/now.png" null: 2>&1 | cut -d' ' -f1 || true
 }
-# Whether the main window's inside shows what the picture $1 shows, give or take a blinking
-# cursor and a focus frame: the frames opened since have gone.
-looks_as() { [ "$(differs_from "$1")" -lt 400 ] 2>/dev/null; }
+# Whether the main window's inside shows what the picture $1 shows (but inside the rectangle
+# $2, where one is given), give or take a blinking cursor and a focus frame: the frames opened
+# since have gone.
+looks_as() { [ "$(differs_from "$@")" -lt 400 ] 2>/dev/null; }
 # Whether a frame stands over what the picture $1 shows.
 covers() { [ "$(differs_from "$1")" -gt 20000 ] 2>/dev/null; }
 

@@ -31,16 +31,17 @@ void takeFocusBack(const Value&, const Value&, const Ref<XbpWindow>& self) {
 
 // A modal dialog that closes gives the keys back to the window that had them when it opened
 // (the form whose "Plot" opened the graph window, on the button pressed), or, where that one
-// is gone, to its owner.
+// is gone, to its owner: once it has gone, so that an owner that holds it as a frame does not
+// pass them on to it as its active frame.
 Slot closeDialog(const WeakWindow& hadTheKeys) {
     return [hadTheKeys](const Value&, const Value&, const Ref<XbpWindow>& self) {
         const auto dialog = refCast<XbpDialog>(self);
-        if (dialog && dialog->modalState() == kAppModal) {
-            dialog->setModalState(kModeless);
-            const Ref<XbpWindow> before = hadTheKeys.lock();
-            SetAppFocus(before ? before : detail::focusTarget(self->owner()));
-        }
+        const bool modal = dialog && dialog->modalState() == kAppModal;
+        if (modal) dialog->setModalState(kModeless);
         self->destroy();
+        if (!modal) return;
+        const Ref<XbpWindow> before = hadTheKeys.lock();
+        SetAppFocus(before ? before : detail::focusTarget(self->owner()));
     };
 }
 

@@ -2,6 +2,7 @@
 // button, Tab and Shift+Tab.
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 #include <map>
 #include <tuple>
 
@@ -42,6 +43,29 @@ class DialogKeys : public GuiTest {
         if (!caption.empty()) c->setCaption(caption);
         c->create();
         return c;
+    }
+
+    // A frame inside the main window, owned by `owner` (the main window when empty), with the
+    // button "NAME Close" at its bottom and the field "NAME field" above it; closed, it goes and
+    // its name joins `closed`.
+    Ref<XbpDialog> form(const std::string& name, PosXY at, Ref<XbpWindow> owner = {}) {
+        auto frame = make<XbpDialog>(main->drawingArea(), owner ? owner : Ref<XbpWindow>(main), at,
+                                     SizeWH{350, 250});
+        frame->setTitle(name);
+        frame->create();
+        frame->close = [this, name](const Value&, const Value&, const Ref<XbpWindow>& self) {
+            closed.push_back(name);
+            self->destroy();
+        };
+        control<XbpPushButton>(frame->drawingArea(), {10, 10}, {100, 22}, name + " Close");
+        control<XbpSLE>(frame->drawingArea(), {10, 150}, {100, 22}, name + " field");
+        return frame;
+    }
+    std::vector<std::string> closed;  // the forms closed, in turn
+
+    void pressTitleBar(const Ref<XbpDialog>& frame) {
+        QTest::mouseClick(frame->widget(), Qt::LeftButton, {}, QPoint(60, 8));
+        dispatchAll();
     }
 
     // Gives the window the focus, in its active top-level window.
@@ -191,27 +215,7 @@ TEST_F(DialogKeys, ADialogGivenTheKeysHandsThemToItsFirstControl) {
 // A press on the title bar of a frame that has not the keys gives them to it, on the control
 // that had them in it (or else its first one), so that Esc closes that frame.
 TEST_F(DialogKeys, APressOnAFramesTitleBarGivesItTheKeys) {
-    std::vector<Ref<XbpDialog>> frames;
-    std::vector<std::string> closed;
-    for (const auto& [name, at] :
-         {std::pair{"left", PosXY{10, 200}}, std::pair{"right", PosXY{400, 100}}}) {
-        auto frame = make<XbpDialog>(main->drawingArea(), main, at, SizeWH{350, 250});
-        frame->setTitle(name);
-        frame->create();
-        frame->close = [&closed, name = std::string(name)](const Value&, const Value&,
-                                                           const Ref<XbpWindow>& self) {
-            closed.push_back(name);
-            self->destroy();
-        };
-        control<XbpPushButton>(frame->drawingArea(), {10, 10}, {100, 22},
-                               std::string(name) + " Close");
-        control<XbpSLE>(frame->drawingArea(), {10, 150}, {100, 22}, std::string(name) + " field");
-        frames.push_back(frame);
-    }
-    const auto pressTitleBar = [this](const Ref<XbpDialog>& frame) {
-        QTest::mouseClick(frame->widget(), Qt::LeftButton, {}, QPoint(60, 8));
-        dispatchAll();
-    };
+    const std::vector<Ref<XbpDialog>> frames{form("left", {10, 200}), form("right", {400, 100})};
     focusOn(frames[0]);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), "left Close");
@@ -230,25 +234,11 @@ TEST_F(DialogKeys, APressOnAFramesTitleBarGivesItTheKeys) {
 // last one leaves them to the main window.
 TEST_F(DialogKeys, EscClosesAFrameAndTheFrameInFrontOfTheOthersTakesTheKeys) {
     std::map<std::string, Ref<XbpDialog>> frames;
-    std::vector<std::string> closed;
     double x = 10;
-    for (const std::string name : {"back", "middle", "front"}) {
-        auto frame =
-            make<XbpDialog>(main->drawingArea(), main, PosXY{x += 40, 100}, SizeWH{350, 250});
-        frame->setTitle(name);
-        frame->create();
-        frame->close = [&closed, name](const Value&, const Value&, const Ref<XbpWindow>& self) {
-            closed.push_back(name);
-            self->destroy();
-        };
-        control<XbpPushButton>(frame->drawingArea(), {10, 10}, {100, 22}, name + " Close");
-        control<XbpSLE>(frame->drawingArea(), {10, 150}, {100, 22}, name + " field");
-        frames[name] = frame;
-    }
-    for (const char* name : {"back", "middle", "front"}) {
-        QTest::mouseClick(frames[name]->widget(), Qt::LeftButton, {}, QPoint(60, 8));
-        dispatchAll();
-    }
+    for (const std::string name : {"back", "middle", "front"})
+        frames[name] = form(name, {x += 40, 100});
+    for (const char* name : {"back", "middle", "front"})
+        pressTitleBar(frames[name]);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), "front Close");
     press(Qt::Key_Escape);
@@ -260,6 +250,115 @@ TEST_F(DialogKeys, EscClosesAFrameAndTheFrameInFrontOfTheOthersTakesTheKeys) {
     press(Qt::Key_Escape);
     EXPECT_EQ(closed, (std::vector<std::string>{"front", "middle", "back"}));
     EXPECT_TRUE(main->widget()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A press on a frame's close box leaves the keys where they are: released off the box it changes
+// nothing, and released on it the frame closes and, where it had the keys, hands them to the
+// frame that had them before, whose title bar shows it, so that the next Esc closes that one.
+// Two forms, the front one closed; a form closed beside its Advanced dialog, which has the keys
+// or had them before the form.
+TEST_F(DialogKeys, APressOnAFramesCloseBoxLeavesTheKeysAndItsClickHandsThemOn) {
+    const struct {
+        const char* what;
+        bool owned;   // the second frame is the first one's, as an Advanced dialog is its form's
+        int active;   // the frame that has the keys: 0 the first, 1 the second
+        int closing;  // the frame whose close box is pressed
+    } cases[] = {
+        {"the front one of two forms", false, 1, 1},
+        {"a form beside its Advanced dialog, which has the keys", true, 1, 0},
+        {"a form that took the keys from its Advanced dialog", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        closed.clear();
+        const Ref<XbpDialog> first = form("first", {10, 200});
+        const std::vector<Ref<XbpDialog>> frames{
+            first, form("second", {200, 100}, c.owned ? first : Ref<XbpWindow>())};
+        focusOn(frames[0]);
+        focusOn(frames[1]);
+        if (c.active == 0) pressTitleBar(frames[0]);
+        press(Qt::Key_Tab);
+        const std::string had = focused();
+        auto* closeBox = frames[c.closing]->widget()->findChild<QToolButton*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(closeBox);
+        const QPoint on = closeBox->rect().center();
+        const QPoint off = on + QPoint(0, 60);
+        QTest::mousePress(closeBox, Qt::LeftButton, {}, on);
+        QTest::mouseMove(closeBox, off);
+        QTest::mouseRelease(closeBox, Qt::LeftButton, {}, off);
+        dispatchAll();
+        EXPECT_TRUE(closed.empty());
+        EXPECT_EQ(focused(), had) << "a press released off the close box changes nothing";
+
+        QTest::mouseClick(closeBox, Qt::LeftButton, {}, on);
+        dispatchAll();
+        EXPECT_EQ(closed, std::vector<std::string>{c.closing == 0 ? "first" : "second"});
+        const Ref<XbpDialog>& left = frames[static_cast<std::size_t>(1 - c.closing)];
+        EXPECT_TRUE(left->widget()->isAncestorOf(QApplication::focusWidget()))
+            << "the frame left has the keys, and its title bar shows it";
+        press(Qt::Key_Escape);
+        EXPECT_EQ(closed.size(), 2u) << "Esc closes the frame left";
+    }
+}
+
+// The main window given the keys passes them on to the frame inside it where they were last, as
+// a window that holds windows passes them on to its active one, so that the form the user works
+// in keeps them after a box of the main window: they stay on the main window's own area only
+// where they were last there.
+TEST_F(DialogKeys, TheMainWindowGivenTheKeysPassesThemOnToItsActiveFrame) {
+    const Ref<XbpDialog> back = form("back", {10, 200});
+    const Ref<XbpDialog> front = form("front", {200, 100});
+    pressTitleBar(front);
+    pressTitleBar(back);
+    press(Qt::Key_Tab);
+    SetAppFocus(main);
+    dispatchAll();
+    EXPECT_EQ(focused(), "back Close");
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(back));
+
+    focusOn(main->drawingArea());
+    SetAppFocus(main);
+    dispatchAll();
+    EXPECT_EQ(QApplication::focusWidget(), main->drawingArea()->widget());
+}
+
+// A dialog that goes with the keys hands them to the window that had them before it, else to
+// its owner, else to the main window, which passes them on to its frame in front; with that
+// one's window made the active one: where no window manager runs, no one else would take them.
+TEST_F(DialogKeys, ADialogThatGoesWithTheKeysHandsThemToTheWindowThatHadThemBefore) {
+    const struct {
+        const char* what;
+        std::vector<std::string> gone;  // the forms closed while the dialog has the keys
+        std::string heir;
+    } cases[] = {
+        {"the form that had them there", {}, "first field"},
+        {"that form gone", {"first"}, "owner field"},
+        {"its owner gone too", {"first", "owner"}, "third field"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, Ref<XbpDialog>> forms;
+        for (const std::string name : {"third", "owner", "first"})
+            pressTitleBar(forms[name] = form(name, {10, 100}));
+        auto box =
+            make<XbpDialog>(Ref<XbpWindow>(), forms["owner"], PosXY{300, 300}, SizeWH{300, 200});
+        box->create();
+        box->close = [](const Value&, const Value&, const Ref<XbpWindow>& self) {
+            self->destroy();
+        };
+        control<XbpPushButton>(box->drawingArea(), {10, 10}, {100, 22}, "Ok");
+        focusOn(box);
+        dispatchAll();
+        for (const std::string& name : c.gone)
+            forms[name]->destroy();
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(box->isDestroyed());
+        EXPECT_EQ(focused(), c.heir);
+        EXPECT_EQ(QApplication::activeWindow(), main->widget());
+        for (const auto& [name, frame] : forms)
+            frame->destroy();
+    }
 }
 
 // Enter presses the focused push button as Space does, and only that one.
