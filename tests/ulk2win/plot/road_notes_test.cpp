@@ -508,6 +508,10 @@ TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
     } cases[] = {
         {"codes of letters in X", kAirports, "1", "6", false, false, xless},
         {"codes in X read as text", kAirports, "1", "6", true, false, ""},
+        {"a code in an X column after the first", "n,x,y\r\na,1,2\r\nb,q,3\r\nc,4,5\r\n", "2", "3",
+         false, false,
+         "1 of 3 rows without a number in X column 2, the first in line 3, not drawn; X as "
+         "string reads it as text"},
         {"the latitudes and longitudes", kAirports, "7", "6", false, false, ""},
         {"Y cells without a number, empty, or beyond a short line",
          "x,a,b\r\n1,u,v\r\n2,3,\r\n3,,\r\n4,5,6\r\n5\r\n", "1", "2,3", false, false,
