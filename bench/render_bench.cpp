@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "ulk2win/graphics/graphics.h"
 #include "ulk2win/render/render.h"
 
 namespace {
@@ -53,3 +54,30 @@ void BM_RenderTwoMillionPoints(benchmark::State& state) {
 BENCHMARK(BM_RenderTwoMillionPoints)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// What one fit of a font costs from 1,000 points, the largest the fitting starts at: a legend
+// of eleven entries fitted into a 600 x 500 plot, and a text shrunk to a width it never fits.
+void BM_FitLegendFrom1000Points(benchmark::State& state) {
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    Array labels;
+    for (int s = 1; s <= 11; ++s)
+        labels.push("graf" + std::to_string(s));
+    const detail::LegendEntries entries{labels, Array(), Array{1}, Value(), 11};
+    for (auto _ : state) {
+        GraSetFont(*ps, fSetFontS(*ps, "1000.Tahoma"));
+        const detail::LegendEntries fitted = detail::fitLegend(*ps, entries, false, {600, 500});
+        benchmark::DoNotOptimize(fitted.count);
+    }
+}
+BENCHMARK(BM_FitLegendFrom1000Points)->Unit(benchmark::kMillisecond);
+
+void BM_ShrinkTextFrom1000Points(benchmark::State& state) {
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    for (auto _ : state) {
+        const Ref<XbpFont> font = fGetSetFont(*ps, 1, "Vantor graph", "1000.Arial");
+        benchmark::DoNotOptimize(font->nominalPointSize);
+    }
+}
+BENCHMARK(BM_ShrinkTextFrom1000Points)->Unit(benchmark::kMillisecond);

@@ -134,7 +134,7 @@ FontFace mapFontFace(std::string_view faceName) {
 
 QFont qFontOf(std::string_view compoundName) {
     const CompoundName parts = splitCompoundName(compoundName);
-    const double points = parts.points > 0 ? parts.points : 8;
+    const double points = parts.points > 0 ? std::min(parts.points, kLargestFontPoints) : 8;
     const FontFace mapped = mapFontFace(parts.face);
     QFont font(mapped.family);
     font.setPixelSize(
@@ -159,6 +159,7 @@ bool XbpFont::create(std::string_view compoundName) {
 bool XbpFont::configure() {
     const FontFace face = mapFontFace(familyName);
     if (nominalPointSize <= 0 && height > 0) nominalPointSize = height * 72 / detail::kMetricsDpi;
+    nominalPointSize = std::min(nominalPointSize, kLargestFontPoints);
     QFont font(face.family);
     font.setPointSizeF(nominalPointSize > 0 ? nominalPointSize : 1.0);
     font.setBold(bold || face.bold);

@@ -330,6 +330,11 @@ FontFace mapFontFace(std::string_view faceName);
 // The face name of the run-time's console face.
 inline constexpr std::string_view kConsoleFontFace = "Console";
 
+// The largest point size a font is made at. Qt measures fonts right up to about 13,000
+// points; beyond that its line heights overflow into negative numbers, and from 50,000 points
+// on it gives a fallback font of its own, so that every fitting and layout measured nonsense.
+inline constexpr double kLargestFontPoints = 10000;
+
 class XbpFont : public Object {
   public:
     XbpFont();
@@ -337,7 +342,8 @@ class XbpFont : public Object {
     std::string className() const override { return "XbpFont"; }
 
     // Set before create or configure. A point size of 0 or less takes its size from
-    // `height` (pixels at 96 dpi) when that is given, else it is 1 point.
+    // `height` (pixels at 96 dpi) when that is given, else it is 1 point; one beyond
+    // kLargestFontPoints becomes that.
     std::string familyName;
     double nominalPointSize = 0;
     bool bold = false;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,12 @@ double fFontAttrib(std::string_view cFont, double* nWidth = nullptr, double* nHe
 // Sizes go in steps of one point and never above kMaxFitPointSize.
 
 inline constexpr double kMaxFitPointSize = 1000;
+
+// The first of `steps` sizes, a point apart in the order a fit tries them, at which `reached`
+// holds, given that it holds at every size after the first that it holds at (a text measures
+// wider the larger its font): found by halving, so that a fit makes a dozen fonts, not one a
+// point; `steps` where it holds at none.
+std::size_t firstStepReached(std::size_t steps, const std::function<bool(std::size_t)>& reached);
 
 // A created font of cFont, at nFontSize points when given, in code page nCoPa when given and
 // not 0; not made current. nWid and nHig are accepted and not used.

@@ -62,6 +62,11 @@ double boundedSize(double size) {
     return std::isnan(size) ? 0 : std::min(size, kMaxFitPointSize);
 }
 
+// How many whole points a span of sizes holds: none for a span of 0 or less.
+std::size_t pointsIn(double span) {
+    return span > 0 ? static_cast<std::size_t>(span) : 0;
+}
+
 // Makes the font current and measures the text in it.
 double extentIn(XbpPresSpace& ps, const Ref<XbpFont>& font, std::string_view text, bool width) {
     GraSetFont(ps, font);
@@ -69,14 +74,45 @@ double extentIn(XbpPresSpace& ps, const Ref<XbpFont>& font, std::string_view tex
     return width ? extent.width : extent.height;
 }
 
-// The font of the next size in place of the current one.
-void replaceFont(Ref<XbpFont>& font, FontSpec& spec, double size) {
-    font->destroy();
-    spec.size = size;
-    font = detail::makeFont(spec);
+// The font at another size in place of the current one, made current.
+void resize(XbpPresSpace& ps, Ref<XbpFont>& font, FontSpec& spec, double size) {
+    if (size != spec.size) {
+        font->destroy();
+        spec.size = size;
+        font = detail::makeFont(spec);
+    }
+    GraSetFont(ps, font);
+}
+
+// The first size below the font's own, a point apart down to the last above 0, at which the
+// text's width (or height) is at most nDim; the size past the last (0 or less) where there is
+// none.
+double shrunkSize(XbpPresSpace& ps, Ref<XbpFont>& font, FontSpec& spec, std::string_view text,
+                  bool width, double nDim) {
+    const double first = spec.size;
+    const auto below = [first](std::size_t k) { return first - double(k + 1); };
+    const std::size_t k = firstStepReached(pointsIn(std::ceil(first) - 1), [&](std::size_t k) {
+        resize(ps, font, spec, below(k));
+        return extentIn(ps, font, text, width) <= nDim;
+    });
+    return below(k);
 }
 
 }  // namespace
+
+std::size_t firstStepReached(std::size_t steps, const std::function<bool(std::size_t)>& reached) {
+    std::size_t notYet = 0;
+    std::size_t end = steps;
+    while (notYet < end) {
+        const std::size_t middle = notYet + (end - notYet) / 2;
+        if (reached(middle)) {
+            end = middle;
+        } else {
+            notYet = middle + 1;
+        }
+    }
+    return notYet;
+}
 
 Ref<XbpFont> fSetFontS(XbpPresSpace&, std::string_view cFont, std::optional<double> nFontSize,
                        const Value&, const Value&, std::optional<double> nCoPa) {
@@ -91,10 +127,11 @@ Ref<XbpFont> fGetSetFont(XbpPresSpace& oPS, double nDim, std::string_view cText,
     const detail::FontName name = detail::splitFontName(cFontIn);
     FontSpec spec{name.face, boundedSize(name.size), nCoPa, lBold, lItalic};
     if (spec.size == 0) spec.size = 20;
+    const double first = spec.size;
     Ref<XbpFont> font = detail::makeFont(spec);
-    // Size 0 is the end, and so is a negative size that a name may give.
-    while (extentIn(oPS, font, cText, true) > nDim && spec.size > 0)
-        replaceFont(font, spec, spec.size - 1);
+    // A negative size that a name may give is an end as size 0 is.
+    if (extentIn(oPS, font, cText, true) <= nDim || first <= 0) return font;
+    resize(oPS, font, spec, shrunkSize(oPS, font, spec, cText, true, nDim));
     return font;
 }
 
@@ -103,31 +140,35 @@ Ref<XbpFont> fGetSetFontFit(XbpPresSpace& oPS, double nDim, std::string_view cTe
                             bool lBold, bool lItalic, bool lStop) {
     const detail::FontName name = detail::splitFontName(cFont);
     FontSpec spec{name.face, boundedSize(name.size), nCoPa, lBold, lItalic};
-    double size = spec.size;
+    const double first = spec.size;
     Ref<XbpFont> font = detail::makeFont(spec);
-    const double first = extentIn(oPS, font, cText, lH);
-    const bool shrink = first > nDim || size <= 0;
-    const bool grow = !shrink && first < nDim;
+    const double extent = extentIn(oPS, font, cText, lH);
+    const bool shrink = extent > nDim || first <= 0;
+    const bool grow = !shrink && extent < nDim;
     if (lStop || (!grow && !shrink)) return font;
+    const auto extentAt = [&](double size) {
+        resize(oPS, font, spec, size);
+        return extentIn(oPS, font, cText, lH);
+    };
 
     if (grow) {
-        // Growing passes the target by one step; the shrinking below steps back.
-        for (;;) {
-            const double extent = extentIn(oPS, font, cText, lH);
-            if (extent == nDim) return font;
-            if (extent > nDim) break;
-            // A text that never reaches the target stops at the largest size.
-            if (size + 1 > kMaxFitPointSize) return font;
-            size += 1;
-            replaceFont(font, spec, size);
+        // Growing stops at the first size that reaches the target, and steps back a point where
+        // that size passes it; a text that never reaches it stops at the largest size.
+        const std::size_t larger = pointsIn(kMaxFitPointSize - first);
+        const auto above = [first](std::size_t k) { return first + double(k + 1); };
+        const std::size_t k =
+            firstStepReached(larger, [&](std::size_t k) { return extentAt(above(k)) >= nDim; });
+        if (k == larger) {
+            resize(oPS, font, spec, first + double(larger));
+        } else if (extentAt(above(k)) > nDim) {
+            resize(oPS, font, spec, above(k) - 1);
         }
+        return font;
     }
-    for (;;) {
-        const double extent = extentIn(oPS, font, cText, lH);
-        if (extent <= nDim || size <= 0) return font;
-        size -= 1;
-        replaceFont(font, spec, size > 0 ? size : 1);
-    }
+    if (first <= 0) return font;
+    // Shrinking stops at 1 point where no size is within the target.
+    resize(oPS, font, spec, std::max(shrunkSize(oPS, font, spec, cText, lH, nDim), 1.0));
+    return font;
 }
 
 std::string fitTextWidth(XbpPresSpace& oPS, std::string_view cString, double width) {

@@ -142,6 +142,35 @@ bool legendFits(XbpPresSpace& ps, const detail::LegendEntries& e, bool printer, 
     return box.width <= room.width && box.height <= room.height;
 }
 
+Ref<XbpFont> fontOfSize(const XbpFont& font, double size) {
+    auto sized = make<XbpFont>();
+    sized->familyName = font.familyName;
+    sized->nominalPointSize = size;
+    sized->bold = font.bold;
+    sized->italic = font.italic;
+    sized->codePage = font.codePage;
+    sized->create();
+    return sized;
+}
+
+// Makes current the largest size of the font below its own, down to kLeastLegendPoints, at which
+// the entries fit, and says whether there is one; the least is left current where there is
+// none. Sizes beyond the fitting's largest start there: no plot holds a legend that large.
+bool shrinkToFit(XbpPresSpace& ps, const XbpFont& font, const detail::LegendEntries& entries,
+                 bool printer, SizeWH room) {
+    const double largest = std::min(std::floor(font.nominalPointSize) - 1, kMaxFitPointSize);
+    // NaN too.
+    if (!(largest >= detail::kLeastLegendPoints)) return false;
+    const std::size_t sizes = std::size_t(largest - detail::kLeastLegendPoints) + 1;
+    const auto sizeAt = [largest](std::size_t k) { return largest - double(k); };
+    const std::size_t k = firstStepReached(sizes, [&](std::size_t k) {
+        GraSetFont(ps, fontOfSize(font, sizeAt(k)));
+        return legendFits(ps, entries, printer, room);
+    });
+    GraSetFont(ps, fontOfSize(font, sizeAt(std::min(k, sizes - 1))));
+    return k < sizes;
+}
+
 // The entry of a list that entry `i` takes: short lists carry their last entry over.
 Value carried(const Array& list, std::size_t i) {
     return list.empty() ? Value() : list[std::min(i, list.size())];
@@ -178,20 +207,7 @@ detail::LegendEntries detail::fitLegend(XbpPresSpace& ps, const LegendEntries& e
     const SizeWH room{plot.width - 2 * kLegendGap, plot.height - 2 * kLegendGap};
     if (entries.labels.empty() || legendFits(ps, entries, printer, room)) return entries;
     const Ref<XbpFont> font = GraSetFont(ps);
-    if (font) {
-        for (double size = std::floor(font->nominalPointSize) - 1; size >= kLeastLegendPoints;
-             --size) {
-            auto smaller = make<XbpFont>();
-            smaller->familyName = font->familyName;
-            smaller->nominalPointSize = size;
-            smaller->bold = font->bold;
-            smaller->italic = font->italic;
-            smaller->codePage = font->codePage;
-            smaller->create();
-            GraSetFont(ps, smaller);
-            if (legendFits(ps, entries, printer, room)) return entries;
-        }
-    }
+    if (font && shrinkToFit(ps, *font, entries, printer, room)) return entries;
     LegendEntries fitted = entries;
     const SizeWH box = fBoxSizLeg(ps, entries.labels, entries.lines, entries.markers, 1, printer);
     const double rows = box.height > 0 ? std::floor(room.height / box.height) : entries.count;

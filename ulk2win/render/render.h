@@ -477,8 +477,9 @@ inline constexpr double kLeastLegendPoints = 6;
 // The legend entries as they fit inside a plot of `plot` size, with the gap the legend keeps
 // to its edges: the style lists and the number of entries (nLen of fLegenda), the labels cut
 // with "..." where they are wider than the plot. Where the entries do not fit, the current
-// font is replaced by the largest smaller one of its face, down to kLeastLegendPoints, with
-// which they do; where they do not fit at that size either, the last entries are left out and
+// font is replaced by the largest smaller one of its face, down to kLeastLegendPoints and from
+// no more than kMaxFitPointSize, with which they do (found in a dozen fonts, whatever the size);
+// where they do not fit at the least size either, the last entries are left out and
 // an entry "..." (black, with no sample, its label in line with the others) ends the legend. The
 // font the entries fit in is left current.
 struct LegendEntries {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <limits>
 
 #include "platform/gui/gui.h"
 #include "tests/platform/gui/canvas.h"
@@ -88,6 +89,34 @@ TEST(XbpFont, KnowsItsSizeAtNinetySixDpi) {
     byHeight.create();
     EXPECT_DOUBLE_EQ(byHeight.nominalPointSize, 15);
     EXPECT_EQ(byHeight.compoundName(), "15.Courier New");
+}
+
+// Qt measures fonts beyond about 13,000 points with negative line heights, and from 50,000
+// points on as a small fallback font: a font of any size is made and measured at the largest
+// size, for presentation spaces and for windows alike.
+TEST(XbpFont, ASizeBeyondTheLargestIsMadeAtTheLargest) {
+    XbpFont largest;
+    largest.create("10000.Tahoma");
+    ASSERT_GT(largest.metrics().height(), 0);
+    XbpFont smaller;
+    smaller.create("1000.Tahoma");
+    EXPECT_GT(largest.metrics().height(), 9 * smaller.metrics().height());
+    for (const char* name : {"14000.Tahoma", "50000.Tahoma", "100000.Tahoma", "1E20.Tahoma",
+                             "66666666666666666666666666666666666666666666.Tahoma"}) {
+        SCOPED_TRACE(name);
+        XbpFont font;
+        font.create(name);
+        EXPECT_EQ(font.nominalPointSize, kLargestFontPoints);
+        EXPECT_EQ(font.metrics().height(), largest.metrics().height());
+        EXPECT_EQ(font.metrics().horizontalAdvance("graf1"),
+                  largest.metrics().horizontalAdvance("graf1"));
+        EXPECT_EQ(qFontOf(name).pixelSize(), qFontOf("10000.Tahoma").pixelSize());
+    }
+    XbpFont infinite;
+    infinite.familyName = "Tahoma";
+    infinite.nominalPointSize = std::numeric_limits<double>::infinity();
+    infinite.create();
+    EXPECT_EQ(infinite.metrics().height(), largest.metrics().height());
 }
 
 TEST(GraSetFont, ReturnsTheFontBeforeAndFallsBackWhenTheFontIsDestroyed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/ulk2win/render/graph_canvas.h"
 
 namespace {
@@ -189,6 +191,67 @@ TEST_F(LegendDrawing, AShiftMovesTheEntriesDownInTheTopCorners) {
     draw({47, 28}, {0, 0, 0, 0}, Array(), Array{0, 1}, {0, 0}, false, 1);
     const double rowHeight = fGraStrLenPS(ps(), "a label").height;
     EXPECT_EQ(redRun(int(std::floor(364 - rowHeight + 0.5))), (std::pair<int, int>{440, 462}));
+}
+
+// A legend that does not fit takes the largest font below its own that it fits in, down to 6
+// points, or ends with "..." after what fits at 6 points: in a dozen fonts whatever the font's
+// size, where one a point from 100,000 points down took 100,000 fonts and one from 6.7E43 points
+// never ended, since that size less 1 is the same number; and in a plot room of no height or
+// less.
+TEST(Legend, FittingEndsForAFontOfAnySizeInARoomOfAnyHeight) {
+    const struct {
+        const char* what;
+        SizeWH plot;
+        std::vector<std::string> labels;  // as fitted
+    } rooms[] = {
+        {"a room for both", {600, 500}, {"graf1", "graf2"}},
+        {"a room of no height", {600, 0}, {"..."}},
+        {"a room below nothing", {600, -40}, {"..."}},
+        {"a room of nothing, where not even the dots fit", {0, 0}, {""}},
+    };
+    Canvas canvas(100, 100);
+    XbpPresSpace& ps = canvas.space();
+    const detail::LegendEntries entries{Array{"graf1", "graf2"}, Array{kColorBlue, kColorRed},
+                                        Array{1, 2}, Value(), 2};
+    const std::pair<const char*, double> sizes[] = {
+        {"100,000", 1e5},
+        {"6.7E43", 6.7e43},
+        {"1E300", 1e300},
+        {"infinite", std::numeric_limits<double>::infinity()}};
+    for (const auto& [points, size] : sizes) {
+        for (const auto& room : rooms) {
+            SCOPED_TRACE(std::string(points) + " points, " + room.what);
+            auto font = make<XbpFont>();
+            font->familyName = "Tahoma";
+            font->nominalPointSize = size;
+            font->create();
+            GraSetFont(ps, font);
+            const detail::LegendEntries fitted = detail::fitLegend(ps, entries, false, room.plot);
+            std::vector<std::string> labels;
+            for (const Value& label : fitted.labels)
+                labels.push_back(label.str());
+            EXPECT_EQ(labels, room.labels);
+            const double fittedSize = GraSetFont(ps)->nominalPointSize;
+            EXPECT_GE(fittedSize, detail::kLeastLegendPoints);
+            EXPECT_LE(fittedSize, kMaxFitPointSize);
+            if (labels.size() < 2) continue;
+            // The largest that fits: a point larger does not.
+            const auto boxAt = [&](double points) {
+                auto sized = make<XbpFont>();
+                sized->familyName = "Tahoma";
+                sized->nominalPointSize = points;
+                sized->create();
+                GraSetFont(ps, sized);
+                return fBoxSizLeg(ps, entries.labels, entries.lines, entries.markers, 2, false);
+            };
+            const SizeWH fits = boxAt(fittedSize);
+            EXPECT_LE(fits.height, room.plot.height - 16);
+            EXPECT_LE(fits.width, room.plot.width - 16);
+            const SizeWH larger = boxAt(fittedSize + 1);
+            EXPECT_TRUE(larger.height > room.plot.height - 16 ||
+                        larger.width > room.plot.width - 16);
+        }
+    }
 }
 
 TEST(Legend, PointOrder) {
