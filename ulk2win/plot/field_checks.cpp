@@ -1,7 +1,8 @@
 // The form's fields that a graph is drawn from, looked at before anything is read or drawn: a
-// scale that holds no number or cannot span an axis, a font without a size, a skip count, a
-// colour number or a picture size that holds letters would otherwise give a graph of what the
-// user never typed. An empty field keeps the default it always stood for.
+// scale that holds no number or cannot span an axis, a font without a size or one larger than a
+// page holds a graph in, a skip count, a colour number or a picture size that holds letters
+// would otherwise give a graph of what the user never typed. An empty field keeps the default
+// it always stood for.
 #include <algorithm>
 #include <cmath>
 
@@ -236,31 +237,61 @@ ScaleFaults scaleFaults(const Array& aPoda) {
     return faults;
 }
 
+// The largest size of a graph's fonts, in points. Around its plot a graph stands four lines of
+// text, the title, the X labels and the X title, with the Y labels and the Y title beside it:
+// in fonts of 100 points an A4 page keeps a plot 74 by 153 mm upright and 161 by 66 mm across
+// (a Letter page much the same); at 144 points one 3 mm high across, and from 160 points none.
+constexpr double kLargestGraphPoints = 100;
+
+// The size of a font: the number before its point.
+double fontPoints(std::string_view font) {
+    return VAL(trimmed(font.substr(0, font.find('.'))));
+}
+
 // A font the graph can draw with: a size above 0 in whole points, a point, a face.
 bool isFontName(std::string_view font) {
     const std::size_t dot = font.find('.');
     if (dot == std::string_view::npos) return false;
     const std::string_view size = trimmed(font.substr(0, dot));
     if (size.empty() || !std::all_of(size.begin(), size.end(), isDigit)) return false;
-    return VAL(size) > 0 && !trimmed(font.substr(dot + 1)).empty();
+    return fontPoints(font) > 0 && !trimmed(font.substr(dot + 1)).empty();
 }
 
-// The fonts as the graph splits the field; its default stands in for an empty one.
+// The fonts as the graph splits the field; its default stands in for an empty one. Their sizes
+// are looked at where all of them are fonts.
 std::string fontFaults(const Array& aPoda) {
     const Value& field = aPoda.get(kPlotFonts);
     if (!field.isText() || EMPTY(field)) return {};
     const Array fonts = fLine2Array(field.text(), ";");
     std::vector<std::string> wrong;
+    std::vector<std::string> large;
     for (const Value& font : fonts) {
-        if (!isFontName(font.text())) addOnce(wrong, quoted(TRIM(font.text())));
+        if (!isFontName(font.text())) {
+            addOnce(wrong, quoted(TRIM(font.text())));
+        } else if (fontPoints(font.text()) > kLargestGraphPoints) {
+            addOnce(large, quoted(TRIM(font.text())));
+        }
     }
-    if (!fonts.empty() && wrong.empty()) return {};
-    const std::string what = wrong.empty()
-                                 ? "no font"
-                                 : "and " + plot_detail::listText(wrong) +
-                                       (wrong.size() == 1 ? " is no font" : " are no fonts");
-    return "The field " + std::string(kFontField) + " holds " + quoted(field.text()) + ", " + what +
-           "! A font is its size, a point and its face, as \"10.Arial\".";
+    // Appended piece by piece, as quoted() is.
+    std::string held = "The field ";
+    held += kFontField;
+    held += " holds ";
+    held += quoted(field.text());
+    held += ", ";
+    if (fonts.empty() || !wrong.empty()) {
+        const std::string what = wrong.empty()
+                                     ? "no font"
+                                     : "and " + plot_detail::listText(wrong) +
+                                           (wrong.size() == 1 ? " is no font" : " are no fonts");
+        return held + what + "! A font is its size, a point and its face, as \"10.Arial\".";
+    }
+    if (large.empty()) return {};
+    const std::string largest = ALLTRIM(STR(kLargestGraphPoints));
+    return held + "and " + plot_detail::listText(large) + (large.size() == 1 ? " is" : " are") +
+           " beyond the largest size, " + largest +
+           " points! A page holds a graph with fonts of "
+           "1 to " +
+           largest + " points, as \"10.Arial\".";
 }
 
 bool isWhole(double value) {

@@ -276,6 +276,61 @@ TEST_F(FieldChecks, AFontWithoutASizeIsNamedWithTheFormItTakes) {
     }
 }
 
+// A font larger than a page holds a graph in is named with the largest size, typed in the form
+// or read with "Open": around 200- and 300-point texts a graph's plot is gone, and the legend's
+// fitting of a font of 6.7E43 points never ended. Sizes written otherwise than in whole points
+// (an exponent, a sign, no number) are no fonts; the largest size is drawn.
+TEST_F(FieldChecks, AFontBeyondTheLargestSizeIsNamed) {
+    openForm();
+    const std::string huge = "66666666666666666666666666666666666666666666.T.";
+    const std::string hundreds = "1" + std::string(240, '0') + ".Arial";
+    const auto told = [](const std::string& typed, const std::string& what) {
+        return "The field Font(Title;Numer.) holds \"" + typed + "\", and " + what;
+    };
+    const std::string beyond =
+        " beyond the largest size, 100 points! A page holds a graph with fonts of 1 to 100 "
+        "points, as \"10.Arial\".";
+    const std::string noFont = "! A font is its size, a point and its face, as \"10.Arial\".";
+    const struct {
+        std::string typed;
+        std::string what;
+    } cases[] = {
+        {"200.Tahoma;300.Tahoma", "\"200.Tahoma\" and \"300.Tahoma\" are" + beyond},
+        {"6.Tahoma;101.Tahoma", "\"101.Tahoma\" is" + beyond},
+        {"100000.Arial", "\"100000.Arial\" is" + beyond},
+        {huge, "\"" + huge + "\" is" + beyond},
+        {hundreds, "\"" + hundreds + "\" is" + beyond},
+        {"1E20.Tahoma;10.Tahoma", "\"1E20.Tahoma\" is no font" + noFont},
+        {"-5.Tahoma;nan.Tahoma", "\"-5.Tahoma\" and \"nan.Tahoma\" are no fonts" + noFont},
+        {"Tahoma;300.Tahoma", "\"Tahoma\" is no font" + noFont},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        retype(fontField(), c.typed);
+        const std::string box = told(c.typed, c.what);
+        EXPECT_EQ(plotThenPrintBoxes(),
+                  (std::vector<std::string>{std::string(kPlot) + box, std::string(kPrint) + box}));
+    }
+    for (const char* fonts : {"100.Tahoma;100.Tahoma", "1.Tahoma;0100.Arial Bold"}) {
+        SCOPED_TRACE(fonts);
+        retype(fontField(), fonts);
+        EXPECT_TRUE(plotted());
+        EXPECT_TRUE(service.boxes().empty());
+    }
+
+    // A description file read with "Open" shows the font in the field, and the buttons that
+    // draw name it alike.
+    Array described = pod.clone();
+    described[kPlotFonts] = "6.Tahoma;" + huge;
+    folder.write("čšž ü 数据.ini", fArray2StrN(described));
+    service.files = {folder / "čšž ü 数据.ini"};
+    click(button("Open"));
+    EXPECT_EQ(text(fontField()), "6.Tahoma;" + huge);
+    const std::string box = told("6.Tahoma;" + huge, "\"" + huge + "\" is" + beyond);
+    EXPECT_EQ(plotThenPrintBoxes(),
+              (std::vector<std::string>{std::string(kPlot) + box, std::string(kPrint) + box}));
+}
+
 // The skip count, a curve's colour number and the picture's sizes and offsets hold what they
 // are read as, or the box names the field, what it holds and the numbers it takes: letters,
 // a number with letters behind it and a comma for a point were read as 0 or as the number
