@@ -28,6 +28,16 @@ bool opens(std::string_view name, int mode) {
     return handle >= 0;
 }
 
+// Whether the file is there and refuses to be opened for writing.
+bool deniesWriting(std::string_view name) {
+    const int handle = FOPEN(name, kOpenReadWrite);
+    if (handle >= 0) {
+        FCLOSE(handle);
+        return false;
+    }
+    return FERROR() == kAccessDenied;
+}
+
 }  // namespace
 
 bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int cZnakYesNo) {
@@ -36,6 +46,14 @@ bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int
     const int defaultButton = cZnakYesNo == kButtonsYesNo ? kDefaultButton2 : 0;
     return ConfirmBox(Ref<XbpWindow>(), cContent, cTitle, cZnakYesNo,
                       cZnak + defaultButton + kStyleFlags) == kAnswerYes;
+}
+
+std::string whyNotWritten(const std::string& name) {
+    if (ISDIR(name)) return name + " is a folder.";
+    const std::string folder = fGetDir(Value(name));
+    if (!folder.empty() && !ISDIR(folder)) return "The folder of " + name + " does not exist.";
+    if (deniesWriting(name)) return name + " is there without the rights to write it.";
+    return name + " could not be written: no rights to its folder, or a full disk.";
 }
 
 bool fFileExist(const Value& cFile, bool lBeep, bool lMess) {

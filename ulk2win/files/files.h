@@ -370,6 +370,10 @@ Value fNumOrNilI(std::string_view cStr);
 
 // Shows the box and gives true only when the user answers Yes.
 bool fConfirm(std::string_view cContent, std::string_view cTitle, int cZnak, int cZnakYesNo);
+// Why a file could not be written under the name, as a sentence that names it: a folder of
+// that name, a folder that is not there, a file without the rights to write it, else the rights
+// to its folder or a full disk.
+std::string whyNotWritten(const std::string& name);
 // True when the file exists and can be read; otherwise false, after the tone (`lBeep`) and the
 // box " File doesnt exist! " (" This is a folder, not a file! " for a folder's name) or " File
 // may be busy! " (`lMess`). NIL or blank names give false without either.

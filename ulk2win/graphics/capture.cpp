@@ -29,14 +29,6 @@ bool notWritten(const std::string& why) {
     return false;
 }
 
-// Why no picture could be written under the name.
-std::string whyNotWritten(const std::string& name) {
-    if (ISDIR(name)) return name + " is a folder.";
-    const std::string folder = fGetDir(Value(name));
-    if (!folder.empty() && !ISDIR(folder)) return "The folder of " + name + " does not exist.";
-    return name + " could not be written: no rights to its folder, or a full disk.";
-}
-
 bool writePicture(const XbpBitmap& picture, const std::string& name, int format, int compression) {
     return picture.saveFile(name, format, compression) || notWritten(whyNotWritten(name));
 }

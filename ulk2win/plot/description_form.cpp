@@ -66,13 +66,16 @@ double fieldLength(double length, const Value& text) {
 }
 
 // Writes the description as a description file, through a temporary file that replaces the
-// old one only when it was written whole; told in the status line, a failure in red.
+// old one only when it was written whole; told in the status line, a failure in red and in a
+// box that says why, as a picture that cannot be written is told.
 bool saveDescription(const std::string& file, const Array& description) {
     if (writeSettingsArrayFile(file, description)) {
         fxMsg("Graph description saved to " + file);
         return true;
     }
     fxMsg(" Error, not possible to write file! " + file, "R");
+    fConfirm("Graph description not written! " + whyNotWritten(file), " Warning! ", kIconStop,
+             kButtonsOk);
     return false;
 }
 

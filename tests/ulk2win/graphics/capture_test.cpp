@@ -221,19 +221,30 @@ TEST_F(Capture, AFailureIsToldInABoxAndKeepsTheOldFile) {
 
     fs::create_directory("locked");
     folder.write("locked/graf.jpg", "old");
+    // Its file may be written over, its folder not.
+    fs::permissions("locked/graf.jpg", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::others_read | fs::perms::others_write);
     fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
-    bool written = true;
+    folder.write("数据 ü.jpg", "read-only");
+    fs::permissions("数据 ü.jpg", fs::perms::owner_read | fs::perms::others_read);
+    bool written = true, writtenOverReadOnly = true;
     service.shown.clear();
     {
         const OrdinaryUser user(folder);
         written = captureArea("locked/graf.jpg");
+        writtenOverReadOnly = captureArea("数据 ü.jpg");
     }
     EXPECT_FALSE(written);
+    EXPECT_FALSE(writtenOverReadOnly);
     EXPECT_EQ(service.boxes(),
-              std::vector<std::string>{" Warning! : Picture not written! locked/graf.jpg could "
-                                       "not be written: no rights to its folder, or a full disk."});
+              (std::vector<std::string>{
+                  " Warning! : Picture not written! locked/graf.jpg could not be written: no "
+                  "rights to its folder, or a full disk.",
+                  " Warning! : Picture not written! 数据 ü.jpg is there without the rights to "
+                  "write it."}));
     EXPECT_EQ(folder.read("locked/graf.jpg"), "old");
+    EXPECT_EQ(folder.read("数据 ü.jpg"), "read-only");
     EXPECT_EQ(std::distance(fs::directory_iterator("locked"), fs::directory_iterator()), 1);
 }
 

@@ -684,27 +684,58 @@ TEST_F(DescriptionForm, OpenOfAFileThatCannotBeReadSaysSoAndChangesNothing) {
     }
 }
 
-TEST_F(DescriptionForm, AFailedSaveIsToldAndLeavesTheOldFileAndTheRememberedName) {
+// A "Save as" that writes nothing is told in a box that names the file and why, as a picture
+// that cannot be written is, and in red in the status line; the old file stays whole, and the
+// failed name is not remembered.
+TEST_F(DescriptionForm, AFailedSaveIsToldInABoxAndLeavesTheOldFileAndTheRememberedName) {
     openForm();
     const std::string good = folder / "good.ini";
     service.files = {good};
     click(button("Save as"));
-    // A folder that cannot be written to: the old file there stays whole.
-    std::filesystem::create_directory(folder / "locked");
-    folder.write("locked/old.ini", "old content\r\n");
-    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::owner_exec |
-                                                        std::filesystem::perms::others_read |
-                                                        std::filesystem::perms::others_exec);
+    std::filesystem::create_directory(folder / "čšž ü.ini");
+    std::filesystem::create_directory(folder / "locked 数据");
+    folder.write("locked 数据/old.ini", "old content\r\n");
+    folder.write("数据.ini", "read-only\r\n");
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::others_read;
+    fs::permissions(folder / "locked 数据",
+                    readOnly | fs::perms::owner_exec | fs::perms::others_exec);
+    fs::permissions(folder / "数据.ini", readOnly);
+    // Its file may be written over, its folder not.
+    fs::permissions(folder / "locked 数据/old.ini",
+                    readOnly | fs::perms::owner_write | fs::perms::others_write);
+    // Each name as the file dialog gives it.
+    const auto picked = [this](const std::string& name) {
+        return fromQString(QString::fromStdString(folder / name));
+    };
+    const struct {
+        std::string file;
+        std::string why;
+    } cases[] = {
+        {picked("none čšž/graph.ini"),
+         "The folder of " + picked("none čšž/graph.ini") + " does not exist."},
+        {picked("čšž ü.ini"), picked("čšž ü.ini") + " is a folder."},
+        {picked("locked 数据/old.ini"),
+         picked("locked 数据/old.ini") +
+             " could not be written: no rights to its folder, or a full disk."},
+        {picked("数据.ini"), picked("数据.ini") + " is there without the rights to write it."},
+    };
     {
         const OrdinaryUser user(folder);
-        const std::string locked = folder / "locked/old.ini";
-        service.files = {locked};
-        click(button("Save as"));
-        EXPECT_EQ(status(), " Error, not possible to write file! " + locked);
-        EXPECT_EQ(statusColour(), kColorDarkRed) << "in red";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            service.shown.clear();
+            service.files = {c.file};
+            click(button("Save as"));
+            EXPECT_EQ(service.boxes(), std::vector<std::string>{
+                                           " Warning! : Graph description not written! " + c.why});
+            EXPECT_EQ(service.shown.back().icon, kIconStop);
+            EXPECT_EQ(status(), " Error, not possible to write file! " + c.file);
+            EXPECT_EQ(statusColour(), kColorDarkRed) << "in red";
+        }
     }
-    EXPECT_EQ(folder.read("locked/old.ini"), "old content\r\n");
+    EXPECT_EQ(folder.read("locked 数据/old.ini"), "old content\r\n");
+    EXPECT_EQ(folder.read("数据.ini"), "read-only\r\n");
     click(button("Save as"));
     EXPECT_EQ(fileDialogs().back().proposedName, good) << "the failed name is not remembered";
 }
