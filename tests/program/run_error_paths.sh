@@ -7,13 +7,13 @@
 # "Min,Max" on an empty data file shows its boxes, each answered with Enter, with the popup
 # standing aside while a box stands; "Plot" with empty increments, with increments of 0 and
 # with a reversed scale shows a box that names them and opens no graph window; a capture file
-# named graf.png is written as a PNG; one named graf.tif, or one in a folder that is not there,
-# is not written, and the graph window opens with a box over it that says why: once the box is
-# answered with Enter the graph window stands in front of the main window and Esc closes it; a
-# double graph whose upper graph has no axis opens with its lower graph drawn alone and the box
-# that names the upper one over it; "Min,Max" with a Skip lines of letters shows its box; "View"
-# of a folder says so in a box and shows an empty viewer that Esc closes; then "Close" closes
-# the form and "Quit" ends the program, which writes the settings file.
+# named graf.png is written as a PNG; one named graf.tif, one in a folder that is not there, or
+# one of blanks, is not written, and the graph window opens with a box over it that says why:
+# once the box is answered with Enter the graph window stands in front of the main window and
+# Esc closes it; a double graph whose upper graph has no axis opens with its lower graph drawn
+# alone and the box that names the upper one over it; "Min,Max" with a Skip lines of letters
+# shows its box; "View" of a folder says so in a box and shows an empty viewer that Esc closes;
+# then "Close" closes the form and "Quit" ends the program, which writes the settings file.
 #
 #   run_error_paths.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -189,9 +189,9 @@ xdotool key Escape
 await_gone "^No scale$" "Esc did not close the graph window"
 
 # A capture file that cannot be written ($1), as its extension names a format that is not
-# written or its folder is not there: the graph window opens, and a box over it says why; once
-# the box is answered with Enter the graph window stands in front of the main window and Esc
-# closes it. No file of that name is written.
+# written, its folder is not there or it names no file: the graph window opens, and a box over
+# it says why; once the box is answered with Enter the graph window stands in front of the main
+# window and Esc closes it. No file of that name is written.
 capture_refused() {
     type_into "$captureX" "$captureY" "$1"
     click "$plotX" "$plotY"
@@ -210,6 +210,7 @@ capture_refused() {
 }
 capture_refused graf.tif
 capture_refused missing/graf.png
+capture_refused "   "
 
 # Whether the picture of the window $1 shows ink in its lower half and none in its upper half.
 lower_half_alone() {

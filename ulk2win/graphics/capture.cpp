@@ -108,7 +108,7 @@ bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Valu
     } else if (cNamBmp.isText()) {
         name = cNamBmp.str();
     }
-    if (name.empty()) return notWritten("No file is named.");
+    if (EMPTY(std::string_view(name))) return notWritten("No file is named.");
     if (pictureFormatRefused(name, nBits)) return false;
     if (!picture) return notWritten("The window has no picture to write into " + name + ".");
     return writePicture(*picture, name, fPictureFormat(name, nBits), 0);

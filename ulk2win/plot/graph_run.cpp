@@ -10,12 +10,24 @@ namespace {
 // Time for a new window to paint before its picture is taken.
 constexpr double kPaintSeconds = 2;
 
+// Capture picture ticked with nothing but blanks in Capture file: told as any capture that
+// cannot be written, with the field to mend, where a name of blanks was written as a file.
+bool noCaptureFile(const Value& cFileBmp) {
+    if (!cFileBmp.isText() || !EMPTY(cFileBmp)) return false;
+    fConfirm(
+        "Picture not written! Capture file names no file: name one there, such as "
+        "Graf.JPG, or untick Capture picture.",
+        " Warning! ", kIconStop, kButtonsOk);
+    return true;
+}
+
 }  // namespace
 
 bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp) {
     const Ref<XbpWindow> area = oDlg ? Ref<XbpWindow>(oDlg->drawingArea()) : Ref<XbpWindow>();
     if (!area) return false;
     // Said before the wait, while the user still looks at the graph just drawn.
+    if (noCaptureFile(cFileBmp)) return false;
     if (cFileBmp.isText() && pictureFormatRefused(cFileBmp.text())) return false;
     const SizeWH size = area->currentSize();
     // The user may close the window during the wait: its picture is then what it showed

@@ -203,6 +203,7 @@ TEST_F(Capture, AFailureIsToldInABoxAndKeepsTheOldFile) {
         std::string told;
     } cases[] = {
         {Value(""), "No file is named."},
+        {Value("   "), "No file is named."},
         {Value(5), "No file is named."},
         {Value("missing/graf.jpg"), "The folder of missing/graf.jpg does not exist."},
         {Value("c:\\missing\\graf.jpg"), "The folder of c:\\missing\\graf.jpg does not exist."},

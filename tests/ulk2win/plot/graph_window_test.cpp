@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/reference_picture.h"
@@ -502,19 +504,36 @@ INSTANTIATE_TEST_SUITE_P(Names, Capture,
                                            "graph.jpg.png", "graf \xe8\x9a\x9e \xfc.JPG",
                                            "graf čšž.JPG", "数据.gif"));
 
-// A capture into a folder that is not there is told in a box over the graph window, which
-// stays, as the box of a name of a format that is not written is.
+// A capture that cannot be written is told in a box over the graph window, which stays: into a
+// folder that is not there, under a name of a format that is not written, and with Capture
+// file left empty or blank, which names the field to mend (a name of blanks was written as a
+// file of that name, without a word).
 TEST_F(Capturing, AFailedCaptureIsToldInABoxAndCopiesNothing) {
     pod[kPlotClipboard] = true;
-    for (const char* name : {"missing/Graf.JPG", "Graf.tif"}) {
-        SCOPED_TRACE(name);
+    const CurrentDirGuard inProgramFolder(programFolder);
+    const std::string noName =
+        "Capture file names no file: name one there, such as Graf.JPG, "
+        "or untick Capture picture.";
+    const struct {
+        std::string name;
+        std::string told;  // what the box says after "Picture not written! "
+    } cases[] = {
+        {file("missing/Graf.JPG"),
+         "The folder of " + file("missing/Graf.JPG") + " does not exist."},
+        {file("Graf.tif"), "The extension of " + file("Graf.tif") + " names no format"},
+        {"", noName},
+        {"   ", noName},
+        {" \t ", noName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + c.name + "]");
         service.shown.clear();
-        pod[kPlotCaptureFile] = file(name);
+        pod[kPlotCaptureFile] = c.name;
         const Ref<XbpDialog> window = plot();
         ASSERT_TRUE(window);
         ASSERT_EQ(service.boxes().size(), 1u);
-        EXPECT_EQ(service.boxes()[0].rfind(" Warning! : Picture not written! ", 0), 0u);
-        EXPECT_NE(service.boxes()[0].find(file(name)), std::string::npos) << "it names the file";
+        EXPECT_EQ(service.boxes()[0].rfind(" Warning! : Picture not written! " + c.told, 0), 0u)
+            << service.boxes()[0];
         EXPECT_EQ(graphWindows(), std::vector<Ref<XbpDialog>>{window});
         EXPECT_EQ(status(),
                   "Paint! 7 rows read from week.dat; title from line 1; labels from "
@@ -522,6 +541,8 @@ TEST_F(Capturing, AFailedCaptureIsToldInABoxAndCopiesNothing) {
         EXPECT_TRUE(copiedPictures().empty());
         window->destroy();
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programFolder), {}), 1)
+        << "nothing but the data file is written";
 }
 
 // The user closes the graph window as soon as it shows, within the capture's two seconds: the
