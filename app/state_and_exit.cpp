@@ -40,12 +40,15 @@ void fxPlSuper() {
 
 void fxQuit() {
     const std::string file = settingsFile();
-    if (!writeSettingsArrayFile(file, global("aPodPlot").array()) &&
-        !fConfirm("The settings could not be written to " + file +
-                      "! Quit anyway, without this run's graph description?",
-                  " Warning! ", kIconStop, kButtonsYesNo)) {
+    const bool written = writeSettingsArrayFile(file, global("aPodPlot").array());
+    if (!written && !fConfirm("The settings could not be written to " + file +
+                                  "! Quit anyway, without this run's graph description?",
+                              " Warning! ", kIconStop, kButtonsYesNo)) {
         return;
     }
+    // A run killed while it wrote the settings left its temporary file beside them, which no
+    // later write would take again: once the settings are whole in place, such files go.
+    if (written) ReplacingWriter::eraseLeftovers(file);
     fDeleteLog();
     throw ProgramEnd{};
 }

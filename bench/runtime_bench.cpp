@@ -1,7 +1,10 @@
 // The run-time's conversions and value copies on the data road: every data cell goes through
-// VAL, every stored number through STR, and every table row is copied as values.
+// VAL, every stored number through STR, and every table row is copied as values; and the look
+// for temporary files left beside the settings file, which Quit adds.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,19 @@ void BM_CopyShortTextValues(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 BENCHMARK(BM_CopyShortTextValues)->Unit(benchmark::kMillisecond);
+
+// What Quit adds once the settings are written: every temporary name a writer of the settings
+// file may have left looked for, none there.
+void BM_EraseLeftoversBesideTheSettings(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vantor-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return state.SkipWithError("no temporary folder");
+    const std::string settings = folder + "/VantorWin.INI";
+    MEMOWRIT(settings, "settings\r\n");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReplacingWriter::eraseLeftovers(settings));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_EraseLeftoversBesideTheSettings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -259,6 +259,10 @@ class ReplacingWriter {
     bool commit();
     // The file error code of the first failure, 0 when none.
     int error() const { return error_; }
+    // Erases the temporary files beside `target` that writers ended on their way (killed) left
+    // behind: files of the names they take that no running writer holds. Nothing else beside
+    // the target is touched. The number erased.
+    static int eraseLeftovers(const std::string& target);
 
   private:
     void fail();

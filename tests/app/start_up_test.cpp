@@ -237,6 +237,53 @@ TEST_F(GlobalState, QuitAsksBeforeItLosesADescriptionThatCouldNotBeWritten) {
     EXPECT_TRUE(service.shown.empty()) << "a written file needs no box";
 }
 
+// A Quit killed while it wrote the settings file leaves the start of the new file beside the
+// whole old one, under the writer's temporary name, and the next Quit writes under the next
+// name: the first Quit that writes the settings whole clears such files away, and nothing else
+// beside the settings file; one that cannot write them leaves them.
+TEST_F(GlobalState, QuitClearsWhatAQuitKilledWhileWritingLeftBesideTheSettings) {
+    const std::string folder = programFolder + "čšž ü 数据/";
+    fs::create_directory(folder);
+    setGlobal("cExeDir", folder);
+    const std::string settings = folder + "VantorWin.INI";
+    pod()[kPlotDataFile] = "measured.dat";
+    EXPECT_THROW(fxQuit(), ProgramEnd);
+    const auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string whole = read(settings);
+    EXPECT_EXIT(killedWhileWriting(settings, whole.substr(0, whole.size() / 2)),
+                ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(fs::exists(settings + ".~0"));
+    const std::vector<std::string> mine = {settings + ".bak", settings + ".~old",
+                                           folder + "graph.ini.~0"};
+    for (const std::string& file : mine)
+        std::ofstream(file, std::ios::binary) << "mine";
+
+    {
+        const FileSizeLimit full(16);
+        service.answers = {kAnswerYes};
+        EXPECT_THROW(fxQuit(), ProgramEnd);
+    }
+    EXPECT_TRUE(fs::exists(settings + ".~0")) << "the settings were not written whole";
+    EXPECT_EQ(read(settings), whole);
+
+    service.shown.clear();
+    pod()[kPlotDataFile] = "again.dat";
+    EXPECT_THROW(fxQuit(), ProgramEnd);
+    EXPECT_TRUE(service.shown.empty());
+    EXPECT_FALSE(fs::exists(settings + ".~0"));
+    EXPECT_FALSE(fs::exists(settings + ".~1"));
+    for (const std::string& file : mine)
+        EXPECT_EQ(read(file), "mine") << file;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1 + std::ssize(mine));
+    fPublicX();
+    setGlobal("cExeDir", folder);
+    fxPlSuper();
+    EXPECT_EQ(pod()[kPlotDataFile].text(), "again.dat");
+}
+
 TEST_F(GlobalState, WithoutASettingsFileTheDefaultStaysAndNothingIsShown) {
     fxPlSuper();
     EXPECT_EQ(pod()[kPlotYColumns].text(), "2");

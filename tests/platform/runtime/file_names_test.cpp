@@ -137,6 +137,43 @@ TEST_F(FileNames, AReplacingWriterTakesTheNameOnlyWhenComplete) {
               (std::vector<std::string>{".hidden.dat", "B.DAT", "c.txt", "run.dat", "sub.dat"}));
 }
 
+// A writer killed on its way leaves its temporary file beside the target, which the writers
+// after it pass over. Erased once the target is whole: those files go, and nothing else beside
+// the target, neither names that are not a writer's, nor a folder or a link of a writer's name,
+// nor the temporary file of a writer that still runs, which then takes the name.
+TEST_F(FileNames, WhatKilledWritersLeftIsErasedAndNothingElse) {
+    const std::string name = "čšž ü 数据.INI";
+    const std::string target = folder / name;
+    folder.write(name, "old\r\n");
+    EXPECT_EXIT(killedWhileWriting(target, "half of"), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(killedWhileWriting(target, "it again"), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(folder.read(name + ".~0"), "half of");
+    EXPECT_EQ(folder.read(name + ".~1"), "it again") << "the next writer took the next name";
+    EXPECT_EQ(folder.read(name), "old\r\n");
+
+    const std::vector<std::string> others = {name + ".~x", name + ".~01", name + "~2",
+                                             name + ".bak", "other.INI.~0"};
+    for (const std::string& other : others)
+        folder.write(other, "mine");
+    fs::create_directory(folder / (name + ".~3"));
+    fs::create_symlink(folder / "B.DAT", folder / (name + ".~4"));
+    ReplacingWriter running(target);
+    EXPECT_TRUE(running.write("new\r\n"));
+
+    EXPECT_EQ(ReplacingWriter::eraseLeftovers(target), 2);
+    EXPECT_TRUE(running.commit()) << "a running writer's file stays its own";
+    EXPECT_EQ(folder.read(name), "new\r\n");
+    for (const std::string& other : others)
+        EXPECT_EQ(folder.read(other), "mine") << other;
+    EXPECT_TRUE(fs::is_directory(folder / (name + ".~3")));
+    EXPECT_TRUE(fs::is_symlink(folder / (name + ".~4")));
+    EXPECT_EQ(folder.read("B.DAT"), "12345");
+    EXPECT_FALSE(fs::exists(folder / (name + ".~0")));
+    EXPECT_FALSE(fs::exists(folder / (name + ".~1")));
+    EXPECT_FALSE(fs::exists(folder / (name + ".~2"))) << "the running writer's, renamed";
+    EXPECT_EQ(ReplacingWriter::eraseLeftovers(target), 0);
+}
+
 // "*" and "?" are ordinary characters of a file name here: a target named like a mask of other
 // files is a new file of its own.
 TEST_F(FileNames, AReplacingWriterTakesANameWithMaskCharactersLiterally) {

@@ -1,8 +1,10 @@
 // Helpers shared by the run-time's tests.
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/runtime/runtime.h"
 #include "tests/support/temp_folder.h"
@@ -28,4 +30,13 @@ inline bool writesIgnorePermissions(const TempFolder& folder) {
     const bool writable = std::ofstream(folder / "probe", std::ios::app).good();
     std::filesystem::remove(folder / "probe");
     return writable;
+}
+
+// Begins to write `text` over `target` as every file is written, through a temporary file
+// beside it, and is killed on the way, as a run killed while it writes is: the body of an
+// EXPECT_EXIT(..., ::testing::KilledBySignal(SIGKILL), "").
+inline void killedWhileWriting(const std::string& target, std::string_view text) {
+    ReplacingWriter writer(target);
+    writer.write(text);
+    std::raise(SIGKILL);
 }
