@@ -53,6 +53,30 @@ void BM_RenderTwoMillionPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTwoMillionPoints)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What the preview looks for once a page of a paper shows whole, so that a zoomed page opens
+// where the painter drew: the ink inside the printable area of an A4 sheet in a page area of a
+// 1280 x 1024 screen, this graph drawn at the picture's size at its foot.
+void BM_InkOfAPreviewPage(benchmark::State& state) {
+    const Array table = valueTable();
+    auto bitmap = make<XbpBitmap>();
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    bitmap->make(1170, 950);
+    bitmap->presSpace(ps);
+    ps->configure(bitmap->presSpace()->paintDevice(), {2100, 2970}, kGraUnitTenthMm);
+    ps->setViewport({250, 10, 250 + 664, 10 + 939});
+    const Array paper{600, 500, 0, 0, 600, 500};
+    fDrawPoints(*ps, paper, {80, 80}, {30, 30}, table, Array{"X", 0, 1000, 100},
+                Array{"Y", 0, 100, 10}, Array{kColorDarkBlue, kColorDarkRed}, Array{"wave", "ramp"},
+                Array{2, 3}, true, "At the picture's size", Array{"8.Arial", "10.Arial"});
+    ps->endPaint();
+    for (auto _ : state) {
+        const std::optional<GraRect> ink = ps->inkWithin({50, 50, 2050, 2920}, kColorWhite);
+        benchmark::DoNotOptimize(ink);
+    }
+}
+BENCHMARK(BM_InkOfAPreviewPage)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // What one fit of a font costs from 1,000 points, the largest the fitting starts at: a legend

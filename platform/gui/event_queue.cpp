@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr const char* kWindowProperty = "vantorWindow";
+// Qt's angle of one notch of a mouse wheel, in eighths of a degree.
+constexpr double kWheelNotch = 120;
 
 int keyCode(const QKeyEvent* ev) {
     switch (ev->key()) {
@@ -83,6 +86,7 @@ class EventTranslator : public QObject {
             case QEvent::MouseMove:
                 return mouse(widget, static_cast<QMouseEvent*>(event));
             case QEvent::Wheel:
+                return wheel(widget, static_cast<QWheelEvent*>(event));
             case QEvent::KeyRelease:
             case QEvent::Shortcut:
                 return GuiCore::blockedByModal(GuiCore::windowOf(widget));
@@ -160,6 +164,21 @@ class EventTranslator : public QObject {
                 }
                 return false;
         }
+    }
+
+    // The wheel over a window's own area, where Qt's own handling (of a list, a scroll bar)
+    // goes on as well.
+    static bool wheel(QWidget* widget, QWheelEvent* ev) {
+        if (GuiCore::blockedByModal(GuiCore::windowOf(widget))) return true;
+        XbpWindow* own = ownArea(widget);
+        const QPoint pos = ev->position().toPoint();
+        // Only where the widget is the innermost one: a turn passed on to the parent is not a
+        // second turn.
+        if (!own || widget->childAt(pos)) return false;
+        const QPoint turn = ev->angleDelta();
+        GuiCore::post(kEventWheel, platformPoint(pos, widget->height()),
+                      Array{turn.x() / kWheelNotch, turn.y() / kWheelNotch}, own);
+        return false;
     }
 
     static bool key(QWidget* widget, QKeyEvent* ev) {

@@ -115,6 +115,12 @@ class XbpPresSpace : public Object {
     // document ends. The next drawing call starts painting again.
     void endPaint();
 
+    // Where the device shows anything but the palette colour `background` within the page
+    // rectangle `area`, leaving out the pixels next to its edges, where lines along them fall:
+    // the page rectangle around those pixels, nullopt where there are none or the device has
+    // no pixels to look at (a printer). Painting should have ended.
+    std::optional<GraRect> inkWithin(const GraRect& area, int background) const;
+
     // The layer's own sources reach the state through this.
     struct Impl;
     Impl& impl() { return *impl_; }
@@ -530,6 +536,9 @@ inline constexpr int kEventLbUp = 1048581;      // left button released: mp1 pos
 inline constexpr int kEventRbUp = 1048582;      // right button released: mp1 position
 inline constexpr int kEventLbClick = 1048583;   // left click, after the release: mp1 position
 inline constexpr int kEventRbClick = 1048584;   // right click, after the release: mp1 position
+// The mouse wheel turned over the window: mp1 position, mp2 {x, y} the turn in notches (15
+// degrees), above 0 towards what lies left and above, fractions from a fine wheel or a pad.
+inline constexpr int kEventWheel = 1048585;
 inline constexpr int kEventActivate = 1048609;  // a push button pressed
 inline constexpr int kEventSelected = 1048610;  // check box, radio button: mp1 the new state
 // A list entry chosen (double click, Enter) or a menu entry: mp1 its number.
@@ -668,7 +677,7 @@ class XbpWindow : public Object {
     // An error raised by a callback goes to the run-time's `reportError`.
     virtual void handleEvent(int code, const Value& mp1, const Value& mp2);
     Slot close, move, resize, paint, keyboard, motion, lbDown, lbUp, lbClick, rbDown, rbUp, rbClick,
-        activate, selected, itemSelected, itemMarked, tabActivate, scroll, setInputFocus,
+        wheel, activate, selected, itemSelected, itemMarked, tabActivate, scroll, setInputFocus,
         killInputFocus, killDisplayFocus;
     // F1 in this window or in one inside it shows the help of the nearest link (help.h).
     Ref<XbpHelpLabel> helpLink;

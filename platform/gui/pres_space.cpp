@@ -361,3 +361,27 @@ GraMatrix XbpPresSpace::graTransform() const {
 void XbpPresSpace::endPaint() {
     impl_->endPainter();
 }
+
+std::optional<GraRect> XbpPresSpace::inkWithin(const GraRect& area, int background) const {
+    const Impl& d = *impl_;
+    if (!d.raster || d.raster->isNull() || background < 0 || background > 15) return std::nullopt;
+    const QRectF edges =
+        d.pageMap.mapRect(QRectF(QPointF(area.left, area.bottom), QPointF(area.right, area.top)));
+    const QRect inside = QRect(QPoint(static_cast<int>(std::floor(edges.left())) + 2,
+                                      static_cast<int>(std::floor(edges.top())) + 2),
+                               QPoint(static_cast<int>(std::ceil(edges.right())) - 3,
+                                      static_cast<int>(std::ceil(edges.bottom())) - 3))
+                             .intersected(d.raster->rect());
+    const QRgb paper = detail::paletteRgb()[static_cast<std::size_t>(background)] & 0xffffff;
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(d.raster->constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if ((line[x] & 0xffffff) != paper) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    if (ink.isEmpty()) return std::nullopt;
+    const QRectF page = d.pageMap.inverted().mapRect(QRectF(ink));
+    // The page's y runs upward: Qt's top is its bottom.
+    return GraRect{page.left(), page.top(), page.right(), page.bottom()};
+}

@@ -45,6 +45,7 @@ constexpr std::pair<int, Slot XbpWindow::*> kSlots[] = {
     {kEventRbUp, &XbpWindow::rbUp},
     {kEventLbClick, &XbpWindow::lbClick},
     {kEventRbClick, &XbpWindow::rbClick},
+    {kEventWheel, &XbpWindow::wheel},
     {kEventActivate, &XbpWindow::activate},
     {kEventSelected, &XbpWindow::selected},
     {kEventItemSelected, &XbpWindow::itemSelected},

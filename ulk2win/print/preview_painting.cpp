@@ -18,6 +18,12 @@ constexpr double kZoomStep = 1.2;
 constexpr double kZoomMin = 1;
 constexpr double kZoomMax = 5;
 constexpr std::array<int, 3> kPainterBaseRgb{20, 20, 20};
+// A notch of the mouse wheel scrolls a tenth of the page area; Page Up and Page Down scroll it
+// but a tenth, which stays in view.
+constexpr double kNotchShare = 0.1;
+constexpr double kPageShare = 0.9;
+// Paper left in view beside a drawing larger than the page area.
+constexpr double kInkMargin = 10;
 
 // Repeated steps of 1.2 come back to 1 and 5 only up to rounding; those count as 1 and 5.
 double snapZoom(double zoom) {
@@ -41,9 +47,34 @@ int positionOfOffset(double offset, double view, double window, int positions) {
            static_cast<int>(std::lround(std::clamp(offset / overflow, 0.0, 1.0) * (positions - 1)));
 }
 
+bool samePaper(const Array& a, const Array& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        if (a.get(i).numOr(0) != b.get(i).numOr(0)) return false;
+    }
+    return true;
+}
+
+// How far the span [from, to] of the sheet's pixels, where it stands, must move to show in the
+// window [low, high]: none where it shows whole, or where it is larger than the window and its
+// `from` end (with `atFrom`, else its `to` end) shows in the window's first quarter on that
+// side, so that the span fills the rest; else its middle to the window's middle where it fits,
+// or that end a margin inside the window's edge.
+double shiftIntoView(double from, double to, double low, double high, bool atFrom) {
+    if (to - from <= high - low) {
+        if (from >= low && to <= high) return 0;
+        return (low + high) / 2 - (from + to) / 2;
+    }
+    const double quarter = (high - low) / 4;
+    const double inside = atFrom ? from - low : high - to;
+    if (inside >= 0 && inside <= quarter) return 0;
+    return atFrom ? low + kInkMargin - from : high - kInkMargin - to;
+}
+
 }  // namespace
 
 bool PreviewWindowS::PaintDA(int iWhatZoom) {
+    const bool zoomed = iWhatZoom == kPaintZoomIn || iWhatZoom == kPaintZoomOut;
     switch (iWhatZoom) {
         case kPaintZoomIn:
         case kPaintZoomOut:
@@ -76,21 +107,11 @@ bool PreviewWindowS::PaintDA(int iWhatZoom) {
     GraSetAttrLine(*oPS_, Array{kColorBlue, Value(), Value(), kLineSolid});
     GraBox(*oPS_, {0, 0}, {paperSize.width, paperSize.height}, kGraBoxOutline);
 
-    PreviewRect sheet = fittedSheet(paper);
-    const bool wide = sheet[kRight] > area[2];
-    if (wide) {
-        const double width = sheet[kRight] - sheet[kLeft];
-        sheet[kLeft] = 0;
-        sheet[kRight] = width;
-    }
-    const bool tall = sheet[kTop] > area[3];
-    if (tall) {
-        const double height = sheet[kTop] - sheet[kBottom];
-        sheet[kTop] = area[3];
-        sheet[kBottom] = sheet[kTop] - height;
-    }
-    wide ? oScrollH_->enable() : oScrollH_->disable();
-    tall ? oScrollV_->enable() : oScrollV_->disable();
+    const PlacedSheet placed = placedSheet(paper);
+    PreviewRect sheet = placed.rect;
+    placed.wide ? oScrollH_->enable() : oScrollH_->disable();
+    placed.tall ? oScrollV_->enable() : oScrollV_->disable();
+    if (zoomed) aimAtInk(sheet, paper);
     // The window may have grown since the offsets were set.
     nHoriOff_ = fHorCheck(sheet, area, nHoriOff_);
     nVertOff_ = fVerCheck(sheet, area, nVertOff_);
@@ -110,6 +131,7 @@ bool PreviewWindowS::PaintDA(int iWhatZoom) {
     Value pages = nPageT_;
     DrawPreview(oPS_, pages);
     oPS_->endPaint();
+    if (!placed.wide && !placed.tall) noteInk(paper);
     oPageStatic_->flushBacking();
     enableButtons(pages.isNumber() ? pages : nPageT_);
     return true;
@@ -125,7 +147,10 @@ void PreviewWindowS::stepZoom(bool in) {
         nHoriOff_ = fHorCheck(*aPreviewView_, *aPreviewRect_, nHoriOff_);
         nVertOff_ = fVerCheck(*aPreviewView_, *aPreviewRect_, nVertOff_);
     }
-    if (nZoom_ <= kZoomMin) nHoriOff_ = nVertOff_ = 0;
+    if (nZoom_ <= kZoomMin) {
+        nHoriOff_ = nVertOff_ = 0;
+        userPlaced_ = false;
+    }
     oPushZoomP_->enable();
     oPushZoomM_->enable();
     if (nZoom_ >= kZoomMax) oPushZoomP_->disable();
@@ -142,6 +167,90 @@ PreviewRect PreviewWindowS::fittedSheet(const Array& paper) const {
     sheet[2] -= sheet[0];
     sheet[3] -= sheet[1];
     return fPrinCenter(sheet, area);
+}
+
+PreviewWindowS::PlacedSheet PreviewWindowS::placedSheet(const Array& paper) const {
+    const PreviewRect& area = *aPreviewRect_;
+    PlacedSheet placed{fittedSheet(paper)};
+    PreviewRect& sheet = placed.rect;
+    placed.wide = sheet[kRight] > area[2];
+    if (placed.wide) {
+        const double width = sheet[kRight] - sheet[kLeft];
+        sheet[kLeft] = 0;
+        sheet[kRight] = width;
+    }
+    placed.tall = sheet[kTop] > area[3];
+    if (placed.tall) {
+        const double height = sheet[kTop] - sheet[kBottom];
+        sheet[kTop] = area[3];
+        sheet[kBottom] = sheet[kTop] - height;
+    }
+    return placed;
+}
+
+// What the painter drew inside the printable area of the page shown whole, once per page and
+// paper.
+void PreviewWindowS::noteInk(const Array& paper) {
+    if (ink_ && ink_->page == nPageFhds_ && samePaper(ink_->paper, paper)) return;
+    const GraRect printable{paper.get(kPaperLeft).numOr(0), paper.get(kPaperBottom).numOr(0),
+                            paper.get(kPaperRight).numOr(0), paper.get(kPaperTop).numOr(0)};
+    ink_ = PageInk{nPageFhds_, paper.clone(), oPS_->inkWithin(printable, kColorWhite)};
+}
+
+// A zoomed page opens where the painter drew on it, not on the sheet's empty top or left: the
+// sheet moves no more than it takes to show what was drawn whole, in the middle of the page
+// area, or, larger than the area, its top left corner. Once the user has scrolled, a zoom step
+// keeps the user's place.
+void PreviewWindowS::aimAtInk(const PreviewRect& sheet, const Array& paper) {
+    if (userPlaced_ || !ink_ || !ink_->box || ink_->page != nPageFhds_ ||
+        !samePaper(ink_->paper, paper)) {
+        return;
+    }
+    const double width = paper.get(1).numOr(0);
+    const double height = paper.get(2).numOr(0);
+    // Where a point of the page stands in the page area: the sheet moves left by the
+    // horizontal offset and up by the vertical one.
+    const auto x = [&](double u) {
+        return sheet[kLeft] + u * (sheet[kRight] - sheet[kLeft]) / width - nHoriOff_;
+    };
+    const auto y = [&](double v) {
+        return sheet[kBottom] + v * (sheet[kTop] - sheet[kBottom]) / height + nVertOff_;
+    };
+    const PreviewRect& area = *aPreviewRect_;
+    const GraRect& ink = *ink_->box;
+    const double right = shiftIntoView(x(ink.left), x(ink.right), area[kLeft], area[kRight], true);
+    const double up = shiftIntoView(y(ink.bottom), y(ink.top), area[kBottom], area[kTop], false);
+    nHoriOff_ -= right;
+    nVertOff_ += up;
+}
+
+void PreviewWindowS::keyed(const Value& mp1) {
+    const double key = mp1.numOr(0);
+    if ((key != kKeyPageUp && key != kKeyPageDown) || !aPreviewRect_) return;
+    const PreviewRect& area = *aPreviewRect_;
+    const double page = (area[kTop] - area[kBottom]) * kPageShare;
+    scrollBy(0, key == kKeyPageDown ? page : -page);
+}
+
+void PreviewWindowS::wheeled(const Value& mp2) {
+    const Array turn = mp2.isArray() ? mp2.array() : Array();
+    if (!aPreviewRect_) return;
+    const PreviewRect& area = *aPreviewRect_;
+    scrollBy(-turn.get(1).numOr(0) * (area[kRight] - area[kLeft]) * kNotchShare,
+             -turn.get(2).numOr(0) * (area[kTop] - area[kBottom]) * kNotchShare);
+}
+
+// Scrolls the sheet by pixels (right: to show what lies right of the page area; down: what
+// lies below it) within its overflow, and draws it there.
+void PreviewWindowS::scrollBy(double right, double down) {
+    if (!aPreviewRect_ || !aPreviewView_) return;
+    const double horizontal = fHorCheck(*aPreviewView_, *aPreviewRect_, nHoriOff_ + right);
+    const double vertical = fVerCheck(*aPreviewView_, *aPreviewRect_, nVertOff_ + down);
+    if (horizontal == nHoriOff_ && vertical == nVertOff_) return;
+    nHoriOff_ = horizontal;
+    nVertOff_ = vertical;
+    userPlaced_ = true;
+    PaintDA(kPaintOnly);
 }
 
 // The white sheet with its frame, and the printable area's edges in dotted dark grey.

@@ -91,6 +91,18 @@ void PreviewWindowS::create(const Value& oOwner, const Value& nBui, const Value&
         // Close works from the start, also where no usable printer ever lets the page show.
         if (control != oPageStatic_ && control != oPushClosePr_) control->disable();
     }
+    // Wherever the keys and the mouse are, but on a scroll bar, which has its own.
+    const Slot keys = [this](const Value& mp1, const Value&, const Ref<XbpWindow>&) { keyed(mp1); };
+    const Slot wheel = [this](const Value&, const Value& mp2, const Ref<XbpWindow>&) {
+        wheeled(mp2);
+    };
+    const Ref<XbpWindow> scrolling[] = {Ref<XbpWindow>(this), area,          oPageStatic_,
+                                        oPushOptions_,        oPushClosePr_, oPushZoomP_,
+                                        oPushZoomM_,          oPushNext_,    oPushPrevious_};
+    for (const Ref<XbpWindow>& window : scrolling) {
+        window->keyboard = keys;
+        window->wheel = wheel;
+    }
     Layout();
     oPS_->create();
 }
@@ -154,5 +166,7 @@ void PreviewWindowS::scrolled(const Value& mp1, bool horizontal) {
     double& offset = horizontal ? nHoriOff_ : nVertOff_;
     const double old = offset;
     offset = horizontal ? mScrollHorizontal(position, offset) : mScrollVertical(position, offset);
-    if (offset != old) PaintDA(kPaintOnly);
+    if (offset == old) return;
+    userPlaced_ = true;
+    PaintDA(kPaintOnly);
 }

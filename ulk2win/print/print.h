@@ -121,9 +121,30 @@ class PreviewWindowS : public XbpDialog {
     static constexpr int kScrollPositions = 40;
 
   private:
+    // The sheet at the current zoom before it is scrolled, in corner form, and whether it is
+    // wider or taller than the page area.
+    struct PlacedSheet {
+        PreviewRect rect;
+        bool wide = false;
+        bool tall = false;
+    };
+    // Where the painter drew on a page (page units, nullopt for nothing), as last seen whole.
+    struct PageInk {
+        double page = 0;
+        Array paper;
+        std::optional<GraRect> box;
+    };
+
     void scrolled(const Value& mp1, bool horizontal);
+    // Page Up and Page Down, and the mouse wheel, scroll the sheet as in a document viewer.
+    void keyed(const Value& mp1);
+    void wheeled(const Value& mp2);
+    void scrollBy(double right, double down);
     void stepZoom(bool in);
     PreviewRect fittedSheet(const Array& paper) const;
+    PlacedSheet placedSheet(const Array& paper) const;
+    void noteInk(const Array& paper);
+    void aimAtInk(const PreviewRect& sheet, const Array& paper);
     void drawSheet(const Array& paper);
     void enableButtons(const Value& pages);
 
@@ -139,6 +160,8 @@ class PreviewWindowS : public XbpDialog {
     std::optional<PreviewRect> aPreviewView_;
     double nHoriOff_ = 0;
     double nVertOff_ = 0;
+    std::optional<PageInk> ink_;
+    bool userPlaced_ = false;  // the user has scrolled since the sheet was last at zoom 1
     Value owner_;
     Value nColBl_, cCallFun_, nPageT_;
 };

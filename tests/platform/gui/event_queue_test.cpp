@@ -3,10 +3,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <functional>
 
 #include "tests/support/gui_test.h"
+#include "tests/support/test_helpers.h"
 
 namespace {
 
@@ -264,6 +266,37 @@ TEST_F(EventQueue, AClickOnAControlIsNotAlsoAClickOnTheAreaBelowIt) {
     dispatchAll();
     EXPECT_TRUE(areaLog.empty());
     EXPECT_EQ(boxLog.size(), 3u);
+}
+
+// The mouse wheel gives the place from the lower left and the turn in notches, above 0 away
+// from the user, to the innermost window under the mouse only.
+TEST_F(EventQueue, TheWheelGivesItsPlaceAndTurnToTheWindowUnderIt) {
+    auto d = shownDialog();
+    auto area = d->drawingArea();
+    auto box = control<XbpStatic>(area, {0, 0}, {100, 100});
+    std::vector<std::string> log;
+    const auto note = [&log](const char* who) {
+        return [&log, who](const Value& mp1, const Value& mp2, const Ref<XbpWindow>&) {
+            log.push_back(std::string(who) + " " + show(mp1) + " " + show(mp2));
+        };
+    };
+    area->wheel = note("area");
+    box->wheel = note("box");
+    const auto turn = [](const Ref<XbpWindow>& w, QPoint at, QPoint angle) {
+        QWheelEvent wheel(at, w->widget()->mapToGlobal(at), {}, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->widget(), &wheel);
+    };
+    turn(box, {5, 10}, {0, 240});
+    turn(box, {5, 10}, {-60, 0});
+    turn(area, {150, 20}, {0, -120});
+    dispatchAll();
+    const int boxTop = box->widget()->height() - 1;
+    const int areaTop = area->widget()->height() - 1;
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "box {5, " + std::to_string(boxTop - 10) + "} {0, 2}",
+                       "box {5, " + std::to_string(boxTop - 10) + "} {-0.5, 0}",
+                       "area {150, " + std::to_string(areaTop - 20) + "} {0, -1}"}));
 }
 
 TEST_F(EventQueue, PaintEventsEraseThenRunThePaintSlotOncePerRequest) {

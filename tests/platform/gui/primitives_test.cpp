@@ -244,6 +244,37 @@ TEST(PresSpace, AViewportShowsTheWholePageInItsRectangleAndClipsToIt) {
     EXPECT_EQ(canvas.inkCount(), 50 * 50);
 }
 
+// Where something else than the background shows inside a page rectangle, in page units: not
+// the lines along its edges, nor what lies outside it; nothing on a device without pixels.
+TEST(PresSpace, FindsWhereItDrewInsideAnArea) {
+    Canvas canvas(100, 100);
+    auto& ps = canvas.space();
+    ps.configure(canvas.bitmap->presSpace()->paintDevice(), {1000, 1000}, kGraUnitTenthMm);
+    ASSERT_TRUE(ps.setViewport({0, 0, 100, 100}));  // ten units a pixel
+    const GraRect area{100, 100, 900, 900};
+    EXPECT_FALSE(ps.inkWithin(area, kColorWhite)) << "nothing drawn";
+    for (const double at : {100.0, 900.0}) {
+        GraLine(ps, GraPoint{at, 0}, {at, 1000});
+        GraLine(ps, GraPoint{0, at}, {1000, at});
+    }
+    GraBox(ps, {0, 0}, {60, 60}, kGraBoxFill);
+    ps.endPaint();
+    EXPECT_FALSE(ps.inkWithin(area, kColorWhite)) << "the edges' lines and what lies outside";
+
+    GraBox(ps, {300, 200}, {500, 400}, kGraBoxFill);
+    ps.endPaint();
+    const std::optional<GraRect> ink = ps.inkWithin(area, kColorWhite);
+    ASSERT_TRUE(ink);
+    EXPECT_NEAR(ink->left, 300, 10);
+    EXPECT_NEAR(ink->bottom, 200, 10);
+    EXPECT_NEAR(ink->right, 500, 10);
+    EXPECT_NEAR(ink->top, 400, 10);
+
+    XbpPresSpace memory;
+    memory.create();
+    EXPECT_FALSE(memory.inkWithin(area, kColorWhite));
+}
+
 TEST(PresSpace, ReportsItsStateAndDevice) {
     Canvas canvas(10, 10);
     XbpPresSpace& ps = canvas.space();

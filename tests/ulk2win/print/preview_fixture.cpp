@@ -4,11 +4,13 @@
 
 std::vector<PainterCall> PrintTest::calls;
 Value PrintTest::painterResult;
+std::optional<GraRect> PrintTest::painterBox;
 
 namespace {
 
-// Fills the drawable area of each page drawn, less 10 mm on every side, in the page's colour
-// (black in black and white); on a printer every page, with a new page between them.
+// Fills the drawable area of each page drawn, less 10 mm on every side (or the box asked for),
+// in the page's colour (black in black and white); on a printer every page, with a new page
+// between them.
 Value testPainter(std::span<const Value> args) {
     const Ref<XbpPresSpace> ps = argAt(args, 1).as<XbpPresSpace>();
     PainterCall& call = PrintTest::calls.emplace_back();
@@ -25,11 +27,13 @@ Value testPainter(std::span<const Value> args) {
     const int current = std::clamp(static_cast<int>(call.page.numOr(1)), 1, std::max(count, 1));
     const double width = call.paper.get(5).numOr(0) - call.paper.get(3).numOr(0);
     const double height = call.paper.get(6).numOr(0) - call.paper.get(4).numOr(0);
+    const GraRect box =
+        PrintTest::painterBox.value_or(GraRect{100, 100, width - 100, height - 100});
     for (int page = printing ? 1 : current; page <= (printing ? count : current); ++page) {
         const bool black = call.colorMode.numOr(1) == kPrintBlackWhite;
         GraSetAttrArea(*ps, Array{black ? kColorBlack : kPageColors[(page - 1) % 3]});
-        GraBox(*ps, {call.x + 100, call.y + 100}, {call.x + width - 100, call.y + height - 100},
-               kGraBoxFill);
+        GraBox(*ps, {call.x + box.left, call.y + box.bottom},
+               {call.x + box.right, call.y + box.top}, kGraBoxFill);
         if (printing && page < count) dynamic_cast<XbpPrinter*>(ps->device())->newPage();
     }
     return PrintTest::painterResult.isNil() ? call.pages : PrintTest::painterResult;
@@ -41,6 +45,7 @@ void PrintTest::SetUp() {
     MainWindowTest::SetUp();
     calls.clear();
     painterResult = {};
+    painterBox.reset();
     registerFunction("fTestPainter", testPainter);
     service.printerList = {pdfPrinter("Office"), pdfPrinter("Lab")};
     service.defaultPrinterName = "Office";

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class PrintTest : public MainWindowTest {
     // The painter's calls, and what it returns (NIL: the page count it was given).
     static std::vector<PainterCall> calls;
     static Value painterResult;
+    // The box the painter fills on a page, {left, bottom, right, top} from the origin in page
+    // units; none: the drawable area less 10 mm on every side.
+    static std::optional<GraRect> painterBox;
     static constexpr std::string_view kPainterText =
         "fTestPainter(cP1,cP2,cP3,cP4,cP5,cP6,cP7,cP8)";
 };

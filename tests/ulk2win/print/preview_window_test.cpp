@@ -1,4 +1,5 @@
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <array>
 #include <filesystem>
 
@@ -64,6 +65,30 @@ class Preview : public PrintTest {
     void press(const Ref<XbpScrollBar>& scrollBar, Qt::Key key) {
         QTest::keyClick(scrollBar->widget(), key);
         dispatchAll();
+    }
+    // Presses a key where the window has the keys.
+    void press(const Ref<PreviewWindowS>& w, Qt::Key key) {
+        QApplication::setActiveWindow(w->widget());
+        QTest::keyClick(QApplication::focusWidget(), key);
+        dispatchAll();
+    }
+    // Turns the mouse wheel over the page area by Qt's angles (120 a notch, above 0 away from
+    // the user).
+    void turnWheel(const Ref<PreviewWindowS>& w, int x, int y) {
+        QWidget* page = w->pageArea()->widget();
+        const QPointF at(page->width() / 2.0, page->height() / 2.0);
+        QWheelEvent wheel(at, page->mapToGlobal(at), {}, {x, y}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &wheel);
+        dispatchAll();
+    }
+    // Where a rectangle of the paper (page units from its lower-left corner) stands in the page
+    // area now.
+    static GraRect shownAt(const Ref<PreviewWindowS>& w, const GraRect& onPaper) {
+        const PreviewRect v = *w->previewView();
+        const double x = (v[2] - v[0]) / 2100, y = (v[3] - v[1]) / 2970;
+        return {v[0] + onPaper.left * x, v[1] + onPaper.bottom * y, v[0] + onPaper.right * x,
+                v[1] + onPaper.top * y};
     }
 };
 
@@ -261,6 +286,115 @@ TEST_F(Preview, ScrollBarsMoveTheSheetAndShowTheOffsets) {
     EXPECT_GT(w->previewView()->at(1), -overflow);
     EXPECT_LT(w->previewView()->at(1), area[1]);
     EXPECT_LT(vertical->getData().num(), 40) << "the bar shows the offset on the larger sheet";
+}
+
+// Page Up and Page Down scroll a zoomed page by the page area's height less a tenth, and the
+// wheel over it by a tenth a notch, within the sheet's overflow, wherever the keys are in the
+// window but on a scroll bar, whose own keys step its positions; a sheet that fits stays.
+TEST_F(Preview, PageKeysAndTheWheelScrollAZoomedPage) {
+    const Ref<PreviewWindowS> w = open();
+    const PreviewRect area = *w->previewRect();
+    const double height = area[3] - area[1];
+    std::size_t paints = calls.size();
+    press(w, Qt::Key_PageDown);
+    turnWheel(w, 0, -120);
+    EXPECT_EQ(calls.size(), paints) << "at zoom 1 the sheet fits and does not move";
+
+    for (int i = 0; i < 3; ++i)
+        click(control(w, "Zoom++"));
+    ASSERT_TRUE(control(w, "Zoom++")->widget()->hasFocus());
+    ASSERT_EQ(w->verticalOffset(), 0);
+    const double overflow = (w->previewView()->at(3) - w->previewView()->at(1)) - height;
+    ASSERT_GT(overflow, 0);
+    paints = calls.size();
+    press(w, Qt::Key_PageDown);
+    EXPECT_NEAR(w->verticalOffset(), std::min(overflow, height * 0.9), 1e-9);
+    EXPECT_EQ(calls.size(), paints + 1);
+    press(w, Qt::Key_PageUp);
+    EXPECT_EQ(w->verticalOffset(), 0);
+    turnWheel(w, 0, -120);  // a notch towards the user: what lies below
+    EXPECT_NEAR(w->verticalOffset(), height * 0.1, 1e-9);
+    turnWheel(w, 0, 60);
+    EXPECT_NEAR(w->verticalOffset(), height * 0.05, 1e-9);
+    turnWheel(w, 0, -120000);
+    EXPECT_NEAR(w->verticalOffset(), overflow, 1e-9);
+    EXPECT_EQ(show(bar(w, 2)->getData()), "40") << "the bar shows it";
+    EXPECT_NEAR(w->previewView()->at(1), area[1], 1e-9) << "the sheet's foot in view";
+    turnWheel(w, 0, 120000);
+    EXPECT_EQ(w->verticalOffset(), 0);
+
+    // Sideways, on a sheet wider than the page area.
+    while (control(w, "Zoom++")->isEnabled())
+        click(control(w, "Zoom++"));
+    const double width = area[2] - area[0];
+    ASSERT_GT(w->previewView()->at(2) - w->previewView()->at(0), width);
+    const double left = w->horizontalOffset();
+    turnWheel(w, -120, 0);
+    EXPECT_NEAR(w->horizontalOffset(), left + width * 0.1, 1e-9);
+
+    // A scroll bar that has the keys keeps its own: ten of its forty positions.
+    const Ref<XbpScrollBar> vertical = bar(w, 2);
+    press(vertical, Qt::Key_Home);
+    press(vertical, Qt::Key_PageDown);
+    const double barOverflow = (w->previewView()->at(3) - w->previewView()->at(1)) - height;
+    EXPECT_NEAR(w->verticalOffset(), barOverflow * 10 / 39, 1e-9);
+}
+
+// A zoomed page opens where the painter drew on it, as a graph of the picture's size is drawn
+// at the page's foot: in each direction, whole in the middle of the page area where it fits,
+// else from its left or top edge, which stands in the first quarter of the area. A page drawn
+// over its whole height opens at its top. Once the user scrolls, a zoom step keeps the user's
+// place, until the page is back at zoom 1.
+TEST_F(Preview, AZoomedPageOpensWhereThePainterDrew) {
+    painterBox = GraRect{250, 250, 1050, 750};  // 80 by 50 mm, from the origin at {50, 50}
+    const GraRect drawn{300, 300, 1100, 800};
+    const Ref<PreviewWindowS> w = open();
+    const PreviewRect area = *w->previewRect();
+    // The span [from, to] in the window [low, high]; `atFrom` names the edge it starts from.
+    const auto expectShown = [](double from, double to, double low, double high, bool atFrom) {
+        if (to - from < high - low - 2) {
+            EXPECT_GE(from, low);
+            EXPECT_LE(to, high);
+        } else if (to - from > high - low + 2) {
+            const double inside = atFrom ? from - low : high - to;
+            EXPECT_GE(inside, 0) << "its edge is in view";
+            EXPECT_LE(inside, (high - low) / 4) << "and it fills the most of the area";
+        }
+    };
+    bool larger = false;
+    for (int step = 1; control(w, "Zoom++")->isEnabled(); ++step) {
+        SCOPED_TRACE(step);
+        click(control(w, "Zoom++"));
+        const GraRect at = shownAt(w, drawn);
+        EXPECT_GT(w->previewView()->at(3), area[3]) << "the sheet's empty top is out of view";
+        expectShown(at.left, at.right, area[0], area[2], true);
+        expectShown(at.bottom, at.top, area[1], area[3], false);
+        larger = larger || at.right - at.left > area[2] - area[0] + 2;
+        EXPECT_GT(countNear(pageImage(w), kPageRgb[0], 0), 1000) << "what was drawn shows";
+    }
+    EXPECT_TRUE(larger) << "at zoom 5 the drawing is wider than the page area";
+
+    // The user's place: the sheet's top, which a zoom step keeps.
+    while (control(w, "Zoom--")->isEnabled())
+        click(control(w, "Zoom--"));
+    click(control(w, "Zoom++"));
+    press(w, Qt::Key_PageUp);
+    EXPECT_EQ(w->verticalOffset(), 0);
+    click(control(w, "Zoom++"));
+    EXPECT_EQ(w->verticalOffset(), 0);
+    EXPECT_EQ(w->previewView()->at(3), area[3]);
+    // Back at zoom 1, the next zoom opens where the painter drew again.
+    click(control(w, "Zoom--"));
+    click(control(w, "Zoom--"));
+    click(control(w, "Zoom++"));
+    EXPECT_GT(w->previewView()->at(3), area[3]);
+    w->destroy();
+
+    painterBox.reset();
+    const Ref<PreviewWindowS> whole = open();
+    click(control(whole, "Zoom++"));
+    EXPECT_EQ(whole->previewView()->at(3), area[3]) << "a page drawn whole opens at its top";
+    EXPECT_EQ(whole->verticalOffset(), 0);
 }
 
 TEST_F(Preview, CloseTheCloseBoxAndEscEachEndTheWindow) {
