@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
 #include <utility>
 
 #include "platform/gui/gui_internal.h"
@@ -55,6 +56,41 @@ QString markedFirstFree(const QString& text, const QString& taken) {
     }
     return text;
 }
+
+// Whether the user can choose the entry: Up and Down pass over the others.
+bool choosable(const QAction* action) {
+    return !action->isSeparator() && action->isVisible() && action->isEnabled();
+}
+
+QAction* firstEntry(const QMenu* menu) {
+    const QList<QAction*> entries = menu->actions();
+    const auto found = std::find_if(entries.begin(), entries.end(), choosable);
+    return found == entries.end() ? nullptr : *found;
+}
+
+QAction* lastEntry(const QMenu* menu) {
+    const QList<QAction*> entries = menu->actions();
+    const auto found = std::find_if(entries.rbegin(), entries.rend(), choosable);
+    return found == entries.rend() ? nullptr : *found;
+}
+
+// A menu in which Home and End go to the first and the last entry that can be chosen, as in a
+// list; Qt's own menus answer them only where they scroll.
+class KeyboardMenu : public QMenu {
+  public:
+    using QMenu::QMenu;
+
+  protected:
+    void keyPressEvent(QKeyEvent* ev) override {
+        const bool plain = (ev->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!plain || (ev->key() != Qt::Key_Home && ev->key() != Qt::Key_End)) {
+            QMenu::keyPressEvent(ev);
+            return;
+        }
+        if (QAction* entry = ev->key() == Qt::Key_Home ? firstEntry(this) : lastEntry(this))
+            setActiveAction(entry);
+    }
+};
 
 // Keyboard navigation of the menu bar whatever the desktop's style says: Alt alone (or F10)
 // selects the first title, the arrows walk the titles and open their menus, Enter chooses. A
@@ -176,13 +212,6 @@ class MenuBarWidget : public QMenuBar {
         return true;
     }
 
-    static QAction* firstEntry(const QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && action->isVisible() && action->isEnabled()) return action;
-        }
-        return nullptr;
-    }
-
     // Closes the bar's open menus and gives the keys back where they were before the bar.
     void leaveMenus() {
         while (QMenu* menu = openMenu(QApplication::activePopupWidget()))
@@ -293,7 +322,7 @@ QWidget* XbpMenuBar::createWidget(QWidget* qtParent) {
 }
 
 QWidget* XbpMenu::createWidget(QWidget* qtParent) {
-    auto* menu = new QMenu(qtParent);
+    auto* menu = new KeyboardMenu(qtParent);
     menu->setTitle(mnemonicText(title_));
     return menu;
 }

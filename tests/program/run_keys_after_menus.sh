@@ -8,8 +8,10 @@
 # takes the keys. Every other way of closing a window hands the keys on in the same way: the
 # About box ended with Esc, Enter or Ok, a click on the close box of the form in front or of a
 # form beside its Advanced dialog; and a press on a close box released off it changes nothing.
-# The window left with the keys shows it in its title bar, and the next Esc closes it. The run
-# ends with Alt+Q pressed in an open menu, which writes the settings.
+# The window left with the keys shows it in its title bar, and the next Esc closes it. In an
+# open menu, Home and End go to its first and last entry that can be chosen, and Up from the
+# first goes round to the last. The run ends with Alt+Q pressed in an open menu, which writes
+# the settings.
 #
 #   run_keys_after_menus.sh PROGRAM HELPFILE SAMPLES_FOLDER [WINDOW_MANAGER]
 set -euo pipefail
@@ -145,6 +147,27 @@ for way in Escape Return Ok; do
     wait_until form_active || fail "the form did not take the keys back from the About box ($way)"
     esc_closes_the_last "the form after the About box ($way)"
 done
+
+# ---- Home and End in an open menu ------------------------------------------------------------
+
+# The Help menu holds Help index, General help, a separator and About Program: End goes to About
+# Program, Home back to Help index, passing over the separator as Up and Down do; Up from the
+# first entry goes round to the last.
+help_menu_opens() {
+    open_menu alt+h >/dev/null
+    press "${@:2}" Return
+    await_shown "^$1\$" "${*:2} and Enter in the Help menu opened no window \"$1\"" >/dev/null
+    [ "$1" = "About Program" ] || ! shown "^About Program$" >/dev/null ||
+        fail "${*:2} and Enter in the Help menu opened the About box"
+    await_focus "$(shown "^$1\$" | head -n1)" "the window that ${*:2} and Enter opened"
+    press Escape
+    await_gone "^$1\$" "Esc did not close the window that ${*:2} and Enter opened"
+    await_focus "$main" "the main window after the window that ${*:2} and Enter opened"
+}
+help_menu_opens "About Program" End
+help_menu_opens "Windows Help" End Home
+help_menu_opens "About Program" Up
+help_menu_opens "Windows Help" Home End Down
 
 # ---- A click on a close box hands the keys on, a press released off it changes nothing ----------
 

@@ -409,6 +409,71 @@ TEST_F(Controls, TheMenuBarIsReachedFromTheKeyboard) {
     EXPECT_EQ(QApplication::focusWidget(), field->widget());
 }
 
+// Home and End in an open menu go to its first and its last entry that can be chosen, passing
+// over separators and disabled entries as Up and Down do, which wrap round at either end: in a
+// menu of the menu bar and in a menu popped up on its own.
+TEST_F(Controls, HomeAndEndGoToTheFirstAndLastEntryThatCanBeChosen) {
+    std::vector<int> calls;
+    const Block note = noting(calls);
+    const auto fill = [&note](const Ref<XbpMenu>& menu) {
+        const Array separator{Value(), Value(), kMenuStyleSeparator, 0};
+        for (const Array& line :
+             {separator, Array{"Lines", note}, Array{"Spline", note}, separator,
+              Array{"Trigon", note}, Array{"Log", note}, Array{"Scatter", note}, separator})
+            menu->addItem(line);
+        // The platform makes no disabled entries; Qt's own menus have them.
+        static_cast<QMenu*>(menu->widget())->actions()[6]->setEnabled(false);
+    };
+    auto bar = dialog->menuBar();
+    auto samples = make<XbpMenu>(bar);
+    samples->setTitle("~Samples");
+    samples->create();
+    fill(samples);
+    bar->addItem(Array{samples, Value()});
+    auto popup = make<XbpMenu>(area);
+    popup->create();
+    fill(popup);
+    auto field = make_<XbpSLE>();
+    field->create();
+    dispatchAll();
+
+    const struct {
+        const char* keys;
+        std::vector<Qt::Key> pressed;
+        int chosen;  // the entry's number, separators counted
+    } cases[] = {
+        {"Home", {Qt::Key_Home}, 2},
+        {"End", {Qt::Key_End}, 6},
+        {"End, Home", {Qt::Key_End, Qt::Key_Home}, 2},
+        {"Down, Down, End, Up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up}, 5},
+        {"Home, Down", {Qt::Key_Home, Qt::Key_Down}, 3},
+        {"Home, Up", {Qt::Key_Home, Qt::Key_Up}, 6},
+        {"End, Down", {Qt::Key_End, Qt::Key_Down}, 2},
+    };
+    for (const char* where : {"menu bar", "popup"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(where) + ": " + c.keys + ", Enter");
+            calls.clear();
+            QApplication::setActiveWindow(dialog->widget());
+            SetAppFocus(field);
+            if (std::string_view(where) == "popup") {
+                static_cast<QMenu*>(popup->widget())
+                    ->popup(dialog->widget()->mapToGlobal(QPoint(50, 50)));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            }
+            QWidget* open = QApplication::activePopupWidget();
+            ASSERT_TRUE(open) << "no menu opened";
+            for (const Qt::Key k : c.pressed)
+                QTest::keyClick(open, k);
+            QTest::keyClick(open, Qt::Key_Return);
+            dispatchAll();
+            EXPECT_EQ(calls, std::vector<int>{c.chosen});
+            EXPECT_FALSE(QApplication::activePopupWidget()) << "a menu stayed open";
+        }
+    }
+}
+
 TEST_F(Controls, TabPagesShowOnlyTheirTabWhenMinimized) {
     std::vector<Ref<XbpTabPage>> pages;
     for (int k = 0; k < 2; ++k) {
