@@ -192,7 +192,8 @@ class PackedReading {
             case plot_detail::CellNumber::Number:
                 return PackedCell::number(number);
             case plot_detail::CellNumber::DateStart:
-                if (role == Role::X) cells_.addDate(rows_, column + 1, text);
+            case plot_detail::CellNumber::CodeStart:
+                if (role == Role::X) cells_.addFirstDigits(rows_, column + 1, text);
                 return PackedCell::number(number);
             case plot_detail::CellNumber::Beyond:
                 cells_.addFar(rows_);

@@ -86,11 +86,12 @@ struct ReadingNote {
     // first of them.
     std::size_t farCells = 0;
     long firstFarLine = 0;
-    // The first X cell that holds a date or a time, of which the number before its first "/",
-    // ":" or "-" is read: its line (0 for none), its column and its text.
-    long dateLine = 0;
-    double dateColumn = 0;
-    std::string dateText;
+    // The first X cell read by the digits it starts with: a date or a time, of which the number
+    // before its first "/", ":" or "-" is read, or a code of digits and letters ("00M" read as
+    // 0). Its line (0 for none), its column and its text.
+    long firstDigitsLine = 0;
+    double firstDigitsColumn = 0;
+    std::string firstDigitsText;
     // The rows of which the graph draws no point: those whose X cell holds no number (how
     // many, the first one's line, the X column), and those with a number in X whose Y cells
     // hold none (how many, the first one's line).
@@ -153,14 +154,14 @@ Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol
                           const Value& aYstol = {});
 // What the conversion notes of the cells it reads: those whose number lies beyond a double's
 // range, which it makes gaps (how many, and the table row of the first), and the first X cell
-// that holds a date or a time, which it reads as the number before the first "/", ":" or "-"
-// (its table row, 0 for none; its table column; its text).
+// that it reads by the digits it starts with, a date or a time (the number before the first
+// "/", ":" or "-") or a code ("00M"): its table row, 0 for none; its table column; its text.
 struct CellNotes {
     std::size_t farCells = 0;
     std::size_t firstFarRow = 0;
-    std::size_t dateRow = 0;
-    std::size_t dateColumn = 0;
-    std::string dateText;
+    std::size_t firstDigitsRow = 0;
+    std::size_t firstDigitsColumn = 0;
+    std::string firstDigitsText;
     // The rows of which no point is drawn, where the table has one X column and no X-Y pairs:
     // those whose X cells hold no number (how many, the first one's table row, the X list's
     // first table column), and those with a number in X whose Y cells hold none.
@@ -180,17 +181,17 @@ struct CellNotes {
             firstYlessRow = row;
         }
     }
-    void addDate(std::size_t row, std::size_t column, std::string_view text) {
-        if (dateRow != 0) return;
-        dateRow = row;
-        dateColumn = column;
-        dateText = text;
+    void addFirstDigits(std::size_t row, std::size_t column, std::string_view text) {
+        if (firstDigitsRow != 0) return;
+        firstDigitsRow = row;
+        firstDigitsColumn = column;
+        firstDigitsText = text;
     }
 };
 // The same conversion without the single graph's copy, which no road reads: the lower table of
 // a double graph, an empty table for a single graph, none after the box. The cells beyond a
-// double's range, the dates in X and the rows without a number in X or in Y (in neither table
-// of a double graph) are noted into `notes` when it is given.
+// double's range, the dates and codes in X and the rows without a number in X or in Y (in neither
+// table of a double graph) are noted into `notes` when it is given.
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
                                        const Value& aYstol = {}, CellNotes* notes = nullptr);
 // Converts the cells at the column numbers of `aSelect` in every row, in place: an empty text

@@ -147,8 +147,9 @@ inline void noRowsError(std::string_view place) {
 // line of blanks that ended the data before lines that hold more (its number and how many
 // were not read), lines with a double quote they do not close (how many, and the first),
 // cells beyond a double's range (how many, and the first one's line), rows without a number
-// in X or in their Y columns (how many of the rows read, and the first one's line), a date in
-// X. In red too, the file that the file check refused, or that none is named.
+// in X or in their Y columns (how many of the rows read, and the first one's line), a date or
+// a code in X read by its first digits. In red too, the file that the file check refused, or
+// that none is named.
 void tellReading(const ReadingNote& note, std::string_view before = {});
 // The box of a selection that gave no row of two values, followed by what it refers to.
 inline void noValuesError(std::string_view place = {}) {
@@ -292,8 +293,8 @@ RoadPlace selectInPlace(const Array& aPoda, Array& aXYval);
 
 // What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a
 // number, a zero under the logarithm), a gap for a number beyond a double's range, or the
-// number a date or a time starts with.
-enum class CellNumber : std::uint8_t { Number, Gap, Beyond, DateStart };
+// number that a date or a time, or a code of digits and letters ("00M"), starts with.
+enum class CellNumber : std::uint8_t { Number, Gap, Beyond, DateStart, CodeStart };
 // Takes what the conversion noted into the reading's note: the cells' table rows are data lines
 // as `lines` makes them, and their table columns those of `selection` (the data file's own
 // where none is given).

@@ -236,10 +236,10 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.xlessColumn = cells.xlessRows == 0 ? 0 : column(cells.xColumn);
     note.ylessRows = cells.ylessRows;
     note.firstYlessLine = cells.ylessRows == 0 ? 0 : line(cells.firstYlessRow);
-    if (cells.dateRow == 0) return;
-    note.dateLine = line(cells.dateRow);
-    note.dateColumn = column(cells.dateColumn);
-    note.dateText = cells.dateText;
+    if (cells.firstDigitsRow == 0) return;
+    note.firstDigitsLine = line(cells.firstDigitsRow);
+    note.firstDigitsColumn = column(cells.firstDigitsColumn);
+    note.firstDigitsText = cells.firstDigitsText;
 }
 
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
@@ -293,11 +293,11 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
                         " without a number in their Y columns, the first in line " +
                         std::to_string(note.firstYlessLine) + ", not drawn");
     }
-    if (note.dateLine > 0) {
-        notes.push_back("X column " + numberText(note.dateColumn) + " holds \"" +
-                        ALLTRIM(note.dateText) + "\" in line " + std::to_string(note.dateLine) +
-                        ", read as " + numberText(VAL(note.dateText)) +
-                        "; X as string reads it as text");
+    if (note.firstDigitsLine > 0) {
+        notes.push_back("X column " + numberText(note.firstDigitsColumn) + " holds \"" +
+                        ALLTRIM(note.firstDigitsText) + "\" in line " +
+                        std::to_string(note.firstDigitsLine) + ", read as " +
+                        numberText(VAL(note.firstDigitsText)) + "; X as string reads it as text");
     }
     std::vector<std::string> parts = read;
     parts.insert(parts.end(), notes.begin(), notes.end());

@@ -58,15 +58,25 @@ CellNumber finiteCellNumber(std::string_view text, bool lLog, double& number) {
     return CellNumber::Number;
 }
 
-// Whether a text that a number starts goes on as a date or a time does: its digits followed
-// by "/", ":" or "-" and a digit ("2015/01/01 01:00:00", "01:30", "2015-01-01").
-bool dateOrTime(std::string_view text) {
+// What a text that the reading takes a number from holds after the digits it starts with: a
+// date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
+// "01:30", "2015-01-01"); or a code, its digits followed at once by a letter that begins no
+// exponent ("00M", "1A3"), of which the number is read all the same; else the number.
+CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
-    if (at == std::string_view::npos) return false;
-    const std::size_t digits = text.find_first_not_of("0123456789", at);
-    if (digits == at || digits == std::string_view::npos || digits + 1 >= text.size()) return false;
-    const bool separator = text[digits] == '/' || text[digits] == ':' || text[digits] == '-';
-    return separator && text[digits + 1] >= '0' && text[digits + 1] <= '9';
+    if (at == std::string_view::npos) return CellNumber::Number;
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    if (at == digits || at == text.size()) return CellNumber::Number;
+    const char c = text[at];
+    if (c == '/' || c == ':' || c == '-') {
+        const bool date = at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9';
+        return date ? CellNumber::DateStart : CellNumber::Number;
+    }
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool exponent = c == 'E' || c == 'e' || c == 'D' || c == 'd';
+    return letter && !exponent ? CellNumber::CodeStart : CellNumber::Number;
 }
 
 CellNumber numberOrGap(bool number) {
@@ -104,7 +114,7 @@ CellNumber convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPl
     const CellNumber read =
         hasDashDot(text) ? convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number)
                          : convertedNumber(text, lLog, l2Graf, lPlus, number);
-    return read == CellNumber::Number && dateOrTime(text) ? CellNumber::DateStart : read;
+    return read == CellNumber::Number ? numberStart(text) : read;
 }
 
 // The distinct whole column numbers of a list, in order.
@@ -140,7 +150,7 @@ struct CellConversion {
     bool lLog = false;
     bool l2Graf = false;
     bool lPlus = true;
-    bool x = false;  // an X list, whose dates are noted
+    bool x = false;  // an X list, whose dates and codes are noted
 
     CellConversion(const Array& aSelect, bool log, bool twoGraphs, bool plus, bool xList = false)
         : lLog(log), l2Graf(twoGraphs), lPlus(plus), x(xList) {
@@ -148,9 +158,9 @@ struct CellConversion {
             columns.push_back(column.numOr(0));
     }
 
-    // Converts the cells of row `rowNumber`; those beyond a double's range, and a date in X, are
-    // noted into `notes` when it is given. Whether a cell of the list holds a number then, and
-    // whether one lay beyond a double's range.
+    // Converts the cells of row `rowNumber`; those beyond a double's range, and a date or a code
+    // in X, are noted into `notes` when it is given. Whether a cell of the list holds a number
+    // then, and whether one lay beyond a double's range.
     RowCells convertRow(std::span<Value> row, std::size_t rowNumber, CellNotes* notes) const {
         RowCells cells;
         for (const double column : columns) {
@@ -164,9 +174,10 @@ struct CellConversion {
                 const CellNumber read = convertedText(cell.text(), lLog, l2Graf, lPlus, number);
                 cells.beyond = cells.beyond || read == CellNumber::Beyond;
                 if (notes && read == CellNumber::Beyond) notes->addFar(rowNumber);
-                if (notes && x && read == CellNumber::DateStart)
-                    notes->addDate(rowNumber, c, cell.text());
-                const bool kept = read == CellNumber::Number || read == CellNumber::DateStart;
+                const bool firstDigits =
+                    read == CellNumber::DateStart || read == CellNumber::CodeStart;
+                if (notes && x && firstDigits) notes->addFirstDigits(rowNumber, c, cell.text());
+                const bool kept = read == CellNumber::Number || firstDigits;
                 cell = kept ? Value(number) : Value();
             }
             cells.number = cells.number || cell.isNumber();
@@ -187,8 +198,8 @@ struct CellConversion {
 // Converts the X and then the Y columns of one table, row by row (each cell is converted by
 // the rules of its own column lists alone, so this is what converting the whole table by the
 // X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
-// below, 0 all of them. The cells beyond a double's range and a date in X are noted into
-// `notes`, and with `countRows` the rows without a number in X or in Y, by the last table
+// below, 0 all of them. The cells beyond a double's range and a date or a code in X are noted
+// into `notes`, and with `countRows` the rows without a number in X or in Y, by the last table
 // converted: the lower one of a double graph, whose rows keep their Y values in `upper`.
 void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign,
                   CellNotes& notes, bool countRows, const Array& upper = {}) {

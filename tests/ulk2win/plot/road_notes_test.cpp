@@ -32,6 +32,14 @@ class RoadNotes : public PlotFormTest {
     void readNothingFromFile() { pod[kPlotReadFromFile] = Array{false, false}; }
 
     bool statusRed() const { return statusColour() == fColorPretvorba("R", 0); }
+    // The boxes of the data road shown, those of the printers aside.
+    std::vector<std::string> dataErrors() const {
+        std::vector<std::string> errors;
+        for (const std::string& box : service.boxes()) {
+            if (box.rfind("Warning, data error!", 0) == 0) errors.push_back(box);
+        }
+        return errors;
+    }
     // Whether the status line's text, or the start of it, fits its width, in its own font.
     static bool statusFits(std::string_view start = {}) {
         QWidget* line = statusLine()->widget();
@@ -506,7 +514,8 @@ TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
         bool logY;
         std::string told;  // after the rows read; "" for none
     } cases[] = {
-        {"codes of letters in X", kAirports, "1", "6", false, false, xless},
+        {"codes of letters in X", kAirports, "1", "6", false, false,
+         xless + "; X column 1 holds \"00M\" in line 2, read as 0; X as string reads it as text"},
         {"codes in X read as text", kAirports, "1", "6", true, false, ""},
         {"a code in an X column after the first", "n,x,y\r\na,1,2\r\nb,q,3\r\nc,4,5\r\n", "2", "3",
          false, false,
@@ -558,6 +567,62 @@ TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
         ASSERT_TRUE(fSuperPlotGraph(pod));
         told("");
         pod[kPlotDoubleGraph] = false;
+        dialog->destroy();
+    }
+}
+
+// A code of digits and letters in X is read by the digits it starts with, as a date is: the
+// status line names the first such cell, what it was read as, and what reads it as text, on
+// every road; a number with an exponent after D, a number with a unit after its decimals or a
+// blank, and a code of letters (a row without a number) are no such cell.
+TEST_F(RoadNotes, ACodeReadByItsFirstDigitsIsTold) {
+    const struct {
+        const char* code;
+        const char* told;  // "" for none
+    } cases[] = {
+        {"00M", "X column 1 holds \"00M\" in line 3, read as 0; X as string reads it as text"},
+        {"1A3", "X column 1 holds \"1A3\" in line 3, read as 1; X as string reads it as text"},
+        {"01G", "X column 1 holds \"01G\" in line 3, read as 1; X as string reads it as text"},
+        {"4D9", ""},
+        {"12.5km", ""},
+        {"12 m", ""},
+        {"ABQ",
+         "1 of 3 rows without a number in X column 1, the first in line 3, not drawn; X as "
+         "string reads it as text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        readNothingFromFile();
+        pod[kPlotSkipLines] = "1";
+        openOn("x,y\r\n1,5\r\n" + std::string(c.code) + ",6\r\n2,7\r\n");
+        const std::string read = "3 rows read from data.dat";
+        const std::string note = c.told;
+        // The rows read and the note, in the order that the status line's width asks for.
+        const auto tells = [&](const std::string& before) {
+            const std::string text = status();
+            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
+            EXPECT_NE(text.find(read), std::string::npos) << text;
+            EXPECT_NE(text.find(note), std::string::npos) << text;
+            EXPECT_EQ(text.size(),
+                      before.size() + read.size() + (note.empty() ? 0 : note.size() + 2))
+                << text;
+            EXPECT_EQ(statusRed(), !note.empty());
+        };
+        for (const char* action : {"Min,Max", "Print"}) {
+            SCOPED_TRACE(action);
+            service.shown.clear();
+            click(button(action));
+            tells("");
+            EXPECT_EQ(dataErrors(), std::vector<std::string>{});
+        }
+        service.shown.clear();
+        EXPECT_TRUE(plotted());
+        tells("Paint! ");
+        pod[kPlotDoubleGraph] = true;
+        ASSERT_TRUE(fSuperPlotGraph(pod));
+        tells("");
+        pod[kPlotDoubleGraph] = false;
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
         dialog->destroy();
     }
 }
