@@ -8,25 +8,67 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 #include "platform/gui/gui_internal.h"
 
 namespace {
 
-// Lines end in CR LF outside, in LF inside Qt.
-QString fromCrLf(QString text) {
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    return text;
+// Lines end in CR LF outside, in LF inside Qt; CR LF and a lone CR each end one. Changed in one
+// pass, in place: a replace of Qt's moves all that follows at each line of a long text.
+QString fromCrLf(std::string_view text) {
+    QString lines = toQString(text);
+    QChar* const start = lines.data();
+    const QChar* const end = start + lines.size();
+    QChar* to = start;
+    for (const QChar* from = start; from != end; ++from) {
+        const bool cr = *from == u'\r';
+        *to++ = cr ? QChar(u'\n') : *from;
+        if (cr && from + 1 != end && from[1] == u'\n') ++from;
+    }
+    lines.truncate(to - start);
+    return lines;
 }
 
 std::string toCrLf(const QString& text) {
-    QString copy = text;
-    copy.replace('\n', "\r\n");
-    return fromQString(copy);
+    return STRTRAN(fromQString(text), "\n", "\r\n");
 }
+
+// Whether Qt gives the text back as it was given: printable ASCII and tabs in lines ended by
+// CR LF, as data files hold them, need no reading back.
+bool comesBackAsItIs(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        } else if (c != '\t' && (c < ' ' || c > '~')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Qt lays every line out anew whenever the editor's width changes, and keeps a layout of each
+// line from then on: for a text of a million lines seconds and some hundred megabytes, at its
+// first showing and at every resize. Lines that are not wrapped break alike at any width: Qt
+// is told of a new height only, and lays out the lines that it shows when it shows them.
+class PlainTextArea : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        if (lineWrapMode() != NoWrap) {
+            QPlainTextEdit::resizeEvent(event);
+            return;
+        }
+        QResizeEvent taller(event->size(), {event->size().width(), event->oldSize().height()});
+        QPlainTextEdit::resizeEvent(&taller);
+    }
+};
 
 int bufferLimit(int bufferLength) {
     return bufferLength > 0 ? bufferLength : 32767;
@@ -174,11 +216,13 @@ void XbpSLE::showValue(const Value& v) {
 // -----------------------------------------------------------------------------
 
 QWidget* XbpMLE::createWidget(QWidget* qtParent) {
-    auto* edit = new QPlainTextEdit(qtParent);
+    auto* edit = new PlainTextArea(qtParent);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     // The text starts 3 pixels inside the area's left edge, border included, where the
     // program puts the column rulers that it shows above an editor.
     edit->document()->setDocumentMargin(2);
+    QObject::connect(edit->document(), &QTextDocument::contentsChanged, edit,
+                     [this] { lastValue_ = {}; });
     return edit;
 }
 
@@ -193,11 +237,15 @@ void XbpMLE::applyMembers() {
 }
 
 Value XbpMLE::currentValue() {
-    return toCrLf(static_cast<QPlainTextEdit*>(widget())->toPlainText());
+    if (lastValue_.isNil())
+        lastValue_ = toCrLf(static_cast<QPlainTextEdit*>(widget())->toPlainText());
+    return lastValue_;
 }
 
 void XbpMLE::showValue(const Value& v) {
-    static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(qtextOf(v)));
+    const std::string_view text = v.isText() ? v.text() : std::string_view();
+    static_cast<QPlainTextEdit*>(widget())->setPlainText(fromCrLf(text));
+    if (comesBackAsItIs(text)) lastValue_ = v.isText() ? v : Value("");
 }
 
 // ---- List box

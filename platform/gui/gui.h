@@ -999,6 +999,11 @@ class XbpMLE : public XbpWindow {
     void applyMembers() override;
     Value currentValue() override;
     void showValue(const Value& v) override;
+
+  private:
+    // The value last given, NIL once the text has changed since: every key and every loss of
+    // the focus reads the value, which for a long text costs a copy of the whole of it.
+    Value lastValue_;
 };
 
 // A list box; its value is the array of the marked entries' numbers.

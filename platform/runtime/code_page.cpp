@@ -2,6 +2,7 @@
 // the GUI speak.
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/runtime/detail.h"
 #include "platform/runtime/runtime.h"
@@ -124,8 +125,8 @@ std::optional<std::string> utf8ToCodePage(std::string_view utf8) {
 }
 
 std::string fromUtf8(std::string_view utf8) {
-    const std::optional<std::string> out = utf8ToCodePage(utf8);
+    std::optional<std::string> out = utf8ToCodePage(utf8);
     // Code page bytes that read as UTF-8 (č, š and ž as E8 9A 9E) would come back as another
     // letter.
-    return out && !isValidUtf8(*out) ? *out : std::string(utf8);
+    return out && !isValidUtf8(*out) ? std::move(*out) : std::string(utf8);
 }

@@ -10,9 +10,14 @@
 // A text goes back as it came: unedited, byte for byte; edited, in the letters and line ends
 // of the file it was read from, so that no other program finds it changed where no one
 // changed it.
+//
+// A big file takes a moment to read and to show: the busy popup stands meanwhile. The text is
+// held once as it was read and once as the editor gives it, which for a file of plain ASCII
+// lines ended by CR LF is the same text.
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,6 +33,8 @@ namespace {
 
 constexpr long kReadLimitOld = 60000;
 constexpr long kReadLimit = 60000000;
+// A file from this size on takes long enough to read and show for the busy popup to stand.
+constexpr long kBusyFrom = 1000000;
 constexpr double kNarrowBox = 500;
 constexpr int kRulerColumns = 200;
 constexpr int kRulerShift = 3;
@@ -51,8 +58,8 @@ enum class Letters { Ascii, Utf8, CodePage };
 
 // What the viewer's buttons share for as long as the dialog stands.
 struct Viewer {
-    std::string readText;   // the text as it came, written back while it is not edited
-    std::string shownText;  // the editor's text as it first showed readText
+    Value readText;   // the text as it came, written back while it is not edited
+    Value shownText;  // the editor's text as it first showed readText
     Letters letters = Letters::Ascii;
     std::string lineEnd;  // the one readText uses, for an edited text
     std::string title;
@@ -72,13 +79,11 @@ long readLimit() {
     return old ? kReadLimitOld : kReadLimit;
 }
 
-// The size of a file in bytes, -1 when it cannot be opened.
+// The size of a file in bytes, also of one that cannot be read; -1 when it cannot be told.
 long fileSize(std::string_view name) {
-    const int handle = FOPEN(name, kOpenRead);
-    if (handle < 0) return -1;
-    const long size = FSEEK(handle, 0, kSeekEnd);
-    FCLOSE(handle);
-    return size;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(fileSystemName(name), ec);
+    return ec ? -1 : static_cast<long>(size);
 }
 
 // Whether two names may reach one file: through links, "." and ".." parts, another spelling,
@@ -172,11 +177,12 @@ bool refusedOverItsSource(const Viewer& viewer, std::string_view target) {
 void save(Viewer& viewer) {
     const Ref<XbpWindow> editor = viewer.editor.lock();
     if (!editor) return;
-    const std::string text = editor->getData().strOr("");
+    const Value data = editor->getData();
+    const std::string_view text = data.isText() ? data.text() : std::string_view();
     if (refusedOverItsSource(viewer, viewer.fileInUse)) return;
-    const FileText file =
-        text == viewer.shownText ? FileText{viewer.readText} : fileText(viewer, text);
-    const bool written = writeWhole(viewer.fileInUse, file.bytes);
+    const bool edited = text != viewer.shownText.text();
+    const FileText file = edited ? fileText(viewer, text) : FileText();
+    const bool written = writeWhole(viewer.fileInUse, edited ? file.bytes : viewer.readText.text());
     if (const Ref<XbpWindow> count = viewer.count.lock()) count->setData(fNoOfLinesC(text));
     if (written && file.utf8InCodePage) {
         fxMsg("Save " + viewer.fileInUse +
@@ -200,6 +206,28 @@ void saveAs(Viewer& viewer) {
     viewer.fileInUse = chosen.str();
     save(viewer);
 }
+
+// The busy popup, while a big file is read and shown, whatever way the viewer's making ends.
+// It gives the keys back to the window that had them before it came; then the viewer, once
+// it stands, takes them.
+class BusyPopup {
+  public:
+    BusyPopup(bool busy, std::string_view file) : busy_(busy) {
+        if (busy_) fWorking1("Working...", Array{"Reading", file, "into the viewer..."});
+    }
+    ~BusyPopup() {
+        if (!busy_) return;
+        fWorking1();
+        if (const Ref<XbpWindow> viewer = keysAfterwards.lock()) SetAppFocus(viewer);
+    }
+    BusyPopup(const BusyPopup&) = delete;
+    BusyPopup& operator=(const BusyPopup&) = delete;
+
+    WeakWindow keysAfterwards;
+
+  private:
+    bool busy_;
+};
 
 Slot action(const std::shared_ptr<Viewer>& viewer, void (*run)(Viewer&)) {
     return [viewer, run](const Value&, const Value&, const Ref<XbpWindow>&) { run(*viewer); };
@@ -238,49 +266,53 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
     const Ref<XbpWindow> parent = oPar ? oPar : viewer->mainArea;
     const Ref<XbpWindow> owner = oOwn ? oOwn : viewer->mainArea;
 
-    std::string text = cMleStr.strOr("");
+    const std::string_view file = cPoloFile.text();
     // A folder is told as the readers tell it; the empty editor shown for it has nothing to
     // save there.
-    const bool folder = lRead.logicalOr(true) && ISDIR(cPoloFile.text());
+    const bool folder = lRead.logicalOr(true) && ISDIR(file);
     if (folder) fFileExist(cPoloFile);
-    if (lRead.logicalOr(true) && FILEEXISTS(cPoloFile.text())) {
+    const bool reading = lRead.logicalOr(true) && FILEEXISTS(file);
+    const long size = reading ? fileSize(file) : 0;
+    BusyPopup busy(size >= kBusyFrom, file);
+    viewer->readText = cMleStr.isText() ? cMleStr : Value("");
+    if (reading) {
         const long limit = readLimit();
-        const bool cut = fileSize(cPoloFile.text()) > limit;
-        std::optional<std::string> read = fReadBigFile(cPoloFile.text(), limit);
-        if (!read || cut) {
+        std::optional<std::string> read = fReadBigFile(file, limit);
+        if (!read || size > limit) {
             viewer->keptFile = cPoloFile.str();
             viewer->keptRefusal = read ? kCutRefusal : kUnreadRefusal;
         }
-        text = read ? std::move(*read) : std::string();
+        viewer->readText = read ? Value(*read) : Value("");
     }
-    viewer->letters = lettersOf(text);
-    viewer->lineEnd = lineEndOf(text);
+    viewer->letters = lettersOf(viewer->readText.text());
+    viewer->lineEnd = lineEndOf(viewer->readText.text());
 
     const Ref<XbpDialog> dialog =
         fxSuperDlg(parent, owner, cTitle.text(), aPosMle, aSizMle, kViewerFont);
     viewer->dialog = WeakWindow(dialog);
+    busy.keysAfterwards = viewer->dialog;
     const Ref<XbpWindow> area = dialog->drawingArea();
     Array r = fOffS(area, kGrid, Array{0, 0}, Array{45, 45});
-    const Ref<XbpStatic> box = fxBox(area, r[kRectPos], r[kRectSize], ALLTRIM(cPoloFile.text()));
+    const Ref<XbpStatic> box = fxBox(area, r[kRectPos], r[kRectSize], ALLTRIM(file));
     ruler(box, Array{0, 41.5}, Array{45, 43}, tensRuler());
     ruler(box, Array{0, 40}, Array{45, 41.5}, unitsRuler());
     r = fOffS(box, kGrid, Array{0, 6}, Array{45, 40});
     const Ref<XbpMLE> editor =
-        fxMLE(box, r[kRectPos], r[kRectSize], text, false, lV.logicalOr(false), false,
+        fxMLE(box, r[kRectPos], r[kRectSize], viewer->readText, false, lV.logicalOr(false), false,
               lE.logicalOr(true), {}, Value(kViewerFont));
     viewer->editor = WeakWindow(editor);
-    viewer->shownText = editor->getData().strOr("");
-    viewer->readText = std::move(text);
+    viewer->shownText = editor->getData();
     r = fOffS(box, kGrid, Array{0, 3}, Array{45, 6});
-    const Ref<XbpSLE> count = fxSLE(box, r[kRectPos], r[kRectSize], kCountLength,
-                                    fNoOfLinesC(viewer->shownText), {}, {}, false, false, false);
+    const Ref<XbpSLE> count =
+        fxSLE(box, r[kRectPos], r[kRectSize], kCountLength, fNoOfLinesC(viewer->shownText.text()),
+              {}, {}, false, false, false);
     count->setFontCompoundName(kCountFont);
     viewer->count = WeakWindow(count);
 
     const Ref<XbpPushButton> saveButton =
         button(box, {Array{0, 0}, Array{5, 2.5}, Array{0, 0}, Array{10, 2.5}}, "Save");
     saveButton->activate = action(viewer, save);
-    if (EMPTY(cPoloFile.text()) || folder || !viewer->keptFile.empty()) saveButton->disable();
+    if (EMPTY(file) || folder || !viewer->keptFile.empty()) saveButton->disable();
     button(box, {Array{6, 0}, Array{11, 2.5}, Array{10.5, 0}, Array{20.5, 2.5}}, "Save as")
         ->activate = action(viewer, saveAs);
     button(box, {Array{12, 0}, Array{17, 2.5}, Array{21, 0}, Array{31, 2.5}}, "Close")->activate =

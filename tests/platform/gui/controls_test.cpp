@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "tests/support/gui_test.h"
+#include "tests/support/test_helpers.h"
 
 namespace {
 
@@ -228,10 +229,59 @@ TEST_F(Controls, ComboBoxesShowTheirValueAndReportChoices) {
 TEST_F(Controls, MultiLineEditsGiveTheirLinesEndedByCrLf) {
     auto mle = make_<XbpMLE>({10, 10}, {200, 100});
     mle->create();
-    mle->setData("one\r\ntwo\r\n");
-    EXPECT_EQ(mle->getData().str(), "one\r\ntwo\r\n");
-    mle->setData("lone\nline feeds");
-    EXPECT_EQ(mle->getData().str(), "lone\r\nline feeds");
+    const struct {
+        const char* given;
+        const char* read;
+    } cases[] = {
+        {"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+        {"lone\nline feeds", "lone\r\nline feeds"},
+        {"lone\rreturns\r", "lone\r\nreturns\r\n"},
+        {"a\r\r\nb\n\rc\r\n\nd", "a\r\n\r\nb\r\n\r\nc\r\n\r\nd"},
+        {"\xe8\r\n\xc5\xa1\r", "\xe8\r\n\xc5\xa1\r\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        mle->setData(c.given);
+        EXPECT_EQ(show(mle->getData()), show(c.read)) << show(c.given);
+    }
+}
+
+// Every key and every loss of the focus read an edit's text: a long text is read from Qt once
+// after each change, and a text of ASCII lines ended by CR LF, as data files hold them, is not
+// read back at all until it is changed.
+TEST_F(Controls, AMultiLineEditReadsItsTextOnlyOnceItHasChanged) {
+    auto mle = make_<XbpMLE>({10, 10}, {200, 100});
+    mle->create();
+    std::string ascii, utf8, codePage;
+    for (int i = 0; i < 2000; ++i) {
+        ascii += std::to_string(i) + "\t0.5 -1E3\r\n";
+        utf8 += std::to_string(i) + " \xc4\x8d\xc5\xa1\n";
+        codePage += std::to_string(i) + " \xe8\x9a\r\n";
+    }
+    const struct {
+        const char* name;
+        Value given;
+        std::string read;
+    } cases[] = {
+        {"ASCII, CR LF", ascii, ascii},
+        {"UTF-8 letters that code page 1250 holds, LF", utf8, codePage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mle->setData(c.given);
+        const Value first = mle->getData();
+        EXPECT_EQ(first.text(), c.read);
+        if (c.given.text() == c.read) {
+            EXPECT_EQ(first.text().data(), c.given.text().data()) << "read back";
+        }
+        QTest::keyClick(mle->widget(), Qt::Key_Down);
+        EXPECT_EQ(mle->getData().text().data(), first.text().data()) << "read again";
+        QTest::keyClick(mle->widget(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(mle->widget(), Qt::Key_X);
+        EXPECT_EQ(mle->getData().text(), "x" + c.read);
+        QTest::keyClick(mle->widget(), Qt::Key_Backspace);
+        EXPECT_EQ(mle->getData().text(), c.read);
+    }
 }
 
 TEST_F(Controls, ScrollBarsReportPositionAndCommand) {

@@ -15,6 +15,27 @@ namespace {
 
 // The read-size limit on the old Windows versions; tests reach it by naming one.
 constexpr long kOldLimit = 60000;
+// The size of a file from which the busy popup stands while the viewer reads and shows it.
+constexpr std::size_t kBusyFrom = 1000000;
+
+// The title and lines of the busy popup that stands, none when none does.
+std::vector<std::string> popupLines() {
+    std::vector<std::string> lines;
+    const auto popup = refCast<XbpDialog>(AppDesktop()->childFromName(kIdBusyPopup));
+    if (!popup || !popup->isCreated()) return lines;
+    lines.push_back(popup->title());
+    for (const auto& line : popup->drawingArea()->childList())
+        lines.push_back(line->caption().strOr(""));
+    return lines;
+}
+
+// Lines of data from `from` on, each ended by `end`, up to at least `bytes` bytes.
+std::string dataLines(std::size_t bytes, std::string_view end, std::string_view cell = "0.25") {
+    std::string text;
+    for (int i = 0; text.size() < bytes; ++i)
+        text += std::to_string(i) + " " + std::string(cell) + " -1E3" + std::string(end);
+    return text;
+}
 
 class TextViewer : public MainWindowTest {
   protected:
@@ -358,6 +379,75 @@ TEST_F(TextViewer, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
         EXPECT_EQ(status(), " Error, not possible to write file! " + target);
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "folder"));
+}
+
+// A big file is read and shown under the busy popup, which is gone once the viewer stands
+// with the keys; a box of the reading shows over it. A small file shows no popup.
+TEST_F(TextViewer, ABigFileIsReadUnderTheBusyPopup) {
+    std::vector<std::vector<std::string>> whileBoxes;
+    service.whileShown = [&] { whileBoxes.push_back(popupLines()); };
+    const std::string big = dataLines(kBusyFrom, "\r\n");
+    for (const char* name : {"big.dat", "small.dat"}) {
+        folder.write(name, name == std::string("big.dat") ? big : "1 2\r\n");
+        std::filesystem::permissions(folder / name, std::filesystem::perms::none);
+    }
+    const struct {
+        const char* name;
+        std::vector<std::string> underTheBox;
+    } cases[] = {
+        {"big.dat", {"Working...", "Reading", folder / "big.dat", "into the viewer..."}},
+        {"small.dat", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        whileBoxes.clear();
+        Ref<XbpDialog> viewer;
+        {
+            const OrdinaryUser user(folder);
+            viewer = view(c.name, false);
+        }
+        dispatchAll();
+        EXPECT_EQ(whileBoxes, std::vector<std::vector<std::string>>{c.underTheBox});
+        EXPECT_TRUE(popupLines().empty());
+        EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(viewer));
+        viewer->destroy();
+    }
+
+    std::filesystem::permissions(folder / "big.dat", std::filesystem::perms::owner_read);
+    whileBoxes.clear();
+    const Ref<XbpDialog> viewer = view("big.dat", false);
+    dispatchAll();
+    EXPECT_TRUE(whileBoxes.empty());
+    EXPECT_TRUE(popupLines().empty());
+    EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(viewer));
+    EXPECT_EQ(shownText(viewer), STRTRAN(big, "\r\n", "\n"));
+}
+
+// A big file is shown whole and goes back byte for byte: lines of ASCII ended by CR LF, which
+// the editor gives back as they were read, and lines of other letters and line ends, which it
+// gives back in its own.
+TEST_F(TextViewer, ABigFileIsShownWholeAndSavedBackByteForByte) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"ASCII, CR LF", dataLines(kBusyFrom, "\r\n")},
+        {"UTF-8, LF", dataLines(kBusyFrom, "\n", "\xc4\x8d\xc5\xa1\xc5\xbe")},
+        {"code page 1250, lone CR", dataLines(kBusyFrom, "\r", "\xe8\x9a\x9e")},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        folder.write("čšž ü.dat", f.bytes);
+        const Ref<XbpDialog> viewer = view("čšž ü.dat", false);
+        const std::string shown =
+            fromQString(toQString(STRTRAN(STRTRAN(f.bytes, "\r\n", "\n"), "\r", "\n")));
+        EXPECT_EQ(shownText(viewer), shown);
+        EXPECT_EQ(countText(viewer), fNoOfLinesC(STRTRAN(shown, "\n", "\r\n")));
+        QTest::keyClick(editor(viewer)->widget(), Qt::Key_End, Qt::ControlModifier);
+        press(viewer, 0);
+        EXPECT_EQ(folder.read("čšž ü.dat"), f.bytes);
+        viewer->destroy();
+    }
 }
 
 TEST_F(TextViewer, GivenTextsAndEmptyNames) {
