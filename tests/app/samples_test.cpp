@@ -121,7 +121,8 @@ TEST(SampleCatalogue, EveryChoiceGivesAFreshArray) {
 }
 
 // "Select" on each sample's data file, with the sample's own delimiter and with the Delimiter
-// field empty, which Select guesses as the sample's: the delimiter and the X and Y lists.
+// field empty, which Select guesses as the sample's: the delimiter, the X and Y lists, and the
+// sample's own Skip lines, whatever the field held.
 TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
     const char* const proposals[] = {
         // Lines
@@ -154,17 +155,22 @@ TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
     for (int item = 2; item <= 14; ++item) {
         SCOPED_TRACE(item);
         Array pod = sampleDescription(item).array();
+        const Value skip = pod[kPlotSkipLines];
         pod[kPlotDataFile] = std::string(VANTOR_SAMPLES_DIR "/") + pod[kPlotDataFile].str();
         const auto proposed = [&pod] {
             return show(pod[kPlotDelimiter]) + ", " + show(pod[kPlotXColumns]) + ", " +
                    show(pod[kPlotYColumns]);
         };
+        pod[kPlotSkipLines] = "4";
         fSuperPlotStolpAzur(pod);
         EXPECT_EQ(proposed(), proposals[item - 2]);
+        EXPECT_EQ(show(pod[kPlotSkipLines]), show(skip));
         pod[kPlotDelimiter] = "";
+        pod[kPlotSkipLines] = "0";
         fSuperPlotDelimiter(pod);
         fSuperPlotStolpAzur(pod);
         EXPECT_EQ(proposed(), proposals[item - 2]);
+        EXPECT_EQ(show(pod[kPlotSkipLines]), show(skip));
     }
 }
 

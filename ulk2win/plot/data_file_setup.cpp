@@ -51,10 +51,8 @@ bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
     return numbers > 0 && 5 * numbers >= 4 * filled;
 }
 
-NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_view>& lines) {
-    const std::string delimiter = descriptionDelimiter(aPoda);
-    const bool logX = plot_detail::flagAt(aPoda, kPlotLog, 1);
-    const bool logY = plot_detail::flagAt(aPoda, kPlotLog, 2);
+NumberColumns numberColumns(const std::vector<std::string_view>& lines, std::string_view delimiter,
+                            bool logX, bool logY) {
     std::vector<CellCounts> counts;
     DataFields fields;
     for (const std::string_view line : lines) {
@@ -82,6 +80,12 @@ NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_vi
     return columns;
 }
 
+NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_view>& lines) {
+    return numberColumns(lines, descriptionDelimiter(aPoda),
+                         plot_detail::flagAt(aPoda, kPlotLog, 1),
+                         plot_detail::flagAt(aPoda, kPlotLog, 2));
+}
+
 // The X column of the proposal, counted from 0: the first column, when it holds numbers or is
 // read as text; else the first that holds numbers beside a Y column that does; else the first.
 std::size_t proposedX(const Array& aPoda, const NumberColumns& columns) {
@@ -90,6 +94,58 @@ std::size_t proposedX(const Array& aPoda, const NumberColumns& columns) {
         if (columns.x[c] && columns.yBeside(c)) return c;
     }
     return 0;
+}
+
+// Whether a cell holds a number as X reads one in a data line, on any axis: a number and
+// nothing else, or a date or a time, read by the number it starts with.
+bool dataNumber(std::string_view text) {
+    double read = 0;
+    return plot_detail::numberField(text) ||
+           plot_detail::textCellNumber(text, false, read) == plot_detail::CellNumber::DateStart;
+}
+
+// No X column to look at: X is read as text.
+constexpr std::size_t kTextX = std::string_view::npos;
+
+// Whether a line of the file's head is a data line: no blank line or comment, a number in the
+// X column of the proposal `x` (unless X is read as text), and numbers in at least half of the
+// columns of numbers that the line has. A title or a header with a number among its words
+// ("Table 3 of 1990", "x1;spirala 1") is none; a line with a gap or a mark among its numbers
+// ("1,n/a") is one.
+bool holdsData(std::string_view line, std::string_view delimiter, const NumberColumns& numbers,
+               std::size_t x, DataFields& fields) {
+    if (EMPTY(line) || plot_detail::isComment(line)) return false;
+    splitDataLine(line, delimiter, false, fields);
+    const std::vector<std::string_view>& cells = fields.texts;
+    if (x != kTextX && (x >= cells.size() || !dataNumber(cells[x]))) return false;
+    std::size_t columns = 0, held = 0;
+    for (std::size_t c = 0; c < cells.size() && c < numbers.x.size(); ++c) {
+        if (!numbers.x[c] && !numbers.y[c]) continue;
+        ++columns;
+        if (dataNumber(cells[c])) ++held;
+    }
+    return held > 0 && 2 * held >= columns;
+}
+
+// The Skip lines that start the reading at the first data line of the head, with the title
+// and labels lines that the description reads just above it; none where the head holds no
+// data line.
+std::optional<long> skipToData(const Array& aPoda, const Array& head) {
+    const std::string delimiter = descriptionDelimiter(aPoda);
+    const std::vector<std::string_view> lines =
+        plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), delimiter);
+    // On any axis: a zero in a data line is a number.
+    const NumberColumns numbers = numberColumns(lines, delimiter, false, false);
+    const std::size_t x =
+        plot_detail::flagAt(aPoda, kPlotXAsString) ? kTextX : proposedX(aPoda, numbers);
+    const long fileTexts = plot_detail::headerLineCount(aPoda) - plot_detail::skipCount(aPoda);
+    DataFields fields;
+    for (std::size_t line = 1; line <= head.size(); ++line) {
+        const Value& text = head[line];
+        if (!text.isText() || !holdsData(text.text(), delimiter, numbers, x, fields)) continue;
+        return std::max(static_cast<long>(line) - 1 - fileTexts, 0L);
+    }
+    return std::nullopt;
 }
 
 // The busy popup, open while the data are read and the ranges found, and closed on every
@@ -111,11 +167,26 @@ plot_detail::RoadPlace wrongColumnsPlace(const ReadingNote& note, const Array& t
                                          const Array& xColumns, const Array& yColumns) {
     const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, table.get(1));
     if (!plot_detail::hasData(table)) return plot_detail::rowsPlace(note, table);
+    if (std::optional<plot_detail::RoadPlace> comment = plot_detail::commentPlace(note))
+        return std::move(*comment);
     return plot_detail::columnPlace(note.file, fAraConcatenate(xColumns, yColumns), note.header + 1,
                                     table[1].elements().size(), false, first);
 }
 
 }  // namespace
+
+std::optional<long> plot_detail::proposedSkip(const Array& aPoda) {
+    return skipToData(aPoda, headLines(aPoda));
+}
+
+void plot_detail::noteCommentAbove(const Array& aPoda, ReadingNote& note,
+                                   std::string_view firstLine) {
+    if (!isComment(firstLine)) return;
+    // Skip lines that leave the comment to be read as data, or as the title or the labels, do
+    // not cure it.
+    const std::optional<long> skip = proposedSkip(aPoda);
+    if (skip && *skip > note.header) note.skipToData = *skip;
+}
 
 void fSuperPlotDelimiter(Array aPoda) {
     // A blank, or any other character, is a delimiter of its own.
@@ -136,6 +207,10 @@ void fSuperPlotStolpAzur(Array aPoda) {
     const Array head = headLines(aPoda);
     const std::vector<std::string_view> lines = proposalLines(aPoda, head);
     if (lines.empty()) return;
+    // The lines to skip belong to the file as the columns do: those of the last file would
+    // start the reading in the comments above the data, or in the data.
+    if (const std::optional<long> skip = skipToData(aPoda, head))
+        aPoda[kPlotSkipLines] = std::to_string(*skip);
     const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
     const NumberColumns numbers = numberColumns(aPoda, lines);
     const std::size_t x = proposedX(aPoda, numbers);
@@ -197,5 +272,5 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     convertValueTable(aPoda, aXYval, xColumns, yColumns, &cells);
     plot_detail::takeCellNotes(note, cells, {note.file, note.header, 1}, nullptr);
     plot_detail::tellReading(note);
-    fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval);
+    fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval, &note);
 }

@@ -20,15 +20,6 @@ constexpr std::array<char, 5> kCandidates{'\t', ';', ',', ' ', ':'};
 constexpr std::string_view kTabName = "TAB";
 constexpr std::string_view kBlankName = "Blank";
 
-// A line that starts with a character that begins comments in data files, once its blanks
-// are passed over.
-bool isComment(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    const char c = line[first];
-    return c == '#' || c == '%' || c == '!' || line.substr(first, 2) == "//";
-}
-
 bool holdsDigit(std::string_view line) {
     return std::any_of(line.begin(), line.end(),
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
@@ -73,6 +64,13 @@ Alike mostAlike(const std::vector<std::string_view>& lines, std::string_view del
 }  // namespace
 
 namespace plot_detail {
+
+bool isComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const char c = line[first];
+    return commentStart(c) && (c != '/' || line.substr(first, 2) == "//");
+}
 
 std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& lines) {
     std::optional<std::string> best;

@@ -25,7 +25,7 @@ bool plot_detail::numberlessRefused(const Array& aPoda, const ReadingNote& note,
                                     const std::vector<bool>& numbers, std::string_view tag) {
     const NumberlessColumns numberless = numberlessColumns(aPoda, numbers);
     if (numberless.empty()) return false;
-    dataError(numberlessText(numberless, note.file, note.header, note.end.dataLines), tag);
+    dataError(numberlessText(numberless, note.file, note.header, note.end.dataLines, &note), tag);
     return nothingToDraw(aPoda, numbers);
 }
 

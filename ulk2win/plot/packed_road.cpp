@@ -31,15 +31,17 @@ struct ColumnNumber {
     }
 };
 
-// The fields of a line as texts.
+// The fields of a line as texts; a comment's first field starts as the comment does.
 struct TextFields {
     const std::vector<std::string_view>& texts;
     std::size_t size() const { return texts.size(); }
+    bool comment() const { return !texts.empty() && plot_detail::isComment(texts.front()); }
 };
-// The fields of a line of plain decimals, read as the line was split.
+// The fields of a line of plain decimals, read as the line was split: no comment.
 struct NumberFields {
     const std::vector<PlainField>& numbers;
     std::size_t size() const { return numbers.size(); }
+    static constexpr bool comment() { return false; }
 };
 
 // A bound beyond a double's range is a gap, as in the road of values.
@@ -76,6 +78,9 @@ class PackedReading {
         }
         if (!texts_.texts.empty()) row(TextFields{texts_.texts}, text);
     }
+
+    // The first data line, once one was read.
+    std::string_view firstLine() const { return firstLine_; }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
     // values shows them. The reading's note names what the boxes refer to, and receives what
@@ -229,23 +234,28 @@ class PackedReading {
         for (std::size_t c = 0; c < row_.size(); ++c)
             row_[c] = c < cells ? cell(c, fields, selected_[c]) : gap();
         if (numberless_ != 0) markNumbers(row_);
-        if (gapInRow_) countRow(row_);
+        if (gapInRow_) countRow(row_, fields);
         addBounds(row_);
         table_->addRow(row_);
     }
 
     // A row with a gap, of which no point may be drawn, as its cells read before the bounds:
     // its X holds no number (a text X draws every row), or none of its Y cells does; a row
-    // with a cell beyond a double's range is told as such. A row without a gap, as most are,
-    // is never looked at.
-    void countRow(const std::vector<PackedCell>& row) {
+    // with a cell beyond a double's range is told as such, and a comment's as one. A row without
+    // a gap, as most are, is never looked at.
+    template <class Fields>
+    void countRow(const std::vector<PackedCell>& row, const Fields& fields) {
         gapInRow_ = logarithmic_;
         if (!rowsCounted_ || farRow_ == rows_) return;
         const bool x = !xNumbers_ || row[0].isNumber();
         bool y = false;
         for (std::size_t c = 1; c < row.size() && !y; ++c)
             y = row[c].isNumber();
-        cells_.addRow(rows_, x, y);
+        if ((!x || !y) && fields.comment()) {
+            cells_.addComment(rows_);
+        } else {
+            cells_.addRow(rows_, x, y);
+        }
     }
 
     // The columns of the table that hold a number in the row as its cells read, before the
@@ -351,5 +361,6 @@ plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncert
             &note.end, header.taker());
     }
     header.noteInto(aPoda, note);
+    plot_detail::noteCommentAbove(aPoda, note, reading.firstLine());
     return reading.finish(std::move(outcome));
 }

@@ -100,6 +100,12 @@ struct ReadingNote {
     double xlessColumn = 0;
     std::size_t ylessRows = 0;
     long firstYlessLine = 0;
+    // The data lines read that are comments, of which the graph draws no point: how many, and
+    // the first one's line. Where the first data line read is a comment above the data, the
+    // Skip lines that pass over it and start the reading at the data; 0 otherwise.
+    std::size_t commentLines = 0;
+    long firstCommentLine = 0;
+    long skipToData = 0;
     // What a box stopped the road at, in the words of the status line (the file aside); empty
     // where the road went on, or where another note of the reading tells it.
     std::string stop;
@@ -170,6 +176,9 @@ struct CellNotes {
     std::size_t xColumn = 0;
     std::size_t ylessRows = 0;
     std::size_t firstYlessRow = 0;
+    // Those of them whose line is a comment, counted apart (how many, the first one's table row).
+    std::size_t commentRows = 0;
+    std::size_t firstCommentRow = 0;
     void addFar(std::size_t row) {
         if (farCells++ == 0) firstFarRow = row;
     }
@@ -180,6 +189,9 @@ struct CellNotes {
         } else if (!yNumber && ylessRows++ == 0) {
             firstYlessRow = row;
         }
+    }
+    void addComment(std::size_t row) {
+        if (commentRows++ == 0) firstCommentRow = row;
     }
     void addFirstDigits(std::size_t row, std::size_t column, std::string_view text) {
         if (firstDigitsRow != 0) return;
@@ -390,9 +402,11 @@ PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn);
 // as number texts (roundScale, on logarithmic axes in whole decades of exponents; X as text as
 // its row numbers were found), replaces every "," of the fonts (position 16) by the delimiter,
 // and rebuilds the form in oDlg. A column without a number, and an axis whose numbers lie too
-// far apart for a scale, are told in one data-error box after the form is rebuilt; an axis
-// without a number, or with such numbers, keeps the scale it had.
-void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval);
+// far apart for a scale, are told in one data-error box after the form is rebuilt, with the
+// comments among the lines read as `reading` tells them; an axis without a number, or with
+// such numbers, keeps the scale it had.
+void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval,
+                          const ReadingNote* reading = nullptr);
 
 // ==== Point in polygon =====================================================================
 //

@@ -72,6 +72,14 @@ bool columnsReachData(const Array& order, std::size_t longest);
 // least: TAB, ";", ",", a blank or ":", the first of them where several split as many alike;
 // none where no candidate splits a line.
 std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& lines);
+// Whether a line of a data file is a comment: it starts, after its blanks, with a character
+// that begins comments in data files ("#", "%", "!" or "//").
+bool isComment(std::string_view line);
+// Whether a comment may start with the character, that of isComment after the blanks ("/" if
+// another one follows).
+inline bool commentStart(char c) {
+    return c == '#' || c == '%' || c == '!' || c == '/';
+}
 // The lines of a file's head that hold data: no blank or comment line, and where some hold a
 // digit, only those (a header of names is no data).
 std::vector<std::string_view> dataLinesOf(const Array& lines);
@@ -110,6 +118,16 @@ bool columnTextsHoldNumbers(const Array& aPoda);
 // A column list text as the form shows it: TABs as commas.
 std::string shownColumns(std::string_view text);
 
+// The Skip lines that Select proposes for the description's data file: those that start the
+// reading at the first data line of the file's head (the first line, after blank lines,
+// comments and a header, that holds numbers in most of the columns that hold them below it),
+// with the title and labels lines that the description reads just above it; none where the
+// head holds no data line.
+std::optional<long> proposedSkip(const Array& aPoda);
+// Where the first data line read, `firstLine`, is a comment above the data: the Skip lines
+// that pass over it and start the reading at the data, into the reading's note.
+void noteCommentAbove(const Array& aPoda, ReadingNote& note, std::string_view firstLine);
+
 // What a box of the data road refers to: what stopped the road, as the status line tells it
 // after the rows read (empty where another of its notes tells it), and the text that the box
 // adds after its own, which says the same as a sentence and goes on with the file and what
@@ -132,6 +150,9 @@ RoadPlace rowsPlace(const ReadingNote& note, const Array& table);
 // split; and the file.
 RoadPlace columnPlace(std::string_view file, const Array& columns, long line, std::size_t fields,
                       bool longest, const SplitLine& split);
+// A first data line read that is a comment above the data (the note's `skipToData`): that it
+// is, and the Skip lines that pass over it; none for any other.
+std::optional<RoadPlace> commentPlace(const ReadingNote& note);
 // The box of a column list that does not fit the data, followed by what it refers to.
 inline void wrongColumnsError(std::string_view place) {
     dataError("Wrong column values! " + std::string(place), "(Izberi)");
@@ -247,10 +268,12 @@ bool numberlessRefused(const Array& aPoda, const ReadingNote& note,
 bool boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array& table,
                              const Array& lower, bool uncertainty, std::string_view tag);
 // The sentences of a box that tell the columns without a number, one for each kind of axis,
-// with the data lines read (`lines` of them after `header`) and the file; and, where X columns
-// are among them, that X as string reads them as text.
+// with the data lines read (`lines` of them after `header`) and the file; where the first of
+// them is a comment above the data (as `reading` tells), the Skip lines that pass over it; and,
+// where X columns are among them and not every line read is a comment, that X as string reads
+// them as text.
 std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
-                           long lines);
+                           long lines, const ReadingNote* reading = nullptr);
 
 // The fonts a graph is drawn with, on the screen and on paper: the font pair split at ";", the
 // default pair where the field is empty.

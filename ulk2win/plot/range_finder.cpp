@@ -253,7 +253,8 @@ std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::strin
 // The columns in which no row of the table holds a number, told in one sentence for each kind
 // of axis with the data lines they were looked for in; an axis without a number keeps its
 // scale.
-std::string numberlessTold(const Array& aPoda, const PlotRanges& r, const Array& aXYval) {
+std::string numberlessTold(const Array& aPoda, const PlotRanges& r, const Array& aXYval,
+                           const ReadingNote* reading) {
     plot_detail::NumberlessColumns numberless;
     for (const double column : r.xWithoutNumbers)
         numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 1), true);
@@ -262,7 +263,7 @@ std::string numberlessTold(const Array& aPoda, const PlotRanges& r, const Array&
     if (numberless.empty()) return {};
     return plot_detail::numberlessText(numberless, aPoda.get(kPlotDataFile).strOr(""),
                                        plot_detail::headerLineCount(aPoda),
-                                       static_cast<long>(aXYval.size())) +
+                                       static_cast<long>(aXYval.size()), reading) +
            " ";
 }
 
@@ -284,12 +285,13 @@ PlotRanges fSuperPlotMinMax(const Array& aPoda, const Array& aArIn) {
     return r;
 }
 
-void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval) {
+void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& aXYval,
+                          const ReadingNote* reading) {
     const PlotRanges r = fSuperPlotMinMax(aPoda, aXYval);
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    std::string told = numberlessTold(aPoda, r, aXYval);
+    std::string told = numberlessTold(aPoda, r, aXYval, reading);
     if (plot_detail::flagAt(aPoda, kPlotXAsString)) {
         // The row numbers, as they were found: there is nothing to round.
         setScale(aPoda, 1, {numberText(r.minX), numberText(r.maxX), numberText(r.stepX)});

@@ -47,13 +47,18 @@ std::vector<double> fileColumns(const Array& order, bool histogram, std::size_t 
     return {order.get(c + 1).numOr(0)};
 }
 
+// A note of the status line as the start of a sentence of a box.
+std::string capitalized(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 // The place of a box: what stopped the road, and the box's text, which starts with it as a
 // sentence and goes on with `after`.
 plot_detail::RoadPlace placeOf(std::string what, std::string_view after) {
-    std::string text = what;
-    if (!text.empty())
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return {std::move(what), text + std::string(after)};
+    std::string text = capitalized(what) + std::string(after);
+    return {std::move(what), std::move(text)};
 }
 
 // "X as string reads column 1 as text." for the X columns among those without a number.
@@ -68,6 +73,24 @@ std::string xAsStringSentence(const std::vector<double>& columns) {
 std::string rowsOf(std::size_t rows, long read) {
     return std::to_string(rows) + " of " +
            counted(static_cast<std::size_t>(std::max(read, 0L)), "row", "rows");
+}
+
+// "line 2 is a comment: Skip lines 6 passes over lines 1 to 6": the first data line read, a
+// comment above the data, and the Skip lines that pass over it.
+std::string commentAbove(const ReadingNote& note) {
+    const std::string skip = std::to_string(note.skipToData);
+    return "line " + std::to_string(note.header + 1) + " is a comment: Skip lines " + skip +
+           " passes over " + (note.skipToData == 1 ? "line 1" : "lines 1 to " + skip);
+}
+
+// The comments among the data lines read, of which the graph draws no point: the first, where
+// Skip lines passes over it; else how many, and the first.
+std::string commentsRead(const ReadingNote& note) {
+    if (note.skipToData > 0 && note.firstCommentLine == note.header + 1) return commentAbove(note);
+    const std::string first = std::to_string(note.firstCommentLine);
+    if (note.commentLines == 1) return "line " + first + " is a comment, not drawn";
+    return counted(note.commentLines, "comment line", "comment lines") + ", the first line " +
+           first + ", not drawn";
 }
 
 // What the status line says of a file that the file check's box refused.
@@ -160,7 +183,7 @@ std::vector<bool> plot_detail::columnsWithNumbers(const Array& table, std::vecto
 }
 
 std::string plot_detail::numberlessText(const NumberlessColumns& columns, std::string_view file,
-                                        long header, long lines) {
+                                        long header, long lines, const ReadingNote* reading) {
     const std::string where =
         lines == 1 ? "in line " + std::to_string(header + 1) + ", the data line read!"
                    : "in lines " + std::to_string(header + 1) + " to " +
@@ -174,7 +197,12 @@ std::string plot_detail::numberlessText(const NumberlessColumns& columns, std::s
     };
     sentence(columns.linear, "no numbers");
     sentence(columns.logarithmic, "no number above 0 for a logarithmic scale");
-    return text + xAsStringSentence(columns.x);
+    if (!reading) return text + xAsStringSentence(columns.x);
+    if (reading->skipToData > 0)
+        text.append(" ").append(capitalized(commentAbove(*reading))) += '.';
+    // Where every line read is a comment, no column holds text in the data.
+    const bool textRead = static_cast<long>(reading->commentLines) < lines;
+    return text + (textRead ? xAsStringSentence(columns.x) : std::string());
 }
 
 plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, std::size_t rows,
@@ -188,6 +216,7 @@ plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, std::size
                         " ended the data before a data line" + in};
     }
     if (rows == 0) return placeOf("no data line after line " + std::to_string(note.header), in);
+    if (std::optional<RoadPlace> comment = commentPlace(note)) return std::move(*comment);
     return placeOf("line " + std::to_string(note.header + 1) + " has " + fieldsText(firstFields) +
                        ", " + splitAt(first.delimiter),
                    in + otherDelimiterNote(first, firstFields));
@@ -200,7 +229,13 @@ plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, const Arr
 
 plot_detail::RoadPlace plot_detail::valuesPlace(const ReadingNote& note, const Array& order,
                                                 std::size_t firstFields, const SplitLine& first) {
+    if (std::optional<RoadPlace> comment = commentPlace(note)) return std::move(*comment);
     return columnPlace(note.file, order, note.header + 1, firstFields, false, first);
+}
+
+std::optional<plot_detail::RoadPlace> plot_detail::commentPlace(const ReadingNote& note) {
+    if (note.skipToData == 0) return std::nullopt;
+    return placeOf(commentAbove(note), ", file " + note.file);
 }
 
 plot_detail::RoadPlace plot_detail::columnPlace(std::string_view file, const Array& columns,
@@ -236,6 +271,8 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.xlessColumn = cells.xlessRows == 0 ? 0 : column(cells.xColumn);
     note.ylessRows = cells.ylessRows;
     note.firstYlessLine = cells.ylessRows == 0 ? 0 : line(cells.firstYlessRow);
+    note.commentLines = cells.commentRows;
+    note.firstCommentLine = cells.commentRows == 0 ? 0 : line(cells.firstCommentRow);
     if (cells.firstDigitsRow == 0) return;
     note.firstDigitsLine = line(cells.firstDigitsRow);
     note.firstDigitsColumn = column(cells.firstDigitsColumn);
@@ -257,6 +294,7 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
         fOkleFilD(note.file)};
     std::vector<std::string> notes;
     if (!note.stop.empty()) notes.push_back(note.stop);
+    if (note.commentLines > 0) notes.push_back(commentsRead(note));
     if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
     if (note.labelsLine > 0 && note.labelsAreNumbers) {
         notes.push_back("line " + std::to_string(note.labelsLine) +

@@ -143,6 +143,37 @@ struct RowCells {
     bool beyond = false;
 };
 
+// The rows of a table of texts that are a comment's: their first cell, from which the reading
+// dropped the blanks before it, starts as a comment does. Looked for before the conversion,
+// which makes such a cell a gap; apart from it, so that the conversion's loop stays as lean.
+[[gnu::noinline]] std::vector<std::size_t> commentRows(const Array& table) {
+    std::vector<std::size_t> rows;
+    std::size_t r = 0;
+    for (const Value& row : table) {
+        ++r;
+        const std::span<const Value> cells = row.elements();
+        if (cells.empty() || !cells[0].isText()) continue;
+        const std::string_view first = cells[0].text();
+        if (!first.empty() && plot_detail::commentStart(first[0]) && plot_detail::isComment(first))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Counts a row of which no point is drawn, a comment's apart; `comment` is the next of the rows
+// that are a comment's, moved on to this row.
+void countPointless(CellNotes& notes, std::size_t r, bool x, bool y,
+                    std::vector<std::size_t>::const_iterator& comment,
+                    std::vector<std::size_t>::const_iterator end) {
+    while (comment != end && *comment < r)
+        ++comment;
+    if (comment != end && *comment == r) {
+        notes.addComment(r);
+    } else {
+        notes.addRow(r, x, y);
+    }
+}
+
 // The cells of one column list to convert, and how: fAraStr2Num's arguments, the column
 // numbers read once for all rows.
 struct CellConversion {
@@ -199,8 +230,9 @@ struct CellConversion {
 // the rules of its own column lists alone, so this is what converting the whole table by the
 // X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
 // below, 0 all of them. The cells beyond a double's range and a date or a code in X are noted
-// into `notes`, and with `countRows` the rows without a number in X or in Y, by the last table
-// converted: the lower one of a double graph, whose rows keep their Y values in `upper`.
+// into `notes`, and with `countRows` the rows without a number in X or in Y, comments apart,
+// by the last table converted: the lower one of a double graph, whose rows keep their Y values
+// in `upper`.
 void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign,
                   CellNotes& notes, bool countRows, const Array& upper = {}) {
     const bool x = !flagAt(aPoda, kPlotXAsString);
@@ -211,15 +243,18 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
     const bool counted = countRows && sign <= 0;
     if (counted && !columns.x.empty())
         notes.xColumn = columnIndex(columns.x[1], std::numeric_limits<std::size_t>::max());
+    const std::vector<std::size_t> comments =
+        counted ? commentRows(table) : std::vector<std::size_t>();
+    auto comment = comments.begin();
     std::size_t r = 0;
     for (Value& row : table) {
         ++r;
         const RowCells xs = x ? xCells.convertRow(row.elements(), r, xNotes) : RowCells{true};
         const RowCells ys = yCells.convertRow(row.elements(), r, &notes);
-        // A row with a cell beyond a double's range is told as such.
+        // A row with a cell beyond a double's range is told as such, and a comment's as one.
         if (counted && !xs.beyond && !ys.beyond) {
-            notes.addRow(r, xs.number,
-                         ys.number || (sign < 0 && yCells.holdsNumber(upper[r].elements())));
+            const bool y = ys.number || (sign < 0 && yCells.holdsNumber(upper[r].elements()));
+            if (!xs.number || !y) countPointless(notes, r, xs.number, y, comment, comments.end());
         }
         keepWindowsPainted();
     }

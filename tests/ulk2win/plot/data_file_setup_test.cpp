@@ -252,9 +252,122 @@ TEST_F(DataFileSetUp, SelectAndPlotReadQuotedNamesThatHoldTheDelimiter) {
     EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
+// A file shaped as gnuplot's soundvel.dat: four comment lines, a blank line, one more comment
+// line and a blank line above the data, apart by blanks.
+const std::string kSoundVelocity =
+    "# Sound velocity in sea water\r\n# c in m/s against depth z in m\r\n"
+    "# after the tables of 1990\r\n# 3 columns: z, c, t\r\n\r\n# z c t\r\n\r\n"
+    "0 1500.2 20.1\r\n10 1500.9 19.8\r\n20 1501.7 19.2\r\n50 1502.3 17.5\r\n";
+
+// A data base export: 20 comment lines above the rows, apart by commas.
+std::string exportWithComments() {
+    std::string text;
+    for (int line = 1; line <= 20; ++line)
+        text += "# export of table samples, part " + std::to_string(line) + " of 20\r\n";
+    return text + "1,0.5,7\r\n2,0.7,9\r\n3,0.6,8\r\n";
+}
+
+// A finance table: one comment line above its header line.
+const std::string kFinance =
+    "# Daily closes, February 2003\r\nday,open,close\r\n27,8.1,8.3\r\n28,8.3,8.2\r\n";
+
+// "Select" proposes the Skip lines that start the reading at the first data line, with the
+// title and labels lines that the description reads from the file just above it: comments and
+// the blank lines among them are passed over, a header above the data gives the labels, and a
+// title or a header with numbers among its words is no data line, while a first data line with
+// a mark among its numbers is one. Where the head holds no data line, Skip lines stays.
+TEST_F(DataFileSetUp, SelectProposesTheSkipLinesAboveTheData) {
+    const struct {
+        const char* what;
+        std::string data;
+        bool title, labels;
+        const char* skip;
+    } cases[] = {
+        {"soundvel, the labels from the file", kSoundVelocity, false, true, "6"},
+        {"soundvel, nothing from the file", kSoundVelocity, false, false, "7"},
+        {"soundvel, the title and the labels from the file", kSoundVelocity, true, true, "5"},
+        {"20 comment lines, the labels from the file", exportWithComments(), false, true, "19"},
+        {"20 comment lines, nothing from the file", exportWithComments(), false, false, "20"},
+        {"a comment above a header, the labels from the file", kFinance, false, true, "1"},
+        {"a comment above a header, nothing from the file", kFinance, false, false, "2"},
+        {"a comment above a header, the title and the labels", kFinance, true, true, "0"},
+        {"data alone", "1,2\r\n3,4\r\n", false, false, "0"},
+        {"data alone, the labels from the file", "1,2\r\n3,4\r\n", false, true, "0"},
+        {"a header alone above the data", "x,y\r\n1,2\r\n3,4\r\n", false, true, "0"},
+        {"a title with numbers among its words", "Table 3 of 1990\r\n1 10\r\n2 11\r\n", false,
+         false, "1"},
+        {"a header with numbers among its words",
+         "x1;spirala 1;x2;spirala 2\r\n13;0;-4.5;7.7\r\n12.3;3.1;-6.1;6.2\r\n10.9;5.9;-7.4;4.4\r\n"
+         "8.9;8.3;-8.1;2.4\r\n6.5;10.1;-8.2;0.3\r\n",
+         false, false, "1"},
+        {"a mark among the numbers of the first data line",
+         "x,y\r\n1,n/a\r\n2,5\r\n3,6\r\n4,7\r\n5,8\r\n", false, true, "0"},
+        {"dates in X below a header", "date\tvalue\r\n2015-01-01\t3\r\n2015-01-02\t4\r\n", false,
+         false, "1"},
+        {"comments alone", "# a\r\n# b c\r\n", false, true, "9"},
+        {"names alone", "a,b\r\nc,d\r\n", false, true, "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = "";
+        pod[kPlotSkipLines] = "9";
+        pod[kPlotReadFromFile] = Array{c.title, c.labels};
+        fSuperPlotDelimiter(pod);
+        fSuperPlotStolpAzur(pod);
+        EXPECT_EQ(show(pod[kPlotSkipLines]), show(c.skip));
+    }
+}
+
+// Select on files with comments above the data: the form shows the Skip lines proposed, the
+// ranges are those of every data line, the labels come from the header, and Plot right after
+// draws every row with no box and nothing in red.
+TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsACommentedFileWithNoBox) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* skip;
+        std::size_t rows;
+        const char* labels;  // the status line's end
+    } cases[] = {
+        {"soundvel", kSoundVelocity, "6", 4, "; labels from line 7"},
+        {"a data base export", exportWithComments(), "19", 3, "; labels from line 20"},
+        {"a finance table", kFinance, "1", 2, "; labels from line 2"},
+    };
+    const std::string names[] = {"zvok čšž ü.dat", "数据.dat", "export.csv"};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        folder.write(names[k], c.data);
+        pod[kPlotDataFile] = "";
+        pod[kPlotDelimiter] = "";
+        pod[kPlotSkipLines] = "0";
+        pod[kPlotXAsString] = false;
+        pod[kPlotReadFromFile] = Array{false, true};
+        pod[kPlotCapturePicture] = false;
+        pod[kPlotClipboard] = false;
+        openForm();
+        service.shown.clear();
+        service.files = {fromQString(QString::fromStdString(folder / names[k]))};
+        click(button("Select"));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(text(beside("Skip lines:")), c.skip);
+        const QString read = QString::number(c.rows) + " rows read from " +
+                             QString::fromStdString(names[k]) + c.labels;
+        EXPECT_EQ(toQString(status()), read);
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->points.values().array().size(), c.rows);
+        EXPECT_EQ(toQString(status()), read);
+        EXPECT_NE(statusColour(), fColorPretvorba("R", 0));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        dialog->destroy();
+    }
+}
+
 // "Select" proposes the X and Y columns of the first line that holds data: comments, blanks in
-// them included, a header of names or a title above the data change nothing. The user has
-// set the lines to skip, as the reading needs them.
+// them included, a header of names or a title above the data change nothing, and the lines to
+// skip are those above the data.
 TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
     const std::string ranges =
         "16777216,16777471,3\r\n16777472,16778239,7\r\n"
@@ -288,7 +401,7 @@ TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
         folder.write("data.dat", c.data);
         pod[kPlotDataFile] = "";
         pod[kPlotDelimiter] = "";
-        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotSkipLines] = "0";
         pod[kPlotXColumns] = "";
         pod[kPlotYColumns] = "";
         openForm();
@@ -296,6 +409,7 @@ TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
         service.files = {dataFile()};
         click(button("Select"));
         EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(text(beside("Skip lines:")), c.skip);
         EXPECT_EQ(text(beside("X column:")), c.xColumns);
         EXPECT_EQ(text(beside("Y column:")), c.yColumns);
         EXPECT_EQ(text(beside("Delimiter:")), c.delimiter);

@@ -154,22 +154,158 @@ TEST_F(RoadNotes, TheStatusLineNamesTheFileWithoutItsFolder) {
 }
 
 // Comment lines before a blank line, read with no line skipped: every listed column is named
-// in one sentence, with the lines read, and the status line tells where the data ended.
+// in one sentence, with the lines read, then the first comment and the Skip lines that pass
+// over the comments to the data, and no X as string, which cannot make data of comments; the
+// status line tells the comment and where the data ended.
 TEST_F(RoadNotes, ColumnsWithoutNumbersInOneSentenceWithTheLinesRead) {
     pod[kPlotDelimiter] = " ";
     openOn("# Sound velocity\r\n# c in m/s\r\n# at depth z\r\n\r\n0 1500\r\n10 1510\r\n");
     click(button("Min,Max"));
     const std::string told = "Columns 1 and 2 of " + data +
-                             " hold no numbers in lines 2 to 3, the data lines read! X as string "
-                             "reads column 1 as text.";
+                             " hold no numbers in lines 2 to 3, the data lines read! Line 2 is a "
+                             "comment: Skip lines 3 passes over lines 1 to 3.";
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(MinMax): " + told});
-    EXPECT_EQ(status(),
-              "the blank line at line 4 ended the data, 2 lines after it not read; 2 of 2 rows "
-              "without a number in X column 1, the first in line 2, not drawn; X as string reads "
-              "it as text; 2 rows read from data.dat; labels from line 1");
+    const std::string notes =
+        "line 2 is a comment: Skip lines 3 passes over lines 1 to 3; the blank line at line 4 "
+        "ended the data, 2 lines after it not read";
+    const std::string read = "2 rows read from data.dat; labels from line 1";
+    EXPECT_TRUE(status() == notes + "; " + read || status() == read + "; " + notes) << status();
     service.shown.clear();
     EXPECT_FALSE(plotted()) << "nothing to draw";
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
+}
+
+// A data base export of 20 comment lines above its rows, read with no line skipped and the
+// labels from line 1: the first comment read as data is named with the Skip lines that pass
+// over the comments, as Select proposes them, and the comments are no rows without a number,
+// whose note would advise X as string; the rows of text below them still are. A comment among
+// the data is named too. The same on every road.
+TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt) {
+    std::string export20;
+    for (int line = 1; line <= 20; ++line)
+        export20 += "# export of table samples, part " + std::to_string(line) + " of 20\r\n";
+    const struct {
+        const char* what;
+        std::string data;
+        std::string told;
+    } cases[] = {
+        {"20 comments above the data", export20 + "1,2\r\n2,3\r\n3,4\r\n",
+         "line 2 is a comment: Skip lines 19 passes over lines 1 to 19"},
+        {"a comment above text and data", "x,y\r\n# units, m\r\nq,2\r\n3,4\r\n",
+         "line 2 is a comment: Skip lines 2 passes over lines 1 to 2; 1 of 3 rows without a number "
+         "in X column 1, the first in line 3, not drawn; X as string reads it as text"},
+        {"a comment among the data", "x,y\r\n1,2\r\n# pause\r\n3,4\r\n",
+         "line 3 is a comment, not drawn"},
+        {"two comments among the data", "x,y\r\n1,2\r\n# pause\r\n3,4\r\n% end\r\n",
+         "2 comment lines, the first line 3, not drawn"},
+        {"a comment as the labels line", "# x y\r\n1,2\r\n3,4\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotDelimiter] = ",";
+        pod[kPlotXColumns] = "1";
+        pod[kPlotYColumns] = "2";
+        pod[kPlotReadFromFile] = Array{false, true};
+        openOn(c.data);
+        const long rows = static_cast<long>(std::count(c.data.begin(), c.data.end(), '\n')) - 1;
+        const std::string read =
+            std::to_string(rows) + " rows read from data.dat; labels from line 1";
+        // The rows read and the note, in the order that the status line's width asks for.
+        const auto tells = [&](const std::string& before) {
+            const std::string text = status();
+            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
+            EXPECT_NE(text.find(read), std::string::npos) << text;
+            EXPECT_NE(text.find(c.told), std::string::npos) << text;
+            EXPECT_EQ(text.size(),
+                      before.size() + read.size() + (c.told.empty() ? 0 : c.told.size() + 2))
+                << text;
+            EXPECT_EQ(statusRed(), !c.told.empty());
+        };
+        for (const char* action : {"Min,Max", "Print"}) {
+            SCOPED_TRACE(action);
+            service.shown.clear();
+            click(button(action));
+            tells("");
+            EXPECT_EQ(dataErrors(), std::vector<std::string>{});
+        }
+        service.shown.clear();
+        EXPECT_TRUE(plotted());
+        tells("Paint! ");
+        pod[kPlotDoubleGraph] = true;
+        ASSERT_TRUE(fSuperPlotGraph(pod));
+        tells("");
+        pod[kPlotDoubleGraph] = false;
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        dialog->destroy();
+    }
+}
+
+// A first data line that is a comment above the data, where it stops the road, is what the box
+// names, with the Skip lines that pass over it to the data: a comment without the delimiter,
+// which leaves the line one field, and a comment of fewer fields than the columns listed.
+TEST_F(RoadNotes, TheBoxesNameACommentAboveTheDataWithTheSkipLines) {
+    const std::string rows = "Warning, data error!(Vnesi): Column read, one data! ";
+    const std::string columns = "Warning, data error!(Izberi): Wrong column values! ";
+    const std::string values =
+        "Warning, data error!(Pretvorba): Data conversion, one data in field! ";
+    const struct {
+        const char* what;
+        std::string data;
+        const char* x;
+        const char* y;
+        std::string comment;
+        std::vector<std::string> minMax, plot;  // the boxes' starts
+    } cases[] = {
+        {"comments without a comma",
+         "# Last updated 2023\r\n# unzip\r\n1,2,3\r\n4,5,6\r\n",
+         "1",
+         "2,3",
+         "Line 1 is a comment: Skip lines 2 passes over lines 1 to 2",
+         {rows},
+         {rows}},
+        {"a comment of two fields, three columns",
+         "# a, b\r\n1,2,3\r\n4,5,6\r\n",
+         "1",
+         "2,3",
+         "Line 1 is a comment: Skip lines 1 passes over line 1",
+         {columns},
+         {}},
+        {"a comment of two fields, columns 3 and 4",
+         "# a, b\r\n1,2,3,4\r\n5,6,7,8\r\n",
+         "3",
+         "4",
+         "Line 1 is a comment: Skip lines 1 passes over line 1",
+         {columns},
+         {values}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        readNothingFromFile();
+        pod[kPlotDelimiter] = ",";
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        openOn(c.data);
+        const std::string place = c.comment + ", file " + data;
+        const auto boxes = [&](const std::vector<std::string>& starts) {
+            std::vector<std::string> expected;
+            for (const std::string& start : starts)
+                expected.push_back(start + place);
+            return expected;
+        };
+        std::string note = c.comment;
+        note[0] = 'l';
+        service.shown.clear();
+        click(button("Min,Max"));
+        EXPECT_EQ(service.boxes(), boxes(c.minMax));
+        EXPECT_NE(status().find(note), std::string::npos) << status();
+        EXPECT_TRUE(statusRed());
+        service.shown.clear();
+        EXPECT_EQ(plotted(), c.plot.empty());
+        EXPECT_EQ(service.boxes(), boxes(c.plot));
+        EXPECT_NE(status().find(note), std::string::npos) << status();
+        EXPECT_TRUE(statusRed());
+        dialog->destroy();
+    }
 }
 
 // A Y column of texts only: "Plot" says so as "Min,Max" does, and opens no empty graph; a Y
