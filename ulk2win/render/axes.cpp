@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kMajorTick = 8;
+using detail::kMajorTick;
 constexpr double kMinorTick = 4;
 
 double axisValue(const Array& axis, std::size_t pos) {

@@ -9,8 +9,10 @@
 
 namespace {
 
-// Distance between the legend box and the plot's edges.
+// Distance between the legend box and the plot's edges; on the axes' sides, the left and the
+// bottom, between the box and the ends of the ticks that stand inside the plot there.
 constexpr double kLegendGap = 8;
+constexpr double kAxisSideGap = kLegendGap + detail::kMajorTick;
 // Between an entry's sample or marker and its label.
 constexpr double kLabelGap = 5;
 constexpr double kLabelGapAfterMarker = 17.5;
@@ -33,23 +35,48 @@ bool anyMarker(const Array& markers) {
     return std::ranges::any_of(markers, &Value::isNumber);
 }
 
+// The box of the markers that the space draws.
+SizeWH markerBox(XbpPresSpace& ps) {
+    const Value box = GraSetAttrMarker(ps).get(kMarkerAttrBox);
+    if (!box.isArray()) return {};
+    return {box.array().get(1).numOr(0), box.array().get(2).numOr(0)};
+}
+
 // The distance between the rows of the entries: a label's height, or where markers are
 // taller than that, a marker's height and the gap that tick labels keep (a quarter of a
 // label's height), so that the markers of neighbouring entries keep apart.
 double rowPitch(XbpPresSpace& ps, double labelHeight, bool markers) {
     if (!markers) return labelHeight;
-    const Value box = GraSetAttrMarker(ps).get(kMarkerAttrBox);
-    const double markerHeight = box.isArray() ? box.array().get(2).numOr(0) : 0;
-    return std::max(labelHeight, markerHeight + labelHeight / 4);
+    return std::max(labelHeight, markerBox(ps).height + labelHeight / 4);
 }
 
-// Where the rows of the entries start and the box's lower edge, 8 in from the corner's edges;
-// in a right-hand corner a row starts its label gap further left.
-GraPoint rowStart(int corner, GraPoint lowerLeft, GraPoint upperRight, SizeWH box, double gap) {
+// How far the entries' ink reaches beyond where their rows start: left of it, the half of a
+// marker that no line sample stands before; below the first row's baseline, its label's
+// descent or the lower half of its marker.
+struct InkReach {
+    double left = 0;
+    double below = 0;
+};
+
+InkReach inkReach(XbpPresSpace& ps, std::string_view label, bool markers, bool samples,
+                  double markerRaise) {
+    const double descent = -GraQueryTextBox(ps, label).bottomLeft.y;
+    if (!markers) return {0, descent};
+    const SizeWH box = markerBox(ps);
+    return {samples ? 0 : box.width / 2, std::max(descent, box.height / 2 - markerRaise)};
+}
+
+// Where the rows of the entries start and the box's lower edge: the gap in from the corner's
+// edges, and on the axes' sides from the ends of the ticks, with the ink that reaches beyond
+// the rows kept inside; in a right-hand corner a row starts its label gap further left.
+GraPoint rowStart(int corner, GraPoint lowerLeft, GraPoint upperRight, SizeWH box, double gap,
+                  InkReach reach) {
     const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
     const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
-    return {left ? lowerLeft.x + kLegendGap : upperRight.x - box.width - kLegendGap - gap,
-            bottom ? lowerLeft.y + kLegendGap : upperRight.y - box.height - kLegendGap};
+    return {
+        left ? lowerLeft.x + kAxisSideGap + reach.left
+             : upperRight.x - box.width - kLegendGap - gap,
+        bottom ? lowerLeft.y + kAxisSideGap + reach.below : upperRight.y - box.height - kLegendGap};
 }
 
 }  // namespace
@@ -67,9 +94,9 @@ SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
 
 LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
                            SizeWH aSizVog) {
-    const bool nearLeft = aPoint.x <= aX0Y0.x + aSizVog.width + kLegendGap;
+    const bool nearLeft = aPoint.x <= aX0Y0.x + aSizVog.width + kAxisSideGap;
     const bool nearRight = aPoint.x >= aSizGra.x - aSizVog.width - kLegendGap;
-    const bool nearBottom = aPoint.y <= aX0Y0.y + aSizVog.height + kLegendGap;
+    const bool nearBottom = aPoint.y <= aX0Y0.y + aSizVog.height + kAxisSideGap;
     const bool nearTop = aPoint.y >= aSizGra.y - aSizVog.height - kLegendGap;
     aVogal[kLegendBottomLeft - 1] += nearLeft && nearBottom;
     aVogal[kLegendBottomRight - 1] += nearRight && nearBottom;
@@ -98,6 +125,8 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
     }
     const double raise = aFontS->height;
     const bool markerRows = anyMarker(markers);
+    const InkReach reach =
+        inkReach(oPS, labels.get(1).strOr(""), markerRows, !lines.empty(), raise / 3);
 
     Value label;
     Value marker;
@@ -118,7 +147,7 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         const double height = fGraStrLenPS(oPS, text).height;
         const double gap = hasMarker ? kLabelGapAfterMarker : kLabelGap;
         const double sample = hasSample ? sampleLength(l2printer) : 0;
-        const GraPoint start = rowStart(corner, aX0Y0, aSizGra, aBoxSizLeg, gap);
+        const GraPoint start = rowStart(corner, aX0Y0, aSizGra, aBoxSizLeg, gap, reach);
         const double pitch = rowPitch(oPS, height, markerRows);
         double y = start.y + double(i - 1) * pitch;
         if (nOffLabel) y += (bottomCorner ? 1 : -1) * *nOffLabel * pitch;
@@ -204,7 +233,8 @@ detail::LegendEntries cutLegend(const detail::LegendEntries& e, std::size_t kept
 
 detail::LegendEntries detail::fitLegend(XbpPresSpace& ps, const LegendEntries& entries,
                                         bool printer, SizeWH plot) {
-    const SizeWH room{plot.width - 2 * kLegendGap, plot.height - 2 * kLegendGap};
+    const SizeWH room{plot.width - kLegendGap - kAxisSideGap,
+                      plot.height - kLegendGap - kAxisSideGap};
     if (entries.labels.empty() || legendFits(ps, entries, printer, room)) return entries;
     const Ref<XbpFont> font = GraSetFont(ps);
     if (font && shrinkToFit(ps, *font, entries, printer, room)) return entries;

@@ -415,9 +415,10 @@ std::optional<GraPoint> fZnotrajRobov(const PlotCorners& aVogali, GraPoint aTock
 SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
                   const Value& aMarker, double nLenY, bool l2Printer);
 
-// Counts a point for every corner whose area (the box plus the 8-unit gap, measured from the
-// corner and open toward the outside) holds it. aX0Y0 is the plot's lower-left corner, aSizGra
-// its upper-right corner, aSizVog the legend box. Updates aVogal and returns it.
+// Counts a point for every corner whose area (the box plus the 8-unit gap, and on the left and
+// bottom, the axes' sides, the ticks' length, measured from the corner and open toward the
+// outside) holds it. aX0Y0 is the plot's lower-left corner, aSizGra its upper-right corner,
+// aSizVog the legend box. Updates aVogal and returns it.
 LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
                            SizeWH aSizVog);
 // With nToc 1: aTocka1 lies at or right of and at or above aTocka2; with 2 the other way
@@ -427,10 +428,12 @@ bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc);
 // the first of top-right, bottom-right, top-left, bottom-left): per entry its colour, a line
 // sample when aLines holds its line type, its marker and its label, entry 1 lowest. Short
 // label and marker lists carry their last entry over; an entry with an empty label keeps its
-// row empty. aX0Y0 and aSizGra are the plot's lower-left and upper-right corners, aFontS a
-// text size whose height raises the samples and markers (none: measured from the labels).
-// The sample width is 2 on the printer, else nLineWidth, else nLineT3, else 0; lLineT draws
-// every sample in line type 0.
+// row empty. The entries' ink, the labels' descent and the markers' halves included, keeps an
+// 8-unit gap from the frame, and on the left and bottom from the ends of the ticks that stand
+// inside the plot there. aX0Y0 and aSizGra are the plot's lower-left and upper-right corners,
+// aFontS a text size whose height raises the samples and markers (none: measured from the
+// labels). The sample width is 2 on the printer, else nLineWidth, else nLineT3, else 0; lLineT
+// draws every sample in line type 0.
 void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSizLeg,
               const LegendCounts& aVogal, const Value& aLabels, const Value& aColors,
               const Value& aMarkers, const Value& aLines, std::optional<SizeWH> aFontS,
@@ -500,6 +503,9 @@ int markerCode(const Value& marker);
 // The room kept between any text of a graph and the drawable area's edge: 3 pixels on the
 // screen, 0.8 mm on a page.
 double edgeGap(const XbpPresSpace& ps);
+
+// The major ticks' length, from the plot's left and bottom edges into it, on every device.
+inline constexpr double kMajorTick = 8;
 
 // The box of the markers at a graph's points: 5 pixels on the screen, 2 mm on a printer page.
 inline constexpr double kScreenMarkerBox = 5;

@@ -5,6 +5,22 @@
 
 namespace {
 
+// The box of a label in the graph's titles font, in which the legend of slopes is written.
+GraTextBox textBox(std::string_view font) {
+    auto ps = make<XbpPresSpace>();
+    ps->create();
+    GraSetFont(*ps, fSetFontS(*ps, font));
+    return GraQueryTextBox(*ps, "3");
+}
+
+// Where the legend of slopes has its first baseline: 8 above the ends of the ticks, which stand
+// 8 into the plot, and above that its label's descent or the half of its 15-unit marker that
+// reaches below the marker's place, 11 / 3 above the baseline.
+double firstBaseline(const Frame& f) {
+    const double descent = -textBox("10.Tahoma").bottomLeft.y;
+    return f.bottom + 8 + 8 + std::max(descent, 15 / 2.0 - 11.0 / 3);
+}
+
 class SlopeTool : public GraphTools {
   protected:
     void SetUp() override {
@@ -24,23 +40,15 @@ class SlopeTool : public GraphTools {
     // The pixels of a colour in the line sample of legend entry `k` (whose rows are `rowHeight`
     // apart) of a graph framed by `f`.
     int legendSample(const Frame& f, int k, int colour, double rowHeight) const {
-        const int y = int(f.bottom + 8 + (k - 1) * rowHeight + 11.0 / 4);
-        return count(rgb(colour), f.left + 9, y - 1, f.left + 29, y + 1);
+        const int y = int(firstBaseline(f) + (k - 1) * rowHeight + 11.0 / 4);
+        return count(rgb(colour), f.left + 17, y - 1, f.left + 37, y + 1);
     }
 };
-
-// The height of a label in the graph's titles font, in which the legend of slopes is written.
-double textHeight(std::string_view font) {
-    auto ps = make<XbpPresSpace>();
-    ps->create();
-    GraSetFont(*ps, fSetFontS(*ps, font));
-    return GraQueryTextBox(*ps, "3").height();
-}
 
 // The distance between the rows of the legend of slopes: the 15-unit markers and a quarter of a
 // label's height, or a label's height where that is more.
 double rowPitch(std::string_view font) {
-    const double label = textHeight(font);
+    const double label = textBox(font).height();
     return std::max(label, 15 + label / 4);
 }
 
@@ -131,8 +139,8 @@ TEST_F(SlopeTool, TenSegmentsAtMostUntilTheNextWindow) {
         const int colour = kSegmentColours[k - 1];
         EXPECT_GT(countAround(rgb(colour), f.at(k - 0.5, 7.5), 1), 0);
         EXPECT_GE(legendSample(f, k, colour, pitch), 4) << "dotted and dashed samples too";
-        const double markerTop = f.bottom + 8 + (k - 1) * pitch + 11.0 / 3 + 7.5;
-        const int markerX = f.left + 8 + 22;
+        const double markerTop = firstBaseline(f) + (k - 1) * pitch + 11.0 / 3 + 7.5;
+        const int markerX = f.left + 16 + 22;
         for (const int entry : {k, k + 1}) {
             if (entry > 10) continue;
             EXPECT_EQ(count(rgb(kSegmentColours[entry - 1]), markerX - 8, int(markerTop) + 1,

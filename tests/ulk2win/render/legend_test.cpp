@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "tests/ulk2win/render/graph_canvas.h"
@@ -36,15 +37,17 @@ struct CountCase {
     LegendCounts counted;
 };
 
-// Plot rectangle 100, 100 to 500, 400; a box {47, 28} makes the areas x <= 155 or >= 445 and
-// y <= 136 or >= 364.
+// Plot rectangle 100, 100 to 500, 400; a box {47, 28} makes the areas x <= 163 or >= 445 and
+// y <= 144 or >= 364: the box and its gap of 8, and on the left and at the bottom, where the
+// ticks stand inside the plot, their length of 8 too.
 TEST(Legend, APointCountsForEveryCornerWhoseAreaHoldsIt) {
     const CountCase cases[] = {
-        {{300, 250}, {47, 28}, {0, 0, 0, 0}},   {{155, 136}, {47, 28}, {1, 0, 0, 0}},
-        {{155.1, 136}, {47, 28}, {0, 0, 0, 0}}, {{445, 136}, {47, 28}, {0, 1, 0, 0}},
-        {{445, 364}, {47, 28}, {0, 0, 1, 0}},   {{155, 364}, {47, 28}, {0, 0, 0, 1}},
-        {{50, 50}, {47, 28}, {1, 0, 0, 0}},     {{600, 500}, {47, 28}, {0, 0, 1, 0}},
-        {{300, 250}, {250, 200}, {1, 1, 1, 1}}, {{300, 380}, {250, 28}, {0, 0, 1, 1}},
+        {{300, 250}, {47, 28}, {0, 0, 0, 0}},   {{163, 144}, {47, 28}, {1, 0, 0, 0}},
+        {{163.1, 144}, {47, 28}, {0, 0, 0, 0}}, {{163, 144.1}, {47, 28}, {0, 0, 0, 0}},
+        {{445, 144}, {47, 28}, {0, 1, 0, 0}},   {{445, 364}, {47, 28}, {0, 0, 1, 0}},
+        {{163, 364}, {47, 28}, {0, 0, 0, 1}},   {{50, 50}, {47, 28}, {1, 0, 0, 0}},
+        {{600, 500}, {47, 28}, {0, 0, 1, 0}},   {{300, 250}, {250, 200}, {1, 1, 1, 1}},
+        {{300, 380}, {250, 28}, {0, 0, 1, 1}},
     };
     for (const CountCase& c : cases) {
         LegendCounts counts{1, 1, 1, 1};
@@ -144,10 +147,14 @@ TEST_F(LegendDrawing, MarkersInTheTopRightCorner) {
     EXPECT_LT(countInside(0xffffff, 454, 362, 490, 375), 37 * 14);
 }
 
-TEST_F(LegendDrawing, TheSlopeToolsLegendStandsBottomLeftAboveTheBaseline) {
+// The slope tool's legend stands bottom left, 8 above and right of the ends of the ticks, which
+// stand 8 into the plot: its first baseline a label's descent above that, its samples raised by
+// 11 / 4 from their baselines.
+TEST_F(LegendDrawing, TheSlopeToolsLegendStandsBottomLeftAboveTheTicks) {
     draw({47, 28}, {0, 1, 3, 2}, Array(), Array{0, 1}, {30, 11});
-    // Sample raised by 11 / 4 from the baseline 108.
-    EXPECT_EQ(redRun(int(std::floor(108 + 2.75 + 0.5))), (std::pair<int, int>{108, 130}));
+    const double descent = -GraQueryTextBox(ps(), "a label").bottomLeft.y;
+    ASSERT_GT(descent, 0);
+    EXPECT_EQ(redRun(int(std::floor(116 + descent + 2.75 + 0.5))), (std::pair<int, int>{116, 138}));
 }
 
 // Markers taller than a label (the slope tool's are 15 units high) set the rows a marker's
@@ -167,8 +174,9 @@ TEST_F(LegendDrawing, MarkersTallerThanALabelKeepTheirRowsApart) {
     draw(box, {0, 1, 3, 2}, solidSquares, Value(), {30, 11});
     int redTop = -1;
     int blueBottom = canvas.height;
-    for (int y = 100; y < 160; ++y) {
-        for (int x = 100; x <= 117; ++x) {
+    // The markers, 15 wide, stand left of the labels, which start 17.5 right of their middle.
+    for (int y = 100; y < 170; ++y) {
+        for (int x = 100; x <= 139; ++x) {
             if (canvas.at(x, y) == rgbOf(kColorRed)) redTop = std::max(redTop, y);
             if (canvas.at(x, y) == rgbOf(kColorBlue)) blueBottom = std::min(blueBottom, y);
         }
@@ -244,12 +252,135 @@ TEST(Legend, FittingEndsForAFontOfAnySizeInARoomOfAnyHeight) {
                 GraSetFont(ps, sized);
                 return fBoxSizLeg(ps, entries.labels, entries.lines, entries.markers, 2, false);
             };
+            // The gap to the frame on one side, and to the ticks' ends on the other.
+            constexpr double kGaps = 8 + 8 + detail::kMajorTick;
             const SizeWH fits = boxAt(fittedSize);
-            EXPECT_LE(fits.height, room.plot.height - 16);
-            EXPECT_LE(fits.width, room.plot.width - 16);
+            EXPECT_LE(fits.height, room.plot.height - kGaps);
+            EXPECT_LE(fits.width, room.plot.width - kGaps);
             const SizeWH larger = boxAt(fittedSize + 1);
-            EXPECT_TRUE(larger.height > room.plot.height - 16 ||
-                        larger.width > room.plot.width - 16);
+            EXPECT_TRUE(larger.height > room.plot.height - kGaps ||
+                        larger.width > room.plot.width - kGaps);
+        }
+    }
+}
+
+// A picture with its origin at the lower left, in the units of the space drawn on it.
+struct Picture {
+    const QImage& image;
+    QRgb at(int x, int y) const { return image.pixel(x, image.height() - 1 - y) & 0xffffff; }
+};
+
+// The legend's ink, of its red and blue entries, and the black of ticks and tick labels near
+// it, in the quarter of a plot that holds `corner`; {left, bottom, right, top}.
+struct CornerInk {
+    std::array<int, 4> legend{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    int blackOverLegend = 0;
+};
+
+bool reddish(QRgb c) {
+    return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60;
+}
+bool bluish(QRgb c) {
+    return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 60;
+}
+bool blackish(QRgb c) {
+    return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110;
+}
+
+// The plot's frame, from the placement the renderer gives.
+struct Frame {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+};
+
+CornerInk cornerInk(const Picture& picture, const Frame& plot, int corner) {
+    const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
+    const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
+    const int middleX = int((plot.left + plot.right) / 2);
+    const int middleY = int((plot.bottom + plot.top) / 2);
+    const int x0 = left ? 0 : middleX;
+    const int x1 = left ? middleX : picture.image.width() - 1;
+    const int y0 = bottom ? 0 : middleY;
+    const int y1 = bottom ? middleY : picture.image.height() - 1;
+    CornerInk ink;
+    auto& box = ink.legend;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const QRgb c = picture.at(x, y);
+            if (!reddish(c) && !bluish(c)) continue;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
+                   std::max(box[3], y)};
+        }
+    }
+    for (int y = box[1] - 1; y <= box[3] + 1; ++y) {
+        for (int x = box[0] - 1; x <= box[2] + 1; ++x)
+            ink.blackOverLegend += blackish(picture.at(x, y));
+    }
+    return ink;
+}
+
+// Points near three corners of a plot from 0 to 100 on both axes, none near `empty`, which
+// takes the legend; two series "graf1" and "graf2" of red and blue markers, not joined.
+Array pointsAwayFrom(int empty) {
+    const GraPoint corners[] = {{5, 5}, {95, 5}, {95, 95}, {5, 95}};
+    Array table;
+    for (int c = 1; c <= 4; ++c) {
+        if (c == empty) continue;
+        const GraPoint p = corners[c - 1];
+        for (int k = 0; k < 3; ++k)
+            table.push(Array{p.x + k, p.y + k, p.y - k});
+    }
+    return table;
+}
+
+// The legend in every corner, on the screen and on a page, in the project's fonts: its ink,
+// the labels' descenders and the markers included, stands the legend's 8-unit gap inside the
+// frame, and on the left and at the bottom, where the ticks stand 8 units into the plot,
+// beyond their ends; no tick or tick label lies on it. In the lower corners the legend sat on
+// the X axis: "graf1"'s "g" and its marker crossed the ticks, on paper the frame line too.
+TEST(Legend, ClearOfTheFrameAndTheTicksInEveryCorner) {
+    const char* names[] = {"", "bottom left", "bottom right", "top right", "top left"};
+    for (const bool printer : {false, true}) {
+        for (int corner = kLegendBottomLeft; corner <= kLegendTopLeft; ++corner) {
+            SCOPED_TRACE(std::string(printer ? "on a page, " : "on the screen, ") + names[corner]);
+            QImage page = tenthMillimetreImage(1500, 1200);
+            Canvas canvas(600, 500);
+            Ref<XbpPresSpace> ps = canvas.ps;
+            if (printer) {
+                ps = make<XbpPresSpace>();
+                ps->create(&page, {}, kGraUnitTenthMm);
+            }
+            const QImage& image = printer ? page : canvas.image();
+            GraphPlacement placed;
+            fDrawPoints(*ps, paperRect(image.width(), image.height()), {0, 0}, {30, 25},
+                        pointsAwayFrom(corner), axis("X", 0, 100, 10), axis("Y", 0, 100, 10),
+                        Array{kColorRed, kColorBlue}, Array{"graf1", "graf2"}, Array{1, 2}, false,
+                        "Title", Array{"8.Tahoma", "10.Tahoma"}, false, {}, {}, {}, printer, {}, {},
+                        {}, {}, {}, {}, nullptr, &placed);
+            if (printer) ps->endPaint();
+            const Frame plot{placed.corner.x, placed.corner.y,
+                             placed.corner.x + placed.extent.width,
+                             placed.corner.y + placed.extent.height};
+            const CornerInk ink = cornerInk(Picture{image}, plot, corner);
+            const auto& box = ink.legend;
+            ASSERT_LT(box[0], box[2]) << "no legend in that corner";
+            const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
+            const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
+            // A pixel's worth for the smoothing of the edges.
+            constexpr double kGap = 8 - 1;
+            if (left) {
+                EXPECT_GE(box[0] - plot.left, detail::kMajorTick + kGap);
+            } else {
+                EXPECT_GE(plot.right - box[2], kGap);
+            }
+            if (bottom) {
+                EXPECT_GE(box[1] - plot.bottom, detail::kMajorTick + kGap);
+            } else {
+                EXPECT_GE(plot.top - box[3], kGap);
+            }
+            EXPECT_EQ(ink.blackOverLegend, 0);
         }
     }
 }

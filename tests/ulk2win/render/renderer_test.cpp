@@ -411,15 +411,16 @@ TEST_F(GraphTest, TheLegendTakesTheCornerWithTheFewestPoints) {
     fDrawPoints(ps(), paper, {0, 0}, {24, 24}, table, xAxis, yAxis, Array{kColorRed, kColorBlue},
                 Array{"right", ""}, {}, false, "", {}, {}, {}, Array{0, 0});
     const QRgb red = rgbOf(kColorRed);
-    // The entry of "right": a 22-unit sample on the label's baseline, 8 in from the left edge
-    // and two rows plus 8 below the top, then the label; nothing else is red.
+    // The entry of "right": a 22-unit sample on the label's baseline, 8 in from the ends of the
+    // ticks on the left edge and two rows plus 8 below the top, then the label; nothing else is
+    // red.
     const SizeWH label = fGraStrLenPS(ps(), "right");
     const double y = 474 - 2 * label.height - 8;
-    EXPECT_GE(countInside(red, 32, int(y) - 1, 54, int(y) + 1), 23);
-    const int right = 59 + int(label.width) + 1;
+    EXPECT_GE(countInside(red, 40, int(y) - 1, 62, int(y) + 1), 23);
+    const int right = 67 + int(label.width) + 1;
     const int top = int(y + label.height) + 1;
-    EXPECT_LT(countInside(0xffffff, 59, int(y), right, top), (right - 58) * (top - int(y) + 1));
-    EXPECT_EQ(countOutside(red, 32, int(y) - 1, right, top), 0);
+    EXPECT_LT(countInside(0xffffff, 67, int(y), right, top), (right - 66) * (top - int(y) + 1));
+    EXPECT_EQ(countOutside(red, 40, int(y) - 1, right, top), 0);
     EXPECT_EQ(canvas.count(rgbOf(kColorBlue)), 0);
 }
 
