@@ -12,10 +12,12 @@ void setDateSwitches() {
 }
 
 // After every resize, whichever window it was for: the status bar again at the main window's
-// width, with the text it had, in the colour it had, so that a warning stays red.
-void rebuildStatusBar() {
+// width, with the text it had, in the colour it had, so that a warning stays red. The status
+// line itself grows and shrinks with its text, which needs no new bar: a rebuild would start
+// the bar at one line and its text would grow it again, without end.
+void rebuildStatusBar(const Ref<XbpWindow>& resized) {
     const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1));
-    if (!main || main->childList().empty()) return;
+    if (!main || main->childList().empty() || resized == main->childList().back()) return;
     const std::string text = fxMsg();
     const int colour = main->childList().back()->setColorFG();
     const Ref<XbpStatic> line = fStatusBar(main);
@@ -63,7 +65,7 @@ void Main() {
         Ref<XbpWindow> window;
         const int nEvent = AppEvent(mp1, mp2, window);
         if (window) window->handleEvent(nEvent, mp1, mp2);
-        if (nEvent == kEventResize) rebuildStatusBar();
+        if (nEvent == kEventResize) rebuildStatusBar(window);
     }
 }
 

@@ -917,6 +917,10 @@ class XbpStatic : public XbpWindow {
     int type = kStaticText;
     int options = kTextLeft | kTextTop;
 
+    // The size a text static's caption takes, drawn in its font as its options break it into
+    // lines, in a room `width` pixels wide: wider than the room where a word is.
+    SizeWH captionExtent(double width) const;
+
   protected:
     QWidget* createWidget(QWidget* qtParent) override;
     void applyMembers() override { renderAndFlush(); }

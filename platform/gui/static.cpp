@@ -3,7 +3,9 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/gui/gui_internal.h"
 
@@ -50,7 +52,24 @@ void drawLine(QPainter& p, const QRect& r, const QPalette& pal, bool raised) {
     }
 }
 
+// CR LF, CR and LF each end a line of a caption that may take several.
+QString captionLines(const Value& caption) {
+    return qtextOf(caption).replace("\r\n", "\n").replace('\r', '\n');
+}
+
 }  // namespace
+
+SizeWH XbpStatic::captionExtent(double width) const {
+    const QFont font = widget() ? widget()->font() : QApplication::font();
+    // Measured on an image, as the caption is drawn.
+    const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics metrics(font, &probe);
+    constexpr int kAnyHeight = 1 << 20;
+    const int flags = (textFlags(options) & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    const QRect room(0, 0, std::max(static_cast<int>(width), 1), kAnyHeight);
+    const QRect taken = metrics.boundingRect(room, flags, captionLines(caption()));
+    return {static_cast<double>(taken.width()), static_cast<double>(taken.height())};
+}
 
 QWidget* XbpStatic::createWidget(QWidget* qtParent) {
     auto* canvas = new CanvasWidget(this, qtParent);
@@ -68,9 +87,7 @@ void XbpStatic::renderBacking(QImage& image) {
     p.setPen(foregroundColor());
     switch (type) {
         case kStaticText:
-            // CR LF, CR and LF each end a line of a caption that may take several.
-            p.drawText(r, textFlags(options),
-                       QString(text).replace("\r\n", "\n").replace('\r', '\n'));
+            p.drawText(r, textFlags(options), captionLines(caption()));
             break;
         case kStaticGroupBox: {
             const QFontMetrics fm = p.fontMetrics();

@@ -80,6 +80,36 @@ TEST_F(MainWindow, TheMainLoopRebuildsTheStatusBarAfterEveryResize) {
     EXPECT_EQ(main->childList().size(), 4u);
 }
 
+// A text that takes several lines grows the status line, which posts its resize: the main loop
+// keeps that line, which a rebuild would start at one line again for the text to grow it, and
+// so on without end. A resize of the main window rebuilds the bar at its new width, where the
+// text takes the lines it needs there.
+TEST_F(MainWindow, TheStatusLineGrownByItsTextIsNoResizeToRebuildFor) {
+    const auto main = mainWindow();
+    dispatchAll();
+    std::string text;
+    for (int k = 0; k < 6; ++k)
+        text += "the blank line at line 156 ended the data, 1010 lines after it not read; ";
+    fxMsg(text, "R");
+    const Ref<XbpStatic> grown = statusLine();
+    const double height = grown->currentSize().height;
+    EXPECT_GT(height, 16);
+    PostAppEvent(kEventClose, {}, {}, main);
+    EXPECT_THROW(Main(), ProgramEnd);
+    EXPECT_FALSE(grown->isDestroyed());
+    EXPECT_EQ(statusLine(), grown);
+
+    main->setSize({1200, 700});
+    PostAppEvent(kEventClose, {}, {}, main);
+    EXPECT_THROW(Main(), ProgramEnd);
+    EXPECT_TRUE(grown->isDestroyed());
+    EXPECT_EQ(statusLine()->caption().str(), text);
+    EXPECT_EQ(statusColour(), kColorDarkRed);
+    EXPECT_LT(statusLine()->currentSize().height, height) << "fewer lines in a wider window";
+    EXPECT_GE(statusLine()->currentSize().height,
+              statusLine()->captionExtent(statusLine()->currentSize().width).height);
+}
+
 class StartUp : public GuiTest {};
 
 TEST_F(StartUp, SetsTheSwitchesAndTheGlobalStateAndBuildsTheMainWindow) {

@@ -47,9 +47,10 @@ wait_until() {
     done
 }
 
-# Xvfb picks a free display itself and tells its number.
+# Xvfb picks a free display itself and tells its number; a run may ask for another screen size
+# ($screen, as Xvfb takes it) before it sources this.
 exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 wait_until test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$tmp/display")"
@@ -109,10 +110,11 @@ choose() {
 # A picture of the main window's inside.
 main_picture() { import -window "$main" "$1" 2>/dev/null; }
 # A picture of the main window's inside without the status line at its bottom, whose text
-# changes as the program works.
+# changes as the program works and which grows upward over the drawing area to show a long one
+# (the start-up line, a note of a reading): four lines of it, and the line above them.
 main_area_picture() {
     main_picture "$1" || fail "no picture of the main window"
-    convert "$1" -gravity south -chop 0x24 "$1"
+    convert "$1" -gravity south -chop 0x64 "$1"
 }
 # Pixels in which the main window's inside (but its status line) differs from the picture $1;
 # but inside the rectangle $2 ("X0,Y0 X1,Y1"), where one is given.

@@ -15,14 +15,11 @@
 
 // Shows a text in the status line (the last child of the main window, window 1) in the colour
 // of `ColorLetters` (NIL: "B", dark blue), and gives the text it replaced. With cMessage NIL the
-// text is the current one followed by cMessageAdd; with all three NIL nothing changes. Without
-// a main window it does nothing and gives "".
+// text is the current one followed by cMessageAdd; with all three NIL nothing changes. A text
+// longer than one line takes as many as it needs, up to a third of the main window's drawing
+// area, the status line growing upward. Without a main window it does nothing and gives "".
 std::string fxMsg(const Value& cMessage = {}, const Value& cColor = {},
                   const Value& cMessageAdd = {});
-
-// Whether the status line shows the text whole at its current width, in its own font; true
-// without a status line.
-bool fitsStatusLine(std::string_view text);
 
 // The palette colour of text-mode colour letters ("N", "B", "G", "BG", "R", "RB", "GR", "W",
 // bright with "+"), or nFor when they name none.

@@ -1,5 +1,7 @@
 // The status line is found afresh at every call: the main loop rebuilds it after every resize.
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ulk2win/convert/convert.h"
 
@@ -40,6 +42,41 @@ Ref<XbpWindow> statusLine() {
     return children.empty() ? Ref<XbpWindow>() : children.back();
 }
 
+constexpr double kOneLine = 16;
+// Room above and below the lines of a text that takes more than one.
+constexpr double kLinesMargin = 3;
+
+// The most the status line grows: a third of the main window's drawing area, one line at least.
+double mostHeight(const Ref<XbpWindow>& main) {
+    const Ref<XbpDialog> dialog = refCast<XbpDialog>(main);
+    const Ref<XbpDrawingArea> area = dialog ? dialog->drawingArea() : Ref<XbpDrawingArea>();
+    return area ? std::max(kOneLine, std::floor(area->currentSize().height / 3)) : kOneLine;
+}
+
+// The status line shows the whole of its text: where one line is too short for it, it takes
+// as many as the text needs, growing upward over the bottom of the main window's drawing area,
+// and the bar's line above it goes up with it; a graph window left open over the middle of the
+// screen leaves the note to be read. Only a text that even so does not show whole shows whole
+// where the mouse rests.
+void showWhole(const Ref<XbpWindow>& line, const std::string& text) {
+    const Ref<XbpStatic> shown = refCast<XbpStatic>(line);
+    const Ref<XbpWindow> main = AppDesktop()->childFromName(1);
+    if (!shown || !main) return;
+    const double width = shown->currentSize().width;
+    const SizeWH extent = shown->captionExtent(width);
+    const double most = mostHeight(main);
+    const double needed = extent.height > kOneLine ? extent.height + kLinesMargin : kOneLine;
+    const double height = std::min(needed, most);
+    shown->setSize({width, height});
+    const std::vector<Ref<XbpWindow>> children = main->childList();
+    if (children.size() >= 2) {
+        const Ref<XbpStatic> divider = refCast<XbpStatic>(children[children.size() - 2]);
+        if (divider && divider->type == kStaticRaisedLine) divider->setPos({0, height});
+    }
+    const bool whole = extent.width <= width && needed <= most;
+    shown->setTipText(whole ? std::string() : text);
+}
+
 }  // namespace
 
 int fColorPretvorba(std::string_view cFor, int nFor) {
@@ -67,18 +104,8 @@ std::string fxMsg(const Value& cMessage, const Value& cColor, const Value& cMess
     line = statusLine();
     if (!line) return before;
     line->setCaption(shown);
-    // The line is as wide as the window: a longer text shows whole where the mouse rests.
-    line->setTipText(shown.strOr(""));
+    showWhole(line, shown.strOr(""));
     return before;
-}
-
-bool fitsStatusLine(std::string_view text) {
-    const Ref<XbpWindow> line = statusLine();
-    if (!line) return true;
-    const Ref<XbpPresSpace> ps = line->lockPS();
-    const double width = GraQueryTextBox(*ps, text).width();
-    line->unlockPS(ps);
-    return width <= line->currentSize().width;
 }
 
 Array fCli2XbaC(const Value& cCliC) {

@@ -161,16 +161,17 @@ inline void wrongColumnsError(std::string_view place) {
 inline void noRowsError(std::string_view place) {
     dataError("Column read, one data! " + std::string(place), "(Vnesi)");
 }
-// What the status line tells after a reading, after `before`: the rows read from the file,
-// named without its folder so that the text fits the window, and the lines the title and the
-// labels came from. In red where the graph lacks what the file holds or is not drawn: what a
-// box stopped the road at, a labels line of numbers only (read as the labels, not drawn), a
-// line of blanks that ended the data before lines that hold more (its number and how many
-// were not read), lines with a double quote they do not close (how many, and the first),
-// cells beyond a double's range (how many, and the first one's line), rows without a number
-// in X or in their Y columns (how many of the rows read, and the first one's line), a date or
-// a code in X read by its first digits. In red too, the file that the file check refused, or
-// that none is named.
+// What the status line tells after a reading, after `before`: first, in red, what the user
+// must act on, in one order for every action that reads: what a box stopped the road at; then
+// what was not read or is not drawn: a line of blanks that ended the data before lines that
+// hold more (its number and how many were not read), rows without a number in X or in their Y
+// columns (how many of the rows read, and the first one's line), cells beyond a double's range (how
+// many, and the first one's line); then what was read as something else than it shows: a date or a
+// code in X read by its first digits, lines with a double quote they do not close (how many, and
+// the first); then a labels line of numbers only (read as the labels, not drawn). Last the rows
+// read from the file, named without its folder, and the lines the title and the labels came from,
+// in blue where nothing else is told. In red alone, the file that the file check refused, or that
+// none is named.
 void tellReading(const ReadingNote& note, std::string_view before = {});
 // The box of a selection that gave no row of two values, followed by what it refers to.
 inline void noValuesError(std::string_view place = {}) {

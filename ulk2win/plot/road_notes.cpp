@@ -1,7 +1,9 @@
 // What the data road tells the user: the places its boxes name, the columns that give a graph
 // no number, and the status line after a reading.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -99,6 +101,114 @@ std::string unreadFile(const std::string& file) {
     if (ISDIR(file)) return name + " is a folder, not a file: nothing read";
     if (!FILEEXISTS(file)) return name + " is not there: nothing read";
     return name + " cannot be opened, it may be busy: nothing read";
+}
+
+// A cell's text as a note quotes it: trimmed, and where it is long its first characters and
+// "...", so that a note that quotes a cell stays short enough to be read at a glance.
+std::string quotedCell(std::string_view cell) {
+    constexpr std::size_t kLongest = 32;
+    constexpr std::size_t kKept = kLongest - 3;
+    std::string text = ALLTRIM(cell);
+    if (text.size() > kLongest) {
+        std::size_t cut = kKept;
+        // A letter of several bytes stays whole.
+        if (isValidUtf8(text)) {
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+        }
+        text = text.substr(0, cut) + "...";
+    }
+    return "\"" + text + "\"";
+}
+
+// What a note of a reading is about, in the order in which the status line tells the notes:
+// first what the user must act on before anything else.
+enum class NoteKind : std::uint8_t {
+    Stop,    // what stopped the reading
+    Unread,  // lines not read; rows, curves and cells not drawn
+    ReadAs,  // a cell or a line read as something else than it shows
+    Labels,  // a line taken as the curve labels
+};
+
+// The notes of a reading, each after those of the kinds before its own and after those of its
+// own kind added before it.
+class Notes {
+  public:
+    void add(NoteKind kind, std::string text) {
+        byKind_[static_cast<std::size_t>(kind)].push_back(std::move(text));
+    }
+    std::vector<std::string> ordered() const {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& kind : byKind_)
+            all.insert(all.end(), kind.begin(), kind.end());
+        return all;
+    }
+
+  private:
+    std::array<std::vector<std::string>, 4> byKind_;
+};
+
+Notes readingNotes(const ReadingNote& note) {
+    Notes notes;
+    if (!note.stop.empty()) notes.add(NoteKind::Stop, note.stop);
+    if (note.commentLines > 0) notes.add(NoteKind::Stop, commentsRead(note));
+    if (note.end.linesAfter > 0) {
+        notes.add(NoteKind::Unread,
+                  "the blank line at line " + std::to_string(note.end.blankLine) +
+                      " ended the data, " +
+                      counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
+                      " after it not read");
+    }
+    if (note.xlessRows > 0) {
+        notes.add(NoteKind::Unread, rowsOf(note.xlessRows, note.end.dataLines) +
+                                        " without a number in X column " +
+                                        numberText(note.xlessColumn) + ", the first in line " +
+                                        std::to_string(note.firstXlessLine) +
+                                        ", not drawn; X as string reads it as text");
+    }
+    if (note.ylessRows > 0) {
+        notes.add(NoteKind::Unread, rowsOf(note.ylessRows, note.end.dataLines) +
+                                        " without a number in their Y columns, the first in line " +
+                                        std::to_string(note.firstYlessLine) + ", not drawn");
+    }
+    if (note.farCells > 0) {
+        notes.add(NoteKind::Unread, counted(note.farCells, "cell", "cells") +
+                                        " beyond the largest number, the first in line " +
+                                        std::to_string(note.firstFarLine) + ", left out");
+    }
+    if (note.firstDigitsLine > 0) {
+        notes.add(NoteKind::ReadAs, "X column " + numberText(note.firstDigitsColumn) + " holds " +
+                                        quotedCell(note.firstDigitsText) + " in line " +
+                                        std::to_string(note.firstDigitsLine) + ", read as " +
+                                        numberText(VAL(note.firstDigitsText)) +
+                                        "; X as string reads it as text");
+    }
+    if (note.end.openQuoteLines > 0) {
+        notes.add(NoteKind::ReadAs,
+                  counted(static_cast<std::size_t>(note.end.openQuoteLines), "line", "lines") +
+                      " with a double quote not closed, the first line " +
+                      std::to_string(note.end.firstOpenQuote) +
+                      ", its field read to the line's end");
+    }
+    if (note.labelsLine > 0 && note.labelsAreNumbers) {
+        notes.add(NoteKind::Labels,
+                  "line " + std::to_string(note.labelsLine) +
+                      ", only numbers, read as the curve labels, not as data; untick Read from "
+                      "file of the labels to draw it");
+    }
+    return notes;
+}
+
+// What the reading read: the rows, named by the file without its folder so that the text
+// stays short, and the lines the title and the labels came from.
+std::vector<std::string> whatWasRead(const ReadingNote& note) {
+    std::vector<std::string> read{
+        counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
+        fOkleFilD(note.file)};
+    if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
+    if (note.labelsLine > 0 && !note.labelsAreNumbers)
+        read.push_back("labels from line " + std::to_string(note.labelsLine));
+    return read;
 }
 
 }  // namespace
@@ -288,64 +398,10 @@ void plot_detail::tellReading(const ReadingNote& note, std::string_view before) 
         fxMsg(std::string(before) + unreadFile(note.file), "R");
         return;
     }
-    // What was read, and what the user should look at or change, told in red.
-    std::vector<std::string> read{
-        counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
-        fOkleFilD(note.file)};
-    std::vector<std::string> notes;
-    if (!note.stop.empty()) notes.push_back(note.stop);
-    if (note.commentLines > 0) notes.push_back(commentsRead(note));
-    if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
-    if (note.labelsLine > 0 && note.labelsAreNumbers) {
-        notes.push_back("line " + std::to_string(note.labelsLine) +
-                        ", only numbers, read as the curve labels, not as data; untick Read from "
-                        "file of the labels to draw it");
-    } else if (note.labelsLine > 0) {
-        read.push_back("labels from line " + std::to_string(note.labelsLine));
-    }
-    if (note.end.linesAfter > 0) {
-        notes.push_back("the blank line at line " + std::to_string(note.end.blankLine) +
-                        " ended the data, " +
-                        counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
-                        " after it not read");
-    }
-    if (note.end.openQuoteLines > 0) {
-        notes.push_back(
-            counted(static_cast<std::size_t>(note.end.openQuoteLines), "line", "lines") +
-            " with a double quote not closed, the first line " +
-            std::to_string(note.end.firstOpenQuote) + ", its field read to the line's end");
-    }
-    if (note.farCells > 0) {
-        notes.push_back(counted(note.farCells, "cell", "cells") +
-                        " beyond the largest number, the first in line " +
-                        std::to_string(note.firstFarLine) + ", left out");
-    }
-    if (note.xlessRows > 0) {
-        notes.push_back(rowsOf(note.xlessRows, note.end.dataLines) +
-                        " without a number in X column " + numberText(note.xlessColumn) +
-                        ", the first in line " + std::to_string(note.firstXlessLine) +
-                        ", not drawn; X as string reads it as text");
-    }
-    if (note.ylessRows > 0) {
-        notes.push_back(rowsOf(note.ylessRows, note.end.dataLines) +
-                        " without a number in their Y columns, the first in line " +
-                        std::to_string(note.firstYlessLine) + ", not drawn");
-    }
-    if (note.firstDigitsLine > 0) {
-        notes.push_back("X column " + numberText(note.firstDigitsColumn) + " holds \"" +
-                        ALLTRIM(note.firstDigitsText) + "\" in line " +
-                        std::to_string(note.firstDigitsLine) + ", read as " +
-                        numberText(VAL(note.firstDigitsText)) + "; X as string reads it as text");
-    }
-    std::vector<std::string> parts = read;
-    parts.insert(parts.end(), notes.begin(), notes.end());
-    std::string text = joined(std::string(before), parts);
-    // Where the line is too short for it all, the notes come first and the file's name after
-    // them: what the window's edge cuts is then what the user knows already, not what to do.
-    if (!notes.empty() && !fitsStatusLine(text)) {
-        parts = notes;
-        parts.insert(parts.end(), read.begin(), read.end());
-        text = joined(std::string(before), parts);
-    }
-    fxMsg(text, notes.empty() ? Value() : Value("R"));
+    // What the user should act on, in red, and what was read after it.
+    std::vector<std::string> parts = readingNotes(note).ordered();
+    const bool red = !parts.empty();
+    for (std::string& read : whatWasRead(note))
+        parts.push_back(std::move(read));
+    fxMsg(joined(std::string(before), parts), red ? Value("R") : Value());
 }

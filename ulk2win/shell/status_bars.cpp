@@ -14,7 +14,8 @@ Ref<XbpStatic> fStatusBar(const Ref<XbpDialog>& oParent) {
     auto text = make<XbpStatic>(oParent, Ref<XbpWindow>(), PosXY{0, 0},
                                 SizeWH{line->currentSize().width, 16});
     text->type = kStaticText;
-    text->options = kTextVCenter;
+    // A long text takes more lines: the status-line writer lets it grow for them.
+    text->options = kTextVCenter | kTextWordBreak;
     text->create();
     text->setColorBG(kColorPaleGray);
     text->setColorFG(kColorBlue);

@@ -706,7 +706,7 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     service.files = {dataFile()};
     click(button("Select"));
     EXPECT_EQ(service.boxes(), std::vector<std::string>{noData("The file is empty")});
-    EXPECT_EQ(status(), "0 rows read from data.dat; the file is empty");
+    EXPECT_EQ(status(), "the file is empty; 0 rows read from data.dat");
     EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
     EXPECT_EQ(show(pod[kPlotDelimiter]), R"("")");
     EXPECT_EQ(text(beside("Y column:")), "3");

@@ -334,8 +334,8 @@ TEST_F(RangeFinder, TheStatusLineTellsTheRowsReadAndWhereABlankLineEndedThem) {
     pod[kPlotSkipLines] = "1";
     EXPECT_EQ(minMax("x,y\r\n1,2\r\n2,4\r\n\r\n3,9\r\n  \r\n4,16\r\n"), "X 1 2 0.1, Y 2 4 0.2");
     EXPECT_EQ(status(),
-              "2 rows read from data.dat; the blank line at line 4 ended the data, 2 "
-              "lines after it not read");
+              "the blank line at line 4 ended the data, 2 lines after it not read; 2 rows "
+              "read from data.dat");
     EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
     minMax("x,y\r\n1,2\r\n2,4\r\n\r\n\r\n");
     EXPECT_EQ(status(), "2 rows read from data.dat");

@@ -7,6 +7,7 @@
 
 #include "tests/ulk2win/plot/form_fixture.h"
 #include "ulk2win/files/files.h"
+#include "ulk2win/plot/plot_internal.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ class RoadNotes : public PlotFormTest {
         }
         return errors;
     }
-    // Whether the status line's text, or the start of it, fits its width, in its own font.
-    static bool statusFits(std::string_view start = {}) {
+    // Whether a text, the start of the status line's, fits on its first line, in its own font.
+    static bool statusFits(std::string_view start) {
         QWidget* line = statusLine()->widget();
-        const QString shown = start.empty() ? line->toolTip() : QString::fromUtf8(start);
-        return QFontMetrics(line->font()).horizontalAdvance(shown) <= line->width();
+        return QFontMetrics(line->font()).horizontalAdvance(QString::fromUtf8(start)) <=
+               line->width();
     }
 };
 
@@ -55,6 +56,16 @@ std::string labelsNote(long line) {
            ", only numbers, read as the curve labels, not as data; untick Read from file of the "
            "labels to draw it";
 }
+
+// An airports-shaped comma file: codes that start with digits ("00M", and "0E0" and "4E9",
+// which read as numbers), codes of letters, names in quotes, latitudes and longitudes.
+const std::string kAirports =
+    "iata,name,city,state,country,latitude,longitude\r\n"
+    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
+    "ABQ,Albuquerque International,Albuquerque,NM,USA,35.04022222,-106.6091944\r\n"
+    "0E0,Moriarty,Moriarty,NM,USA,34.97769278,-106.0009131\r\n"
+    "BTR,\"Baton Rouge, Metropolitan\",Baton Rouge,LA,USA,30.53316083,-91.14963444\r\n"
+    "4E9,Kern Valley,Kernville,CA,USA,35.72878861,-118.4198633\r\n";
 
 // The fresh start reads the curve labels from the file: on a file without a header the first
 // data line goes to the legend, and the status line says so, in red.
@@ -70,7 +81,7 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersOnlyIsToldInRed) {
     click(button("Min,Max"));
     EXPECT_TRUE(service.boxes().empty());
     const std::string notes =
-        labelsNote(1) + "; the blank line at line 4 ended the data, 2 lines after it not read";
+        "the blank line at line 4 ended the data, 2 lines after it not read; " + labelsNote(1);
     const std::string told = notes + "; 2 rows read from world.dat";
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
@@ -107,7 +118,7 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
     retype(beside("Y column:"), "2,3,4");
     click(button("Min,Max"));
     EXPECT_TRUE(service.boxes().empty());
-    const std::string told = "2 rows read from finance.dat; " + labelsNote(1);
+    const std::string told = labelsNote(1) + "; 2 rows read from finance.dat";
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
     EXPECT_TRUE(plotted());
@@ -134,6 +145,147 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
     EXPECT_FALSE(statusRed());
 }
 
+// Every action that reads tells its notes in one order, what the user must act on first: rows
+// not read or not drawn, then a cell read as something else, then a line taken as the labels;
+// the rows read and the lines of the title and labels last. Shaped as the files that showed
+// the notes cut at the window's edge: a coastline whose blocks a blank line ends, prices
+// whose X column holds dates, an airports list whose X column holds codes.
+TEST_F(RoadNotes, EveryActionTellsTheNotesInOneOrderThePointFirst) {
+    service.printerList = {{"Office", folder / "Office.pdf"}};
+    service.defaultPrinterName = "Office";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string text;
+        const char* x;
+        const char* y;
+        const char* delimiter;
+        const char* skip;
+        bool labels;
+        std::string first;  // the note the user must act on first
+        std::string rest;   // what follows it
+    } cases[] = {
+        {"a blank line and a labels line of numbers", "world.dat",
+         "-92.32 48.24\r\n-88.21 48.24\r\n-88.05 48.11\r\n\r\n-85.3 47.1\r\n-84.9 46.8\r\n", "1",
+         "2", " ", "0", true, "the blank line at line 4 ended the data, 2 lines after it not read",
+         labelsNote(1) + "; 2 rows read from world.dat"},
+        {"dates in X", "finance.dat",
+         "Date,Open,High\r\n2/28/2003,77.9,78.59\r\n3/3/2003,78.2,79.1\r\n", "1", "2,3", ",", "0",
+         true, "X column 1 holds \"2/28/2003\" in line 2, read as 2; X as string reads it as text",
+         "2 rows read from finance.dat; labels from line 1"},
+        {"codes in X", "airports.csv", kAirports, "1", "6", ",", "1", false,
+         "2 of 5 rows without a number in X column 1, the first in line 3, not drawn; X as "
+         "string reads it as text",
+         "X column 1 holds \"00M\" in line 2, read as 0; X as string reads it as text; 5 rows "
+         "read from airports.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotDataFile] = folder / c.file;
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotReadFromFile] = Array{false, c.labels};
+        folder.write(c.file, c.text);
+        openForm("Plot:" + c.file);
+        const std::string told = c.first + "; " + c.rest;
+        for (const char* action : {"Min,Max", "Print"}) {
+            SCOPED_TRACE(action);
+            click(button(action));
+            EXPECT_EQ(status(), told);
+            EXPECT_TRUE(statusRed());
+        }
+        closeGraphs();
+        EXPECT_TRUE(plotted());
+        EXPECT_EQ(status(), "Paint! " + told);
+        EXPECT_TRUE(statusFits("Paint! " + c.first)) << "at the program's own window size";
+        dialog->destroy();
+    }
+}
+
+// The notes whose numbers or quoted cell may be the longest, of a file of a billion lines less
+// one and a hundred thousand columns less one: each is whole at the program's own window size,
+// as the first note of the status line, also after "Paint!".
+TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
+    constexpr long kLines = 999999999;
+    constexpr double kColumn = 99999;
+    const auto with = [](auto set) {
+        ReadingNote note;
+        note.file = "data.dat";
+        note.end.dataLines = kLines;
+        set(note);
+        return note;
+    };
+    const struct {
+        ReadingNote note;
+        std::string told;
+    } cases[] = {
+        {with([](ReadingNote& n) {
+             n.stop =
+                 "column 99999 is no field of the 99998 fields of line 999999999, the "
+                 "longest data line, split at TAB";
+         }),
+         "column 99999 is no field of the 99998 fields of line 999999999, the longest data line, "
+         "split at TAB"},
+        {with([](ReadingNote& n) {
+             n.end.blankLine = kLines;
+             n.end.linesAfter = kLines;
+         }),
+         "the blank line at line 999999999 ended the data, 999999999 lines after it not read"},
+        {with([](ReadingNote& n) {
+             n.xlessRows = kLines;
+             n.firstXlessLine = kLines;
+             n.xlessColumn = kColumn;
+         }),
+         "999999999 of 999999999 rows without a number in X column 99999, the first in line "
+         "999999999, not drawn; X as string reads it as text"},
+        {with([](ReadingNote& n) {
+             n.ylessRows = kLines;
+             n.firstYlessLine = kLines;
+         }),
+         "999999999 of 999999999 rows without a number in their Y columns, the first in line "
+         "999999999, not drawn"},
+        {with([](ReadingNote& n) {
+             n.farCells = kLines;
+             n.firstFarLine = kLines;
+         }),
+         "999999999 cells beyond the largest number, the first in line 999999999, left out"},
+        {with([](ReadingNote& n) {
+             n.firstDigitsLine = kLines;
+             n.firstDigitsColumn = kColumn;
+             n.firstDigitsText = "  2003-02-28T12:00:00.000+01:00 (čšž ü 数据)";
+         }),
+         "X column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
+         "2003; X as string reads it as text"},
+        {with([](ReadingNote& n) {
+             n.firstDigitsLine = 2;
+             n.firstDigitsColumn = 1;
+             n.firstDigitsText = "2003 február 28., péntek, čšž ü";
+         }),
+         "X column 1 holds \"2003 február 28., péntek, ...\" in line 2, read as 2003; X as "
+         "string reads it as text"},
+        {with([](ReadingNote& n) {
+             n.end.openQuoteLines = kLines;
+             n.end.firstOpenQuote = kLines;
+         }),
+         "999999999 lines with a double quote not closed, the first line 999999999, its field "
+         "read to the line's end"},
+        {with([](ReadingNote& n) {
+             n.labelsLine = kLines;
+             n.labelsAreNumbers = true;
+         }),
+         labelsNote(kLines)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        plot_detail::tellReading(c.note, "Paint! ");
+        EXPECT_EQ(status(), "Paint! " + c.told + "; 999999999 rows read from data.dat");
+        EXPECT_TRUE(statusRed());
+        EXPECT_TRUE(statusFits("Paint! " + c.told));
+    }
+}
+
 // A data file in a folder of a long path: the status line names the file by its name, so that
 // the text and its notes fit the window; the boxes keep the path.
 TEST_F(RoadNotes, TheStatusLineNamesTheFileWithoutItsFolder) {
@@ -146,11 +298,10 @@ TEST_F(RoadNotes, TheStatusLineNamesTheFileWithoutItsFolder) {
     openForm();
     EXPECT_TRUE(plotted());
     EXPECT_EQ(status(),
-              "Paint! 2 rows read from soundvel.dat; the blank line at line 3 ended the "
-              "data, 1 line after it not read");
+              "Paint! the blank line at line 3 ended the data, 1 line after it not read; 2 "
+              "rows read from soundvel.dat");
     EXPECT_TRUE(statusRed());
-    EXPECT_TRUE(statusFits());
-    EXPECT_EQ(statusLine()->tipText(), status()) << "the whole text where the mouse rests";
+    EXPECT_TRUE(statusFits(status()));
 }
 
 // Comment lines before a blank line, read with no line skipped: every listed column is named
@@ -319,8 +470,8 @@ TEST_F(RoadNotes, AYColumnOfTextsIsNamedByPlotToo) {
     EXPECT_FALSE(plotted());
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
     EXPECT_EQ(status(),
-              "2 rows read from data.dat; 2 of 2 rows without a number in their Y columns, the "
-              "first in line 2, not drawn")
+              "2 of 2 rows without a number in their Y columns, the first in line 2, not drawn; "
+              "2 rows read from data.dat")
         << "not the last graph's";
     service.shown.clear();
     click(button("Min,Max"));
@@ -352,8 +503,8 @@ TEST_F(RoadNotes, CellsBeyondTheLargestNumberAreCounted) {
     openOn("1,5\r\n2,1e400\r\n3,7\r\n4,-1E999\r\n1e400,8\r\n");
     click(button("Min,Max"));
     const std::string told =
-        "5 rows read from data.dat; 3 cells beyond the largest number, the "
-        "first in line 2, left out";
+        "3 cells beyond the largest number, the first in line 2, left out; 5 rows read from "
+        "data.dat";
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
     EXPECT_TRUE(service.boxes().empty());
@@ -373,9 +524,9 @@ TEST_F(RoadNotes, AQuoteALineDoesNotCloseIsTold) {
     openOn("1,\"a, b\",5\r\n2,\"c, d,6\r\n3,e,7\r\n4,\"f,8\r\n");
     click(button("Min,Max"));
     const std::string told =
-        "2 lines with a double quote not closed, the first line 2, its field read to the line's "
-        "end; 2 of 4 rows without a number in their Y columns, the first in line 2, not drawn; "
-        "4 rows read from data.dat";
+        "2 of 4 rows without a number in their Y columns, the first in line 2, not drawn; 2 "
+        "lines with a double quote not closed, the first line 2, its field read to the line's "
+        "end; 4 rows read from data.dat";
     EXPECT_EQ(status(), told);
     EXPECT_TRUE(statusRed());
     EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"4", "7"})");
@@ -388,7 +539,8 @@ TEST_F(RoadNotes, AQuoteALineDoesNotCloseIsTold) {
 // An X column of dates and times is read by the number each starts with, so that every point
 // stands on one vertical line: the status line names the first such cell and what reads it as
 // text. The rows read are the data lines, without the title and labels lines. All of it does
-// not fit the program's window: the note comes first, whole, and the file's name after it.
+// not fit one line of the program's window: the note comes first, whole on the first line, and
+// the status line takes a second one for the rest.
 TEST_F(RoadNotes, AnXColumnOfDatesIsTold) {
     pod[kPlotReadFromFile] = Array{true, true};
     openOn(
@@ -403,9 +555,9 @@ TEST_F(RoadNotes, AnXColumnOfDatesIsTold) {
     EXPECT_TRUE(statusRed());
     EXPECT_TRUE(plotted());
     EXPECT_EQ(status(), "Paint! " + note + "; " + read);
-    EXPECT_FALSE(statusFits()) << "the whole text would cut the note";
+    EXPECT_FALSE(statusFits(status())) << "one line would cut it";
     EXPECT_TRUE(statusFits("Paint! " + note));
-    EXPECT_EQ(statusLine()->tipText(), status());
+    EXPECT_GT(statusLine()->currentSize().height, 16) << "it takes the lines it needs";
     EXPECT_TRUE(service.boxes().empty());
 
     click(beside("X as string:"));
@@ -432,12 +584,12 @@ TEST_F(RoadNotes, ABlankLineBeforeTheFirstDataLineIsNamed) {
     } cases[] = {
         {"at the top", "\r\n1,2\r\n3,4\r\n", false,
          "The blank line at line 1 ended the data before a data line, file " + data,
-         "0 rows read from data.dat; the blank line at line 1 ended the data, 2 lines after it "
-         "not read"},
+         "the blank line at line 1 ended the data, 2 lines after it not read; 0 rows read from "
+         "data.dat"},
         {"after the title and labels lines", "Title\r\nx,y\r\n\r\n1,2\r\n", true,
          "The blank line at line 3 ended the data before a data line, file " + data,
-         "0 rows read from data.dat; title from line 1; labels from line 2; the blank line at "
-         "line 3 ended the data, 1 line after it not read"},
+         "the blank line at line 3 ended the data, 1 line after it not read; 0 rows read from "
+         "data.dat; title from line 1; labels from line 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -624,16 +776,6 @@ TEST_F(RoadNotes, OpenOfAFileThatIsNoDescriptionKeepsTheForm) {
     }
 }
 
-// An airports-shaped comma file: codes that start with digits ("00M", and "0E0" and "4E9",
-// which read as numbers), codes of letters, names in quotes, latitudes and longitudes.
-const std::string kAirports =
-    "iata,name,city,state,country,latitude,longitude\r\n"
-    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
-    "ABQ,Albuquerque International,Albuquerque,NM,USA,35.04022222,-106.6091944\r\n"
-    "0E0,Moriarty,Moriarty,NM,USA,34.97769278,-106.0009131\r\n"
-    "BTR,\"Baton Rouge, Metropolitan\",Baton Rouge,LA,USA,30.53316083,-91.14963444\r\n"
-    "4E9,Kern Valley,Kernville,CA,USA,35.72878861,-118.4198633\r\n";
-
 // Rows whose X cell, or every Y cell, holds no number give the graph no point: Min,Max, Plot
 // and Print tell in red how many of the rows read, the first one's line and, for X, what reads
 // the column as text, so that no row goes missing without a word.
@@ -775,8 +917,8 @@ TEST_F(RoadNotes, AnXColumnWithoutNumbersNamesXAsString) {
     EXPECT_FALSE(plotted());
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
     EXPECT_EQ(status(),
-              "2 rows read from data.dat; 2 of 2 rows without a number in X column 1, the first "
-              "in line 1, not drawn; X as string reads it as text");
+              "2 of 2 rows without a number in X column 1, the first in line 1, not drawn; X as "
+              "string reads it as text; 2 rows read from data.dat");
     EXPECT_TRUE(statusRed());
     const struct {
         const char* action;
@@ -805,13 +947,13 @@ TEST_F(RoadNotes, AReadingThatABoxRefusesIsToldInRed) {
         std::string told;
     } cases[] = {
         {"a wrong delimiter", "1;2\r\n3;4\r\n5;6\r\n", ",", "0", false, "2",
-         "3 rows read from data.dat; line 1 has 1 field, split at \",\""},
-        {"an empty file", "", ",", "0", true, "2", "0 rows read from data.dat; the file is empty"},
+         "line 1 has 1 field, split at \",\"; 3 rows read from data.dat"},
+        {"an empty file", "", ",", "0", true, "2", "the file is empty; 0 rows read from data.dat"},
         {"too many lines skipped", "1,2\r\n2,4\r\n", ",", "5", false, "2",
-         "0 rows read from data.dat; no data line after line 5"},
+         "no data line after line 5; 0 rows read from data.dat"},
         {"a missing file", nullptr, ",", "0", false, "2", "data.dat is not there: nothing read"},
         {"a Y column beyond the rows", "1,2\r\n3,4\r\n", ",", "0", false, "9",
-         "2 rows read from data.dat; column 9 is no field of the 2 fields of line 1"},
+         "column 9 is no field of the 2 fields of line 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

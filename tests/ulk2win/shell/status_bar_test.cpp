@@ -49,7 +49,7 @@ TEST_F(StatusBar, TheMainWindowsBarIsALineAboveAnEmptyBlueTextOnPaleGray) {
         EXPECT_EQ(line->currentSize(), (SizeWH{width, 2}));
         const auto text = statusLine();
         EXPECT_EQ(text->type, kStaticText);
-        EXPECT_EQ(text->options, kTextVCenter);
+        EXPECT_EQ(text->options, kTextVCenter | kTextWordBreak) << "a long text takes more lines";
         EXPECT_EQ(text->currentPos(), (PosXY{0, 0}));
         EXPECT_EQ(text->currentSize(), (SizeWH{width, 16}));
         EXPECT_TRUE(text->caption().isNil());
