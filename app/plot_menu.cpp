@@ -28,7 +28,11 @@ void fxPlMenu1(const Value& item) {
     const auto main = refCast<XbpDialog>(AppDesktop()->childFromName(1));
     if (!main) return;
     const Value sample = sampleDescription(item);
-    if (sample.isArray()) setGlobal("aPodPlot", sample);
+    if (sample.isArray()) {
+        setGlobal("aPodPlot", sample);
+        // What the status line told belongs to the description that the sample replaces.
+        fxMsg("");
+    }
     const Array current = global("aPodPlot").array();
     fxMsgA(0, "fxPlMenu1(P)");
     const Ref<XbpDialog> dialog =

@@ -102,6 +102,17 @@ TEST_F(PlotMenu, ASampleOfTwentyEightElementsIsFilledUpToThirtySix) {
     EXPECT_EQ(show(current()), show(sampleDescription(13))) << "a full sample stays as it is";
 }
 
+// A note of one sample's form does not stay into the next sample's form.
+TEST_F(PlotMenu, ASampleTakesTheLastSamplesNoteAway) {
+    choose(6);
+    fxMsg(
+        "2 of 12 rows without a number in their Y columns, the first in line 3, not drawn; 12 "
+        "rows read from Spline.DAT",
+        "R");
+    choose(7);
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(PlotMenu, ChoosingAnOpenSampleAgainGivesItsValuesInTheSameDialog) {
     choose(6);
     const Ref<XbpDialog> first = plotDialog("Plot:Spline.DAT");

@@ -100,8 +100,10 @@ void selectDataFile(const BuildState& b) {
     if (!answer.empty()) fSuperPlotIzberi(b->dialog, pod, rawTable(), true);
 }
 
-// The data file in the text viewer, read-only: the file the field names at this moment.
+// The data file in the text viewer, read-only: the file the field names at this moment. What
+// the status line told belongs to the last reading, not to this file.
 void viewDataFile(const BuildState& b) {
+    fxMsg("");
     const Value file = b->dataFileField->getData();
     fxDialogMle(b->viewerSize, b->viewerPos, file, file, true, {}, false, mainDrawingArea(),
                 b->dialog, true);
@@ -122,7 +124,9 @@ void renewAdvanced(const BuildState& b) {
     if (closed != 0) openAdvanced(b->dialog, b->description);
 }
 
+// What the status line told belongs to the description as it was.
 void clearDescription(const BuildState& b) {
+    fxMsg("");
     fSuperPlotClear(b->description);
     plot_detail::rebuildForm(b->dialog, b->description);
     renewAdvanced(b);

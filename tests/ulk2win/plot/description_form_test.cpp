@@ -769,6 +769,27 @@ std::string viewerText(const Ref<XbpDialog>& viewer) {
     return static_cast<QPlainTextEdit*>(editor->widget())->toPlainText().toStdString();
 }
 
+// A note of the last reading does not outlive it: View of a named file after a form without
+// one, and Clear, leave the status line empty.
+TEST_F(DescriptionForm, ViewAndClearTakeTheLastNoteAway) {
+    folder.write("data.dat", "1,2\r\n3,4\r\n");
+    pod[kPlotDataFile] = "";
+    openForm();
+    click(button("Min,Max"));
+    EXPECT_EQ(status(), "No data file is named");
+    service.shown.clear();
+    retype(dataFileField(), folder / "data.dat");
+    click(button("View"));
+    ASSERT_TRUE(viewerOf(folder / "data.dat"));
+    EXPECT_EQ(status(), "");
+    PostAppEvent(kEventClose, {}, {}, viewerOf(folder / "data.dat"));
+    dispatchAll();
+
+    fxMsg("the blank line at line 4 ended the data, 2 lines after it not read", "R");
+    click(button("Clear"));
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(DescriptionForm, ViewShowsTheFileTheFieldNamesWhereItWasLeft) {
     folder.write("data.dat", "1,2\r\n3,4\r\n");
     folder.write("other.dat", "5,6\r\n");
