@@ -213,6 +213,9 @@ struct ScaleFaults {
                backward.empty();
     }
 
+    // Whether Min,Max mends what is wrong with the scales: it writes them from the data.
+    bool minMaxMends() const { return !empty.empty() || !flat.empty() || !backward.empty(); }
+
     std::string text() const {
         std::vector<std::string> told;
         unread.tell(told, "Scale", "A scale is written in numbers, as 10, -2.5 or 1E3.", "a scale");
@@ -222,8 +225,7 @@ struct ScaleFaults {
         if (equalEnds) told.emplace_back("xMin=xMax OR yMin=yMax!");
         told.insert(told.end(), flat.begin(), flat.end());
         told.insert(told.end(), backward.begin(), backward.end());
-        if (!empty.empty() || !flat.empty() || !backward.empty())
-            told.emplace_back("Min,Max fills the scales from the data.");
+        if (minMaxMends()) told.emplace_back("Min,Max fills the scales from the data.");
         return joined(told);
     }
 };
@@ -379,13 +381,15 @@ plot_detail::FieldJudgement plot_detail::judgeFields(const Array& aPoda, JudgedF
     std::string skip = skipFaults(aPoda);
     if (which == JudgedFields::Reading) return {skip, !skip.empty()};
     const ScaleFaults scales = scaleFaults(aPoda);
+    const bool readable = skip.empty();
     std::vector<std::string> told;
     for (std::string text : {std::move(skip), scales.text(), fontFaults(aPoda), colorFaults(aPoda),
                              pictureFaults(aPoda)}) {
         if (!text.empty()) told.push_back(std::move(text));
     }
     const bool oneHalf = told.size() == 1 && scales.leaveOneHalf();
-    return {joined(told), !told.empty() && !oneHalf};
+    const bool refused = !told.empty() && !oneHalf;
+    return {joined(told), refused, refused && readable && scales.minMaxMends()};
 }
 
 bool plot_detail::fieldsRefused(const Array& aPoda, std::string_view tag, JudgedFields which) {

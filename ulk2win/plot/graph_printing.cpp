@@ -228,7 +228,8 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     fxMsg("");
     const plot_detail::FieldJudgement fields =
         plot_detail::judgeFields(aPoda, plot_detail::JudgedFields::Graph);
-    if (fields.refused) {
+    // As Plot: scales that Min,Max would fill are told after the data it fills them from.
+    if (fields.refused && !fields.readFirst) {
         fields.tell("(Print)");
         return;
     }
@@ -254,6 +255,10 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
         return;
     if (!plot_detail::boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Print.3)"))
         return;
+    if (fields.refused) {
+        fields.tell("(Print)");
+        return;
+    }
     const double pages =
         flagAt(aPoda, kPlotPrintCurvesSeparately)
             ? static_cast<double>(std::max<std::size_t>(1, curveCount(table, layoutOf(aPoda))))

@@ -46,12 +46,18 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     fxMsg("");
     const plot_detail::FieldJudgement fields =
         plot_detail::judgeFields(aPoda, plot_detail::JudgedFields::Graph);
-    if (fields.refused) {
+    // Scales that Min,Max would fill are told after the data it fills them from: a file not
+    // named, or a column without numbers, is what to mend first.
+    if (fields.refused && !fields.readFirst) {
         fields.tell("(Plot)");
         return {};
     }
     std::optional<PlotGraph> graph = fSuperPlotGraph(aPoda);
     if (!graph) return {};
+    if (fields.refused) {
+        fields.tell("(Plot)");
+        return {};
+    }
     graph->halfTold = !fields.told.empty();
     const Ref<XbpDialog> window = fSuperWindowGraphS(*graph, aPoda);
     // The window holds the graph from now on.

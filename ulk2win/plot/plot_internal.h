@@ -294,6 +294,10 @@ enum class JudgedFields : std::uint8_t { Reading, Graph };
 struct FieldJudgement {
     std::string told;
     bool refused = false;
+    // Refused where Min,Max would fill the scales from the data: the data are read first, so
+    // that data which cannot fill them (a file not named, a column without numbers) are told
+    // before the scales.
+    bool readFirst = false;
     // Its box, with the step's tag, where it tells something.
     void tell(std::string_view tag) const {
         if (!told.empty()) dataError(told, tag);

@@ -41,6 +41,23 @@ class RoadNotes : public PlotFormTest {
         }
         return errors;
     }
+    // Each action, clicked in turn, shows one box, `told` after the action's tag, and leaves
+    // the status line red.
+    struct Road {
+        const char* action;
+        const char* tag;
+    };
+    void expectEachTells(std::initializer_list<Road> roads, const std::string& told) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.action);
+            service.shown.clear();
+            click(button(road.action));
+            EXPECT_EQ(service.boxes(),
+                      std::vector<std::string>{"Warning, data error!" + std::string(road.tag) +
+                                               ": " + told});
+            EXPECT_TRUE(statusRed());
+        }
+    }
     // Whether a text, the start of the status line's, fits on its first line, in its own font.
     static bool statusFits(std::string_view start) {
         QWidget* line = statusLine()->widget();
@@ -719,8 +736,9 @@ TEST_F(RoadNotes, AFolderAsTheDataFileIsToldAsAFolder) {
     }
 }
 
-// Empty increments name the fields to fill, and the status line no longer tells of the last
-// graph.
+// Empty increments name the fields to fill, after the data that Min,Max fills
+// them from were read: the status line tells that reading, no longer the last
+// graph's.
 TEST_F(RoadNotes, EmptyScaleFieldsAreNamed) {
     readNothingFromFile();
     openOn("1,2\r\n2,4\r\n");
@@ -732,7 +750,8 @@ TEST_F(RoadNotes, EmptyScaleFieldsAreNamed) {
               std::vector<std::string>{"Warning, data error!(Plot): The Scale fields X Increment "
                                        "and Y Increment are empty! Min,Max fills the scales from "
                                        "the data."});
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "2 rows read from data.dat");
+    EXPECT_FALSE(statusRed());
     service.shown.clear();
     retype(beside("Increment:", 1), "1");
     retype(beside("From:", 2), "");
@@ -742,6 +761,36 @@ TEST_F(RoadNotes, EmptyScaleFieldsAreNamed) {
               std::vector<std::string>{"Warning, data error!(Plot): The Scale fields Y From, Y To "
                                        "and Y Increment are empty! Min,Max fills the scales from "
                                        "the data."});
+}
+
+// Empty scales are Min,Max's to fill from the data: where the data cannot fill
+// them, Plot and Print say why, as Min,Max does, and not that the scales are
+// empty. After Min,Max refused an X column of codes, the box names that column
+// and X as string; after Clear, the first box is about the data file that is
+// not named.
+TEST_F(RoadNotes, EmptyScalesAreToldAfterTheDataThatWouldFillThem) {
+    readNothingFromFile();
+    for (const PlotDescriptionPos pos : {kPlotScaleFrom, kPlotScaleTo, kPlotScaleStep})
+        pod[pos] = Array{" ", " "};
+    openOn("ABQ,1\r\nBTR,2\r\n");
+    const std::string told = "Column 1 of " + data +
+                             " holds no numbers in lines 1 to 2, the data lines read! X as string "
+                             "reads column 1 as text.";
+    expectEachTells({{"Min,Max", "(MinMax)"}, {"Plot", "(Plot.3)"}, {"Print", "(Print.3)"}}, told);
+    EXPECT_TRUE(graphs().empty());
+
+    click(button("Clear"));
+    for (const char* action : {"Plot", "Print"}) {
+        SCOPED_TRACE(action);
+        service.shown.clear();
+        click(button(action));
+        const std::vector<std::string> boxes = service.boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0],
+                  "Warning, data error!(Vnesi): Column read, one data! No data file is "
+                  "named");
+        EXPECT_EQ(status(), "No data file is named");
+    }
 }
 
 // "Open" of a file that is no description (a data file picked by mistake) says so, reads no
@@ -920,17 +969,7 @@ TEST_F(RoadNotes, AnXColumnWithoutNumbersNamesXAsString) {
               "2 of 2 rows without a number in X column 1, the first in line 1, not drawn; X as "
               "string reads it as text; 2 rows read from data.dat");
     EXPECT_TRUE(statusRed());
-    const struct {
-        const char* action;
-        const char* tag;
-    } roads[] = {{"Min,Max", "(MinMax)"}, {"Print", "(Print.3)"}};
-    for (const auto& road : roads) {
-        SCOPED_TRACE(road.action);
-        service.shown.clear();
-        click(button(road.action));
-        EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!" +
-                                                            std::string(road.tag) + ": " + told});
-    }
+    expectEachTells({{"Min,Max", "(MinMax)"}, {"Print", "(Print.3)"}}, told);
 }
 
 // A reading that a box refuses is told in red in the status line, with what the box says
