@@ -102,14 +102,14 @@ keys map čšžü数据描述 || fail "the letters got no keys"
 open_form
 
 # The data file picked in the Select dialog: its ranges fill the scale fields. The title comes
-# from its first line.
+# from its first line, ticked before Select so that the Skip lines it proposes keep that line.
+click "$titleFromFileX" "$titleFromFileY"
 main_picture "$tmp/before.png" || fail "no picture of the form"
 click "$selectX" "$selectY"
 answer_file_dialog "Data file, select:" "$picked" keys
 wait_until changed_at "$tmp/before.png" "$scaleToX" "$scaleToY" ||
     fail "Select found no ranges in $picked"
 no_box || fail "Select showed a box on $picked"
-click "$titleFromFileX" "$titleFromFileY"
 type_into "$captureX" "$captureY" "graf čšž ü.JPG"
 plot_and_capture "Rain in čšž ü" "$work/graf čšž ü.JPG"
 
