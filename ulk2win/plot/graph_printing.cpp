@@ -27,6 +27,8 @@ struct PrintCopies {
     // Print's box told of the graph of a double graph whose axis cannot be spanned: neither
     // the preview nor a job tells it again.
     bool halfTold = false;
+    // The curves without a number, which the legend leaves out.
+    std::vector<std::size_t> undrawnCurves;
 };
 
 PrintCopies& copies() {
@@ -161,6 +163,7 @@ void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& 
     c.previewRequest = {};
     c.previewSizeTold = false;
     c.halfTold = false;
+    c.undrawnCurves.clear();
 }
 
 double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
@@ -170,6 +173,7 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     // An empty picture field stands for the size and offsets a graph window takes, not for 0.
     const Array aPoda = fSuperPlotPlotDefault(c.description.clone());
     SeriesStyles styles = seriesStyles(aPoda, valuesAfterX(c.table));
+    plot_detail::leaveOutOfLegend(styles.labels, c.undrawnCurves);
     if (nColBl == kPrintBlackWhite) styles.colors = Array();
     const Array fonts = plot_detail::graphFonts(aPoda);
     const bool doubleGraph = flagAt(aPoda, kPlotDoubleGraph);
@@ -264,6 +268,7 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
             ? static_cast<double>(std::max<std::size_t>(1, curveCount(table, layoutOf(aPoda))))
             : 1;
     fSuperPlotPrintS(drawnDescription(aPoda, note), table, *lower);
+    copies().undrawnCurves = note.undrawnCurves;
     // Told before the preview shows the graph without its empty half.
     fields.tell("(Print)");
     copies().halfTold = !fields.told.empty();

@@ -21,15 +21,22 @@ GraPoint pairPoint(const Array& aPoda, std::size_t pos) {
 
 }  // namespace
 
-bool plot_detail::numberlessRefused(const Array& aPoda, const ReadingNote& note,
+bool plot_detail::numberlessRefused(const Array& aPoda, ReadingNote& note,
                                     const std::vector<bool>& numbers, std::string_view tag) {
     const NumberlessColumns numberless = numberlessColumns(aPoda, numbers);
     if (numberless.empty()) return false;
+    const bool nothing = nothingToDraw(aPoda, numbers);
+    // The graph is drawn without them: what the box tells stays in the status line.
+    if (!nothing) {
+        note.undrawnColumns = undrawnColumnsText(numberless);
+        note.undrawnCurves = numberlessCurves(aPoda, numbers);
+        tellReading(note);
+    }
     dataError(numberlessText(numberless, note.file, note.header, note.end.dataLines, &note), tag);
-    return nothingToDraw(aPoda, numbers);
+    return nothing;
 }
 
-bool plot_detail::boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array& table,
+bool plot_detail::boundsOfNumberedColumns(const Array& aPoda, ReadingNote& note, Array& table,
                                           const Array& lower, bool uncertainty,
                                           std::string_view tag) {
     if (numberlessRefused(aPoda, note, columnsWithNumbers(lower, columnsWithNumbers(table)), tag))
@@ -95,7 +102,7 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
 
 std::optional<plot_detail::GraphTables> plot_detail::packedTables(const Array& aPoda,
                                                                   bool uncertainty) {
-    const PackedOutcome outcome = readPackedTable(aPoda, uncertainty);
+    PackedOutcome outcome = readPackedTable(aPoda, uncertainty);
     tellReading(outcome.reading);
     // The file check has shown its box.
     if (outcome.reading.missingFile) return std::nullopt;
@@ -151,6 +158,7 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     // description itself.
     graph.styles = seriesStyles(aPoda, tables->series);
     graph.styles.labels = curveLabelList(drawn);
+    plot_detail::leaveOutOfLegend(graph.styles.labels, tables->reading.undrawnCurves);
     graph.fonts = plot_detail::graphFonts(aPoda);
     graph.logXY = aPoda.get(kPlotLog);
     graph.points = tables->points;

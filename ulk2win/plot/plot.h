@@ -106,6 +106,11 @@ struct ReadingNote {
     std::size_t commentLines = 0;
     long firstCommentLine = 0;
     long skipToData = 0;
+    // Columns without a number beside columns that have them: the graph is drawn without
+    // their curves. What the box told of them, in the words of the status line, and the
+    // curves' numbers, which the legend leaves out.
+    std::string undrawnColumns;
+    std::vector<std::size_t> undrawnCurves;
     // What a box stopped the road at, in the words of the status line (the file aside); empty
     // where the road went on, or where another note of the reading tells it.
     std::string stop;

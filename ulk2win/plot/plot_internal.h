@@ -258,15 +258,18 @@ bool nothingToDraw(const Array& aPoda, const std::vector<bool>& numbers);
 // Whether each column of a table of values holds a number in some row: a table as wide as its
 // first row.
 std::vector<bool> columnsWithNumbers(const Array& table, std::vector<bool> numbers = {});
+// The curves (1-based, as the legend counts them) whose table columns hold no number.
+std::vector<std::size_t> numberlessCurves(const Array& aPoda, const std::vector<bool>& numbers);
 // The box that tells the columns of a graph's table without a number, read as `note` tells,
-// with the step's tag; true when nothing is left to draw.
-bool numberlessRefused(const Array& aPoda, const ReadingNote& note,
-                       const std::vector<bool>& numbers, std::string_view tag);
+// with the step's tag; true when nothing is left to draw. Where the graph is drawn without
+// them, `note` takes them and the status line tells them in red.
+bool numberlessRefused(const Array& aPoda, ReadingNote& note, const std::vector<bool>& numbers,
+                       std::string_view tag);
 // The box of numberlessRefused for a table of values as read and its lower bounds; where
 // something is left to draw, the table then takes its uncertainty bounds (when `uncertainty`)
 // and the answer is true. The numbers are looked for first: a bound beyond a double's range is
 // a gap, yet its column holds the number it was made from.
-bool boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array& table,
+bool boundsOfNumberedColumns(const Array& aPoda, ReadingNote& note, Array& table,
                              const Array& lower, bool uncertainty, std::string_view tag);
 // The sentences of a box that tell the columns without a number, one for each kind of axis,
 // with the data lines read (`lines` of them after `header`) and the file; where the first of
@@ -275,6 +278,10 @@ bool boundsOfNumberedColumns(const Array& aPoda, const ReadingNote& note, Array&
 // them as text.
 std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
                            long lines, const ReadingNote* reading = nullptr);
+// The same columns as the status line tells them where the graph is drawn without them.
+std::string undrawnColumnsText(const NumberlessColumns& columns);
+// Blanks the legend labels of curves that are not drawn: the legend draws no entry for them.
+void leaveOutOfLegend(Array& labels, const std::vector<std::size_t>& curves);
 
 // The fonts a graph is drawn with, on the screen and on paper: the font pair split at ";", the
 // default pair where the field is empty.

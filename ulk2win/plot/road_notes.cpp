@@ -152,6 +152,7 @@ Notes readingNotes(const ReadingNote& note) {
     Notes notes;
     if (!note.stop.empty()) notes.add(NoteKind::Stop, note.stop);
     if (note.commentLines > 0) notes.add(NoteKind::Stop, commentsRead(note));
+    if (!note.undrawnColumns.empty()) notes.add(NoteKind::Unread, note.undrawnColumns);
     if (note.end.linesAfter > 0) {
         notes.add(NoteKind::Unread,
                   "the blank line at line " + std::to_string(note.end.blankLine) +
@@ -254,6 +255,30 @@ plot_detail::NumberlessColumns plot_detail::numberlessColumns(const Array& aPoda
     return numberless;
 }
 
+std::vector<std::size_t> plot_detail::numberlessCurves(const Array& aPoda,
+                                                       const std::vector<bool>& numbers) {
+    const bool pairs = flagAt(aPoda, kPlotXYPairs);
+    const bool xAsText = flagAt(aPoda, kPlotXAsString);
+    std::vector<std::size_t> curves;
+    for (std::size_t c = 1; c <= numbers.size(); ++c) {
+        const TableColumn role = tableColumnRole(pairs, xAsText, c, numbers.size());
+        if (numbers[c - 1] || role == TableColumn::Text) continue;
+        // A pair's X and Y columns are one curve; without pairs each column after X is one.
+        const std::size_t curve = pairs ? (c + 1) / 2 : c - 1;
+        if (curve > 0 && std::find(curves.begin(), curves.end(), curve) == curves.end())
+            curves.push_back(curve);
+    }
+    return curves;
+}
+
+void plot_detail::leaveOutOfLegend(Array& labels, const std::vector<std::size_t>& curves) {
+    for (const std::size_t curve : curves) {
+        // A label list shorter than the curves would give this curve the last label again.
+        if (labels.size() < curve) labels.resize(curve);
+        labels[curve] = "";
+    }
+}
+
 bool plot_detail::nothingToDraw(const Array& aPoda, const std::vector<bool>& numbers) {
     const bool pairs = flagAt(aPoda, kPlotXYPairs);
     const bool xAsText = flagAt(aPoda, kPlotXAsString);
@@ -313,6 +338,20 @@ std::string plot_detail::numberlessText(const NumberlessColumns& columns, std::s
     // Where every line read is a comment, no column holds text in the data.
     const bool textRead = static_cast<long>(reading->commentLines) < lines;
     return text + (textRead ? xAsStringSentence(columns.x) : std::string());
+}
+
+std::string plot_detail::undrawnColumnsText(const NumberlessColumns& columns) {
+    std::vector<std::string> told;
+    const auto tell = [&told](const std::vector<double>& list, std::string_view what) {
+        if (list.empty()) return;
+        std::string text = columnsText(list);
+        text[0] = 'c';
+        told.push_back(text + (list.size() == 1 ? " holds " : " hold ") + std::string(what) +
+                       ", not drawn");
+    };
+    tell(columns.linear, "no numbers");
+    tell(columns.logarithmic, "no number above 0 for a logarithmic scale");
+    return joined({}, told);
 }
 
 plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, std::size_t rows,

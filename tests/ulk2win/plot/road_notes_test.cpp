@@ -499,6 +499,42 @@ TEST_F(RoadNotes, AYColumnOfTextsIsNamedByPlotToo) {
     EXPECT_EQ(service.boxes(), std::vector<std::string>{"Warning, data error!(Plot.3): " + told});
 }
 
+// A Y column of names beside one of numbers: the graph is drawn without it, the status line
+// keeps in red what the box told, and the legend leaves its label out, so that no entry stands
+// without a curve; Print's page the same.
+TEST_F(RoadNotes, AYColumnOfNamesIsLeftOutOfTheLegend) {
+    pod[kPlotReadFromFile] = Array{false, true};
+    pod[kPlotXColumns] = "6";
+    pod[kPlotYColumns] = "3,7";
+    openOn(kAirports);
+    const std::string told =
+        "column 3 holds no numbers, not drawn; 5 rows read from data.dat; "
+        "labels from line 1";
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{"Warning, data error!(Plot.3): Column 3 of " + data +
+                                       " holds no numbers in lines 2 to 6, the data lines read!"});
+    EXPECT_EQ(status(), "Paint! " + told);
+    EXPECT_TRUE(statusRed());
+    EXPECT_TRUE(statusFits("Paint! column 3 holds no numbers, not drawn"));
+    {
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(show(graph->styles.labels), R"({"", "longitude"})");
+    }
+    // The label typed for the first curve alone: the legend would repeat it for the curve
+    // without numbers after it.
+    pod[kPlotReadFromFile] = Array{false, false};
+    pod[kPlotSkipLines] = "1";
+    pod[kPlotCurveLabels] = "longitude";
+    pod[kPlotYColumns] = "7,3";
+    {
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(show(graph->styles.labels), R"({"longitude", ""})");
+    }
+}
+
 // On a logarithmic axis a zero is no number: a column of zeros says why it has none.
 TEST_F(RoadNotes, AColumnOfZerosOnALogarithmicAxis) {
     readNothingFromFile();
