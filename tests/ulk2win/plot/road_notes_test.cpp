@@ -58,6 +58,36 @@ class RoadNotes : public PlotFormTest {
             EXPECT_TRUE(statusRed());
         }
     }
+    // Min,Max, Print, Plot and a double graph's road each read the file without a box, and the
+    // status line holds `read` and `note` (red where there is one) in the order that its width
+    // asks for, after the action's own start.
+    void expectEveryRoadTells(const std::string& read, const std::string& note) {
+        const auto tells = [&](const std::string& before) {
+            const std::string text = status();
+            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
+            EXPECT_NE(text.find(read), std::string::npos) << text;
+            EXPECT_NE(text.find(note), std::string::npos) << text;
+            EXPECT_EQ(text.size(),
+                      before.size() + read.size() + (note.empty() ? 0 : note.size() + 2))
+                << text;
+            EXPECT_EQ(statusRed(), !note.empty());
+        };
+        for (const char* action : {"Min,Max", "Print"}) {
+            SCOPED_TRACE(action);
+            service.shown.clear();
+            click(button(action));
+            tells("");
+            EXPECT_EQ(dataErrors(), std::vector<std::string>{});
+        }
+        service.shown.clear();
+        EXPECT_TRUE(plotted());
+        tells("Paint! ");
+        pod[kPlotDoubleGraph] = true;
+        ASSERT_TRUE(fSuperPlotGraph(pod));
+        tells("");
+        pod[kPlotDoubleGraph] = false;
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    }
     // Whether a text, the start of the status line's, fits on its first line, in its own font.
     static bool statusFits(std::string_view start) {
         QWidget* line = statusLine()->widget();
@@ -378,32 +408,7 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
         const long rows = static_cast<long>(std::count(c.data.begin(), c.data.end(), '\n')) - 1;
         const std::string read =
             std::to_string(rows) + " rows read from data.dat; labels from line 1";
-        // The rows read and the note, in the order that the status line's width asks for.
-        const auto tells = [&](const std::string& before) {
-            const std::string text = status();
-            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
-            EXPECT_NE(text.find(read), std::string::npos) << text;
-            EXPECT_NE(text.find(c.told), std::string::npos) << text;
-            EXPECT_EQ(text.size(),
-                      before.size() + read.size() + (c.told.empty() ? 0 : c.told.size() + 2))
-                << text;
-            EXPECT_EQ(statusRed(), !c.told.empty());
-        };
-        for (const char* action : {"Min,Max", "Print"}) {
-            SCOPED_TRACE(action);
-            service.shown.clear();
-            click(button(action));
-            tells("");
-            EXPECT_EQ(dataErrors(), std::vector<std::string>{});
-        }
-        service.shown.clear();
-        EXPECT_TRUE(plotted());
-        tells("Paint! ");
-        pod[kPlotDoubleGraph] = true;
-        ASSERT_TRUE(fSuperPlotGraph(pod));
-        tells("");
-        pod[kPlotDoubleGraph] = false;
-        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        expectEveryRoadTells(read, c.told);
         dialog->destroy();
     }
 }
@@ -959,33 +964,7 @@ TEST_F(RoadNotes, ACodeReadByItsFirstDigitsIsTold) {
         pod[kPlotSkipLines] = "1";
         openOn("x,y\r\n1,5\r\n" + std::string(c.code) + ",6\r\n2,7\r\n");
         const std::string read = "3 rows read from data.dat";
-        const std::string note = c.told;
-        // The rows read and the note, in the order that the status line's width asks for.
-        const auto tells = [&](const std::string& before) {
-            const std::string text = status();
-            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
-            EXPECT_NE(text.find(read), std::string::npos) << text;
-            EXPECT_NE(text.find(note), std::string::npos) << text;
-            EXPECT_EQ(text.size(),
-                      before.size() + read.size() + (note.empty() ? 0 : note.size() + 2))
-                << text;
-            EXPECT_EQ(statusRed(), !note.empty());
-        };
-        for (const char* action : {"Min,Max", "Print"}) {
-            SCOPED_TRACE(action);
-            service.shown.clear();
-            click(button(action));
-            tells("");
-            EXPECT_EQ(dataErrors(), std::vector<std::string>{});
-        }
-        service.shown.clear();
-        EXPECT_TRUE(plotted());
-        tells("Paint! ");
-        pod[kPlotDoubleGraph] = true;
-        ASSERT_TRUE(fSuperPlotGraph(pod));
-        tells("");
-        pod[kPlotDoubleGraph] = false;
-        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        expectEveryRoadTells(read, c.told);
         dialog->destroy();
     }
 }
