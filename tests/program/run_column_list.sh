@@ -29,10 +29,6 @@ start_program "$(basename "$program")" "$tmp/work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301
 readonly titleX=366 titleY=343 plotX=432 plotY=559
-retype() {
-    xdotool key ctrl+a BackSpace
-    xdotool type "$1"
-}
 
 main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"

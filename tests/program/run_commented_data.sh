@@ -43,20 +43,6 @@ start_program "$(basename "$program")" "$work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldY=181
 readonly titleX=366 titleY=343 saveAsX=214 plotX=432 closeX=649 buttonY=559
-retype() {
-    xdotool key ctrl+a BackSpace
-    [ -z "$1" ] || xdotool type "$1"
-}
-# From the data file's field Tab goes to "X column:", "Y column:", "Skip lines:", "Delimiter:".
-fill_from_data_field() {
-    click "$fieldX" "$fieldY"
-    local field
-    for field in "$@"; do
-        xdotool key Tab
-        [ "$field" = - ] || retype "$field"
-    done
-}
-no_box() { ! shown "Warning" >/dev/null; }
 ranges_or_box() { [ -s "$work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
 # Whether the main window's status line (its bottom 24 pixel rows) holds red text.
 red_status() {

@@ -78,7 +78,6 @@ open_form() {
     wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened no form"
 }
 
-no_box() { ! shown "Warning" >/dev/null; }
 # Whether a text of a description file is that name: in UTF-8, or in code page 1250 where that
 # reads back as the same letters.
 names() { [ "$1" = "$2" ] || [ "$(iconv -f CP1250 -t UTF-8 <<<"$1" 2>/dev/null)" = "$2" ]; }

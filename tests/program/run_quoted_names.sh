@@ -51,20 +51,6 @@ start_program "$(basename "$program")" "$work"
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldY=181
 readonly minMaxX=475 minMaxY=301 titleX=366 titleY=343 scaleToX=620 scaleToY=190
 readonly saveAsX=214 plotX=432 closeX=649 buttonY=559
-retype() {
-    xdotool key ctrl+a BackSpace
-    [ -z "$1" ] || xdotool type "$1"
-}
-# From the data file's field Tab goes to "X column:", "Y column:", "Skip lines:", "Delimiter:".
-fill_from_data_field() {
-    click "$fieldX" "$fieldY"
-    local field
-    for field in "$@"; do
-        xdotool key Tab
-        [ "$field" = - ] || retype "$field"
-    done
-}
-no_box() { ! shown "Warning" >/dev/null; }
 ranges_or_box() { [ -s "$work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
 # The work log's cells of a column: one line for each row whose cell gave a number.
 logged() { grep -cE "^ *[0-9]+ +$1,nMaxV:" "$work/MinMax.LOG" || true; }

@@ -140,6 +140,23 @@ has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Waits for the window $1 to take the keys; $2 names it in messages.
 await_focus() { wait_until has_keys "$1" || fail "$2 did not take the keys"; }
 press() { xdotool key "$@"; sleep 0.3; }
+# Replaces the text of the field that has the keys by $1.
+retype() {
+    xdotool key ctrl+a BackSpace
+    [ -z "$1" ] || xdotool type "$1"
+}
+# Each argument, in turn, into the fields after the description form's data file field, at
+# $fieldX,$fieldY: Tab goes to "X column:", "Y column:", "Skip lines:", "Delimiter:"; "-"
+# leaves a field as it is.
+fill_from_data_field() {
+    click "$fieldX" "$fieldY"
+    local field
+    for field in "$@"; do
+        xdotool key Tab
+        [ "$field" = - ] || retype "$field"
+    done
+}
+no_box() { ! shown "Warning" >/dev/null; }
 # Whether the main window shows around its place $2,$3 something else than the picture $1
 # showed there: a control drawn there since.
 changed_at() {
