@@ -1,6 +1,7 @@
 #include "tests/support/main_window_test.h"
 
 #include "app/app.h"
+#include "ulk2win/toolkit/toolkit.h"
 
 void MainWindowTest::SetUp() {
     GuiTest::SetUp();
@@ -23,4 +24,14 @@ Ref<XbpDialog> MainWindowTest::mainWindow() {
 Ref<XbpStatic> MainWindowTest::statusLine() {
     const Ref<XbpDialog> main = mainWindow();
     return main ? refCast<XbpStatic>(main->childList().back()) : Ref<XbpStatic>();
+}
+
+std::vector<std::string> MainWindowTest::busyPopupLines() {
+    std::vector<std::string> lines;
+    const auto popup = refCast<XbpDialog>(AppDesktop()->childFromName(kIdBusyPopup));
+    if (!popup || !popup->isCreated()) return lines;
+    lines.push_back(popup->title());
+    for (const auto& line : popup->drawingArea()->childList())
+        lines.push_back(line->caption().strOr(""));
+    return lines;
 }

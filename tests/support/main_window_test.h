@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/platform/runtime/test_support.h"
 #include "tests/support/gui_test.h"
@@ -19,6 +20,8 @@ class MainWindowTest : public GuiTest {
     // The status line's text ("" for none) and its foreground colour.
     static std::string status() { return statusLine()->caption().strOr(""); }
     static int statusColour() { return statusLine()->setColorFG(); }
+    // The title and lines of the busy popup that stands, none when none does.
+    static std::vector<std::string> busyPopupLines();
 
     // The pairs the main window was made with; they follow its moves and resizes.
     Array size{800, 700};

@@ -713,20 +713,9 @@ TEST_F(DataFileSetUp, AnEmptyDataFileLeavesTheTextsAndSaysWhatIsWrong) {
     EXPECT_EQ(show(pod[kPlotDataFile]), show(dataFile()));
 }
 
-// The lines of the busy popup that stands, none when none does.
-std::vector<std::string> popupLines() {
-    std::vector<std::string> lines;
-    const auto popup = refCast<XbpDialog>(AppDesktop()->childFromName(kIdBusyPopup));
-    if (!popup || !popup->isCreated()) return lines;
-    lines.push_back(popup->title());
-    for (const auto& line : popup->drawingArea()->childList())
-        lines.push_back(line->caption().strOr(""));
-    return lines;
-}
-
 TEST_F(DataFileSetUp, TheBusyPopupStandsWhileTheDataAreReadAndGoesAfterwards) {
     std::vector<std::vector<std::string>> whileBoxes;
-    service.whileShown = [&] { whileBoxes.push_back(popupLines()); };
+    service.whileShown = [&] { whileBoxes.push_back(busyPopupLines()); };
     folder.write("data.dat", "1,2\r\n3,4\r\n");
     openForm();
     // The box of a failed check shows over the popup; the popup is gone afterwards.
@@ -736,11 +725,11 @@ TEST_F(DataFileSetUp, TheBusyPopupStandsWhileTheDataAreReadAndGoesAfterwards) {
     EXPECT_EQ(whileBoxes[0],
               (std::vector<std::string>{"Working...", "Branje in obdelava podatkov", "s",
                                         dataFile(), "...", "X,Y", "Min,Max,Korak"}));
-    EXPECT_TRUE(popupLines().empty());
+    EXPECT_TRUE(busyPopupLines().empty());
     // Found ranges close it too; an empty name refuses before it opens.
     retype(beside("Y column:"), "2");
     click(button("Min,Max"));
-    EXPECT_TRUE(popupLines().empty());
+    EXPECT_TRUE(busyPopupLines().empty());
     EXPECT_EQ(text(beside("To:", 2)), "4");
     retype(dataFileField(), "");
     click(button("Min,Max"));

@@ -18,17 +18,6 @@ constexpr long kOldLimit = 60000;
 // The size of a file from which the busy popup stands while the viewer reads and shows it.
 constexpr std::size_t kBusyFrom = 1000000;
 
-// The title and lines of the busy popup that stands, none when none does.
-std::vector<std::string> popupLines() {
-    std::vector<std::string> lines;
-    const auto popup = refCast<XbpDialog>(AppDesktop()->childFromName(kIdBusyPopup));
-    if (!popup || !popup->isCreated()) return lines;
-    lines.push_back(popup->title());
-    for (const auto& line : popup->drawingArea()->childList())
-        lines.push_back(line->caption().strOr(""));
-    return lines;
-}
-
 // Lines of data from `from` on, each ended by `end`, up to at least `bytes` bytes.
 std::string dataLines(std::size_t bytes, std::string_view end, std::string_view cell = "0.25") {
     std::string text;
@@ -385,7 +374,7 @@ TEST_F(TextViewer, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
 // with the keys; a box of the reading shows over it. A small file shows no popup.
 TEST_F(TextViewer, ABigFileIsReadUnderTheBusyPopup) {
     std::vector<std::vector<std::string>> whileBoxes;
-    service.whileShown = [&] { whileBoxes.push_back(popupLines()); };
+    service.whileShown = [&] { whileBoxes.push_back(busyPopupLines()); };
     const std::string big = dataLines(kBusyFrom, "\r\n");
     for (const char* name : {"big.dat", "small.dat"}) {
         folder.write(name, name == std::string("big.dat") ? big : "1 2\r\n");
@@ -408,7 +397,7 @@ TEST_F(TextViewer, ABigFileIsReadUnderTheBusyPopup) {
         }
         dispatchAll();
         EXPECT_EQ(whileBoxes, std::vector<std::vector<std::string>>{c.underTheBox});
-        EXPECT_TRUE(popupLines().empty());
+        EXPECT_TRUE(busyPopupLines().empty());
         EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(viewer));
         viewer->destroy();
     }
@@ -418,7 +407,7 @@ TEST_F(TextViewer, ABigFileIsReadUnderTheBusyPopup) {
     const Ref<XbpDialog> viewer = view("big.dat", false);
     dispatchAll();
     EXPECT_TRUE(whileBoxes.empty());
-    EXPECT_TRUE(popupLines().empty());
+    EXPECT_TRUE(busyPopupLines().empty());
     EXPECT_EQ(SetAppFocus(), Ref<XbpWindow>(viewer));
     EXPECT_EQ(shownText(viewer), STRTRAN(big, "\r\n", "\n"));
 }
