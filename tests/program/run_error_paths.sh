@@ -58,24 +58,6 @@ type_into() {
 }
 name_data_file() { type_into "$fieldX" "$fieldY" "$1"; }
 
-# The program's windows from the bottom up: in the window manager's stacking order, or without
-# one in the X server's (whose list of the screen's windows starts at the top).
-stacking() {
-    local order
-    order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
-    [ -n "$order" ] || order=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | tac)
-    echo "$order" | tr -d ' '
-}
-
-# Whether the window $1 stands above the window $2 (as xdotool names them).
-above() {
-    local order upper lower
-    order=$(stacking)
-    upper=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
-    lower=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
-    [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
-}
-
 # Whether ImageMagick's own decoder reads the file $2 as a picture of the format $1.
 decodes_as() { [ "$(identify -regard-warnings -format "%m" "$2" 2>/dev/null)" = "$1" ]; }
 

@@ -135,6 +135,24 @@ looks_as() { [ "$(differs_from "$@")" -lt 400 ] 2>/dev/null; }
 # Whether a frame stands over what the picture $1 shows.
 covers() { [ "$(differs_from "$1")" -gt 20000 ] 2>/dev/null; }
 
+# The program's windows from the bottom up: in the window manager's stacking order, or without
+# one in the X server's (whose list of the screen's windows starts at the top).
+stacking() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    [ -n "$order" ] || order=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | tac)
+    echo "$order" | tr -d ' '
+}
+
+# Whether the window $1 stands above the window $2 (as xdotool names them).
+above() {
+    local order upper lower
+    order=$(stacking)
+    upper=$(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+    lower=$(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+    [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
+}
+
 # Whether the window $1 takes the keys.
 has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Waits for the window $1 to take the keys; $2 names it in messages.
