@@ -44,7 +44,9 @@ void fxReBegin();
 void fPublicPosX();
 // The folders, the plot dialog's pair and the graph description.
 void fPublicX();
-// Reads the settings file, when there is one, into the graph description.
+// Reads the settings file, when there is one, into the graph description. A file that is no
+// description is told in a box and kept beside it under a numbered name ("VantorWin.1.INI"),
+// and the description stays the start-up one.
 void fxPlSuper();
 // The start-up self-test; what lasts of it is the plot dialog's start: centred, 600 x 500.
 void fTestFunctions();

@@ -12,6 +12,35 @@ std::string settingsFile() {
     return global("cExeDir").strOr("") + "VantorWin.INI";
 }
 
+// Moves a settings file that is no description to the first name beside it that nothing
+// holds, numbered from 1, so that no file kept before is written over; the name, or "" when
+// it could not be moved.
+std::string moveAside(const std::string& file) {
+    constexpr int kNumbers = 1000;
+    const std::string folder = global("cExeDir").strOr("");
+    for (int n = 1; n < kNumbers; ++n) {
+        const std::string name = folder + "VantorWin." + std::to_string(n) + ".INI";
+        if (FILEEXISTS(name) || ISDIR(name)) continue;
+        return FRENAME(file, name) == 0 ? name : std::string();
+    }
+    return {};
+}
+
+// A file in the settings file's place that is no description (a data file put there) would
+// fill every field with its lines, and Quit would write them back as the settings: the program
+// starts from its start-up description instead, and the file goes out of the way, where Quit
+// does not write over it.
+void keepAside(const std::string& file, const std::string& why) {
+    const std::string kept = moveAside(file);
+    const std::string where =
+        kept.empty()
+            ? ". The file could not be kept under another name beside it and stays as it is."
+            : ", and the file is kept as " + kept + ".";
+    fConfirm("No graph description! " + why + "; the program starts from its start-up description" +
+                 where,
+             " Warning! ", kIconStop, kButtonsOk);
+}
+
 }  // namespace
 
 void fxReBegin() {
@@ -35,7 +64,11 @@ void fPublicX() {
 }
 
 void fxPlSuper() {
-    readDescriptionFile(settingsFile(), global("aPodPlot").array());
+    const std::string file = settingsFile();
+    const Array pod = global("aPodPlot").array();
+    if (const std::optional<std::string> why = whyNoDescription(file, pod))
+        return keepAside(file, *why);
+    readDescriptionFile(file, pod);
 }
 
 void fxQuit() {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 
 #include "app/app.h"
 #include "tests/support/main_window_test.h"
@@ -162,6 +164,99 @@ TEST_F(GlobalState, ASettingsFileCutShortGivesTheDefaultsForTheRestAndSaysSo) {
     setGlobal("cExeDir", programFolder);
     fxPlSuper();
     EXPECT_EQ(status(), "") << "a whole file is read without a note";
+}
+
+// Bytes that are no text, the same at every run: a file of them in the settings file's place.
+std::string randomBytes(std::size_t n) {
+    std::mt19937 engine(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(n, '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(byte(engine));
+    return bytes;
+}
+
+// A file in the settings file's place that is no description is told in a box that names it
+// and where it is kept; the program starts from its start-up description, Quit writes that one
+// as the settings, and the file kept, and any kept before it, stay as they were.
+TEST_F(GlobalState, ASettingsFileThatIsNoDescriptionIsToldAndKept) {
+    std::string coast = "# coastline, longitude and latitude\n# two blocks\n\n";
+    for (int i = 0; i < 40; ++i) {
+        if (i == 20) coast += "\n";
+        coast += "-" + std::to_string(50 + i) + ".32  " + std::to_string(10 + i) + ".24\n";
+    }
+    const std::string settings = programFolder + "VantorWin.INI";
+    const std::string kept = programFolder + "VantorWin.2.INI";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string why;  // "" where bytes that are no text are quoted
+    } cases[] = {
+        {"a data file of pairs", coast,
+         "Line 18 of " + settings +
+             " holds \"-64.32  24.24\" where a description holds .T. or .F."},
+        {"a line of pairs", "1,2\r\n", settings + " has 1 line, a description has more"},
+        {"a few random bytes", randomBytes(300), ""},
+        {"many random bytes", randomBytes(20000), ""},
+    };
+    programTemp.write("VantorWin.1.INI", "kept before\r\n");
+    const std::string head = " Warning! : No graph description! ";
+    const std::string tail =
+        "; the program starts from its start-up description, and the file is kept as " + kept + ".";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        programTemp.write("VantorWin.INI", c.file);
+        fPublicX();
+        setGlobal("cExeDir", programFolder);
+        service.shown.clear();
+        fxPlSuper();
+        EXPECT_EQ(show(pod()), show(fSuperPlotStartUp()));
+        ASSERT_EQ(service.boxes().size(), 1u);
+        const std::string box = service.boxes()[0];
+        if (c.why.empty()) {
+            EXPECT_EQ(box.substr(0, head.size()), head);
+            ASSERT_GT(box.size(), tail.size());
+            EXPECT_EQ(box.substr(box.size() - tail.size()), tail);
+            EXPECT_TRUE(std::ranges::none_of(box, [](char b) { return b >= 0 && b < 0x20; }))
+                << "the bytes are quoted as text";
+        } else {
+            EXPECT_EQ(box, head + c.why + tail);
+        }
+        EXPECT_EQ(service.shown[0].icon, kIconStop);
+        EXPECT_FALSE(fs::exists(settings));
+        EXPECT_EQ(programTemp.read("VantorWin.2.INI"), c.file);
+        EXPECT_EQ(programTemp.read("VantorWin.1.INI"), "kept before\r\n");
+
+        EXPECT_THROW(fxQuit(), ProgramEnd);
+        EXPECT_EQ(programTemp.read("VantorWin.INI"), fArray2StrN(fSuperPlotStartUp()));
+        EXPECT_EQ(programTemp.read("VantorWin.2.INI"), c.file) << "Quit leaves the kept file";
+        fs::remove(settings);
+        fs::remove(kept);
+    }
+}
+
+// Where no name beside it can be given to such a file, as its folder may not be written, it
+// stays as it is, and the box says so; Quit, which cannot write there either, leaves it too.
+TEST_F(GlobalState, ASettingsFileThatIsNoDescriptionStaysWhereItsFolderMayNotBeWritten) {
+    const std::string folder = programFolder + "locked/";
+    fs::create_directory(folder);
+    std::ofstream(folder + "VantorWin.INI", std::ios::binary) << "1,2\r\n";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const OrdinaryUser user(programTemp);
+    setGlobal("cExeDir", folder);
+    fxPlSuper();
+    EXPECT_EQ(show(pod()), show(fSuperPlotStartUp()));
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{
+                  " Warning! : No graph description! " + folder +
+                  "VantorWin.INI has 1 line, a description has more; the program starts from its "
+                  "start-up description. The file could not be kept under another name beside it "
+                  "and stays as it is."});
+    service.answers = {kAnswerYes};
+    EXPECT_THROW(fxQuit(), ProgramEnd);
+    std::ifstream in(folder + "VantorWin.INI", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1,2\r\n");
 }
 
 // Files written from here on stop at `bytes`, as on a full disk; the old limit comes back at the

@@ -36,6 +36,17 @@ void copyInPlace(const Array& from, Array to) {
     }
 }
 
+// A line as a box quotes it: its head, and its control characters as "?", so that the bytes
+// of a file that holds no text neither cut the box's text nor move its lines.
+std::string quotedLine(std::string_view line) {
+    constexpr std::size_t kShown = 40;
+    std::string text = LEFT(line, static_cast<long>(kShown));
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }, '?');
+    return text + (line.size() > kShown ? "..." : "");
+}
+
 }  // namespace
 
 Array fSuperPlotDefaultColors() {
@@ -136,6 +147,17 @@ bool readDescriptionFile(const std::string& file, Array aPoda, bool tellRead) {
         fxMsg("Graph description read from " + file);
     }
     return true;
+}
+
+std::optional<std::string> whyNoDescription(const std::string& file, const Array& aPoda) {
+    const SettingsArrayFit fit = settingsArrayFit(file, aPoda);
+    if (fit.fits) return std::nullopt;
+    if (fit.line == 0) {
+        return file + " has " + std::to_string(fit.lines) + (fit.lines == 1 ? " line" : " lines") +
+               ", a description has more";
+    }
+    return "Line " + std::to_string(fit.line) + " of " + file + " holds \"" + quotedLine(fit.text) +
+           "\" where a description holds .T. or .F.";
 }
 
 Array fSuperPlotPlotDefault(Array aPoda) {

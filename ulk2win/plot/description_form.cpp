@@ -135,17 +135,9 @@ void clearDescription(const BuildState& b) {
 // A file of another shape (a data file picked by mistake) would fill every field with its
 // lines and clear every check box: it is told, and the form keeps what it holds.
 bool isDescription(const std::string& file, const Array& description) {
-    const SettingsArrayFit fit = settingsArrayFit(file, description);
-    if (fit.fits) return true;
-    constexpr std::size_t kShown = 40;
-    const std::string where =
-        fit.line == 0 ? file + " has " + std::to_string(fit.lines) +
-                            (fit.lines == 1 ? " line" : " lines") + ", a description has more"
-                      : "Line " + std::to_string(fit.line) + " of " + file + " holds \"" +
-                            LEFT(fit.text, static_cast<long>(kShown)) +
-                            (fit.text.size() > kShown ? "..." : "") +
-                            "\" where a description holds .T. or .F.";
-    fConfirm("No graph description! " + where + "; the form keeps what it holds.", " Warning! ",
+    const std::optional<std::string> why = whyNoDescription(file, description);
+    if (!why) return true;
+    fConfirm("No graph description! " + *why + "; the form keeps what it holds.", " Warning! ",
              kIconStop, kButtonsOk);
     return false;
 }

@@ -38,6 +38,12 @@ Array fSuperPlotFillUp(Array aPoda);
 // cut short is told in red in the status line; with `tellRead` a whole read is told there too.
 // False, and nothing changed, for a file that is missing or cannot be read.
 bool readDescriptionFile(const std::string& file, Array aPoda, bool tellRead = false);
+// Why a file is no graph description of the shape of `aPoda`, as a sentence that names it: it
+// ends before the description's first check box, or a line that falls on a check box holds
+// something else than .T., .F. or NIL (a data file, or bytes that are no text). Nothing for a
+// file that may be read as one, one cut short after the first check box among them, and for a
+// file that cannot be read, which the reading leaves alone.
+std::optional<std::string> whyNoDescription(const std::string& file, const Array& aPoda);
 // The plot-time defaults of the picture size, offset, axes offset (an empty member takes its
 // default), the delimiter (one of length 0 becomes one blank) and the fonts (empty takes the
 // default pair), in place. Returns the same array.
