@@ -70,40 +70,48 @@ double addVertex(XbpPresSpace& ps, GraPoint click) {
     return distance;
 }
 
-// Marks the points inside the closed polygon, series by series, and gives for each series the
-// data lines of those points, each once.
-std::vector<std::vector<std::uint32_t>> markInside(XbpPresSpace& ps, const Polygon& polygon,
-                                                   const DrawnPoints& points,
-                                                   const GraphPlacement& placement,
-                                                   const DataLines& source) {
+// The points inside the closed polygon, and for each series the data lines of its points
+// inside, each once.
+struct Selection {
+    std::vector<GraPoint> inside;
+    std::vector<std::vector<std::uint32_t>> lines;
+};
+
+Selection findInside(const Polygon& polygon, const DrawnPoints& points,
+                     const GraphPlacement& placement, const DataLines& source) {
     static const std::vector<std::uint32_t> kNoRows;
     const PolygonBox box = fPolyMinMax(polygon);
-    std::vector<std::vector<std::uint32_t>> lines(points.size());
+    Selection found;
+    found.lines.resize(points.size());
     for (std::size_t s = 0; s < points.size(); ++s) {
         const std::vector<std::uint32_t>& rows =
             s < placement.rows.size() ? placement.rows[s] : kNoRows;
+        std::vector<std::uint32_t>& lines = found.lines[s];
         for (std::size_t i = 0; i < points[s].size(); ++i) {
             const GraPoint p = points[s][i];
             if (!fZnotrajMinMax(box, p) || !fZnotrajPoligonaCN(polygon, p)) continue;
-            GraMarker(ps, p);
+            found.inside.push_back(p);
             // The two rows of a histogram's bar come from one data line.
             const std::uint32_t line = i < rows.size() ? dataLineOf(source, rows[i]) : 0;
-            if (lines[s].empty() || lines[s].back() != line) lines[s].push_back(line);
+            if (lines.empty() || lines.back() != line) lines.push_back(line);
         }
     }
-    return lines;
+    return found;
 }
 
-// Writes the selection file; false, told in red in the status line, when it was not written
-// whole.
-bool writeSelection(const DataLines& source, const std::vector<std::vector<std::uint32_t>>& lines) {
+// Writes the selection file; why nothing was written, for the box that tells it as the other
+// files that cannot be written are told, or nothing when the file was written. A file whose
+// lines the data file no longer gave all is written with those it gave, and told in red in
+// the status line.
+std::optional<std::string> writeSelection(const DataLines& source,
+                                          const std::vector<std::vector<std::uint32_t>>& lines) {
     const std::string target = source.file + ".sel";
     SelectionText selection;
     if (!lines.empty()) {
         const int data = FOPEN(source.file, kOpenRead);
         if (data < 0) {
             fxMsg(" Error, not possible to open file! " + source.file, "R");
-            return false;
+            return "The data file " + source.file + " could not be opened.";
         }
         selection = selectionText(data, source.header, lines);
         FCLOSE(data);
@@ -112,26 +120,34 @@ bool writeSelection(const DataLines& source, const std::vector<std::vector<std::
     writer.write(selection.text);
     if (!writer.commit()) {
         fxMsg(" Error, not possible to write file! " + target, "R");
-        return false;
+        return whyNotWritten(target);
     }
     if (!selection.complete) {
         fxMsg(" Error, not possible to read file! " + source.file, "R");
-        return false;
+    } else if (!lines.empty()) {
+        fxMsg(" Polygon selected!");
     }
-    return true;
+    return std::nullopt;
 }
 
-void selectInside(XbpPresSpace& ps, const DrawnPoints& points, const GraphPlacement& placement,
-                  const DataLines& source) {
+// Marks the points inside in green once their lines are written: a mark says that the point's
+// line is in the selection file. Gives why no file was written, for a box once the drawing
+// area is free again.
+std::optional<std::string> selectInside(XbpPresSpace& ps, const DrawnPoints& points,
+                                        const GraphPlacement& placement, const DataLines& source) {
     PolygonState& s = state();
     s.vertices = fPolyIzloci(s.vertices);
     fxMsg(" POLYGON defined!");
-    GraSetColor(ps, kColorGreen);
-    setMarkerBox(ps, kSelectedMarkerBox);
     // A polygon thinned to fewer than three vertices encloses nothing: the file gets its
     // header blocks only.
-    const auto lines = markInside(ps, s.vertices, points, placement, source);
-    if (writeSelection(source, lines) && !lines.empty()) fxMsg(" Polygon selected!");
+    const Selection selection = findInside(s.vertices, points, placement, source);
+    std::optional<std::string> notWritten = writeSelection(source, selection.lines);
+    if (notWritten) return notWritten;
+    GraSetColor(ps, kColorGreen);
+    setMarkerBox(ps, kSelectedMarkerBox);
+    for (const GraPoint p : selection.inside)
+        GraMarker(ps, p);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -147,6 +163,7 @@ void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, con
         fSuperPlotOmeji();
         return;
     }
+    std::optional<std::string> notWritten;
     {
         plot_detail::LockedSpace lock(dA);
         XbpPresSpace& ps = lock.ps();
@@ -162,8 +179,11 @@ void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, con
             const double distance = addVertex(ps, *aPos);
             fxMsg(" Mouse position:" + fType2Char(pointArray(*aPos)) + ",Distance(Tolerance):" +
                   fType2Char(distance) + "(" + fType2Char(kTolerance) + ")");
-            if (state().closed) selectInside(ps, aPointG, placement, source);
+            if (state().closed) notWritten = selectInside(ps, aPointG, placement, source);
         }
+    }
+    if (notWritten) {
+        fConfirm("Selection not written! " + *notWritten, " Warning! ", kIconStop, kButtonsOk);
     }
     plot_detail::captureAfterClick(dA, aPoda);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/ulk2win/plot/graph_tools_support.h"
 #include "ulk2win/convert/convert.h"
@@ -273,15 +274,58 @@ TEST_F(PolygonTool, TheSelectionFileGoesBesideADataFileNamedBeyondAscii) {
     }
 }
 
-TEST_F(PolygonTool, ASelectionFileThatCannotBeWritten) {
-    folder.write("data.dat", "1,1\r\n");
-    std::filesystem::create_directory(folder / "data.dat.sel");
-    scales(0, 4, 0, 4);
-    plot();
-    box(frame(), 0.5, 1.5, 0.5, 1.5);
-    EXPECT_EQ(status(), " Error, not possible to write file! " + folder / "data.dat.sel");
-    EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
-    EXPECT_GT(marks(frame().at(1, 1)), 8) << "the point is marked all the same";
+namespace fs = std::filesystem;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::others_read;
+constexpr fs::perms kSearchable = fs::perms::owner_exec | fs::perms::others_exec;
+
+// A selection file that cannot be written is told in a box that says why, as the other files
+// that cannot be written are, and in red in the status line; no point is marked, for a mark
+// says that its line is in the file.
+TEST_F(PolygonTool, ASelectionFileThatCannotBeWrittenIsToldAndMarksNothing) {
+    const struct {
+        const char* what;
+        std::string folder;  // of the data file
+        void (*prepare)(const std::string& selection);
+        std::string why;  // after the selection file's name
+    } cases[] = {
+        {"a folder of its name", "folder",
+         [](const std::string& sel) { fs::create_directory(sel); }, " is a folder."},
+        {"a read-only folder", "read-only",
+         [](const std::string& sel) {
+             fs::permissions(fs::path(sel).parent_path(), kReadOnly | kSearchable);
+         },
+         " could not be written: no rights to its folder, or a full disk."},
+        {"a file without the rights to write it", "read-only file",
+         [](const std::string& sel) {
+             std::ofstream(sel) << "old";
+             fs::permissions(sel, kReadOnly);
+         },
+         " is there without the rights to write it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directory(folder / c.folder);
+        const std::string data = folder / (c.folder + "/data.dat");
+        const std::string selection = data + ".sel";
+        std::ofstream(data, std::ios::binary) << "1,1\r\n";
+        pod[kPlotDataFile] = data;
+        scales(0, 4, 0, 4);
+        plot();
+        c.prepare(selection);
+        service.shown.clear();
+        {
+            const OrdinaryUser user(folder);
+            box(frame(), 0.5, 1.5, 0.5, 1.5);
+        }
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{" Warning! : Selection not written! " +
+                                                            selection + c.why});
+        EXPECT_EQ(status(), " Error, not possible to write file! " + selection);
+        EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
+        EXPECT_EQ(marks(frame().at(1, 1)), 0) << "the point is not marked";
+        ASSERT_FALSE(service.shown.empty());
+        EXPECT_EQ(service.shown.back().icon, kIconStop);
+        window->destroy();
+    }
 }
 
 TEST_F(PolygonTool, ADataFileThatChangedSinceTheGraphWasDrawn) {
@@ -297,9 +341,15 @@ TEST_F(PolygonTool, ADataFileThatChangedSinceTheGraphWasDrawn) {
     folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
     plot();
     std::filesystem::remove(folder / "data.dat");
+    service.shown.clear();
     box(frame(), 0.5, 3.5, 0.5, 3.5);
     EXPECT_EQ(status(), " Error, not possible to open file! " + folder / "data.dat");
     EXPECT_EQ(selection(), "1,1\r\n") << "the old selection stays";
+    EXPECT_EQ(service.boxes(),
+              std::vector<std::string>{" Warning! : Selection not written! The "
+                                       "data file " +
+                                       folder / "data.dat" + " could not be opened."});
+    EXPECT_EQ(marks(frame().at(2, 2)), 0);
 }
 
 TEST_F(PolygonTool, AGraphThatWasNotDrawnGivesAnEmptyFile) {
