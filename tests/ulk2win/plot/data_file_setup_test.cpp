@@ -38,6 +38,18 @@ class DataFileSetUp : public PlotFormTest {
         pod[kPlotReadFromFile] = Array{false, false};
     }
     std::string dataFile() const { return folder / "data.dat"; }
+    // "Select" in a new form on the description, with the Delimiter field empty, the file picked
+    // in its dialog; "Plot" after it writes no picture and nothing to the clipboard.
+    void selectInNewForm(const std::string& file) {
+        pod[kPlotDataFile] = "";
+        pod[kPlotDelimiter] = "";
+        pod[kPlotCapturePicture] = false;
+        pod[kPlotClipboard] = false;
+        openForm();
+        service.shown.clear();
+        service.files = {file};
+        click(button("Select"));
+    }
     // The boxes, followed by what they refer to in the test's data file.
     std::string wrongColumns(const std::string& place) const {
         return kWrongColumns + " " + place + ", file " + dataFile();
@@ -214,12 +226,8 @@ TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
 // without numbers; Plot draws every point of the one curve.
 TEST_F(DataFileSetUp, SelectAndPlotReadQuotedNamesThatHoldTheDelimiter) {
     folder.write("data.dat", kAirports);
-    pod[kPlotDataFile] = "";
-    pod[kPlotDelimiter] = "";
     pod[kPlotSkipLines] = "1";
-    openForm();
-    service.files = {dataFile()};
-    click(button("Select"));
+    selectInNewForm(dataFile());
     EXPECT_EQ(service.boxes(), std::vector<std::string>{});
     EXPECT_EQ(text(beside("Delimiter:")), ",");
     EXPECT_EQ(text(beside("X column:")), "6,");
@@ -339,17 +347,10 @@ TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsACommentedFileWithNoBox) {
         const auto& c = cases[k];
         SCOPED_TRACE(c.what);
         folder.write(names[k], c.data);
-        pod[kPlotDataFile] = "";
-        pod[kPlotDelimiter] = "";
         pod[kPlotSkipLines] = "0";
         pod[kPlotXAsString] = false;
         pod[kPlotReadFromFile] = Array{false, true};
-        pod[kPlotCapturePicture] = false;
-        pod[kPlotClipboard] = false;
-        openForm();
-        service.shown.clear();
-        service.files = {fromQString(QString::fromStdString(folder / names[k]))};
-        click(button("Select"));
+        selectInNewForm(fromQString(QString::fromStdString(folder / names[k])));
         EXPECT_EQ(service.boxes(), std::vector<std::string>{});
         EXPECT_EQ(text(beside("Skip lines:")), c.skip);
         const QString read = QString::number(c.rows) + " rows read from " +
@@ -399,15 +400,10 @@ TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write("data.dat", c.data);
-        pod[kPlotDataFile] = "";
-        pod[kPlotDelimiter] = "";
         pod[kPlotSkipLines] = "0";
         pod[kPlotXColumns] = "";
         pod[kPlotYColumns] = "";
-        openForm();
-        service.shown.clear();
-        service.files = {dataFile()};
-        click(button("Select"));
+        selectInNewForm(dataFile());
         EXPECT_EQ(service.boxes(), std::vector<std::string>{});
         EXPECT_EQ(text(beside("Skip lines:")), c.skip);
         EXPECT_EQ(text(beside("X column:")), c.xColumns);
