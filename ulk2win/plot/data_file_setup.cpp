@@ -24,58 +24,65 @@ std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& hea
     return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
 }
 
-// The columns, counted from 0, that hold numbers in the lines: numbers in nearly all (four in
-// five) of their cells that hold more than blanks, so that a column of codes of which some read
-// as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one of texts, while gaps and now and
-// then a mark such as "n/a" among numbers leave a column of numbers. For Y a number and nothing
-// else, so that a code such as "00M" or a name that starts with digits is no number; for X also a
-// date or a time, read by the number it starts with as X is read. Each as the conversion reads it
-// on the axis (a zero is no number on a logarithmic one).
+// Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86),
+// and whether it gives X one, which also reads a date or a time by the number it starts with.
+// A code of digits and letters ("00M"), which the reading reads by its first digits too, gives
+// neither: a column of codes is one of texts.
+bool yNumber(std::string_view text, bool log) {
+    double read = 0;
+    return plot_detail::textCellNumber(text, log, read) == plot_detail::CellNumber::Number;
+}
+
+bool xNumber(std::string_view text, bool log) {
+    double read = 0;
+    const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, log, read);
+    return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
+}
+
+// A column's cells that hold more than blanks, and of them the numbers of X and of Y.
+struct CellCounts {
+    std::size_t filled = 0, x = 0, y = 0;
+    void add(std::string_view text, bool logX, bool logY) {
+        if (EMPTY(text)) return;
+        ++filled;
+        x += static_cast<std::size_t>(xNumber(text, logX));
+        y += static_cast<std::size_t>(yNumber(text, logY));
+    }
+};
+
+// Numbers in nearly all (four in five) of the cells that hold more than blanks, so that a
+// column of codes of which some read as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one
+// of texts, while gaps and now and then a mark such as "n/a" among numbers leave a column of
+// numbers.
+bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
+    return numbers > 0 && 5 * numbers >= 4 * filled;
+}
+
+// What the columns, counted from 0, hold in the lines looked at: the numbers of X and of Y,
+// each as the reading reads them on its axis (a zero is no number on a logarithmic one).
 struct NumberColumns {
-    std::vector<bool> x, y;
+    std::vector<CellCounts> counts;
+    std::size_t size() const { return counts.size(); }
+    bool x(std::size_t c) const { return mostlyNumbers(counts[c].x, counts[c].filled); }
+    bool y(std::size_t c) const { return mostlyNumbers(counts[c].y, counts[c].filled); }
+    bool numbers(std::size_t c) const { return x(c) || y(c); }
     bool yBeside(std::size_t column) const {
-        for (std::size_t c = 0; c < y.size(); ++c) {
-            if (y[c] && c != column) return true;
+        for (std::size_t c = 0; c < size(); ++c) {
+            if (y(c) && c != column) return true;
         }
         return false;
     }
 };
 
-// A column's cells in the lines: those that hold more than blanks, and of them the numbers
-// of X and of Y.
-struct CellCounts {
-    std::size_t filled = 0, x = 0, y = 0;
-};
-
-bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
-    return numbers > 0 && 5 * numbers >= 4 * filled;
-}
-
 NumberColumns numberColumns(const std::vector<std::string_view>& lines, std::string_view delimiter,
                             bool logX, bool logY) {
-    std::vector<CellCounts> counts;
+    NumberColumns columns;
     DataFields fields;
     for (const std::string_view line : lines) {
         splitDataLine(line, delimiter, false, fields);
-        counts.resize(std::max(counts.size(), fields.texts.size()));
-        for (std::size_t c = 0; c < fields.texts.size(); ++c) {
-            const std::string_view text = fields.texts[c];
-            if (EMPTY(text)) continue;
-            ++counts[c].filled;
-            const bool number = plot_detail::numberField(text);
-            double read = 0;
-            using plot_detail::CellNumber;
-            if (number && plot_detail::textCellNumber(text, logY, read) == CellNumber::Number) {
-                ++counts[c].y;
-            }
-            const CellNumber x = plot_detail::textCellNumber(text, logX, read);
-            if ((number && x == CellNumber::Number) || x == CellNumber::DateStart) ++counts[c].x;
-        }
-    }
-    NumberColumns columns;
-    for (const CellCounts& c : counts) {
-        columns.x.push_back(mostlyNumbers(c.x, c.filled));
-        columns.y.push_back(mostlyNumbers(c.y, c.filled));
+        columns.counts.resize(std::max(columns.size(), fields.texts.size()));
+        for (std::size_t c = 0; c < fields.texts.size(); ++c)
+            columns.counts[c].add(fields.texts[c], logX, logY);
     }
     return columns;
 }
@@ -86,26 +93,24 @@ NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_vi
                          plot_detail::flagAt(aPoda, kPlotLog, 2));
 }
 
-// The X column of the proposal, counted from 0: the first column, when it holds numbers or is
-// read as text; else the first that holds numbers beside a Y column that does; else the first.
-std::size_t proposedX(const Array& aPoda, const NumberColumns& columns) {
-    if (plot_detail::flagAt(aPoda, kPlotXAsString) || columns.x.empty() || columns.x[0]) return 0;
-    for (std::size_t c = 0; c < columns.x.size(); ++c) {
-        if (columns.x[c] && columns.yBeside(c)) return c;
+// The X column of the proposal, counted from 0, and whether X as string reads it as text.
+struct XProposal {
+    std::size_t column = 0;
+    bool asText = false;
+};
+
+// The first column, when it holds numbers or X is read as text; else the first that holds
+// numbers beside a Y column that does; else, beside a column of numbers and where `textX`
+// allows it, the first column read as text, which X as string places by its rows; else the
+// first, whose lack of numbers the boxes of the reading then tell.
+XProposal proposedX(const Array& aPoda, const NumberColumns& columns, bool textX) {
+    if (plot_detail::flagAt(aPoda, kPlotXAsString)) return {0, true};
+    if (columns.size() == 0 || columns.x(0)) return {};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns.x(c) && columns.yBeside(c)) return {c, false};
     }
-    return 0;
+    return {0, textX && columns.yBeside(0)};
 }
-
-// Whether a cell holds a number as X reads one in a data line, on any axis: a number and
-// nothing else, or a date or a time, read by the number it starts with.
-bool dataNumber(std::string_view text) {
-    double read = 0;
-    return plot_detail::numberField(text) ||
-           plot_detail::textCellNumber(text, false, read) == plot_detail::CellNumber::DateStart;
-}
-
-// No X column to look at: X is read as text.
-constexpr std::size_t kTextX = std::string_view::npos;
 
 // Whether a line of the file's head is a data line: no blank line or comment, a number in the
 // X column of the proposal `x` (unless X is read as text), and numbers in at least half of the
@@ -113,31 +118,30 @@ constexpr std::size_t kTextX = std::string_view::npos;
 // ("Table 3 of 1990", "x1;spirala 1") is none; a line with a gap or a mark among its numbers
 // ("1,n/a") is one.
 bool holdsData(std::string_view line, std::string_view delimiter, const NumberColumns& numbers,
-               std::size_t x, DataFields& fields) {
+               const XProposal& x, DataFields& fields) {
     if (EMPTY(line) || plot_detail::isComment(line)) return false;
     splitDataLine(line, delimiter, false, fields);
     const std::vector<std::string_view>& cells = fields.texts;
-    if (x != kTextX && (x >= cells.size() || !dataNumber(cells[x]))) return false;
+    if (!x.asText && (x.column >= cells.size() || !xNumber(cells[x.column], false))) return false;
     std::size_t columns = 0, held = 0;
-    for (std::size_t c = 0; c < cells.size() && c < numbers.x.size(); ++c) {
-        if (!numbers.x[c] && !numbers.y[c]) continue;
+    for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) {
+        if (!numbers.numbers(c)) continue;
         ++columns;
-        if (dataNumber(cells[c])) ++held;
+        if (xNumber(cells[c], false)) ++held;
     }
     return held > 0 && 2 * held >= columns;
 }
 
 // The Skip lines that start the reading at the first data line of the head, with the title
-// and labels lines that the description reads just above it; none where the head holds no
-// data line.
-std::optional<long> skipToData(const Array& aPoda, const Array& head) {
+// and labels lines that the description reads just above it, X proposed as text where `textX`
+// allows it; none where the head holds no data line.
+std::optional<long> skipToData(const Array& aPoda, const Array& head, bool textX) {
     const std::string delimiter = descriptionDelimiter(aPoda);
     const std::vector<std::string_view> lines =
         plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), delimiter);
     // On any axis: a zero in a data line is a number.
     const NumberColumns numbers = numberColumns(lines, delimiter, false, false);
-    const std::size_t x =
-        plot_detail::flagAt(aPoda, kPlotXAsString) ? kTextX : proposedX(aPoda, numbers);
+    const XProposal x = proposedX(aPoda, numbers, textX);
     const long fileTexts = plot_detail::headerLineCount(aPoda) - plot_detail::skipCount(aPoda);
     DataFields fields;
     for (std::size_t line = 1; line <= head.size(); ++line) {
@@ -176,7 +180,7 @@ plot_detail::RoadPlace wrongColumnsPlace(const ReadingNote& note, const Array& t
 }  // namespace
 
 std::optional<long> plot_detail::proposedSkip(const Array& aPoda) {
-    return skipToData(aPoda, headLines(aPoda));
+    return skipToData(aPoda, headLines(aPoda), false);
 }
 
 void plot_detail::noteCommentAbove(const Array& aPoda, ReadingNote& note,
@@ -209,14 +213,14 @@ void fSuperPlotStolpAzur(Array aPoda) {
     if (lines.empty()) return;
     // The lines to skip belong to the file as the columns do: those of the last file would
     // start the reading in the comments above the data, or in the data.
-    if (const std::optional<long> skip = skipToData(aPoda, head))
+    if (const std::optional<long> skip = skipToData(aPoda, head, true))
         aPoda[kPlotSkipLines] = std::to_string(*skip);
     const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
     const NumberColumns numbers = numberColumns(aPoda, lines);
-    const std::size_t x = proposedX(aPoda, numbers);
+    const XProposal x = proposedX(aPoda, numbers, true);
     std::string yColumns;
-    for (std::size_t c = 0; c < numbers.y.size(); ++c) {
-        if (numbers.y[c] && c != x) yColumns += std::to_string(c + 1) + delimiter;
+    for (std::size_t c = 0; c < numbers.size(); ++c) {
+        if (numbers.y(c) && c != x.column) yColumns += std::to_string(c + 1) + delimiter;
     }
     if (yColumns.empty()) {
         // Nothing beside X holds a number: the columns of the first line, which the boxes of
@@ -226,8 +230,9 @@ void fSuperPlotStolpAzur(Array aPoda) {
         for (std::size_t k = 2; k <= fields; ++k)
             yColumns += std::to_string(k) + delimiter;
     }
-    aPoda[kPlotXColumns] = std::to_string(x + 1) + delimiter;
+    aPoda[kPlotXColumns] = std::to_string(x.column + 1) + delimiter;
     aPoda[kPlotYColumns] = yColumns;
+    if (x.asText) aPoda[kPlotXAsString] = true;
 }
 
 void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol) {

@@ -221,6 +221,59 @@ TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
     }
 }
 
+// Cities apart by TABs, without a header line: name, country, population, and the latitude and
+// longitude written with a degree sign.
+const std::string kCities =
+    "Paris\tFrance\t2193031\t48.86\u00b0\t2.34\u00b0\r\n"
+    "Lyon\tFrance\t513275\t45.76\u00b0\t4.84\u00b0\r\n"
+    "Berlin\tGermany\t3644826\t52.52\u00b0\t13.40\u00b0\r\n"
+    "Madrid\tSpain\t3223334\t40.42\u00b0\t-3.70\u00b0\r\n"
+    "Lisboa\tPortugal\t544851\t38.72\u00b0\t-9.14\u00b0\r\n";
+
+// Beside a column of names, Select proposes what the reading draws: a column of numbers as X
+// where another one holds numbers, numbers written with a unit sign after them ("48.86°") among
+// them as the reading reads them; where only one column holds numbers, X as string reads the
+// names. Min,Max and Plot right after read and draw every row with no box.
+TEST_F(DataFileSetUp, SelectProposesBesideNamesWhatThePlotDraws) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* xColumns;
+        const char* yColumns;
+        bool xAsString;
+        const char* firstPoint;
+    } cases[] = {
+        {"cities with coordinates written with a degree sign", kCities, "3,", "4,5,", false,
+         "{2193031, 48.86, 2.34}"},
+        {"names beside one column of numbers", "Paris\t3\r\nRome\t4\r\nWien\t2\r\n", "1,", "2,",
+         true, "{\"Paris\", 3}"},
+        {"names beside a column of numbers written with a unit sign",
+         "Paris;48.86\u00b0\r\nRome;41.9\u00b0\r\nWien;48.2\u00b0\r\n", "1;", "2;", true,
+         "{\"Paris\", 48.86}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("cities.dat", c.data);
+        pod[kPlotXAsString] = false;
+        selectInNewForm(folder / "cities.dat");
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(text(beside("X column:")), c.xColumns);
+        EXPECT_EQ(text(beside("Y column:")), c.yColumns);
+        EXPECT_EQ(checked(beside("X as string:")), c.xAsString);
+        EXPECT_NE(statusColour(), fColorPretvorba("R", 0)) << status();
+        click(button("Min,Max"));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        const Array points = graph->points.values().array();
+        EXPECT_EQ(points.size(),
+                  static_cast<std::size_t>(std::count(c.data.begin(), c.data.end(), '\n')));
+        EXPECT_EQ(show(points[1]), c.firstPoint);
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        dialog->destroy();
+    }
+}
+
 // Select on a comma file with quoted names that hold commas: every row is read with its
 // columns in place, the scales hold the latitudes and longitudes, and no box tells of columns
 // without numbers; Plot draws every point of the one curve.
