@@ -122,7 +122,8 @@ TEST(SampleCatalogue, EveryChoiceGivesAFreshArray) {
 
 // "Select" on each sample's data file, with the sample's own delimiter and with the Delimiter
 // field empty, which Select guesses as the sample's: the delimiter, the X and Y lists, and the
-// sample's own Skip lines, whatever the field held.
+// sample's own Skip lines, whatever the field held; the title and labels read from the file and
+// X as string as the sample has them.
 TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
     const char* const proposals[] = {
         // Lines
@@ -156,6 +157,10 @@ TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
         SCOPED_TRACE(item);
         Array pod = sampleDescription(item).array();
         const Value skip = pod[kPlotSkipLines];
+        const auto keeps = [&pod] {
+            return show(pod[kPlotReadFromFile]) + ", " + show(pod[kPlotXAsString]);
+        };
+        const std::string kept = keeps();
         pod[kPlotDataFile] = std::string(VANTOR_SAMPLES_DIR "/") + pod[kPlotDataFile].str();
         const auto proposed = [&pod] {
             return show(pod[kPlotDelimiter]) + ", " + show(pod[kPlotXColumns]) + ", " +
@@ -165,12 +170,14 @@ TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
         fSuperPlotStolpAzur(pod);
         EXPECT_EQ(proposed(), proposals[item - 2]);
         EXPECT_EQ(show(pod[kPlotSkipLines]), show(skip));
+        EXPECT_EQ(keeps(), kept);
         pod[kPlotDelimiter] = "";
         pod[kPlotSkipLines] = "0";
         fSuperPlotDelimiter(pod);
         fSuperPlotStolpAzur(pod);
         EXPECT_EQ(proposed(), proposals[item - 2]);
         EXPECT_EQ(show(pod[kPlotSkipLines]), show(skip));
+        EXPECT_EQ(keeps(), kept);
     }
 }
 

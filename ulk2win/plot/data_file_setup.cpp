@@ -132,24 +132,85 @@ bool holdsData(std::string_view line, std::string_view delimiter, const NumberCo
     return held > 0 && 2 * held >= columns;
 }
 
-// The Skip lines that start the reading at the first data line of the head, with the title
-// and labels lines that the description reads just above it, X proposed as text where `textX`
-// allows it; none where the head holds no data line.
-std::optional<long> skipToData(const Array& aPoda, const Array& head, bool textX) {
-    const std::string delimiter = descriptionDelimiter(aPoda);
-    const std::vector<std::string_view> lines =
-        plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), delimiter);
-    // On any axis: a zero in a data line is a number.
-    const NumberColumns numbers = numberColumns(lines, delimiter, false, false);
-    const XProposal x = proposedX(aPoda, numbers, textX);
-    const long fileTexts = plot_detail::headerLineCount(aPoda) - plot_detail::skipCount(aPoda);
+// Whether a line is shaped as the data lines are: a number, or nothing but blanks, in each
+// column that holds numbers, and a number in one of them. A title or a header has a text where
+// the data hold numbers.
+bool shapedAsData(std::string_view line, std::string_view delimiter, const NumberColumns& numbers,
+                  DataFields& fields) {
+    if (EMPTY(line) || plot_detail::isComment(line)) return false;
+    splitDataLine(line, delimiter, false, fields);
+    bool number = false;
+    for (std::size_t c = 0; c < fields.texts.size() && c < numbers.size(); ++c) {
+        const std::string_view cell = fields.texts[c];
+        if (!numbers.numbers(c) || EMPTY(cell)) continue;
+        if (!xNumber(cell, false)) return false;
+        number = true;
+    }
+    return number;
+}
+
+// The data of the file's head, on any axis (a zero in a data line is a number): the columns
+// that hold numbers in the lines of the proposal and the first data line, counted from 1 (0
+// where the head holds none), as X is proposed, read as text where `textX` allows it.
+struct HeadData {
+    std::string delimiter;
+    NumberColumns numbers;
+    long first = 0;
+};
+
+HeadData headData(const Array& aPoda, const Array& head, const std::vector<std::string_view>& lines,
+                  bool textX) {
+    HeadData data{descriptionDelimiter(aPoda), {}, 0};
+    data.numbers = numberColumns(lines, data.delimiter, false, false);
+    const XProposal x = proposedX(aPoda, data.numbers, textX);
     DataFields fields;
     for (std::size_t line = 1; line <= head.size(); ++line) {
         const Value& text = head[line];
-        if (!text.isText() || !holdsData(text.text(), delimiter, numbers, x, fields)) continue;
-        return std::max(static_cast<long>(line) - 1 - fileTexts, 0L);
+        if (!text.isText() || !holdsData(text.text(), data.delimiter, data.numbers, x, fields))
+            continue;
+        data.first = static_cast<long>(line);
+        break;
     }
-    return std::nullopt;
+    return data;
+}
+
+// The lines that the description reads from the file above its data: the title and the labels.
+long fileTexts(const Array& aPoda) {
+    return plot_detail::headerLineCount(aPoda) - plot_detail::skipCount(aPoda);
+}
+
+// The Skip lines that start the reading at the data line `first`, with the title and labels
+// lines just above it.
+long skipAbove(const Array& aPoda, long first) {
+    return std::max(first - 1 - fileTexts(aPoda), 0L);
+}
+
+// Where fewer lines stand above the first data line than the title and labels lines that the
+// description reads from the file, the reading would take data lines as those: the lowest of
+// them that is shaped as the data lines are is read as data instead, the labels before the
+// title, so that no row is lost to them. A title or a header judged a data line (a text where
+// the data hold numbers) stays what it is read as; a line beyond the file, which gives an
+// empty text, is not read either.
+void readNoDataLineAsText(Array aPoda, const Array& head, const HeadData& data) {
+    const Value& flags = aPoda.get(kPlotReadFromFile);
+    if (!flags.isArray()) return;
+    Array read = flags.array();
+    DataFields fields;
+    for (long texts = fileTexts(aPoda); texts > data.first - 1; --texts) {
+        const Value& line = head.get(static_cast<std::size_t>(texts));
+        if (line.isText() && !shapedAsData(line.text(), data.delimiter, data.numbers, fields))
+            return;
+        read[plot_detail::flagAt(aPoda, kPlotReadFromFile, 2) ? 2 : 1] = false;
+    }
+}
+
+// The Skip lines that start the reading at the first data line of the head, with the title
+// and labels lines that the description reads just above it, X read as the description reads
+// it; none where the head holds no data line.
+std::optional<long> skipToData(const Array& aPoda, const Array& head) {
+    const HeadData data = headData(aPoda, head, proposalLines(aPoda, head), false);
+    if (data.first == 0) return std::nullopt;
+    return skipAbove(aPoda, data.first);
 }
 
 // The busy popup, open while the data are read and the ranges found, and closed on every
@@ -180,7 +241,7 @@ plot_detail::RoadPlace wrongColumnsPlace(const ReadingNote& note, const Array& t
 }  // namespace
 
 std::optional<long> plot_detail::proposedSkip(const Array& aPoda) {
-    return skipToData(aPoda, headLines(aPoda), false);
+    return skipToData(aPoda, headLines(aPoda));
 }
 
 void plot_detail::noteCommentAbove(const Array& aPoda, ReadingNote& note,
@@ -213,8 +274,11 @@ void fSuperPlotStolpAzur(Array aPoda) {
     if (lines.empty()) return;
     // The lines to skip belong to the file as the columns do: those of the last file would
     // start the reading in the comments above the data, or in the data.
-    if (const std::optional<long> skip = skipToData(aPoda, head, true))
-        aPoda[kPlotSkipLines] = std::to_string(*skip);
+    const HeadData data = headData(aPoda, head, lines, true);
+    if (data.first > 0) {
+        readNoDataLineAsText(aPoda, head, data);
+        aPoda[kPlotSkipLines] = std::to_string(skipAbove(aPoda, data.first));
+    }
     const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
     const NumberColumns numbers = numberColumns(aPoda, lines);
     const XProposal x = proposedX(aPoda, numbers, true);

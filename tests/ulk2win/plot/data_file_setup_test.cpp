@@ -221,6 +221,13 @@ TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
     }
 }
 
+// A file without a header line, apart by blanks, its first row holding the largest values, as
+// gnuplot's silver.dat does.
+const std::string kSilver =
+    "10.000000 280.000000 16.733201\r\n20.000000 260.700000 16.145901\r\n"
+    "30.000000 245.100000 15.655000\r\n40.000000 231.400000 15.211800\r\n"
+    "50.000000 217.500000 14.747900\r\n60.000000 206.400000 14.366600\r\n";
+
 // Cities apart by TABs, without a header line: name, country, population, and the latitude and
 // longitude written with a degree sign.
 const std::string kCities =
@@ -229,6 +236,99 @@ const std::string kCities =
     "Berlin\tGermany\t3644826\t52.52\u00b0\t13.40\u00b0\r\n"
     "Madrid\tSpain\t3223334\t40.42\u00b0\t-3.70\u00b0\r\n"
     "Lisboa\tPortugal\t544851\t38.72\u00b0\t-9.14\u00b0\r\n";
+
+// Select reads no data line as the title or the labels: where fewer lines stand above the first
+// data line than the description reads from the file, those that are shaped as the data lines
+// are (numbers where the data hold numbers) are no longer read from it, the labels first, and
+// the reading starts at the first data line. A header or a title above the data, or one that a
+// number starts but that holds a text where the data hold numbers, is read as before.
+TEST_F(DataFileSetUp, SelectReadsNoDataLineAsTheTitleOrTheLabels) {
+    const std::string years = "2023 results\r\n1 10\r\n2 11\r\n3 12\r\n4 13\r\n5 14\r\n";
+    const struct {
+        const char* what;
+        std::string data;
+        bool title, labels;  // asked before Select
+        const char* read;    // the title and labels flags after it
+        const char* skip;
+    } cases[] = {
+        {"data from the first line, the labels asked", kSilver, false, true, "{.F., .F.}", "0"},
+        {"data from the first line, both asked", kSilver, true, true, "{.F., .F.}", "0"},
+        {"data from the first line, the title asked", kSilver, true, false, "{.F., .F.}", "0"},
+        {"a file of one data line, both asked", "10,280\r\n", true, true, "{.F., .F.}", "0"},
+        {"commas, the labels asked", "1,-0.0311\r\n2,0.1504\r\n3,-0.0127\r\n", false, true,
+         "{.F., .F.}", "0"},
+        {"a title above the data, both asked", "Silver, 1990 to 1999\r\n" + kSilver, true, true,
+         "{.T., .F.}", "0"},
+        {"a header above the data, the labels asked", "x y err\r\n" + kSilver, false, true,
+         "{.F., .T.}", "0"},
+        {"a header above the data, both asked", "x y err\r\n" + kSilver, true, true, "{.T., .F.}",
+         "0"},
+        {"a header above the data, nothing asked", "x y err\r\n" + kSilver, false, false,
+         "{.F., .F.}", "1"},
+        {"a title that a number starts, the title asked", years, true, false, "{.T., .F.}", "0"},
+        {"a title that a number starts, both asked", years, true, true, "{.T., .F.}", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = "";
+        pod[kPlotSkipLines] = "7";
+        const Array read{c.title, c.labels};
+        pod[kPlotReadFromFile] = read;
+        fSuperPlotDelimiter(pod);
+        fSuperPlotStolpAzur(pod);
+        EXPECT_EQ(show(pod[kPlotReadFromFile]), c.read);
+        EXPECT_TRUE(pod[kPlotReadFromFile].array().sameAs(read)) << "the form's boxes edit it";
+        EXPECT_EQ(show(pod[kPlotSkipLines]), show(c.skip));
+    }
+}
+
+// On a file whose first line is data, Plot right after Select draws every row, the first one
+// with the largest values too, with no box and nothing in red; the form's boxes show that the
+// title and the labels are not read from the file, and the legend holds none of the first
+// row's numbers. A title line above the data is still the graph's title.
+TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsEveryRowOfAFileWithoutAHeader) {
+    const struct {
+        const char* what;
+        std::string data;
+        bool title, labels;
+        const char* graphTitle;
+        const char* read;  // the status line's end
+    } cases[] = {
+        {"the labels asked", kSilver, false, true, "", ""},
+        {"both asked", kSilver, true, true, "", ""},
+        {"a title line above the data, both asked", "Silver, 1990 to 1999\r\n" + kSilver, true,
+         true, "Silver, 1990 to 1999", "; title from line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("silver.dat", c.data);
+        pod[kPlotGraphTitle] = "";
+        pod[kPlotCurveLabels] = "";
+        pod[kPlotReadFromFile] = Array{c.title, c.labels};
+        selectInNewForm(folder / "silver.dat");
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(checked(beside("Read from file:", 1, 1)), std::string(c.graphTitle) != "");
+        EXPECT_FALSE(checked(beside("Read from file:", 1, 2)));
+        EXPECT_EQ(text(beside("Skip lines:")), "0");
+        EXPECT_EQ(text(beside("Y column:")), "2 3 ");
+        EXPECT_EQ(text(beside("To:", 2)), "300");
+        const std::string read = "6 rows read from silver.dat" + std::string(c.read);
+        EXPECT_EQ(status(), read);
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        const Array points = graph->points.values().array();
+        ASSERT_EQ(points.size(), 6u);
+        EXPECT_EQ(show(points[1]), "{10, 280, 16.733201}");
+        EXPECT_EQ(graph->title, c.graphTitle);
+        for (const Value& label : graph->styles.labels)
+            EXPECT_EQ(label.strOr("").find("280"), std::string::npos) << show(label);
+        EXPECT_EQ(status(), read);
+        EXPECT_NE(statusColour(), fColorPretvorba("R", 0));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        dialog->destroy();
+    }
+}
 
 // Beside a column of names, Select proposes what the reading draws: a column of numbers as X
 // where another one holds numbers, numbers written with a unit sign after them ("48.86°") among
