@@ -1,6 +1,7 @@
 // "Select" and "Min,Max": the data file's delimiter and column lists proposed from its first
 // data lines, the data read, checked and converted, and the range finder, under the busy popup.
 #include <algorithm>
+#include <cctype>
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
@@ -24,6 +25,17 @@ std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& hea
     return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
 }
 
+// Whether a cell holds more than a gap: a letter or a digit, or a character beyond ASCII, of
+// which names are made. An empty cell, or a mark such as "-" or "?" for a value not known,
+// holds nothing: the reading makes it a gap, and a column of numbers with such gaps is one of
+// numbers still.
+bool filledCell(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || std::isalnum(b);
+    });
+}
+
 // Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86),
 // and whether it gives X one, which also reads a date or a time by the number it starts with.
 // A code of digits and letters ("00M"), which the reading reads by its first digits too, gives
@@ -39,21 +51,20 @@ bool xNumber(std::string_view text, bool log) {
     return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
 }
 
-// A column's cells that hold more than blanks, and of them the numbers of X and of Y.
+// A column's cells that hold more than a gap, and of them the numbers of X and of Y.
 struct CellCounts {
     std::size_t filled = 0, x = 0, y = 0;
     void add(std::string_view text, bool logX, bool logY) {
-        if (EMPTY(text)) return;
+        if (!filledCell(text)) return;
         ++filled;
         x += static_cast<std::size_t>(xNumber(text, logX));
         y += static_cast<std::size_t>(yNumber(text, logY));
     }
 };
 
-// Numbers in nearly all (four in five) of the cells that hold more than blanks, so that a
-// column of codes of which some read as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one
-// of texts, while gaps and now and then a mark such as "n/a" among numbers leave a column of
-// numbers.
+// Numbers in nearly all (four in five) of the cells that hold more than a gap, so that a column
+// of codes of which some read as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one of
+// texts, while now and then a mark such as "n/a" among numbers leaves a column of numbers.
 bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
     return numbers > 0 && 5 * numbers >= 4 * filled;
 }
@@ -72,6 +83,11 @@ struct NumberColumns {
         }
         return false;
     }
+    // Numbers in half of its cells at least, among texts that keep it from holding Y numbers:
+    // the user may want it drawn all the same, its texts as gaps.
+    bool textsAmongNumbers(std::size_t c) const {
+        return !y(c) && counts[c].y > 0 && 2 * counts[c].y >= counts[c].filled;
+    }
 };
 
 NumberColumns numberColumns(const std::vector<std::string_view>& lines, std::string_view delimiter,
@@ -85,12 +101,6 @@ NumberColumns numberColumns(const std::vector<std::string_view>& lines, std::str
             columns.counts[c].add(fields.texts[c], logX, logY);
     }
     return columns;
-}
-
-NumberColumns numberColumns(const Array& aPoda, const std::vector<std::string_view>& lines) {
-    return numberColumns(lines, descriptionDelimiter(aPoda),
-                         plot_detail::flagAt(aPoda, kPlotLog, 1),
-                         plot_detail::flagAt(aPoda, kPlotLog, 2));
 }
 
 // The X column of the proposal, counted from 0, and whether X as string reads it as text.
@@ -132,7 +142,7 @@ bool holdsData(std::string_view line, std::string_view delimiter, const NumberCo
     return held > 0 && 2 * held >= columns;
 }
 
-// Whether a line is shaped as the data lines are: a number, or nothing but blanks, in each
+// Whether a line is shaped as the data lines are: a number, or nothing but a gap, in each
 // column that holds numbers, and a number in one of them. A title or a header has a text where
 // the data hold numbers.
 bool shapedAsData(std::string_view line, std::string_view delimiter, const NumberColumns& numbers,
@@ -142,7 +152,7 @@ bool shapedAsData(std::string_view line, std::string_view delimiter, const Numbe
     bool number = false;
     for (std::size_t c = 0; c < fields.texts.size() && c < numbers.size(); ++c) {
         const std::string_view cell = fields.texts[c];
-        if (!numbers.numbers(c) || EMPTY(cell)) continue;
+        if (!numbers.numbers(c) || !filledCell(cell)) continue;
         if (!xNumber(cell, false)) return false;
         number = true;
     }
@@ -213,6 +223,99 @@ std::optional<long> skipToData(const Array& aPoda, const Array& head) {
     return skipAbove(aPoda, data.first);
 }
 
+// The columns that Select proposes, from the lines of the file's head that hold data, on the
+// description's axes: X, and as Y every other column that holds numbers; `fields` is the
+// number of fields of the first of the lines, all of whose columns after the first are Y
+// where no other holds numbers.
+struct ColumnProposal {
+    NumberColumns numbers;
+    XProposal x;
+    std::size_t fields = 0;
+
+    std::vector<std::size_t> yColumns() const {
+        std::vector<std::size_t> columns;
+        for (std::size_t c = 0; c < numbers.size(); ++c) {
+            if (numbers.y(c) && c != x.column) columns.push_back(c + 1);
+        }
+        if (!columns.empty()) return columns;
+        for (std::size_t k = 2; k <= fields; ++k)
+            columns.push_back(k);
+        return columns;
+    }
+    // The columns, counted from 1, that hold numbers and are left out of the proposal, each
+    // for the texts among its numbers; none where no column but X holds numbers, whose Y are
+    // every column then.
+    std::vector<double> leftOut() const {
+        std::vector<double> columns;
+        if (!numbers.yBeside(x.column)) return columns;
+        for (std::size_t c = 0; c < numbers.size(); ++c) {
+            if (c != x.column && numbers.textsAmongNumbers(c))
+                columns.push_back(static_cast<double>(c + 1));
+        }
+        return columns;
+    }
+    // Columns that hold nothing but gaps in the head's lines, as one does whose numbers start
+    // further down, are judged by the rows read: by as many of their cells that hold more than
+    // a gap as the head has lines. Whether one of them holds anything there.
+    bool judgeUnfilled(const Array& table, bool logX, bool logY) {
+        bool filled = false;
+        for (std::size_t c = 0; c < numbers.size(); ++c) {
+            CellCounts& counts = numbers.counts[c];
+            if (counts.filled > 0) continue;
+            for (const Value& row : table) {
+                const std::span<const Value> cells = row.elements();
+                if (c < cells.size() && cells[c].isText()) counts.add(cells[c].text(), logX, logY);
+                if (counts.filled >= static_cast<std::size_t>(kHeadLines)) break;
+            }
+            filled = filled || counts.filled > 0;
+        }
+        return filled;
+    }
+};
+
+void writeColumns(Array aPoda, const ColumnProposal& proposal) {
+    const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
+    std::string yColumns;
+    for (const std::size_t c : proposal.yColumns())
+        yColumns += std::to_string(c) + delimiter;
+    aPoda[kPlotXColumns] = std::to_string(proposal.x.column + 1) + delimiter;
+    aPoda[kPlotYColumns] = yColumns;
+    if (proposal.x.asText) aPoda[kPlotXAsString] = true;
+}
+
+// Select's proposal for the description's data file: the Skip lines and the title and labels
+// lines read from it, and the X and Y columns, written into the description; none where the
+// head holds no line of data.
+std::optional<ColumnProposal> proposeColumns(Array aPoda) {
+    const Array head = headLines(aPoda);
+    const std::vector<std::string_view> lines = proposalLines(aPoda, head);
+    if (lines.empty()) return std::nullopt;
+    // The lines to skip belong to the file as the columns do: those of the last file would
+    // start the reading in the comments above the data, or in the data.
+    const HeadData data = headData(aPoda, head, lines, true);
+    if (data.first > 0) {
+        readNoDataLineAsText(aPoda, head, data);
+        aPoda[kPlotSkipLines] = std::to_string(skipAbove(aPoda, data.first));
+    }
+    ColumnProposal proposal;
+    proposal.numbers = numberColumns(lines, data.delimiter, plot_detail::flagAt(aPoda, kPlotLog, 1),
+                                     plot_detail::flagAt(aPoda, kPlotLog, 2));
+    proposal.x = proposedX(aPoda, proposal.numbers, true);
+    proposal.fields = dataLineFields(lines.front(), data.delimiter, true).size();
+    writeColumns(aPoda, proposal);
+    return proposal;
+}
+
+// After the reading: the columns whose numbers start below the head join the proposal, and
+// the note names the columns that hold numbers and are left out.
+void completeProposal(Array aPoda, ColumnProposal& proposal, const Array& table,
+                      ReadingNote& note) {
+    if (proposal.judgeUnfilled(table, plot_detail::flagAt(aPoda, kPlotLog, 1),
+                               plot_detail::flagAt(aPoda, kPlotLog, 2)))
+        writeColumns(aPoda, proposal);
+    note.leftOutColumns = proposal.leftOut();
+}
+
 // The busy popup, open while the data are read and the ranges found, and closed on every
 // return.
 class BusyPopup {
@@ -269,34 +372,7 @@ void fSuperPlotDelimiter(Array aPoda) {
 }
 
 void fSuperPlotStolpAzur(Array aPoda) {
-    const Array head = headLines(aPoda);
-    const std::vector<std::string_view> lines = proposalLines(aPoda, head);
-    if (lines.empty()) return;
-    // The lines to skip belong to the file as the columns do: those of the last file would
-    // start the reading in the comments above the data, or in the data.
-    const HeadData data = headData(aPoda, head, lines, true);
-    if (data.first > 0) {
-        readNoDataLineAsText(aPoda, head, data);
-        aPoda[kPlotSkipLines] = std::to_string(skipAbove(aPoda, data.first));
-    }
-    const std::string delimiter = aPoda.get(kPlotDelimiter).strOr("");
-    const NumberColumns numbers = numberColumns(aPoda, lines);
-    const XProposal x = proposedX(aPoda, numbers, true);
-    std::string yColumns;
-    for (std::size_t c = 0; c < numbers.size(); ++c) {
-        if (numbers.y(c) && c != x.column) yColumns += std::to_string(c + 1) + delimiter;
-    }
-    if (yColumns.empty()) {
-        // Nothing beside X holds a number: the columns of the first line, which the boxes of
-        // the reading then tell to hold none.
-        const std::size_t fields =
-            dataLineFields(lines.front(), descriptionDelimiter(aPoda), true).size();
-        for (std::size_t k = 2; k <= fields; ++k)
-            yColumns += std::to_string(k) + delimiter;
-    }
-    aPoda[kPlotXColumns] = std::to_string(x.column + 1) + delimiter;
-    aPoda[kPlotYColumns] = yColumns;
-    if (x.asText) aPoda[kPlotXAsString] = true;
+    proposeColumns(aPoda);
 }
 
 void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol) {
@@ -312,13 +388,15 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
         return;
     }
     const BusyPopup popup(file.str());
+    std::optional<ColumnProposal> proposal;
     if (lAzurStol) {
         fSuperPlotDelimiter(aPoda);
-        fSuperPlotStolpAzur(aPoda);
+        proposal = proposeColumns(aPoda);
     }
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     ReadingNote note;
     fSuperPlotVnesi(aPoda, aXYval, &note);
+    if (proposal) completeProposal(aPoda, *proposal, aXYval, note);
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     if (note.missingFile || !fSuperPlotStolpArCheck(aXYval, xColumns, yColumns)) {

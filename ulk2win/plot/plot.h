@@ -117,6 +117,9 @@ struct ReadingNote {
     // curves' numbers, which the legend leaves out.
     std::string undrawnColumns;
     std::vector<std::size_t> undrawnCurves;
+    // The columns that hold numbers among texts and that Select left out of the columns it
+    // proposed.
+    std::vector<double> leftOutColumns;
     // What a box stopped the road at, in the words of the status line (the file aside); empty
     // where the road went on, or where another note of the reading tells it.
     std::string stop;

@@ -148,6 +148,16 @@ class Notes {
     std::array<std::vector<std::string>, 4> byKind_;
 };
 
+// "column 2 holds texts among its numbers, left out of the Y columns".
+std::string leftOutText(const std::vector<double>& columns) {
+    std::string text = columnsText(columns);
+    text[0] = 'c';
+    return text +
+           (columns.size() == 1 ? " holds texts among its numbers"
+                                : " hold texts among their numbers") +
+           ", left out of the Y columns";
+}
+
 Notes readingNotes(const ReadingNote& note) {
     Notes notes;
     if (!note.stop.empty()) notes.add(NoteKind::Stop, note.stop);
@@ -177,6 +187,7 @@ Notes readingNotes(const ReadingNote& note) {
                                         " beyond the largest number, the first in line " +
                                         std::to_string(note.firstFarLine) + ", left out");
     }
+    if (!note.leftOutColumns.empty()) notes.add(NoteKind::Unread, leftOutText(note.leftOutColumns));
     if (note.firstDigitsLine > 0) {
         notes.add(NoteKind::ReadAs, "X column " + numberText(note.firstDigitsColumn) + " holds " +
                                         quotedCell(note.firstDigitsText) + " in line " +

@@ -374,6 +374,72 @@ TEST_F(DataFileSetUp, SelectProposesBesideNamesWhatThePlotDraws) {
     }
 }
 
+// A file of the shape of a table of stock prices: a header names every series, and some of
+// them have no number for many lines, more than Select looks at first, before their first.
+std::string lateSeries() {
+    std::string text = "day,AAPL,AMZN,DELL,GOOGL,IBM\r\n";
+    for (int day = 1; day <= 120; ++day) {
+        const auto from = [day](int first) {
+            return day < first ? std::string() : std::to_string(day % 13 + first / 10) + ".5";
+        };
+        text += std::to_string(day) + "," + from(1) + "," + from(75) + "," + from(110) + "," +
+                from(90) + "," + from(1) + "\r\n";
+    }
+    return text;
+}
+
+// A column that the header names and that holds numbers is proposed, or the status line names
+// it with why it is not: numbers that start below the lines Select looks at first, and gaps
+// written as "-", keep a column of numbers; a column of numbers with texts among them in half
+// of its cells is named; a column of codes of which a few read as numbers is one of texts.
+TEST_F(DataFileSetUp, SelectProposesEveryColumnOfNumbersOrSaysWhyNot) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* yColumns;
+        const char* note;  // before the rows read, in red; none in blue
+    } cases[] = {
+        {"numbers that start late", lateSeries(), "2,3,4,5,6,", ""},
+        {"gaps written as \"-\"",
+         "Region\tAustria\tHungary\tBelgium\r\n1\t234081\t181288\t18167\r\n"
+         "2\t668209\t808511\t-\r\n3\t453649\t442693\t33746\r\n4\t32868\t30680\t-\r\n"
+         "5\t3563\t7861\t15846\r\n6\t24860\t3469\t4817\r\n7\t67106\t36637\t12189\r\n"
+         "8\t20621\t5401\t18575\r\n",
+         "2,3,4,", ""},
+        {"texts among numbers in half of the cells",
+         "x,y,q\r\n1,5,n/a\r\n2,6,7\r\n3,7,n/a\r\n4,8,9\r\n", "2,",
+         "column 3 holds texts among its numbers, left out of the Y columns; "},
+        {"two such columns", "x,y,q,r\r\n1,5,n/a,a\r\n2,6,7,8\r\n3,7,n/a,b\r\n4,8,9,9\r\n", "2,",
+         "columns 3 and 4 hold texts among their numbers, left out of the Y columns; "},
+        {"codes of which three of seven read as numbers", kAirportCodes, "7,", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotReadFromFile] = Array{false, true};
+        selectInNewForm(dataFile());
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(text(beside("Y column:")), c.yColumns);
+        const std::string rows =
+            std::to_string(std::count(c.data.begin(), c.data.end(), '\n') - 1) +
+            " rows read from data.dat; labels from line 1";
+        EXPECT_EQ(status(), std::string(c.note) + rows);
+        EXPECT_EQ(statusColour() == fColorPretvorba("R", 0), *c.note != '\0');
+        EXPECT_TRUE(plotted());
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        dialog->destroy();
+    }
+    // Plot after Select draws the late curves from their first number on: DELL, the third,
+    // from day 110.
+    folder.write("data.dat", lateSeries());
+    selectInNewForm(dataFile());
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    const Array points = graph->points.values().array();
+    EXPECT_EQ(show(points[109]), "{109, 5.5, 12.5, NIL, 14.5, 5.5}");
+    EXPECT_EQ(show(points[110]), "{110, 6.5, 13.5, 17.5, 15.5, 6.5}");
+}
+
 // Select on a comma file with quoted names that hold commas: every row is read with its
 // columns in place, the scales hold the latitudes and longitudes, and no box tells of columns
 // without numbers; Plot draws every point of the one curve.
