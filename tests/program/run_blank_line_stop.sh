@@ -29,14 +29,6 @@ type_into() {
     [ -z "$3" ] || xdotool type "$3"
 }
 
-# Whether the main window's status line (its bottom 24 pixel rows) holds red text.
-red_status() {
-    import -window "$main" "$tmp/main.png" 2>/dev/null || return 1
-    local red
-    red=$(/usr/bin/convert "$tmp/main.png" -gravity South -crop 0x24+0+0 +repage \
-        -fx "r > 0.5 && g < 0.3 && b < 0.3 ? 1 : 0" -format "%[fx:mean*w*h]" info:)
-    awk -v n="$red" 'BEGIN { exit !(n > 20) }'
-}
 # The work of Min,Max is done when the status line tells its end in red, a sign that lasts, or
 # when it stopped at a box.
 told_or_box() { red_status || shown "^Warning" >/dev/null; }

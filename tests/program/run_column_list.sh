@@ -43,7 +43,6 @@ xdotool key Tab Tab
 retype TAB
 
 click "$minMaxX" "$minMaxY"
-ranges_or_box() { [ -s "$tmp/work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
 wait_until ranges_or_box || fail "Min,Max found no ranges"
 shown "^Warning" >/dev/null && fail "Min,Max showed a box"
 await_gone "^Working\.\.\.$" "the busy popup of Min,Max stayed"

@@ -43,34 +43,14 @@ start_program "$(basename "$program")" "$work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldY=181
 readonly titleX=366 titleY=343 saveAsX=214 plotX=432 closeX=649 buttonY=559
-ranges_or_box() { [ -s "$work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
-# Whether the main window's status line (its bottom 24 pixel rows) holds red text.
-red_status() {
-    import -window "$main" "$tmp/main.png" 2>/dev/null || return 1
-    local red
-    red=$(/usr/bin/convert "$tmp/main.png" -gravity South -crop 0x24+0+0 +repage \
-        -fx "r > 0.5 && g < 0.3 && b < 0.3 ? 1 : 0" -format "%[fx:mean*w*h]" info:)
-    awk -v n="$red" 'BEGIN { exit !(n > 20) }'
-}
 # Line 4 of a description: its Skip lines.
 saved_skip() { sed -n '4p' "$description" | tr -d '\r '; }
 
 # Select on the file, Plot right after with its title, and Save as; the Skip lines saved.
 select_plot_and_save() {
     local file=$1 title=$2 skip=$3
-    rm -f "$work/MinMax.LOG"
-    click "$selectX" "$selectY"
-    answer_file_dialog "Data file, select:" "$file"
-    wait_until ranges_or_box || fail "Select found no ranges in $file"
-    no_box || fail "Select showed a box on $file"
-    await_gone "^Working\.\.\.$" "the busy popup of Select stayed"
-    click "$titleX" "$titleY"
-    retype "$title"
-    rm -f "$work/Graf.JPG"
-    click "$plotX" "$buttonY"
-    await_shown "^$title$" "Plot opened no graph window on $file" >/dev/null
-    wait_until test -s "$work/Graf.JPG" || fail "Plot wrote no picture of the graph of $file"
-    no_box || fail "Plot showed a box on $file"
+    select_data_file "$file"
+    plot_titled "$title"
     red_status && fail "the status line is red after Plot on $file"
     import -window root "${TMPDIR:-/tmp}/vantor-commented-$title${wm:+-$wm}.png" 2>/dev/null || true
     xdotool key Escape

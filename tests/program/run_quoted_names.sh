@@ -51,7 +51,6 @@ start_program "$(basename "$program")" "$work"
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldY=181
 readonly minMaxX=475 minMaxY=301 titleX=366 titleY=343 scaleToX=620 scaleToY=190
 readonly saveAsX=214 plotX=432 closeX=649 buttonY=559
-ranges_or_box() { [ -s "$work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
 # The work log's cells of a column: one line for each row whose cell gave a number.
 logged() { grep -cE "^ *[0-9]+ +$1,nMaxV:" "$work/MinMax.LOG" || true; }
 
@@ -61,12 +60,7 @@ wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened
 
 # An empty Delimiter field: Select guesses it, and the commas inside quotes must not mislead it.
 fill_from_data_field - - - ""
-rm -f "$work/MinMax.LOG"
-click "$selectX" "$selectY"
-answer_file_dialog "Data file, select:" "$data"
-wait_until ranges_or_box || fail "Select found no ranges in $data"
-no_box || fail "Select showed a box on $data"
-await_gone "^Working\.\.\.$" "the busy popup of Select stayed"
+select_data_file "$data"
 x=$(logged "  6") y=$(logged "  7") codes=$(logged "  1")
 echo "cells counted after Select: $x latitudes, $y longitudes and $codes codes of $rows rows"
 [ "$x" -eq "$rows" ] && [ "$y" -eq "$rows" ] && [ "$codes" -eq 0 ] ||
@@ -82,13 +76,7 @@ x=$(logged "  7") y=$(logged "  6")
 echo "cells counted by Min,Max: $x longitudes and $y latitudes of $rows rows"
 [ "$x" -eq "$rows" ] && [ "$y" -eq "$rows" ] || fail "Min,Max did not read every row's columns"
 
-click "$titleX" "$titleY"
-retype Airports
-rm -f "$work/Graf.JPG"
-click "$plotX" "$buttonY"
-await_shown "^Airports$" "Plot opened no graph window" >/dev/null
-wait_until test -s "$work/Graf.JPG" || fail "Plot wrote no picture of the graph"
-no_box || fail "Plot showed a box"
+plot_titled Airports
 xdotool key Escape
 await_gone "^Airports$" "Esc did not close the graph window"
 

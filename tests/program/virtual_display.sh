@@ -175,6 +175,38 @@ fill_from_data_field() {
     done
 }
 no_box() { ! shown "Warning" >/dev/null; }
+# Whether the main window's status line (its bottom 24 pixel rows) holds red text.
+red_status() {
+    import -window "$main" "$tmp/main.png" 2>/dev/null || return 1
+    local red
+    red=$(/usr/bin/convert "$tmp/main.png" -gravity South -crop 0x24+0+0 +repage \
+        -fx "r > 0.5 && g < 0.3 && b < 0.3 ? 1 : 0" -format "%[fx:mean*w*h]" info:)
+    awk -v n="$red" 'BEGIN { exit !(n > 20) }'
+}
+# Whether the reading of "Select" or "Min,Max" is done: its work log "MinMax.LOG" written in
+# the program's folder $tmp/work, or a box shown.
+ranges_or_box() { [ -s "$tmp/work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
+# "Select" of the description form at $selectX,$selectY, its file dialog answered with the data
+# file $1: the ranges found with no box, and the busy popup gone.
+select_data_file() {
+    rm -f "$tmp/work/MinMax.LOG"
+    click "$selectX" "$selectY"
+    answer_file_dialog "Data file, select:" "$1"
+    wait_until ranges_or_box || fail "Select found no ranges in $1"
+    no_box || fail "Select showed a box on $1"
+    await_gone "^Working\.\.\.$" "the busy popup of Select stayed"
+}
+# The graph title $1 typed into its field at $titleX,$titleY and "Plot" at $plotX,$buttonY: the
+# graph window of that title opens and writes its picture "Graf.JPG" with no box.
+plot_titled() {
+    click "$titleX" "$titleY"
+    retype "$1"
+    rm -f "$tmp/work/Graf.JPG"
+    click "$plotX" "$buttonY"
+    await_shown "^$1$" "Plot opened no graph window titled $1" >/dev/null
+    wait_until test -s "$tmp/work/Graf.JPG" || fail "Plot wrote no picture of the graph $1"
+    no_box || fail "Plot showed a box on the graph $1"
+}
 # Whether the main window shows around its place $2,$3 something else than the picture $1
 # showed there: a control drawn there since.
 changed_at() {
