@@ -9,7 +9,9 @@
 //     two seconds that the capture waits for the window to paint (the paint, the capture's own
 //     drawing and the picture file are in it);
 //   - "Min,Max": the whole click, the reading, the range finder with its work log "MinMax.LOG"
-//     and the form built anew.
+//     and the form built anew;
+//   - "Select", its file dialog answered with the description's data file: the whole click, the
+//     proposal from the file's first lines, then what "Min,Max" does.
 //   plot_form DESCRIPTION
 // Run it in a folder of its own: Min,Max writes its work log into the current folder.
 #include <QApplication>
@@ -36,6 +38,14 @@ std::string statusText() {
     const Ref<XbpWindow> main = AppDesktop()->childFromName(1);
     return main ? main->childList().back()->caption().strOr("") : std::string();
 }
+
+// The boxes to standard error, and the file dialog answered with the file it proposes.
+class PickingService : public ConsoleService {
+  public:
+    std::string fileDialog(const FileDialogRequest& request) override {
+        return request.proposedName;
+    }
+};
 
 // The wait of the capture for the window to paint, before it takes the picture.
 constexpr double kCaptureWait = 2;
@@ -77,7 +87,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConsoleService service;
+    PickingService service;
     setGuiService(&service);
     if (!FILEEXISTS(argv[1])) {
         std::fprintf(stderr, "%s not found\n", argv[1]);
@@ -126,5 +136,6 @@ int main(int argc, char** argv) {
                     plot(true).second - kCaptureWait);
     }
     std::printf("Min,Max: %.3f s\n", click(form, "Min,Max"));
+    std::printf("Select: %.3f s\n", click(form, "Select"));
     return 0;
 }
