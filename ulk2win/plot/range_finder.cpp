@@ -250,21 +250,37 @@ std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::strin
            ", reach beyond the largest number a scale can hold! ";
 }
 
-// The columns in which no row of the table holds a number, told in one sentence for each kind
-// of axis with the data lines they were looked for in; an axis without a number keeps its
-// scale.
-std::string numberlessTold(const Array& aPoda, const PlotRanges& r, const Array& aXYval,
-                           const ReadingNote* reading) {
+// The columns in which no row of the table holds a number.
+plot_detail::NumberlessColumns numberlessOf(const Array& aPoda, const PlotRanges& r) {
     plot_detail::NumberlessColumns numberless;
     for (const double column : r.xWithoutNumbers)
         numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 1), true);
     for (const double column : r.yWithoutNumbers)
         numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 2));
+    return numberless;
+}
+
+// Those columns told in one sentence for each kind of axis with the data lines they were
+// looked for in; an axis without a number keeps its scale.
+std::string numberlessTold(const Array& aPoda, const plot_detail::NumberlessColumns& numberless,
+                           const Array& aXYval, const ReadingNote* reading) {
     if (numberless.empty()) return {};
     return plot_detail::numberlessText(numberless, aPoda.get(kPlotDataFile).strOr(""),
                                        plot_detail::headerLineCount(aPoda),
                                        static_cast<long>(aXYval.size()), reading) +
            " ";
+}
+
+// Columns without a number beside columns that have them are left out of the graph that Plot
+// draws: the status line keeps in red what the box tells, as Plot's does. Where nothing is left
+// to draw, the rows without a number tell it.
+void tellUndrawn(const Array& aPoda, const plot_detail::NumberlessColumns& numberless,
+                 const PlotRanges& r, const ReadingNote* reading) {
+    const bool xDrawn = plot_detail::flagAt(aPoda, kPlotXAsString) || r.xCells > 0;
+    if (!reading || numberless.empty() || !xDrawn || r.yCells == 0) return;
+    ReadingNote note = *reading;
+    note.undrawnColumns = plot_detail::undrawnColumnsText(numberless);
+    plot_detail::tellReading(note);
 }
 
 }  // namespace
@@ -291,7 +307,9 @@ void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& 
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     const std::string file = aPoda.get(kPlotDataFile).strOr("");
-    std::string told = numberlessTold(aPoda, r, aXYval, reading);
+    const plot_detail::NumberlessColumns numberless = numberlessOf(aPoda, r);
+    tellUndrawn(aPoda, numberless, r, reading);
+    std::string told = numberlessTold(aPoda, numberless, aXYval, reading);
     if (plot_detail::flagAt(aPoda, kPlotXAsString)) {
         // The row numbers, as they were found: there is nothing to round.
         setScale(aPoda, 1, {numberText(r.minX), numberText(r.maxX), numberText(r.stepX)});

@@ -58,35 +58,43 @@ class RoadNotes : public PlotFormTest {
             EXPECT_TRUE(statusRed());
         }
     }
-    // Min,Max, Print, Plot and a double graph's road each read the file without a box, and the
-    // status line holds `read` and `note` (red where there is one) in the order that its width
-    // asks for, after the action's own start.
-    void expectEveryRoadTells(const std::string& read, const std::string& note) {
-        const auto tells = [&](const std::string& before) {
-            const std::string text = status();
-            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
-            EXPECT_NE(text.find(read), std::string::npos) << text;
-            EXPECT_NE(text.find(note), std::string::npos) << text;
-            EXPECT_EQ(text.size(),
-                      before.size() + read.size() + (note.empty() ? 0 : note.size() + 2))
-                << text;
-            EXPECT_EQ(statusRed(), !note.empty());
+    // The status line holds `read` and `note` (red where there is one) in the order that its
+    // width asks for, after an action's own start.
+    void expectTold(const std::string& before, const std::string& read, const std::string& note) {
+        const std::string text = status();
+        EXPECT_EQ(text.rfind(before, 0), 0u) << text;
+        EXPECT_NE(text.find(read), std::string::npos) << text;
+        EXPECT_NE(text.find(note), std::string::npos) << text;
+        EXPECT_EQ(text.size(), before.size() + read.size() + (note.empty() ? 0 : note.size() + 2))
+            << text;
+        EXPECT_EQ(statusRed(), !note.empty());
+    }
+    // Min,Max, Print, Plot and a double graph's road each read the file, and the status line
+    // holds `read` and `note`. Each road shows no box, or where `box` is given, that one after
+    // the road's tag.
+    void expectEveryRoadTells(const std::string& read, const std::string& note,
+                              const std::string& box = {}) {
+        const auto boxes = [&box](const char* tag) {
+            if (box.empty()) return std::vector<std::string>{};
+            return std::vector<std::string>{"Warning, data error!" + std::string(tag) + ": " + box};
         };
-        for (const char* action : {"Min,Max", "Print"}) {
-            SCOPED_TRACE(action);
+        for (const Road& road : {Road{"Min,Max", "(MinMax)"}, Road{"Print", "(Print.3)"}}) {
+            SCOPED_TRACE(road.action);
             service.shown.clear();
-            click(button(action));
-            tells("");
-            EXPECT_EQ(dataErrors(), std::vector<std::string>{});
+            click(button(road.action));
+            expectTold("", read, note);
+            EXPECT_EQ(dataErrors(), boxes(road.tag));
         }
         service.shown.clear();
         EXPECT_TRUE(plotted());
-        tells("Paint! ");
+        expectTold("Paint! ", read, note);
+        EXPECT_EQ(service.boxes(), boxes("(Plot.3)"));
+        service.shown.clear();
         pod[kPlotDoubleGraph] = true;
         ASSERT_TRUE(fSuperPlotGraph(pod));
-        tells("");
+        expectTold("", read, note);
         pod[kPlotDoubleGraph] = false;
-        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(service.boxes(), boxes("(Plot.3)"));
     }
     // Whether a text, the start of the status line's, fits on its first line, in its own font.
     static bool statusFits(std::string_view start) {
@@ -537,6 +545,40 @@ TEST_F(RoadNotes, AYColumnOfNamesIsLeftOutOfTheLegend) {
         const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
         ASSERT_TRUE(graph);
         EXPECT_EQ(show(graph->styles.labels), R"({"longitude", ""})");
+    }
+}
+
+// A Y column without numbers beside one that has them is told alike on every road: the box
+// names it, and the status line keeps it in red, as the graph is drawn without it.
+TEST_F(RoadNotes, AYColumnWithoutNumbersIsOneNoteOnEveryRoad) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* x;
+        const char* y;
+        bool logY;
+        std::string note;
+        std::string box;
+    } cases[] = {
+        {"names", kAirports, "6", "3,7", false, "column 3 holds no numbers, not drawn",
+         "Column 3 of " + data + " holds no numbers in lines 2 to 6, the data lines read!"},
+        {"zeros on a logarithmic axis", "x,a,b\r\n1,0,5\r\n2,0,60\r\n3,0,700\r\n", "1", "2,3", true,
+         "column 2 holds no number above 0 for a logarithmic scale, not drawn",
+         "Column 2 of " + data +
+             " holds no number above 0 for a logarithmic scale in lines 2 to 4, the data lines "
+             "read!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotReadFromFile] = Array{false, true};
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
+        pod[kPlotLog] = Array{false, c.logY};
+        openOn(c.data);
+        const long rows = static_cast<long>(std::count(c.data.begin(), c.data.end(), '\n')) - 1;
+        expectEveryRoadTells(std::to_string(rows) + " rows read from data.dat; labels from line 1",
+                             c.note, c.box);
+        dialog->destroy();
     }
 }
 
