@@ -952,31 +952,8 @@ TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
         pod[kPlotLog] = Array{false, c.logY};
         openOn(c.data);
         const long rows = static_cast<long>(std::count(c.data.begin(), c.data.end(), '\n')) - 1;
-        const std::string read = std::to_string(rows) + " rows read from data.dat";
-        // The rows read and the note, in the order that the status line's width asks for.
-        const auto told = [&](const std::string& before) {
-            const std::string text = status();
-            EXPECT_EQ(text.rfind(before, 0), 0u) << text;
-            EXPECT_NE(text.find(read), std::string::npos) << text;
-            EXPECT_NE(text.find(c.told), std::string::npos) << text;
-            EXPECT_EQ(text.size(),
-                      before.size() + read.size() + (c.told.empty() ? 0 : c.told.size() + 2))
-                << text;
-            EXPECT_EQ(statusRed(), !c.told.empty());
-        };
-        for (const char* action : {"Min,Max", "Print"}) {
-            SCOPED_TRACE(action);
-            service.shown.clear();
-            click(button(action));
-            told("");
-        }
-        EXPECT_TRUE(plotted());
-        told("Paint! ");
         // A double graph, read by the road of values, draws a row in either of its graphs.
-        pod[kPlotDoubleGraph] = true;
-        ASSERT_TRUE(fSuperPlotGraph(pod));
-        told("");
-        pod[kPlotDoubleGraph] = false;
+        expectEveryRoadTells(std::to_string(rows) + " rows read from data.dat", c.told);
         dialog->destroy();
     }
 }
