@@ -121,6 +121,9 @@ std::string quotedCell(std::string_view cell) {
     return "\"" + text + "\"";
 }
 
+// What the notes of the X cells advise.
+constexpr char kXAsString[] = "; X as string reads it as text";
+
 // What a note of a reading is about, in the order in which the status line tells the notes:
 // first what the user must act on before anything else.
 enum class NoteKind : std::uint8_t {
@@ -170,12 +173,14 @@ Notes readingNotes(const ReadingNote& note) {
                       counted(static_cast<std::size_t>(note.end.linesAfter), "line", "lines") +
                       " after it not read");
     }
+    // X as string cures both notes of X: it is advised once, after the last of them.
+    const bool readAs = note.firstDigitsLine > 0;
     if (note.xlessRows > 0) {
         notes.add(NoteKind::Unread, rowsOf(note.xlessRows, note.end.dataLines) +
                                         " without a number in X column " +
                                         numberText(note.xlessColumn) + ", the first in line " +
-                                        std::to_string(note.firstXlessLine) +
-                                        ", not drawn; X as string reads it as text");
+                                        std::to_string(note.firstXlessLine) + ", not drawn" +
+                                        (readAs ? "" : kXAsString));
     }
     if (note.ylessRows > 0) {
         notes.add(NoteKind::Unread, rowsOf(note.ylessRows, note.end.dataLines) +
@@ -188,12 +193,11 @@ Notes readingNotes(const ReadingNote& note) {
                                         std::to_string(note.firstFarLine) + ", left out");
     }
     if (!note.leftOutColumns.empty()) notes.add(NoteKind::Unread, leftOutText(note.leftOutColumns));
-    if (note.firstDigitsLine > 0) {
+    if (readAs) {
         notes.add(NoteKind::ReadAs, "X column " + numberText(note.firstDigitsColumn) + " holds " +
                                         quotedCell(note.firstDigitsText) + " in line " +
                                         std::to_string(note.firstDigitsLine) + ", read as " +
-                                        numberText(VAL(note.firstDigitsText)) +
-                                        "; X as string reads it as text");
+                                        numberText(VAL(note.firstDigitsText)) + kXAsString);
     }
     if (note.end.openQuoteLines > 0) {
         notes.add(NoteKind::ReadAs,

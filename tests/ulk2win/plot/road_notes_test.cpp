@@ -229,8 +229,7 @@ TEST_F(RoadNotes, EveryActionTellsTheNotesInOneOrderThePointFirst) {
          true, "X column 1 holds \"2/28/2003\" in line 2, read as 2; X as string reads it as text",
          "2 rows read from finance.dat; labels from line 1"},
         {"codes in X", "airports.csv", kAirports, "1", "6", ",", "1", false,
-         "2 of 5 rows without a number in X column 1, the first in line 3, not drawn; X as "
-         "string reads it as text",
+         "2 of 5 rows without a number in X column 1, the first in line 3, not drawn",
          "X column 1 holds \"00M\" in line 2, read as 0; X as string reads it as text; 5 rows "
          "read from airports.csv"},
     };
@@ -912,9 +911,9 @@ TEST_F(RoadNotes, OpenOfAFileThatIsNoDescriptionKeepsTheForm) {
 // and Print tell in red how many of the rows read, the first one's line and, for X, what reads
 // the column as text, so that no row goes missing without a word.
 TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
+    // X as string is advised once, after the code read by its first digits.
     const std::string xless =
-        "2 of 5 rows without a number in X column 1, the first in line 3, not drawn; X as string "
-        "reads it as text";
+        "2 of 5 rows without a number in X column 1, the first in line 3, not drawn";
     const struct {
         const char* what;
         std::string data;
