@@ -15,6 +15,7 @@ using plot_detail::flagAt;
 namespace {
 
 using Role = plot_detail::TableColumn;
+using plot_detail::CellNumber;
 
 // A column number of the selection as every line is asked for it: the line's field at `index`
 // when it has `fields` fields or more (the number's whole part and the whole number at or above
@@ -192,27 +193,36 @@ class PackedReading {
         const bool log = role == Role::X ? logX_ : logY_;
         PlainDecimal plain;
         if (plainDecimalCell(text, plain)) return numberCell(plain, log);
-        double number = 0;
-        switch (plot_detail::textCellNumber(text, log, number)) {
-            case plot_detail::CellNumber::Number:
-                return PackedCell::number(number);
-            case plot_detail::CellNumber::DateStart:
-            case plot_detail::CellNumber::CodeStart:
-                if (role == Role::X) cells_.addFirstDigits(rows_, column + 1, text);
-                return PackedCell::number(number);
-            case plot_detail::CellNumber::Beyond:
-                cells_.addFar(rows_);
-                farRow_ = rows_;
-                break;
-            case plot_detail::CellNumber::Gap:
-                break;
-        }
-        return gap();
+        return textCell(column, text, role, log);
     }
     PackedCell cell(std::size_t column, const NumberFields& fields, std::size_t field) {
         if (field == 0 || fields.numbers[field - 1].empty) return gap();
         return numberCell(fields.numbers[field - 1].number,
                           roles_[column] == Role::X ? logX_ : logY_);
+    }
+
+    // A cell that is no plain decimal, and what the notes tell of it: out of line, so that the
+    // loop over a line's cells, most of them plain decimals, stays as lean.
+    [[gnu::noinline]] PackedCell textCell(std::size_t column, std::string_view text, Role role,
+                                          bool log) {
+        double number = 0;
+        const CellNumber read = plot_detail::notedCellNumber(text, log, number);
+        if (role == Role::X && read != CellNumber::Number)
+            plot_detail::noteXCell(cells_, read, rows_, column + 1, text);
+        switch (read) {
+            case CellNumber::Number:
+            case CellNumber::DateStart:
+            case CellNumber::CodeStart:
+            case CellNumber::ExponentCode:
+                return PackedCell::number(number);
+            case CellNumber::Beyond:
+                cells_.addFar(rows_);
+                farRow_ = rows_;
+                break;
+            case CellNumber::Gap:
+                break;
+        }
+        return gap();
     }
 
     // A plain decimal keeps its digits, the table's smallest form of its number.

@@ -92,12 +92,14 @@ struct ReadingNote {
     // first of them.
     std::size_t farCells = 0;
     long firstFarLine = 0;
-    // The first X cell read by the digits it starts with: a date or a time, of which the number
-    // before its first "/", ":" or "-" is read, or a code of digits and letters ("00M" read as
-    // 0). Its line (0 for none), its column and its text.
-    long firstDigitsLine = 0;
-    double firstDigitsColumn = 0;
-    std::string firstDigitsText;
+    // The first X cell read as a number that it does not show: a date or a time, of which the
+    // number before its first "/", ":" or "-" is read, a code of digits and letters read by the
+    // digits it starts with ("00M" read as 0), or, in a column that holds codes that are no
+    // numbers, one read through an exponent's letter ("4D9" read as 4000000000). Its line (0
+    // for none), its column and its text.
+    long readAsLine = 0;
+    double readAsColumn = 0;
+    std::string readAsText;
     // The rows of which the graph draws no point: those whose X cell holds no number (how
     // many, the first one's line, the X column), and those with a number in X whose Y cells
     // hold none (how many, the first one's line).
@@ -173,9 +175,10 @@ Array fSelectAraM(const Array& aXYval, const Array& aSelect);
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
                           const Value& aYstol = {});
 // What the conversion notes of the cells it reads: those whose number lies beyond a double's
-// range, which it makes gaps (how many, and the table row of the first), and the first X cell
+// range, which it makes gaps (how many, and the table row of the first), the first X cell
 // that it reads by the digits it starts with, a date or a time (the number before the first
-// "/", ":" or "-") or a code ("00M"): its table row, 0 for none; its table column; its text.
+// "/", ":" or "-") or a code ("00M"): its table row, 0 for none; its table column; its text;
+// and the codes of each X column.
 struct CellNotes {
     std::size_t farCells = 0;
     std::size_t firstFarRow = 0;
@@ -213,6 +216,19 @@ struct CellNotes {
         firstDigitsColumn = column;
         firstDigitsText = text;
     }
+    // What each X table column holds of codes: whether codes that are no numbers ("00M" read
+    // by its first digits, "ABQ" without a number), and its first cell read through an
+    // exponent's letter ("4D9", table row 0 for none), which is a code too where they are.
+    struct XCodes {
+        std::size_t column = 0;
+        bool codes = false;
+        std::size_t exponentRow = 0;
+        std::string exponentText;
+    };
+    std::vector<XCodes> xCodes;
+    XCodes& codesOf(std::size_t column);
+    void addCode(std::size_t column) { codesOf(column).codes = true; }
+    void addExponentForm(std::size_t row, std::size_t column, std::string_view text);
 };
 // The same conversion without the single graph's copy, which no road reads: the lower table of
 // a double graph, an empty table for a single graph, none after the box. The cells beyond a

@@ -327,19 +327,28 @@ bool histogramEdges(const Array& aPoda);
 RoadPlace selectInPlace(const Array& aPoda, Array& aXYval);
 
 // What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a
-// number, a zero under the logarithm), a gap for a number beyond a double's range, or the
-// number that a date or a time, or a code of digits and letters ("00M"), starts with.
-enum class CellNumber : std::uint8_t { Number, Gap, Beyond, DateStart, CodeStart };
+// number, a zero under the logarithm), a gap for a number beyond a double's range, the number
+// that a date or a time, or a code of digits and letters ("00M"), starts with, or the number
+// that a code of digits and letters is read as through an exponent's letter ("4D9").
+enum class CellNumber : std::uint8_t { Number, Gap, Beyond, DateStart, CodeStart, ExponentCode };
 // Takes what the conversion noted into the reading's note: the cells' table rows are data lines
 // as `lines` makes them, and their table columns those of `selection` (the data file's own
 // where none is given).
 void takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& lines,
                    const ColumnSelection* selection);
 // The number of a data cell's text as the conversion makes it for a graph's table, into
-// `number` when it is one.
+// `number` when it is one; a text of digits and letters read through an exponent's letter is a
+// number, as it is in a column of numbers.
 CellNumber textCellNumber(std::string_view text, bool lLog, double& number);
 // The same of a plain decimal cell, read already.
 bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
+// textCellNumber where the notes of the X cells tell a text of digits and letters read
+// through an exponent's letter apart, as a code in exponent form.
+CellNumber notedCellNumber(std::string_view text, bool lLog, double& number);
+// Notes an X cell that the conversion read as `read` (not a plain number) into `notes`: a date
+// or a code read by its first digits, a code in exponent form, a code that holds no number.
+void noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
+               std::string_view text);
 
 // The header lines to skip: the whole part of the skip text's number; a negative count, or
 // one beyond the largest, skips nothing.
@@ -351,6 +360,12 @@ long headerLineCount(const Array& aPoda);
 
 // The number a description text stands for (a number stays, anything else counts as 0).
 double numberValue(const Value& v);
+// A number as the boxes and notes of the road show it: as a scale field would, every decimal
+// kept, in exponent form where the plain one would be long.
+inline std::string scaleFieldText(double n) {
+    constexpr int kEveryDecimal = 400;
+    return scaleText(n, kEveryDecimal);
+}
 
 // The array position a column number names among `fields` cells: its whole part, 0 when it
 // is no number or lies below 1 or above `fields`.

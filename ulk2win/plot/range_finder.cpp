@@ -213,12 +213,6 @@ std::string columnsText(const std::vector<double>& columns) {
     return text;
 }
 
-// A number of a box as its scale field would show it.
-std::string boxNumber(double n) {
-    constexpr int kEveryDecimal = 400;
-    return scaleText(n, kEveryDecimal);
-}
-
 // One axis found in a table: its columns and its range.
 struct FoundAxis {
     std::size_t member;
@@ -246,7 +240,8 @@ std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::strin
         return {};
     }
     return "The numbers of " + columnsText(axis.columns) + " of " + file + ", from " +
-           boxNumber(axis.minimum) + " to " + boxNumber(axis.maximum) +
+           plot_detail::scaleFieldText(axis.minimum) + " to " +
+           plot_detail::scaleFieldText(axis.maximum) +
            ", reach beyond the largest number a scale can hold! ";
 }
 

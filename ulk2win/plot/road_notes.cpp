@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 #include "ulk2win/files/files.h"
 #include "ulk2win/plot/plot.h"
@@ -124,6 +125,33 @@ std::string quotedCell(std::string_view cell) {
 // What the notes of the X cells advise.
 constexpr char kXAsString[] = "; X as string reads it as text";
 
+// The number that the conversion read a cell's text as, as a scale field would show it: a
+// code in exponent form may stand for a number of a hundred digits.
+std::string readNumber(std::string_view cell) {
+    double number = 0;
+    plot_detail::textCellNumber(cell, false, number);
+    return plot_detail::scaleFieldText(number);
+}
+
+// The first X cell read as a number that it does not show: the first read by its first digits,
+// or a first read through an exponent's letter in a column that holds codes, whichever comes
+// first (by table row, then column).
+struct ReadAsCell {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    std::string_view text;
+};
+ReadAsCell firstReadAs(const CellNotes& cells) {
+    ReadAsCell first{cells.firstDigitsRow, cells.firstDigitsColumn, cells.firstDigitsText};
+    for (const CellNotes::XCodes& x : cells.xCodes) {
+        if (!x.codes || x.exponentRow == 0) continue;
+        const bool earlier = first.row == 0 || std::pair(x.exponentRow, x.column) <
+                                                   std::pair(first.row, first.column);
+        if (earlier) first = {x.exponentRow, x.column, x.exponentText};
+    }
+    return first;
+}
+
 // What a note of a reading is about, in the order in which the status line tells the notes:
 // first what the user must act on before anything else.
 enum class NoteKind : std::uint8_t {
@@ -174,7 +202,7 @@ Notes readingNotes(const ReadingNote& note) {
                       " after it not read");
     }
     // X as string cures both notes of X: it is advised once, after the last of them.
-    const bool readAs = note.firstDigitsLine > 0;
+    const bool readAs = note.readAsLine > 0;
     if (note.xlessRows > 0) {
         notes.add(NoteKind::Unread, rowsOf(note.xlessRows, note.end.dataLines) +
                                         " without a number in X column " +
@@ -194,10 +222,10 @@ Notes readingNotes(const ReadingNote& note) {
     }
     if (!note.leftOutColumns.empty()) notes.add(NoteKind::Unread, leftOutText(note.leftOutColumns));
     if (readAs) {
-        notes.add(NoteKind::ReadAs, "X column " + numberText(note.firstDigitsColumn) + " holds " +
-                                        quotedCell(note.firstDigitsText) + " in line " +
-                                        std::to_string(note.firstDigitsLine) + ", read as " +
-                                        numberText(VAL(note.firstDigitsText)) + kXAsString);
+        notes.add(NoteKind::ReadAs, "X column " + numberText(note.readAsColumn) + " holds " +
+                                        quotedCell(note.readAsText) + " in line " +
+                                        std::to_string(note.readAsLine) + ", read as " +
+                                        readNumber(note.readAsText) + kXAsString);
     }
     if (note.end.openQuoteLines > 0) {
         notes.add(NoteKind::ReadAs,
@@ -437,10 +465,25 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.firstYlessLine = cells.ylessRows == 0 ? 0 : line(cells.firstYlessRow);
     note.commentLines = cells.commentRows;
     note.firstCommentLine = cells.commentRows == 0 ? 0 : line(cells.firstCommentRow);
-    if (cells.firstDigitsRow == 0) return;
-    note.firstDigitsLine = line(cells.firstDigitsRow);
-    note.firstDigitsColumn = column(cells.firstDigitsColumn);
-    note.firstDigitsText = cells.firstDigitsText;
+    const ReadAsCell readAs = firstReadAs(cells);
+    if (readAs.row == 0) return;
+    note.readAsLine = line(readAs.row);
+    note.readAsColumn = column(readAs.column);
+    note.readAsText = readAs.text;
+}
+
+CellNotes::XCodes& CellNotes::codesOf(std::size_t column) {
+    for (XCodes& x : xCodes) {
+        if (x.column == column) return x;
+    }
+    return xCodes.emplace_back(XCodes{column, false, 0, {}});
+}
+
+void CellNotes::addExponentForm(std::size_t row, std::size_t column, std::string_view text) {
+    XCodes& x = codesOf(column);
+    if (x.exponentRow != 0) return;
+    x.exponentRow = row;
+    x.exponentText = text;
 }
 
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {

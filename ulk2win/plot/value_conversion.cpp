@@ -58,10 +58,22 @@ CellNumber finiteCellNumber(std::string_view text, bool lLog, double& number) {
     return CellNumber::Number;
 }
 
+// Whether a text, blanks around it apart, is letters and digits alone.
+bool lettersAndDigits(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    return std::all_of(text.begin() + first, text.begin() + end, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
 // What a text that the reading takes a number from holds after the digits it starts with: a
 // date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
 // "01:30", "2015-01-01"); or a code, its digits followed at once by a letter that begins no
-// exponent ("00M", "1A3"), of which the number is read all the same; else the number.
+// exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits and
+// letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
+// else the number.
 CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return CellNumber::Number;
@@ -76,7 +88,18 @@ CellNumber numberStart(std::string_view text) {
     }
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const bool exponent = c == 'E' || c == 'e' || c == 'D' || c == 'd';
-    return letter && !exponent ? CellNumber::CodeStart : CellNumber::Number;
+    if (!letter) return CellNumber::Number;
+    if (!exponent) return CellNumber::CodeStart;
+    return lettersAndDigits(text.substr(at)) ? CellNumber::ExponentCode : CellNumber::Number;
+}
+
+// Whether a text without a number is a code: letters and digits alone, with a letter ("ABQ",
+// "K00M"); not a number that a logarithmic axis makes a gap ("0E0"), nor a mark that numeric
+// data write for a number that is missing or endless.
+bool isCode(std::string_view text) {
+    if (!lettersAndDigits(text) || plot_detail::numberField(text)) return false;
+    const std::string word = LOWER(ALLTRIM(text));
+    return word != "na" && word != "nan" && word != "inf" && word != "infinity";
 }
 
 CellNumber numberOrGap(bool number) {
@@ -205,10 +228,9 @@ struct CellConversion {
                 const CellNumber read = convertedText(cell.text(), lLog, l2Graf, lPlus, number);
                 cells.beyond = cells.beyond || read == CellNumber::Beyond;
                 if (notes && read == CellNumber::Beyond) notes->addFar(rowNumber);
-                const bool firstDigits =
-                    read == CellNumber::DateStart || read == CellNumber::CodeStart;
-                if (notes && x && firstDigits) notes->addFirstDigits(rowNumber, c, cell.text());
-                const bool kept = read == CellNumber::Number || firstDigits;
+                if (notes && x && read != CellNumber::Number)
+                    plot_detail::noteXCell(*notes, read, rowNumber, c, cell.text());
+                const bool kept = read != CellNumber::Gap && read != CellNumber::Beyond;
                 cell = kept ? Value(number) : Value();
             }
             cells.number = cells.number || cell.isNumber();
@@ -295,7 +317,35 @@ bool plot_detail::plainCellNumber(const PlainDecimal& plain, bool lLog, double& 
 }
 
 CellNumber plot_detail::textCellNumber(std::string_view text, bool lLog, double& number) {
+    const CellNumber read = notedCellNumber(text, lLog, number);
+    return read == CellNumber::ExponentCode ? CellNumber::Number : read;
+}
+
+CellNumber plot_detail::notedCellNumber(std::string_view text, bool lLog, double& number) {
     return convertedText(text, lLog, false, true, number);
+}
+
+void plot_detail::noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
+                            std::string_view text) {
+    switch (read) {
+        case CellNumber::CodeStart:
+            notes.addCode(column);
+            notes.addFirstDigits(row, column, text);
+            return;
+        case CellNumber::DateStart:
+            notes.addFirstDigits(row, column, text);
+            return;
+        case CellNumber::ExponentCode:
+            notes.addExponentForm(row, column, text);
+            return;
+        case CellNumber::Gap:
+            // One code is enough to tell; the rows of a column of codes are many.
+            if (!notes.codesOf(column).codes && isCode(text)) notes.addCode(column);
+            return;
+        case CellNumber::Number:
+        case CellNumber::Beyond:
+            return;
+    }
 }
 
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol,

@@ -96,6 +96,15 @@ class RoadNotes : public PlotFormTest {
         pod[kPlotDoubleGraph] = false;
         EXPECT_EQ(service.boxes(), boxes("(Plot.3)"));
     }
+    // "Select" picks the data file and reads it with the columns and Skip lines it proposes
+    // without a box, and the status line holds `read` and `note`.
+    void expectSelectTells(const std::string& read, const std::string& note) {
+        service.shown.clear();
+        service.files = {data};
+        click(button("Select"));
+        expectTold("", read, note);
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    }
     // Whether a text, the start of the status line's, fits on its first line, in its own font.
     static bool statusFits(std::string_view start) {
         QWidget* line = statusLine()->widget();
@@ -306,16 +315,16 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
          }),
          "999999999 cells beyond the largest number, the first in line 999999999, left out"},
         {with([](ReadingNote& n) {
-             n.firstDigitsLine = kLines;
-             n.firstDigitsColumn = kColumn;
-             n.firstDigitsText = "  2003-02-28T12:00:00.000+01:00 (čšž ü 数据)";
+             n.readAsLine = kLines;
+             n.readAsColumn = kColumn;
+             n.readAsText = "  2003-02-28T12:00:00.000+01:00 (čšž ü 数据)";
          }),
          "X column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
          "2003; X as string reads it as text"},
         {with([](ReadingNote& n) {
-             n.firstDigitsLine = 2;
-             n.firstDigitsColumn = 1;
-             n.firstDigitsText = "2003 február 28., péntek, čšž ü";
+             n.readAsLine = 2;
+             n.readAsColumn = 1;
+             n.readAsText = "2003 február 28., péntek, čšž ü";
          }),
          "X column 1 holds \"2003 február 28., péntek, ...\" in line 2, read as 2003; X as "
          "string reads it as text"},
@@ -330,6 +339,13 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
              n.labelsAreNumbers = true;
          }),
          labelsNote(kLines)},
+        {with([](ReadingNote& n) {
+             n.readAsLine = kLines;
+             n.readAsColumn = kColumn;
+             n.readAsText = "123456789D123";
+         }),
+         "X column 99999 holds \"123456789D123\" in line 999999999, read as 1.23456789E131; X "
+         "as string reads it as text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
@@ -959,8 +975,8 @@ TEST_F(RoadNotes, RowsWithoutANumberInXOrInYAreTold) {
 
 // A code of digits and letters in X is read by the digits it starts with, as a date is: the
 // status line names the first such cell, what it was read as, and what reads it as text, on
-// every road; a number with an exponent after D, a number with a unit after its decimals or a
-// blank, and a code of letters (a row without a number) are no such cell.
+// every road; a number with an exponent after D among numbers, a number with a unit after its
+// decimals or a blank, and a code of letters (a row without a number) are no such cell.
 TEST_F(RoadNotes, ACodeReadByItsFirstDigitsIsTold) {
     const struct {
         const char* code;
@@ -985,6 +1001,57 @@ TEST_F(RoadNotes, ACodeReadByItsFirstDigitsIsTold) {
         expectEveryRoadTells(read, c.told);
         dialog->destroy();
     }
+}
+
+// A code of digits and letters that the reading takes through its exponent's letter ("4D9" as
+// 4000000000) is told where its column also holds codes that are no numbers, as a code read by
+// its first digits is, with the number it was read as: the first of them is named, and X as
+// string advised once. Among numbers, and marks of a number that is missing, it is a number.
+TEST_F(RoadNotes, ACodeInExponentFormAmongCodesIsTold) {
+    const std::string header = "iata,airport,lat\r\n";
+    const struct {
+        const char* what;
+        std::string rows;
+        std::string told;  // "" for none
+    } cases[] = {
+        {"before the other codes",
+         "4D9,Alma,40.09\r\n00M,Thigpen ,31.95\r\nABQ,Albuquerque,35.04\r\n",
+         "1 of 3 rows without a number in X column 1, the first in line 4, not drawn; X column 1 "
+         "holds \"4D9\" in line 2, read as 4000000000; X as string reads it as text"},
+        {"among codes of letters", "ABQ,Albuquerque,35.04\r\n1E5,Tok,63.3\r\nBTR,Baton,30.5\r\n",
+         "2 of 3 rows without a number in X column 1, the first in line 2, not drawn; X column 1 "
+         "holds \"1E5\" in line 3, read as 100000; X as string reads it as text"},
+        {"read as 0, before a code read by its first digits",
+         "0E0,Moriarty,34.97\r\n1A3,Copperhill,35.01\r\n",
+         "X column 1 holds \"0E0\" in line 2, read as 0; X as string reads it as text"},
+        {"a number of a hundred digits", "9D99,Far,40.1\r\nABQ,Albuquerque,35.04\r\n",
+         "1 of 2 rows without a number in X column 1, the first in line 3, not drawn; X column 1 "
+         "holds \"9D99\" in line 2, read as 9E99; X as string reads it as text"},
+        {"after a code read by its first digits", "00M,Thigpen ,31.95\r\n4D9,Alma,40.09\r\n",
+         "X column 1 holds \"00M\" in line 2, read as 0; X as string reads it as text"},
+        {"among numbers", "1,One,40.1\r\n4D9,Alma,40.09\r\n1E5,Tok,63.3\r\n", ""},
+        {"among numbers and marks", "1,One,40.1\r\n1E5,Tok,63.3\r\nNaN,None,3\r\nNA,Null,4\r\n",
+         "2 of 4 rows without a number in X column 1, the first in line 4, not drawn; X as string "
+         "reads it as text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        readNothingFromFile();
+        pod[kPlotSkipLines] = "1";
+        pod[kPlotYColumns] = "3";
+        openOn(header + c.rows);
+        const long rows = static_cast<long>(std::count(c.rows.begin(), c.rows.end(), '\n'));
+        expectEveryRoadTells(std::to_string(rows) + " rows read from data.dat", c.told);
+        dialog->destroy();
+    }
+    // Select proposes the codes as X where no other column holds numbers beside the Y column.
+    pod[kPlotDelimiter] = "";
+    openOn("iata,lat\r\n4D9,40.09\r\n00M,31.95\r\nABQ,35.04\r\n");
+    expectSelectTells("3 rows read from data.dat",
+                      "1 of 3 rows without a number in X column 1, the first in line 4, not drawn; "
+                      "X column 1 holds \"4D9\" in line 2, read as 4000000000; X as string reads "
+                      "it as text");
+    EXPECT_EQ(text(beside("X column:")), "1,");
 }
 
 // An X column without a number in any row: the box that says so names X as string, which
