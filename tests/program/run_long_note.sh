@@ -2,10 +2,10 @@
 # Runs the real program on a virtual X display of its own, 1024 x 768 as a small laptop's, with a
 # window manager or without one, on an airports-shaped comma file without a header: codes in its
 # first column, of which most hold no number, and a blank line before its last rows. The fresh
-# start reads the curve labels from line 1, which holds numbers only. After "Min,Max" the status
-# line's note is longer than the main window is wide; after "Plot", with the graph window open
-# in front of the main window, the status line shows it whole: in red, on more lines than one,
-# above the strip of one line at the window's foot. The picture of the screen with the graph
+# start reads the curve labels from line 1, whose Y column holds a number beside codes and
+# names. After "Min,Max" the status line's note is longer than the main window is wide; after
+# "Plot", with the graph window open in front of the main window, the status line shows it
+# whole: in red, on more lines than one, above the strip of one line at the window's foot. The picture of the screen with the graph
 # window open is kept as $TMPDIR/vantor-long-note.png for a person to read.
 #
 #   run_long_note.sh PROGRAM HELPFILE [WINDOW_MANAGER]

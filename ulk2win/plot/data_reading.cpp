@@ -37,10 +37,9 @@ std::string curveLabels(const Array& aPoda, std::string_view line, std::string_v
 // Whether the Y columns of a labels line, those it has, hold numbers and nothing else: a data
 // line rather than one of labels. The X column does not count: a file's X column may hold a
 // date or a name in its data lines as well.
-bool numbersOnly(const Array& aPoda, std::string_view line, std::string_view delimiter) {
+bool numbersOnly(const Array& aPoda, const Array& fields) {
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
-    const Array fields = dataLineFields(line, delimiter);
     bool any = false;
     for (const Value& column : yColumns) {
         const std::size_t c = columnIndex(column, fields.size());
@@ -49,6 +48,17 @@ bool numbersOnly(const Array& aPoda, std::string_view line, std::string_view del
         any = true;
     }
     return any;
+}
+
+// Whether a line's fields hold more than numbers, dates and times: codes or names, so that it
+// is no line of numbers only. An empty field holds nothing.
+bool holdsText(const Array& fields) {
+    return std::any_of(fields.begin(), fields.end(), [](const Value& field) {
+        const std::string_view text = field.text();
+        double read = 0;
+        return !EMPTY(text) && !plot_detail::numberField(text) &&
+               plot_detail::textCellNumber(text, false, read) != plot_detail::CellNumber::DateStart;
+    });
 }
 
 // The cells of the row at the column numbers of `aSelect`, into `cells`: a gap (NIL) for a
@@ -208,8 +218,10 @@ void plot_detail::HeaderTexts::noteInto(const Array& aPoda, ReadingNote& note) c
     if (labelsLine_ > 0) {
         note.labels = labels_ ? curveLabels(aPoda, *labels_, note.delimiter) : std::string();
         if (labels_) {
+            const Array fields = dataLineFields(*labels_, note.delimiter);
             note.labelsLine = labelsLine_;
-            note.labelsAreNumbers = numbersOnly(aPoda, *labels_, note.delimiter);
+            note.labelsAreNumbers = numbersOnly(aPoda, fields);
+            note.labelsLineHoldsText = note.labelsAreNumbers && holdsText(fields);
         }
     }
 }

@@ -85,8 +85,10 @@ struct ReadingNote {
     // no file was read.
     std::optional<std::string> title, labels;
     // The labels line holds nothing but numbers in the Y columns: most likely the file's first
-    // data line, which the graph then lacks.
+    // data line, which the graph then lacks. Whether it holds more than numbers, dates and
+    // times in its other fields (codes, names), so that it is no line of numbers only.
     bool labelsAreNumbers = false;
+    bool labelsLineHoldsText = false;
     DataEnd end;
     // Cells whose number lies beyond a double's range, gaps in the graph, and the line of the
     // first of them.

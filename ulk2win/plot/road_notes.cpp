@@ -237,8 +237,9 @@ Notes readingNotes(const ReadingNote& note) {
     if (note.labelsLine > 0 && note.labelsAreNumbers) {
         notes.add(NoteKind::Labels,
                   "line " + std::to_string(note.labelsLine) +
-                      ", only numbers, read as the curve labels, not as data; untick Read from "
-                      "file of the labels to draw it");
+                      (note.labelsLineHoldsText ? ", numbers in the Y columns" : ", only numbers") +
+                      ", read as the curve labels, not as data; untick Read from file of the "
+                      "labels to draw it");
     }
     return notes;
 }

@@ -209,6 +209,40 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
     EXPECT_FALSE(statusRed());
 }
 
+// A labels line whose Y columns hold numbers beside codes and names, the first line of an
+// airports list without a header, is told as what it is: its numbers in the Y columns are read
+// as the curve labels, not as data; a line of numbers alone is told as one of only numbers.
+TEST_F(RoadNotes, ALabelsLineOfCodesAndNamesIsNoLineOfOnlyNumbers) {
+    const std::string rest =
+        ", read as the curve labels, not as data; untick Read from file of the labels to draw it";
+    const struct {
+        const char* what;
+        std::string first;
+        std::string note;
+    } cases[] = {
+        {"codes and names", "00M,Thigpen ,Bay Springs,31.95376472,-89.23450472",
+         "line 1, numbers in the Y columns" + rest},
+        {"numbers with an empty field", "1,2,,31.95376472,-89.23450472", labelsNote(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pod[kPlotReadFromFile] = Array{false, true};
+        pod[kPlotXColumns] = "4";
+        pod[kPlotYColumns] = "5";
+        openOn(c.first + "\r\n00R,Livingston,Livingston,30.68586111,-95.01792778\r\n" +
+               "1A3,Martin Campbell,Copperhill,35.01619111,-84.34683083\r\n");
+        expectEveryRoadTells("2 rows read from data.dat", c.note);
+        dialog->destroy();
+    }
+    // Select proposes the latitudes as X and the longitudes as Y.
+    pod[kPlotDelimiter] = "";
+    openOn(
+        "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
+        "00R,Livingston Municipal,Livingston,TX,USA,30.68586111,-95.01792778\r\n"
+        "1A3,Martin Campbell Field,Copperhill,TN,USA,35.01619111,-84.34683083\r\n");
+    expectSelectTells("2 rows read from data.dat", "line 1, numbers in the Y columns" + rest);
+}
+
 // Every action that reads tells its notes in one order, what the user must act on first: rows
 // not read or not drawn, then a cell read as something else, then a line taken as the labels;
 // the rows read and the lines of the title and labels last. Shaped as the files that showed
@@ -339,6 +373,13 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
              n.labelsAreNumbers = true;
          }),
          labelsNote(kLines)},
+        {with([](ReadingNote& n) {
+             n.labelsLine = kLines;
+             n.labelsAreNumbers = true;
+             n.labelsLineHoldsText = true;
+         }),
+         "line 999999999, numbers in the Y columns, read as the curve labels, not as data; "
+         "untick Read from file of the labels to draw it"},
         {with([](ReadingNote& n) {
              n.readAsLine = kLines;
              n.readAsColumn = kColumn;
