@@ -228,9 +228,12 @@ struct CellNotes {
         std::string exponentText;
     };
     std::vector<XCodes> xCodes;
-    XCodes& codesOf(std::size_t column);
-    void addCode(std::size_t column) { codesOf(column).codes = true; }
-    void addExponentForm(std::size_t row, std::size_t column, std::string_view text);
+    XCodes& codesOf(std::size_t column) {
+        for (XCodes& x : xCodes) {
+            if (x.column == column) return x;
+        }
+        return xCodes.emplace_back(XCodes{column, false, 0, {}});
+    }
 };
 // The same conversion without the single graph's copy, which no road reads: the lower table of
 // a double graph, an empty table for a single graph, none after the box. The cells beyond a

@@ -473,20 +473,6 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.readAsText = readAs.text;
 }
 
-CellNotes::XCodes& CellNotes::codesOf(std::size_t column) {
-    for (XCodes& x : xCodes) {
-        if (x.column == column) return x;
-    }
-    return xCodes.emplace_back(XCodes{column, false, 0, {}});
-}
-
-void CellNotes::addExponentForm(std::size_t row, std::size_t column, std::string_view text) {
-    XCodes& x = codesOf(column);
-    if (x.exponentRow != 0) return;
-    x.exponentRow = row;
-    x.exponentText = text;
-}
-
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
     if (EMPTY(std::string_view(note.file))) {
         fxMsg(std::string(before) + "No data file is named", "R");

@@ -327,24 +327,22 @@ CellNumber plot_detail::notedCellNumber(std::string_view text, bool lLog, double
 
 void plot_detail::noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
                             std::string_view text) {
-    switch (read) {
-        case CellNumber::CodeStart:
-            notes.addCode(column);
-            notes.addFirstDigits(row, column, text);
-            return;
-        case CellNumber::DateStart:
-            notes.addFirstDigits(row, column, text);
-            return;
-        case CellNumber::ExponentCode:
-            notes.addExponentForm(row, column, text);
-            return;
-        case CellNumber::Gap:
-            // One code is enough to tell; the rows of a column of codes are many.
-            if (!notes.codesOf(column).codes && isCode(text)) notes.addCode(column);
-            return;
-        case CellNumber::Number:
-        case CellNumber::Beyond:
-            return;
+    if (read == CellNumber::Number || read == CellNumber::Beyond) return;
+    if (read == CellNumber::DateStart) {
+        notes.addFirstDigits(row, column, text);
+        return;
+    }
+    CellNotes::XCodes& codes = notes.codesOf(column);
+    if (read == CellNumber::CodeStart) {
+        codes.codes = true;
+        notes.addFirstDigits(row, column, text);
+    } else if (read == CellNumber::ExponentCode) {
+        if (codes.exponentRow != 0) return;
+        codes.exponentRow = row;
+        codes.exponentText = text;
+    } else if (!codes.codes) {
+        // A gap: one code is enough to tell, and the rows of a column of codes are many.
+        codes.codes = isCode(text);
     }
 }
 
