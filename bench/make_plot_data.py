@@ -9,7 +9,9 @@ apart. SHAPE noise: the first series carries noise of half the Y range, so that 
 jump and every connecting line spans many pixels; the same noise in every file. SHAPE quoted:
 the smooth curves in a comma file "x,name,y1,y2" whose second column is a name in double
 quotes that holds a comma (the curves are columns 3 and 4). SHAPE names: the same names
-without quotes and without the comma, for the cost of the quotes beside it.
+without quotes and without the comma, for the cost of the quotes beside it. SHAPE codes: the
+names file whose first column holds airport codes in turn, of letters ("ABQ"), read by their
+first digits ("00M") and in exponent form ("4D9"), for the cost of the notes of codes in X.
 """
 import math
 import random
@@ -20,11 +22,12 @@ def main():
     out = sys.argv[1]
     rows = int(sys.argv[2]) if len(sys.argv) > 2 else 1_000_000
     shape = sys.argv[3] if len(sys.argv) > 3 else "smooth"
-    if shape not in ("smooth", "noise", "quoted", "names"):
-        sys.exit(f"unknown shape {shape}: smooth, noise, quoted or names")
+    if shape not in ("smooth", "noise", "quoted", "names", "codes"):
+        sys.exit(f"unknown shape {shape}: smooth, noise, quoted, names or codes")
+    codes = ["00M", "ABQ", "4D9", "1A3", "BTR", "0E0", "SFO", "1E5"]
     noise = random.Random(27) if shape == "noise" else None
     with open(out, "w", newline="") as f:
-        f.write("x,name,y1,y2\r\n" if shape in ("quoted", "names") else "x y1 y2\r\n")
+        f.write("x,name,y1,y2\r\n" if shape in ("quoted", "names", "codes") else "x y1 y2\r\n")
         for i in range(rows):
             t = i / rows
             y1 = math.sin(40 * math.pi * t) * (1 - t)
@@ -35,6 +38,8 @@ def main():
                 f.write(f'{i},"Station {i % 1000}, North",{y1:.6f},{y2:.6f}\r\n')
             elif shape == "names":
                 f.write(f"{i},Station {i % 1000} North,{y1:.6f},{y2:.6f}\r\n")
+            elif shape == "codes":
+                f.write(f"{codes[i % 8]},Station {i % 1000} North,{y1:.6f},{y2:.6f}\r\n")
             else:
                 f.write(f"{i} {y1:.6f} {y2:.6f}\r\n")
 
