@@ -234,13 +234,14 @@ TEST_F(RoadNotes, ALabelsLineOfCodesAndNamesIsNoLineOfOnlyNumbers) {
         expectEveryRoadTells("2 rows read from data.dat", c.note);
         dialog->destroy();
     }
-    // Select proposes the latitudes as X and the longitudes as Y.
+    // Select proposes the latitudes as X and the longitudes as Y, and the labels not read from
+    // the file: the line is a data line, drawn as the others are.
     pod[kPlotDelimiter] = "";
     openOn(
         "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
         "00R,Livingston Municipal,Livingston,TX,USA,30.68586111,-95.01792778\r\n"
         "1A3,Martin Campbell Field,Copperhill,TN,USA,35.01619111,-84.34683083\r\n");
-    expectSelectTells("2 rows read from data.dat", "line 1, numbers in the Y columns" + rest);
+    expectSelectTells("3 rows read from data.dat", "");
 }
 
 // Every action that reads tells its notes in one order, what the user must act on first: rows
@@ -1085,14 +1086,13 @@ TEST_F(RoadNotes, ACodeInExponentFormAmongCodesIsTold) {
         expectEveryRoadTells(std::to_string(rows) + " rows read from data.dat", c.told);
         dialog->destroy();
     }
-    // Select proposes the codes as X where no other column holds numbers beside the Y column.
+    // Where no other column holds numbers beside the Y column, Select proposes the codes as X
+    // read as text, so that none is read through its exponent.
     pod[kPlotDelimiter] = "";
     openOn("iata,lat\r\n4D9,40.09\r\n00M,31.95\r\nABQ,35.04\r\n");
-    expectSelectTells("3 rows read from data.dat",
-                      "1 of 3 rows without a number in X column 1, the first in line 4, not drawn; "
-                      "X column 1 holds \"4D9\" in line 2, read as 4000000000; X as string reads "
-                      "it as text");
+    expectSelectTells("3 rows read from data.dat", "");
     EXPECT_EQ(text(beside("X column:")), "1,");
+    EXPECT_TRUE(checked(beside("X as string:")));
 }
 
 // An X column without a number in any row: the box that says so names X as string, which
