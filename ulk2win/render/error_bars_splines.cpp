@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double kGlyphSize = 6;
-
 bool divisibleBy3(int n) {
     return n % 3 == 0;
 }
@@ -18,7 +16,7 @@ std::size_t remainderOf(bool lPenPos) {
 }  // namespace
 
 void fGraZnakNapaka(XbpPresSpace& oPS, GraPoint aPos, double nFak, int iPl) {
-    const double size = kGlyphSize * nFak;
+    const double size = detail::kErrorBarGlyph * nFak;
     GraLine(oPS, GraPoint{aPos.x - size / 2, aPos.y}, {aPos.x + size / 2, aPos.y});
     if (divisibleBy3(iPl)) GraLine(oPS, aPos, {aPos.x, aPos.y - size});
     if (divisibleBy3(iPl - 1)) GraLine(oPS, aPos, {aPos.x, aPos.y + size});

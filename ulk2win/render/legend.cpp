@@ -1,5 +1,5 @@
-// The legend: counting points near the corners, the corner with the fewest, the box size and
-// the entries.
+// The legend: the rectangle it covers in each corner, the points and lines counted there, the
+// corner with the fewest, the box size and the entries.
 #include <algorithm>
 #include <cmath>
 
@@ -50,33 +50,12 @@ double rowPitch(XbpPresSpace& ps, double labelHeight, bool markers) {
     return std::max(labelHeight, markerBox(ps).height + labelHeight / 4);
 }
 
-// How far the entries' ink reaches beyond where their rows start: left of it, the half of a
-// marker that no line sample stands before; below the first row's baseline, its label's
-// descent or the lower half of its marker.
-struct InkReach {
-    double left = 0;
-    double below = 0;
-};
-
-InkReach inkReach(XbpPresSpace& ps, std::string_view label, bool markers, bool samples,
-                  double markerRaise) {
-    const double descent = -GraQueryTextBox(ps, label).bottomLeft.y;
-    if (!markers) return {0, descent};
-    const SizeWH box = markerBox(ps);
-    return {samples ? 0 : box.width / 2, std::max(descent, box.height / 2 - markerRaise)};
+bool rightHand(int corner) {
+    return corner == kLegendBottomRight || corner == kLegendTopRight;
 }
 
-// Where the rows of the entries start and the box's lower edge: the gap in from the corner's
-// edges, and on the axes' sides from the ends of the ticks, with the ink that reaches beyond
-// the rows kept inside; in a right-hand corner a row starts its label gap further left.
-GraPoint rowStart(int corner, GraPoint lowerLeft, GraPoint upperRight, SizeWH box, double gap,
-                  InkReach reach) {
-    const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
-    const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
-    return {
-        left ? lowerLeft.x + kAxisSideGap + reach.left
-             : upperRight.x - box.width - kLegendGap - gap,
-        bottom ? lowerLeft.y + kAxisSideGap + reach.below : upperRight.y - box.height - kLegendGap};
+bool lower(int corner) {
+    return corner == kLegendBottomLeft || corner == kLegendBottomRight;
 }
 
 }  // namespace
@@ -92,17 +71,72 @@ SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
     return {width + gap + sample, rowPitch(oPS, height, anyMarker(asList(aMarker))) * nLenY};
 }
 
-LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
-                           SizeWH aSizVog) {
-    const bool nearLeft = aPoint.x <= aX0Y0.x + aSizVog.width + kAxisSideGap;
-    const bool nearRight = aPoint.x >= aSizGra.x - aSizVog.width - kLegendGap;
-    const bool nearBottom = aPoint.y <= aX0Y0.y + aSizVog.height + kAxisSideGap;
-    const bool nearTop = aPoint.y >= aSizGra.y - aSizVog.height - kLegendGap;
-    aVogal[kLegendBottomLeft - 1] += nearLeft && nearBottom;
-    aVogal[kLegendBottomRight - 1] += nearRight && nearBottom;
-    aVogal[kLegendTopRight - 1] += nearRight && nearTop;
-    aVogal[kLegendTopLeft - 1] += nearLeft && nearTop;
-    return aVogal;
+LegendInk legendInk(XbpPresSpace& oPS, SizeWH aBoxSizLeg, const Array& aLabels,
+                    const Array& aMarkers, const Array& aLines, double raise,
+                    std::optional<double> nOffLabel) {
+    const std::string first = aLabels.get(1).strOr("");
+    const bool markers = anyMarker(aMarkers);
+    LegendInk ink{.box = aBoxSizLeg,
+                  .pitch = rowPitch(oPS, fGraStrLenPS(oPS, first).height, markers),
+                  .gap = markers ? kLabelGapAfterMarker : kLabelGap,
+                  .below = -GraQueryTextBox(oPS, first).bottomLeft.y};
+    if (markers) {
+        const SizeWH box = markerBox(oPS);
+        if (aLines.empty()) ink.left = box.width / 2;
+        ink.below = std::max(ink.below, box.height / 2 - raise / 3);
+    }
+    ink.shift = nOffLabel.value_or(0) * ink.pitch;
+    return ink;
+}
+
+GraRect legendCover(const LegendInk& ink, int corner, GraPoint aX0Y0, GraPoint aSizGra) {
+    const double width = ink.left + ink.box.width;
+    const double height = ink.below + ink.box.height;
+    const double left =
+        rightHand(corner) ? aSizGra.x - kLegendGap - ink.gap - width : aX0Y0.x + kAxisSideGap;
+    const double bottom = lower(corner) ? aX0Y0.y + kAxisSideGap + ink.shift
+                                        : aSizGra.y - kLegendGap - height - ink.shift;
+    return {left, bottom, left + width, bottom + height};
+}
+
+LegendAreas::LegendAreas(const LegendInk& ink, GraPoint aX0Y0, GraPoint aSizGra, double reach) {
+    const GraRect lowerLeft = legendCover(ink, kLegendBottomLeft, aX0Y0, aSizGra);
+    const GraRect upperRight = legendCover(ink, kLegendTopRight, aX0Y0, aSizGra);
+    left_ = lowerLeft.right + reach;
+    bottom_ = lowerLeft.top + reach;
+    right_ = upperRight.left - reach;
+    top_ = upperRight.bottom - reach;
+}
+
+// A segment whose ends lie on different sides of both edges of an area: one end within its
+// edge across and the other within its edge upward. It crosses the area where it passes the edge
+// across within the edge upward.
+void LegendAreas::countCrossings(LegendCounts& counts, GraPoint a, unsigned aSides, GraPoint b,
+                                 unsigned bSides) const {
+    for (std::size_t c = 0; c < kCorners.size(); ++c) {
+        const unsigned area = kCorners[c];
+        const unsigned across = area & kAcross;
+        const unsigned upward = area & kUpward;
+        if ((aSides & area) == area || (bSides & area) == area) continue;
+        if (!((aSides ^ bSides) & across) || !((aSides ^ bSides) & upward)) continue;
+        const GraPoint within = (aSides & across) ? a : b;
+        const GraPoint beyond = (aSides & across) ? b : a;
+        const double edgeX = across == kLeftSide ? left_ : right_;
+        const double y =
+            within.y + (edgeX - within.x) / (beyond.x - within.x) * (beyond.y - within.y);
+        counts[c] += upward == kLowerSide ? y <= bottom_ : y >= top_;
+    }
+}
+
+LegendCounts LegendTally::counts() const {
+    LegendCounts sums = crossings;
+    for (unsigned sides = 0; sides < bySides.size(); ++sides) {
+        for (std::size_t c = 0; c < sums.size(); ++c) {
+            const unsigned area = LegendAreas::kCorners[c];
+            if ((sides & area) == area) sums[c] += bySides[sides];
+        }
+    }
+    return sums;
 }
 
 void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSizLeg,
@@ -111,7 +145,6 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
               bool l2printer, double nLen, std::optional<double> nLineT3,
               std::optional<double> nLineWidth, bool lLineT, std::optional<double> nOffLabel) {
     const int corner = detail::fewestPointsCorner(aVogal);
-    const bool bottomCorner = corner == kLegendBottomLeft || corner == kLegendBottomRight;
     const double lineWidth =
         l2printer ? kPrinterLineWidth : nLineWidth.value_or(nLineT3.value_or(0));
     const Array labels = aLabels.isArray() ? aLabels.array() : Array();
@@ -124,9 +157,8 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         aFontS = measured;
     }
     const double raise = aFontS->height;
-    const bool markerRows = anyMarker(markers);
-    const InkReach reach =
-        inkReach(oPS, labels.get(1).strOr(""), markerRows, !lines.empty(), raise / 3);
+    const LegendInk ink = legendInk(oPS, aBoxSizLeg, labels, markers, lines, raise, nOffLabel);
+    const GraRect cover = legendCover(ink, corner, aX0Y0, aSizGra);
 
     Value label;
     Value marker;
@@ -143,18 +175,14 @@ void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSi
         if (hasMarker) fxSetAttrMarker(oPS, detail::markerCode(marker));
         if (EMPTY(label)) continue;
 
-        const std::string text = label.strOr("");
-        const double height = fGraStrLenPS(oPS, text).height;
         const double gap = hasMarker ? kLabelGapAfterMarker : kLabelGap;
         const double sample = hasSample ? sampleLength(l2printer) : 0;
-        const GraPoint start = rowStart(corner, aX0Y0, aSizGra, aBoxSizLeg, gap, reach);
-        const double pitch = rowPitch(oPS, height, markerRows);
-        double y = start.y + double(i - 1) * pitch;
-        if (nOffLabel) y += (bottomCorner ? 1 : -1) * *nOffLabel * pitch;
-        if (hasSample)
-            GraLine(oPS, GraPoint{start.x, y + raise / 4}, {start.x + sample, y + raise / 4});
-        if (hasMarker) GraMarker(oPS, GraPoint{start.x + sample, y + raise / 3});
-        fGraString(oPS, start.x + sample + gap, y, text);
+        // In a right-hand corner a row starts its own label gap left of the labels' column.
+        const double x = cover.left + ink.left + (rightHand(corner) ? ink.gap - gap : 0);
+        const double y = cover.bottom + ink.below + double(i - 1) * ink.pitch;
+        if (hasSample) GraLine(oPS, GraPoint{x, y + raise / 4}, {x + sample, y + raise / 4});
+        if (hasMarker) GraMarker(oPS, GraPoint{x + sample, y + raise / 3});
+        fGraString(oPS, x + sample + gap, y, label.strOr(""));
     }
 }
 

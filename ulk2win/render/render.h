@@ -415,12 +415,103 @@ std::optional<GraPoint> fZnotrajRobov(const PlotCorners& aVogali, GraPoint aTock
 SizeWH fBoxSizLeg(XbpPresSpace& oPS, const Value& aLabels, const Value& aLines,
                   const Value& aMarker, double nLenY, bool l2Printer);
 
-// Counts a point for every corner whose area (the box plus the 8-unit gap, and on the left and
-// bottom, the axes' sides, the ticks' length, measured from the corner and open toward the
-// outside) holds it. aX0Y0 is the plot's lower-left corner, aSizGra its upper-right corner,
-// aSizVog the legend box. Updates aVogal and returns it.
-LegendCounts& fKateriVogal(LegendCounts& aVogal, GraPoint aPoint, GraPoint aX0Y0, GraPoint aSizGra,
-                           SizeWH aSizVog);
+// How a legend's entries stand wherever it goes, measured in the current font and marker box:
+// their box (fBoxSizLeg), the distance from one row to the next, the gap before a label by which
+// a row in a right-hand corner starts further left (the larger gap after a marker where an entry
+// has one), how far their ink reaches left of where their rows start (the half of a marker that
+// no line sample stands before) and below the first row's baseline (its label's descent or the
+// lower half of its marker), and how far the rows are moved toward the plot's middle.
+struct LegendInk {
+    SizeWH box;
+    double pitch = 0;
+    double gap = 0;
+    double left = 0;
+    double below = 0;
+    double shift = 0;
+};
+// The entries' style lists as fLegenda takes them; `raise` the text height that raises the
+// samples and markers above their baselines, nOffLabel the rows' shift in rows.
+LegendInk legendInk(XbpPresSpace& oPS, SizeWH aBoxSizLeg, const Array& aLabels,
+                    const Array& aMarkers, const Array& aLines, double raise,
+                    std::optional<double> nOffLabel = std::nullopt);
+// The rectangle that the legend covers in `corner` of the plot from aX0Y0 (lower left) to
+// aSizGra (upper right): its entries' ink with the samples, the markers and the gaps before the
+// labels, 8 units in from the frame, and on the left and at the bottom, where the ticks stand
+// inside the plot, from their ends. Both left-hand corners give the same right edge, both lower
+// ones the same top, and so on: the legend's size is the same in every corner.
+GraRect legendCover(const LegendInk& ink, int corner, GraPoint aX0Y0, GraPoint aSizGra);
+
+// Where the points and the lines of a graph count for the legend's corners: each corner's area
+// is the rectangle the legend would cover there, grown by `reach` (how far a point's ink reaches
+// from its place: half a marker, an error bar's stem; more than half a line's width), and open
+// toward the plot's outside, so that a point beyond the frame counts too.
+class LegendAreas {
+  public:
+    LegendAreas(const LegendInk& ink, GraPoint aX0Y0, GraPoint aSizGra, double reach);
+
+    static constexpr unsigned kLeftSide = 1;
+    static constexpr unsigned kRightSide = 2;
+    static constexpr unsigned kLowerSide = 4;
+    static constexpr unsigned kUpperSide = 8;
+    static constexpr unsigned kAcross = kLeftSide | kRightSide;
+    static constexpr unsigned kUpward = kLowerSide | kUpperSide;
+    // The sides of a point that lies in a corner's area, indexed by LegendCorner - 1.
+    static constexpr std::array<unsigned, 4> kCorners{
+        kLeftSide | kLowerSide, kRightSide | kLowerSide, kRightSide | kUpperSide,
+        kLeftSide | kUpperSide};
+
+    // The edges of the areas within which a point lies, as kLeftSide ... bits.
+    unsigned sides(GraPoint p) const {
+        return unsigned(p.x <= left_) | unsigned(p.x >= right_) << 1 |
+               unsigned(p.y <= bottom_) << 2 | unsigned(p.y >= top_) << 3;
+    }
+    // Adds 1 for every corner whose area the segment from `a` to `b` (of those sides) crosses with
+    // neither end in it; where an end lies in an area, the segment counts there as that point.
+    // Only the ends of a segment that lie on different sides of both edges of an area can cross
+    // it.
+    void countCrossing(LegendCounts& counts, GraPoint a, unsigned aSides, GraPoint b,
+                       unsigned bSides) const {
+        const unsigned differ = aSides ^ bSides;
+        if ((differ & kAcross) && (differ & kUpward)) countCrossings(counts, a, aSides, b, bSides);
+    }
+
+  private:
+    void countCrossings(LegendCounts& counts, GraPoint a, unsigned aSides, GraPoint b,
+                        unsigned bSides) const;
+
+    double left_ = 0;
+    double right_ = 0;
+    double bottom_ = 0;
+    double top_ = 0;
+};
+
+// The counts of the legend's corners, taken point by point while a graph is drawn: a point is
+// kept by the sides of the areas' edges it lies within, so that it costs one addition however
+// many corners it counts for, and the corners' counts are summed once at the end.
+struct LegendTally {
+    std::array<int, 16> bySides{};
+    LegendCounts crossings{};  // the segments across an area with neither end in it
+    GraPoint last;             // the point counted last, and its sides
+    unsigned lastSides = 0;
+
+    LegendCounts counts() const;
+};
+
+// Counts a point for every corner whose area holds it and, where `joined` says that a line runs
+// to it from the point counted before, that line for every corner whose area it crosses. The
+// short segments of a smooth curve, whose ends lie within the same edges, are passed at once.
+// Updates aVogal and returns it.
+inline LegendTally& fKateriVogal(LegendTally& aVogal, GraPoint aPoint, const LegendAreas& aAreas,
+                                 bool joined = false) {
+    const unsigned sides = aAreas.sides(aPoint);
+    ++aVogal.bySides[sides];
+    if (joined)
+        aAreas.countCrossing(aVogal.crossings, aVogal.last, aVogal.lastSides, aPoint, sides);
+    aVogal.last = aPoint;
+    aVogal.lastSides = sides;
+    return aVogal;
+}
+
 // With nToc 1: aTocka1 lies at or right of and at or above aTocka2; with 2 the other way
 // round; false for any other nToc.
 bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc);
@@ -428,12 +519,10 @@ bool fTockaVecja(GraPoint aTocka1, GraPoint aTocka2, int nToc);
 // the first of top-right, bottom-right, top-left, bottom-left): per entry its colour, a line
 // sample when aLines holds its line type, its marker and its label, entry 1 lowest. Short
 // label and marker lists carry their last entry over; an entry with an empty label keeps its
-// row empty. The entries' ink, the labels' descent and the markers' halves included, keeps an
-// 8-unit gap from the frame, and on the left and bottom from the ends of the ticks that stand
-// inside the plot there. aX0Y0 and aSizGra are the plot's lower-left and upper-right corners,
-// aFontS a text size whose height raises the samples and markers (none: measured from the
-// labels). The sample width is 2 on the printer, else nLineWidth, else nLineT3, else 0; lLineT
-// draws every sample in line type 0.
+// row empty. The entries stand in the rectangle that legendCover gives for the corner. aX0Y0 and
+// aSizGra are the plot's lower-left and upper-right corners, aFontS a text size whose height raises
+// the samples and markers (none: measured from the labels). The sample width is 2 on the printer,
+// else nLineWidth, else nLineT3, else 0; lLineT draws every sample in line type 0.
 void fLegenda(XbpPresSpace& oPS, GraPoint aX0Y0, GraPoint aSizGra, SizeWH aBoxSizLeg,
               const LegendCounts& aVogal, const Value& aLabels, const Value& aColors,
               const Value& aMarkers, const Value& aLines, std::optional<SizeWH> aFontS,
@@ -506,6 +595,9 @@ double edgeGap(const XbpPresSpace& ps);
 
 // The major ticks' length, from the plot's left and bottom edges into it, on every device.
 inline constexpr double kMajorTick = 8;
+
+// The width and stem length of an error bar's glyph on the screen; a printer's are 4 times that.
+inline constexpr double kErrorBarGlyph = 6;
 
 // The box of the markers at a graph's points: 5 pixels on the screen, 2 mm on a printer page.
 inline constexpr double kScreenMarkerBox = 5;

@@ -174,8 +174,11 @@ struct Graph {
     bool lines = true;
     bool spline = false;
     double glyphFactor = 1;
-    SizeWH legendBox;
-    LegendCounts counts{};
+    LegendInk legend;
+    // How far the ink of a point reaches from its place: half a marker, or an error bar's stem.
+    double pointReach = 0;
+    double boundReach = 0;
+    LegendTally tally;
 };
 
 // One series pass: its columns and what it draws.
@@ -229,6 +232,8 @@ void drawPass(Graph& g, const Rows& rows, const Pass& pass, std::vector<GraPoint
     const GraDrawingRun run(g.ps);
     if (points) points->reserve(rows.size());
     if (rowsOfPoints) rowsOfPoints->reserve(rows.size());
+    const LegendAreas legendAreas(g.legend, g.axesCorner, g.topRight,
+                                  pass.bound ? g.boundReach : g.pointReach);
     std::vector<GraPoint> spline;
     std::optional<GraPoint> previous;
     bool previousInside = false;
@@ -254,9 +259,10 @@ void drawPass(Graph& g, const Rows& rows, const Pass& pass, std::vector<GraPoint
         } else if (pass.markers && inside) {
             GraMarker(g.ps, p);
         }
-        if (pass.labelled) fKateriVogal(g.counts, p, g.axesCorner, g.topRight, g.legendBox);
+        const bool joined = previous && g.lines && !pass.bound;
+        if (pass.labelled) fKateriVogal(g.tally, p, legendAreas, joined);
         if (ite == 1) GraPos(g.ps, p);
-        if (previous && g.lines && !pass.bound) {
+        if (joined) {
             // A segment with both ends inside is its own clipped piece.
             if (previousInside && inside) {
                 GraLine(g.ps, *previous, p);
@@ -440,6 +446,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::size_t columns = packed ? packed->width() : valueRows.width();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
+    const double glyphFactor = printer ? kPrinterGlyphFactor : 1;
     Graph g{.ps = oPS,
             .corners = corners,
             .axesCorner = area.axesCorner,
@@ -450,15 +457,22 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
             .categoryScale = deviceDistance(1, area.extentX, x->minimum, x->maximum / 2 + 1),
             .lines = flag(lLine, true),
             .spline = flag(lSpline, false) && !napaka,
-            .glyphFactor = printer ? kPrinterGlyphFactor : 1,
-            .legendBox = {}};
+            .glyphFactor = glyphFactor,
+            .legend = {},
+            .pointReach = markerBox / 2,
+            .boundReach = std::max(markerBox / 2, detail::kErrorBarGlyph * glyphFactor),
+            .tally = {}};
     // Fitted once, in the font that the title left: the series draw in no font of their own.
     const detail::LegendEntries legend =
         detail::fitLegend(oPS, {styles.labels, styles.colors, styles.markers, styles.lines, series},
                           printer, {area.extentX, area.extentY});
     const Ref<XbpFont> legendFont = GraSetFont(oPS);
-    g.legendBox =
-        fBoxSizLeg(oPS, legend.labels, legend.lines, legend.markers, legend.count, printer);
+    const std::optional<double> shift =
+        nOffLabel.isNumber() ? std::optional<double>(nOffLabel.num()) : std::nullopt;
+    g.legend = legendInk(
+        oPS, fBoxSizLeg(oPS, legend.labels, legend.lines, legend.markers, legend.count, printer),
+        legend.labels, legend.markers, legend.lines.isArray() ? legend.lines.array() : Array(), 0,
+        shift);
     g.offsetX = x->minimum * (g.histogramCategories ? g.categoryScale : g.scaleX);
     g.offsetY = y->minimum * g.scaleY;
     if (placement) {
@@ -485,10 +499,8 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         }
     }
 
-    const std::optional<double> shift =
-        nOffLabel.isNumber() ? std::optional<double>(nOffLabel.num()) : std::nullopt;
     GraSetFont(oPS, legendFont);
-    fLegenda(oPS, area.axesCorner, area.topRight, g.legendBox, g.counts, legend.labels,
+    fLegenda(oPS, area.axesCorner, area.topRight, g.legend.box, g.tally.counts(), legend.labels,
              legend.colors, legend.markers, legend.lines, SizeWH{0, 0}, printer, legend.count,
              std::nullopt, lineWidth, styles.lineTypeZero, shift);
     return drawn;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <limits>
+#include <random>
 
 #include "tests/ulk2win/render/graph_canvas.h"
 
@@ -31,31 +32,139 @@ TEST(Legend, TheCornerWithTheFewestPointsTiesInTheOrder3241) {
     }
 }
 
+// Plot rectangle 100, 100 to 500, 400, no shift.
+constexpr GraPoint kLowerLeft{100, 100};
+constexpr GraPoint kUpperRight{500, 400};
+// Two entries of line samples, box {47, 28}: the rows start at the label gap of 5.
+constexpr LegendInk kSampleRows{.box = {47, 28}, .pitch = 14, .gap = 5};
+// Two entries of 5-unit markers without samples, box {37.5, 28}: the rows start 17.5 left of
+// the labels, the markers' left halves before them and their lower halves below the first
+// baseline (a label's descent of 2 is less).
+constexpr LegendInk kMarkerRows{
+    .box = {37.5, 28}, .pitch = 14, .gap = 17.5, .left = 2.5, .below = 2.5};
+
+struct CoverCase {
+    const char* what;
+    LegendInk ink;
+    int corner;
+    GraRect cover;
+};
+
+// The box, and the ink beyond it, 8 in from the frame, and on the left and at the bottom, where
+// the ticks stand 8 into the plot, from their ends; in the right-hand corners the rows start
+// their label gap further left, so that the samples start at 440 and the labels end at 487.
+TEST(Legend, TheRectangleALegendCoversInEachCorner) {
+    const CoverCase cases[] = {
+        {"samples bottom left", kSampleRows, kLegendBottomLeft, {116, 116, 163, 144}},
+        {"samples bottom right", kSampleRows, kLegendBottomRight, {440, 116, 487, 144}},
+        {"samples top right", kSampleRows, kLegendTopRight, {440, 364, 487, 392}},
+        {"samples top left", kSampleRows, kLegendTopLeft, {116, 364, 163, 392}},
+        {"markers bottom left", kMarkerRows, kLegendBottomLeft, {116, 116, 156, 146.5}},
+        {"markers top right", kMarkerRows, kLegendTopRight, {434.5, 361.5, 474.5, 392}},
+        {"shifted a row, bottom",
+         LegendInk{.box = {47, 28}, .gap = 5, .shift = 14},
+         kLegendBottomRight,
+         {440, 130, 487, 158}},
+        {"shifted a row, top",
+         LegendInk{.box = {47, 28}, .gap = 5, .shift = 14},
+         kLegendTopLeft,
+         {116, 350, 163, 378}},
+    };
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GraRect r = legendCover(c.ink, c.corner, kLowerLeft, kUpperRight);
+        EXPECT_DOUBLE_EQ(r.left, c.cover.left);
+        EXPECT_DOUBLE_EQ(r.bottom, c.cover.bottom);
+        EXPECT_DOUBLE_EQ(r.right, c.cover.right);
+        EXPECT_DOUBLE_EQ(r.top, c.cover.top);
+    }
+}
+
 struct CountCase {
     GraPoint point;
-    SizeWH box;
+    LegendInk ink;
+    double reach;
     LegendCounts counted;
 };
 
-// Plot rectangle 100, 100 to 500, 400; a box {47, 28} makes the areas x <= 163 or >= 445 and
-// y <= 144 or >= 364: the box and its gap of 8, and on the left and at the bottom, where the
-// ticks stand inside the plot, their length of 8 too.
+// Each corner's area is the rectangle the legend covers there, grown by the reach of a point's
+// ink, and open toward the outside. With the samples' box the areas are x <= 163 or >= 440 and
+// y <= 144 or >= 364; a marker's reach of 2.5 widens them to 165.5 and 437.5 across.
 TEST(Legend, APointCountsForEveryCornerWhoseAreaHoldsIt) {
     const CountCase cases[] = {
-        {{300, 250}, {47, 28}, {0, 0, 0, 0}},   {{163, 144}, {47, 28}, {1, 0, 0, 0}},
-        {{163.1, 144}, {47, 28}, {0, 0, 0, 0}}, {{163, 144.1}, {47, 28}, {0, 0, 0, 0}},
-        {{445, 144}, {47, 28}, {0, 1, 0, 0}},   {{445, 364}, {47, 28}, {0, 0, 1, 0}},
-        {{163, 364}, {47, 28}, {0, 0, 0, 1}},   {{50, 50}, {47, 28}, {1, 0, 0, 0}},
-        {{600, 500}, {47, 28}, {0, 0, 1, 0}},   {{300, 250}, {250, 200}, {1, 1, 1, 1}},
-        {{300, 380}, {250, 28}, {0, 0, 1, 1}},
+        {{300, 250}, kSampleRows, 0, {0, 0, 0, 0}},
+        {{163, 144}, kSampleRows, 0, {1, 0, 0, 0}},
+        {{163.1, 144}, kSampleRows, 0, {0, 0, 0, 0}},
+        {{163, 144.1}, kSampleRows, 0, {0, 0, 0, 0}},
+        {{440, 144}, kSampleRows, 0, {0, 1, 0, 0}},
+        {{439.9, 144}, kSampleRows, 0, {0, 0, 0, 0}},
+        {{440, 364}, kSampleRows, 0, {0, 0, 1, 0}},
+        {{163, 364}, kSampleRows, 0, {0, 0, 0, 1}},
+        {{50, 50}, kSampleRows, 0, {1, 0, 0, 0}},
+        {{600, 500}, kSampleRows, 0, {0, 0, 1, 0}},
+        {{165.5, 380}, kSampleRows, 2.5, {0, 0, 0, 1}},
+        {{437.5, 361.5}, kSampleRows, 2.5, {0, 0, 1, 0}},
+        // Under the marker of a top-right legend, 17.5 and a marker's half left of its box.
+        {{436, 370}, kMarkerRows, 2.5, {0, 0, 1, 0}},
+        // Under the lower half of its first marker, below the box.
+        {{450, 360}, kMarkerRows, 2.5, {0, 0, 1, 0}},
+        {{300, 250}, LegendInk{.box = {250, 200}}, 0, {1, 1, 1, 1}},
+        {{300, 380}, LegendInk{.box = {250, 28}}, 0, {0, 0, 1, 1}},
     };
     for (const CountCase& c : cases) {
-        LegendCounts counts{1, 1, 1, 1};
-        LegendCounts& result = fKateriVogal(counts, c.point, {100, 100}, {500, 400}, c.box);
-        EXPECT_EQ(&result, &counts);
+        LegendTally tally;
+        const LegendAreas areas(c.ink, kLowerLeft, kUpperRight, c.reach);
+        EXPECT_EQ(&fKateriVogal(tally, c.point, areas), &tally);
+        EXPECT_EQ(tally.counts(), c.counted) << c.point.x << ", " << c.point.y;
+        // A second point adds to the first.
+        fKateriVogal(tally, c.point, areas);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(counts[i], 1 + c.counted[i])
-                << "corner " << i + 1 << " of " << c.point.x << ", " << c.point.y;
+            EXPECT_EQ(tally.counts()[i], 2 * c.counted[i]) << "corner " << i + 1;
+    }
+}
+
+struct SegmentCase {
+    const char* what;
+    GraPoint from;
+    GraPoint to;
+    LegendCounts counted;
+};
+
+// A segment counts for a corner whose area it crosses while neither end lies there; where an
+// end lies, it counts there as that point. Areas of the samples' box: x <= 163 or >= 440, y <=
+// 144 or >= 364.
+TEST(Legend, ASegmentCountsForEveryCornerWhoseAreaItCrosses) {
+    const SegmentCase cases[] = {
+        {"across the top-right corner", {420, 399}, {499, 340}, {0, 0, 1, 0}},
+        {"the other way round", {499, 340}, {420, 399}, {0, 0, 1, 0}},
+        {"past the top-right corner's inner edge", {400, 380}, {460, 300}, {0, 0, 0, 0}},
+        {"through the area's inner corner", {430, 374}, {450, 354}, {0, 0, 1, 0}},
+        {"just below it", {430, 364}, {440, 354}, {0, 0, 0, 0}},
+        {"through the bottom-right corner", {300, 100}, {499, 160}, {0, 1, 0, 0}},
+        {"through the bottom-left corner", {110, 170}, {200, 110}, {1, 0, 0, 0}},
+        {"through the top-left corner", {110, 340}, {200, 399}, {0, 0, 0, 1}},
+        {"with an end inside", {150, 120}, {300, 250}, {0, 0, 0, 0}},
+        {"from one top corner's area to the other's", {120, 390}, {480, 390}, {0, 0, 0, 0}},
+        {"down the middle", {300, 50}, {300, 450}, {0, 0, 0, 0}},
+        {"beyond the frame, across the area", {300, 600}, {700, 300}, {0, 0, 1, 0}},
+        {"one corner to the opposite one", {120, 120}, {480, 380}, {0, 0, 0, 0}},
+        {"between the areas, beside their inner corners", {170, 130}, {470, 350}, {0, 0, 0, 0}},
+    };
+    const LegendAreas areas(kSampleRows, kLowerLeft, kUpperRight, 0);
+    for (const SegmentCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LegendTally joined;
+        fKateriVogal(joined, c.from, areas);
+        fKateriVogal(joined, c.to, areas, true);
+        EXPECT_EQ(joined.crossings, c.counted);
+        // Counted as two points only, the ends add nothing where they lie outside the areas.
+        LegendTally apart;
+        fKateriVogal(apart, c.from, areas);
+        fKateriVogal(apart, c.to, areas);
+        LegendCounts sums = apart.counts();
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            sums[i] += c.counted[i];
+        EXPECT_EQ(joined.counts(), sums);
     }
 }
 
@@ -382,6 +491,204 @@ TEST(Legend, ClearOfTheFrameAndTheTicksInEveryCorner) {
             }
             EXPECT_EQ(ink.blackOverLegend, 0);
         }
+    }
+}
+
+// The scale a graph is drawn on: the screen's pixels, or a page's 0.1 mm with the printer's
+// markers, samples and line widths.
+struct Scale {
+    const char* what;
+    bool printer;
+    int width;
+    int height;
+    // Room that a corner's emptiness is judged with, beyond the legend's ink: its gaps to the
+    // frame and the ticks, the label gap that a right-hand row starts with, a marker's reach.
+    int room;
+};
+constexpr Scale kScreen{"on the screen", false, 600, 500, 50};
+constexpr Scale kPage{"on a page", true, 1000, 800, 80};
+
+// A graph of a red and a blue curve, each with markers or with line samples, joined or not.
+struct Curves {
+    Array table;
+    Array labels{"graf1", "graf2"};
+    bool markers = true;
+    bool joined = true;
+};
+
+bool curveInk(QRgb c) {
+    return reddish(c) || bluish(c);
+}
+
+// The graph drawn twice, with its legend and without: the curves' ink is what the drawing
+// without a legend shows in their colours, the legend's where the two drawings differ.
+class LegendOverCurves {
+  public:
+    LegendOverCurves(const Scale& scale, const Curves& curves)
+        : withLegend_(draw(scale, curves, curves.labels)),
+          withoutLegend_(draw(scale, curves, Array())),
+          room_(scale.room) {
+        for (int y = 0; y < scale.height; ++y) {
+            for (int x = 0; x < scale.width; ++x) {
+                if (withLegend_.pixel(x, y) == withoutLegend_.pixel(x, y)) continue;
+                const int up = scale.height - 1 - y;
+                legend_ = {std::min(legend_[0], x), std::min(legend_[1], up),
+                           std::max(legend_[2], x), std::max(legend_[3], up)};
+            }
+        }
+    }
+
+    bool drawn() const { return legend_[0] <= legend_[2]; }
+    // The pixels of the curves under the legend's ink.
+    int curvesUnderLegend() const {
+        return curvesIn(legend_[0], legend_[1], legend_[2], legend_[3]);
+    }
+    // Whether the legend stands in that corner of the plot.
+    bool standsIn(int corner) const {
+        const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
+        const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
+        const double middleX = (frame_.left + frame_.right) / 2;
+        const double middleY = (frame_.bottom + frame_.top) / 2;
+        return (left ? legend_[2] < middleX : legend_[0] > middleX) &&
+               (bottom ? legend_[3] < middleY : legend_[1] > middleY);
+    }
+    // A corner of the plot without any ink of the curves where the legend would stand, with
+    // room to spare.
+    bool anEmptyCorner() const {
+        const int width = legend_[2] - legend_[0] + room_;
+        const int height = legend_[3] - legend_[1] + room_;
+        const int left = int(frame_.left);
+        const int bottom = int(frame_.bottom);
+        const int right = int(std::ceil(frame_.right));
+        const int top = int(std::ceil(frame_.top));
+        return curvesIn(left, bottom, left + width, bottom + height) == 0 ||
+               curvesIn(right - width, bottom, right, bottom + height) == 0 ||
+               curvesIn(right - width, top - height, right, top) == 0 ||
+               curvesIn(left, top - height, left + width, top) == 0;
+    }
+    const Frame& frame() const { return frame_; }
+
+  private:
+    QImage draw(const Scale& scale, const Curves& curves, const Array& labels) {
+        QImage image = tenthMillimetreImage(scale.width, scale.height);
+        const Ref<XbpPresSpace> ps = make<XbpPresSpace>();
+        ps->create(&image, {}, scale.printer ? kGraUnitTenthMm : kGraUnitPixel);
+        GraphPlacement placed;
+        fDrawPoints(*ps, paperRect(scale.width, scale.height), {0, 0}, {30, 25}, curves.table,
+                    axis("X", 0, 100, 10), axis("Y", 0, 100, 10), Array{kColorRed, kColorBlue},
+                    labels, curves.markers ? Array{1, 2} : Array(), curves.joined, "",
+                    Array{"8.Tahoma", "10.Tahoma"}, false, {},
+                    curves.markers ? Value() : Array{0, 0}, {}, scale.printer, {}, {}, {}, {}, {},
+                    {}, nullptr, &placed);
+        ps->endPaint();
+        frame_ = {placed.corner.x, placed.corner.y, placed.corner.x + placed.extent.width,
+                  placed.corner.y + placed.extent.height};
+        return image;
+    }
+    int curvesIn(int left, int bottom, int right, int top) const {
+        const Picture picture{withoutLegend_};
+        int n = 0;
+        for (int y = std::max(bottom, 0); y <= std::min(top, withoutLegend_.height() - 1); ++y) {
+            for (int x = std::max(left, 0); x <= std::min(right, withoutLegend_.width() - 1); ++x)
+                n += curveInk(picture.at(x, y));
+        }
+        return n;
+    }
+
+    Frame frame_;
+    QImage withLegend_;
+    QImage withoutLegend_;
+    int room_;
+    std::array<int, 4> legend_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+};
+
+// Curves of a few points, anywhere in the plot: joined with markers, markers alone, joined with
+// line samples in the legend; more points where they stand alone.
+Curves randomCurves(unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> value(0, 100);
+    Curves curves;
+    curves.markers = seed % 3 != 2;
+    curves.joined = seed % 3 != 1;
+    const int rows = curves.joined ? 3 + int(seed / 3 % 6) : 10 + int(seed / 3 % 20);
+    for (int r = 0; r < rows; ++r)
+        curves.table.push(Array{value(random), value(random), value(random)});
+    return curves;
+}
+
+// Where some corner holds no point and no line of the curves, the legend lies on none of them:
+// each corner counts the points and segments under the whole legend there, its markers, samples
+// and the gaps before its labels included, and a point's marker reaching into it.
+TEST(Legend, WhereACornerIsEmptyTheLegendLiesOnNoPointOrLine) {
+    for (const Scale& scale : {kScreen, kPage}) {
+        int withAnEmptyCorner = 0;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(std::string(scale.what) + ", curves of seed " + std::to_string(seed));
+            const LegendOverCurves graph(scale, randomCurves(seed));
+            ASSERT_TRUE(graph.drawn());
+            if (!graph.anEmptyCorner()) continue;
+            ++withAnEmptyCorner;
+            EXPECT_EQ(graph.curvesUnderLegend(), 0);
+        }
+        EXPECT_GT(withAnEmptyCorner, 30) << scale.what;
+    }
+}
+
+// Prices rising from the lower left to a peak near the top right and falling back to the middle:
+// the peak lies under the marker that a top-right legend of "MSFT" draws 17.5 left of its label,
+// while the top left and the bottom right hold no point. The legend stood top right, its marker
+// on the peak, as the points under its marker and its label gap were not counted.
+TEST(Legend, APointUnderTheLegendsMarkerCounts) {
+    for (const Scale& scale : {kScreen, kPage}) {
+        SCOPED_TRACE(scale.what);
+        Curves prices{.table = {}, .labels = Array{"MSFT"}, .markers = true, .joined = true};
+        prices.table.push(Array{0, 0});
+        const Frame frame = LegendOverCurves(scale, prices).frame();
+        // The marker of a top-right legend, in the legend's font, from the frame's top right:
+        // the label's width, its gap after the marker and the legend's gap of 8 left, a row and
+        // the gap of 8 down.
+        QImage image = tenthMillimetreImage(scale.width, scale.height);
+        const Ref<XbpPresSpace> ps = make<XbpPresSpace>();
+        ps->create(&image, {}, scale.printer ? kGraUnitTenthMm : kGraUnitPixel);
+        const SizeWH label = fGraStrLenPS(*ps, "MSFT", "10.Tahoma");
+        const double markerBox = scale.printer ? 20 : 5;
+        const double row = std::max(label.height, markerBox + label.height / 4);
+        const double markerX = frame.right - (label.width + 17.5) - 8 - 17.5;
+        const double markerY = frame.top - row - 8;
+        const auto dataX = [&](double x) {
+            return (x - frame.left) / (frame.right - frame.left) * 100;
+        };
+        const auto dataY = [&](double y) {
+            return (y - frame.bottom) / (frame.top - frame.bottom) * 100;
+        };
+        prices.table = Array();
+        const double peak = dataX(markerX);
+        for (double day = 0; day <= 100; ++day) {
+            const double price = day <= peak ? 10 + (dataY(markerY) - 10) * day / peak : 50;
+            prices.table.push(Array{day, price});
+        }
+        const LegendOverCurves graph(scale, prices);
+        ASSERT_TRUE(graph.drawn());
+        EXPECT_EQ(graph.curvesUnderLegend(), 0);
+        EXPECT_TRUE(graph.standsIn(kLegendBottomRight));
+    }
+}
+
+// Four rows, "Tlak" low and "Vlaga" rising, joined: the segment of "Tlak" from its lowest point
+// to its last one runs through the bottom-right corner with no point there, while the top left
+// holds neither points nor lines. The legend stood bottom right, "Tlak" running through its
+// "Vlaga" entry, as only points were counted.
+TEST(Legend, ALineThroughACornerCountsThere) {
+    for (const Scale& scale : {kScreen, kPage}) {
+        SCOPED_TRACE(scale.what);
+        Curves weather{
+            .table = {}, .labels = Array{"Tlak", "Vlaga"}, .markers = false, .joined = true};
+        weather.table =
+            Array{Array{10, 20, 30}, Array{40, 10, 50}, Array{60, 0, 70}, Array{100, 14, 95}};
+        const LegendOverCurves graph(scale, weather);
+        ASSERT_TRUE(graph.drawn());
+        EXPECT_EQ(graph.curvesUnderLegend(), 0);
+        EXPECT_TRUE(graph.standsIn(kLegendTopLeft));
     }
 }
 
