@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "tests/support/legend_pictures.h"
 #include "tests/ulk2win/render/graph_canvas.h"
 
 namespace {
@@ -516,55 +517,37 @@ struct Curves {
     bool joined = true;
 };
 
-bool curveInk(QRgb c) {
-    return reddish(c) || bluish(c);
-}
-
-// The graph drawn twice, with its legend and without: the curves' ink is what the drawing
-// without a legend shows in their colours, the legend's where the two drawings differ.
+// The graph drawn twice, with its legend and without, to tell its legend from its curves.
 class LegendOverCurves {
   public:
     LegendOverCurves(const Scale& scale, const Curves& curves)
-        : withLegend_(draw(scale, curves, curves.labels)),
-          withoutLegend_(draw(scale, curves, Array())),
-          room_(scale.room) {
-        for (int y = 0; y < scale.height; ++y) {
-            for (int x = 0; x < scale.width; ++x) {
-                if (withLegend_.pixel(x, y) == withoutLegend_.pixel(x, y)) continue;
-                const int up = scale.height - 1 - y;
-                legend_ = {std::min(legend_[0], x), std::min(legend_[1], up),
-                           std::max(legend_[2], x), std::max(legend_[3], up)};
-            }
-        }
-    }
+        : scale_(scale),
+          pictures_(draw(scale, curves, curves.labels), draw(scale, curves, Array())) {}
 
-    bool drawn() const { return legend_[0] <= legend_[2]; }
-    // The pixels of the curves under the legend's ink.
-    int curvesUnderLegend() const {
-        return curvesIn(legend_[0], legend_[1], legend_[2], legend_[3]);
-    }
+    bool drawn() const { return !pictures_.legend().isEmpty(); }
+    int curvesUnderLegend() const { return pictures_.curvesUnderLegend(); }
     // Whether the legend stands in that corner of the plot.
     bool standsIn(int corner) const {
         const bool left = corner == kLegendBottomLeft || corner == kLegendTopLeft;
         const bool bottom = corner == kLegendBottomLeft || corner == kLegendBottomRight;
-        const double middleX = (frame_.left + frame_.right) / 2;
-        const double middleY = (frame_.bottom + frame_.top) / 2;
-        return (left ? legend_[2] < middleX : legend_[0] > middleX) &&
-               (bottom ? legend_[3] < middleY : legend_[1] > middleY);
+        const QRect half =
+            fromBelow(left ? frame_.left : middle().x, bottom ? frame_.bottom : middle().y,
+                      left ? middle().x : frame_.right, bottom ? middle().y : frame_.top);
+        return half.contains(pictures_.legend());
     }
     // A corner of the plot without any ink of the curves where the legend would stand, with
     // room to spare.
     bool anEmptyCorner() const {
-        const int width = legend_[2] - legend_[0] + room_;
-        const int height = legend_[3] - legend_[1] + room_;
-        const int left = int(frame_.left);
-        const int bottom = int(frame_.bottom);
-        const int right = int(std::ceil(frame_.right));
-        const int top = int(std::ceil(frame_.top));
-        return curvesIn(left, bottom, left + width, bottom + height) == 0 ||
-               curvesIn(right - width, bottom, right, bottom + height) == 0 ||
-               curvesIn(right - width, top - height, right, top) == 0 ||
-               curvesIn(left, top - height, left + width, top) == 0;
+        const double width = pictures_.legend().width() + scale_.room;
+        const double height = pictures_.legend().height() + scale_.room;
+        const Frame& f = frame_;
+        return pictures_.curvesIn(fromBelow(f.left, f.bottom, f.left + width, f.bottom + height)) ==
+                   0 ||
+               pictures_.curvesIn(
+                   fromBelow(f.right - width, f.bottom, f.right, f.bottom + height)) == 0 ||
+               pictures_.curvesIn(fromBelow(f.right - width, f.top - height, f.right, f.top)) ==
+                   0 ||
+               pictures_.curvesIn(fromBelow(f.left, f.top - height, f.left + width, f.top)) == 0;
     }
     const Frame& frame() const { return frame_; }
 
@@ -585,21 +568,18 @@ class LegendOverCurves {
                   placed.corner.y + placed.extent.height};
         return image;
     }
-    int curvesIn(int left, int bottom, int right, int top) const {
-        const Picture picture{withoutLegend_};
-        int n = 0;
-        for (int y = std::max(bottom, 0); y <= std::min(top, withoutLegend_.height() - 1); ++y) {
-            for (int x = std::max(left, 0); x <= std::min(right, withoutLegend_.width() - 1); ++x)
-                n += curveInk(picture.at(x, y));
-        }
-        return n;
+    GraPoint middle() const {
+        return {(frame_.left + frame_.right) / 2, (frame_.bottom + frame_.top) / 2};
+    }
+    // The pixels of a page rectangle, its y upward, in the pictures' rows from their top.
+    QRect fromBelow(double left, double bottom, double right, double top) const {
+        return QRect(QPoint(int(std::floor(left)), scale_.height - 1 - int(std::ceil(top))),
+                     QPoint(int(std::ceil(right)), scale_.height - 1 - int(std::floor(bottom))));
     }
 
+    Scale scale_;
     Frame frame_;
-    QImage withLegend_;
-    QImage withoutLegend_;
-    int room_;
-    std::array<int, 4> legend_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    LegendPictures pictures_;
 };
 
 // Curves of a few points, anywhere in the plot: joined with markers, markers alone, joined with
