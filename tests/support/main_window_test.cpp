@@ -35,3 +35,11 @@ std::vector<std::string> MainWindowTest::busyPopupLines() {
         lines.push_back(line->caption().strOr(""));
     return lines;
 }
+
+int sampleItem(std::string_view caption) {
+    const Array captions = sampleCaptions();
+    for (std::size_t k = 1; k <= captions.size(); ++k) {
+        if (captions[k].str() == caption) return int(k) + 1;
+    }
+    return 0;
+}

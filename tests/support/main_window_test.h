@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/platform/runtime/test_support.h"
@@ -30,3 +31,6 @@ class MainWindowTest : public GuiTest {
     TempFolder programTemp;
     std::string programFolder = programTemp.path() + "/";
 };
+
+// The item of the sample of that caption, 2 to 14 as the samples are numbered; 0 for none.
+int sampleItem(std::string_view caption);

@@ -42,6 +42,14 @@ QImage pdfPageImage(const std::string& file, int page, int dpi) {
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+std::string pdfPageText(const std::string& file, int page) {
+    const QString number = QString::number(page);
+    const std::optional<QByteArray> text =
+        run("pdftotext",
+            {"-f", number, "-l", number, "-enc", "UTF-8", QString::fromStdString(file), "-"});
+    return text ? text->toStdString() : std::string();
+}
+
 PageInk pageInk(const QImage& page) {
     PageInk ink;
     for (int y = 0; y < page.height(); ++y) {

@@ -245,18 +245,13 @@ ScaleFaults scaleFaults(const Array& aPoda) {
 // (a Letter page much the same); at 144 points one 3 mm high across, and from 160 points none.
 constexpr double kLargestGraphPoints = 100;
 
-// The size of a font: the number before its point.
-double fontPoints(std::string_view font) {
-    return VAL(trimmed(font.substr(0, font.find('.'))));
-}
-
 // A font the graph can draw with: a size above 0 in whole points, a point, a face.
 bool isFontName(std::string_view font) {
     const std::size_t dot = font.find('.');
     if (dot == std::string_view::npos) return false;
     const std::string_view size = trimmed(font.substr(0, dot));
     if (size.empty() || !std::all_of(size.begin(), size.end(), isDigit)) return false;
-    return fontPoints(font) > 0 && !trimmed(font.substr(dot + 1)).empty();
+    return plot_detail::fontPoints(font) > 0 && !trimmed(font.substr(dot + 1)).empty();
 }
 
 // The fonts as the graph splits the field; its default stands in for an empty one. Their sizes
@@ -270,7 +265,7 @@ std::string fontFaults(const Array& aPoda) {
     for (const Value& font : fonts) {
         if (!isFontName(font.text())) {
             addOnce(wrong, quoted(TRIM(font.text())));
-        } else if (fontPoints(font.text()) > kLargestGraphPoints) {
+        } else if (plot_detail::fontPoints(font.text()) > kLargestGraphPoints) {
             addOnce(large, quoted(TRIM(font.text())));
         }
     }
@@ -375,6 +370,10 @@ std::string pictureFaults(const Array& aPoda) {
 }
 
 }  // namespace
+
+double plot_detail::fontPoints(std::string_view font) {
+    return VAL(trimmed(font.substr(0, font.find('.'))));
+}
 
 // In the order of the form and then of its Advanced dialog.
 plot_detail::FieldJudgement plot_detail::judgeFields(const Array& aPoda, JudgedFields which) {

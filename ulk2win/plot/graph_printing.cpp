@@ -2,6 +2,7 @@
 // preview and print jobs run. The painter draws from copies kept at the last Print, so that
 // later edits of the description change nothing until Print is pressed again.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ulk2win/files/files.h"
@@ -133,6 +134,29 @@ Array pictureRect(GraPoint picture, const Array& aPaperSize, bool& told) {
     return Array{size.width, size.height, 0, 0, size.width, size.height, size.width, size.height};
 }
 
+// A print at the picture's size shows what the graph window shows: its page units stand for the
+// picture's pixels, so its fonts take the share of it that they take of the window, a point being
+// 96/72 of a pixel there and 254/72 of a unit here; none smaller than the least that still reads
+// on paper, where a font that was smaller already stays as it is.
+Array pictureFonts(const Array& fonts) {
+    constexpr double kWindowShare = 96.0 / 254;
+    const double least = detail::kLeastLegendPoints;
+    Array scaled;
+    for (const Value& font : fonts) {
+        const std::string name = font.strOr("");
+        const std::size_t dot = name.find('.');
+        const double points = plot_detail::fontPoints(name);
+        if (dot == std::string::npos || !(points > least)) {
+            scaled.push(font);
+            continue;
+        }
+        const double size =
+            std::max(least, std::round(std::min(points, kLargestFontPoints) * kWindowShare));
+        scaled.push(std::to_string(static_cast<long>(size)) + name.substr(dot));
+    }
+    return scaled;
+}
+
 bool onPrinter(const XbpPresSpace& ps) {
     return ps.device() && ps.device()->className() == "XbpPrinter";
 }
@@ -175,7 +199,9 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     SeriesStyles styles = seriesStyles(aPoda, valuesAfterX(c.table));
     plot_detail::leaveOutOfLegend(styles.labels, c.undrawnCurves);
     if (nColBl == kPrintBlackWhite) styles.colors = Array();
-    const Array fonts = plot_detail::graphFonts(aPoda);
+    const bool atPictureSize = flagAt(aPoda, kPlotPrintPictureSize);
+    const Array fonts = atPictureSize ? pictureFonts(plot_detail::graphFonts(aPoda))
+                                      : plot_detail::graphFonts(aPoda);
     const bool doubleGraph = flagAt(aPoda, kPlotDoubleGraph);
     const GraphAxes axes = graphAxes(aPoda, doubleGraph);
     const bool perCurve = flagAt(aPoda, kPlotPrintCurvesSeparately);
@@ -190,7 +216,7 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     const GraPoint offset = pairOf(aPoda, kPlotOffset);
     const GraPoint origin{offset.x + nOriginX, offset.y + nOriginY};
     const GraPoint axesOffset = pairOf(aPoda, kPlotAxesOffset);
-    const Array rect = flagAt(aPoda, kPlotPrintPictureSize)
+    const Array rect = atPictureSize
                            ? pictureRect(pairOf(aPoda, kPlotPictureSize), aPaperSize, sizeTold)
                            : aPaperSize.clone();
     Array lowerRect = rect.clone();

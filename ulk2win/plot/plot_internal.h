@@ -286,6 +286,8 @@ void leaveOutOfLegend(Array& labels, const std::vector<std::size_t>& curves);
 // The fonts a graph is drawn with, on the screen and on paper: the font pair split at ";", the
 // default pair where the field is empty.
 Array graphFonts(const Array& aPoda);
+// The size of a font: the number before its point.
+double fontPoints(std::string_view font);
 
 // The form's fields that a button reads and that are judged before anything is read: those of
 // the data file's reading (Skip lines), which "Select" and "Min,Max" read, or every field that

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/app.h"
+#include "tests/support/legend_pictures.h"
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/test_helpers.h"
@@ -80,6 +82,27 @@ class CupsQueue : public MainWindowTest {
   protected:
     TempFolder folder;
 
+    // The printer dialog of a description, as the form's Print opens it.
+    Ref<XbpDialog> printerDialogOf(const Array& pod) {
+        Array table;
+        fSuperPlotPrint(pod, table);
+        dispatchAll();
+        return refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+    }
+    // The page that "Print" in the printer dialog of the description has the queue write into
+    // `out`, at `dpi`; null where it wrote none.
+    QImage queuedPage(const Array& pod, const std::string& out, int dpi) {
+        const Ref<XbpDialog> dialog = printerDialogOf(pod);
+        if (!dialog) return {};
+        const std::set<std::string> before = pdfsIn(out);
+        QTest::mouseClick(fGetChildA(dialog, "XbpPushButton", "Print")->widget(), Qt::LeftButton);
+        dispatchAll();
+        PostAppEvent(kEventClose, {}, {}, dialog);
+        dispatchAll();
+        const std::string file = awaitPdf(out, before);
+        return file.empty() ? QImage() : pdfPageImage(file, 1, dpi);
+    }
+
     // The printer dialog of a graph of two curves, as the form's Print opens it.
     Ref<XbpDialog> printGraph() {
         std::string data;
@@ -97,10 +120,7 @@ class CupsQueue : public MainWindowTest {
         pod[kPlotGraphTitle] = "Squares";
         pod[kPlotCurveLabels] = "square,falling";
         pod[kPlotPrintPictureSize] = false;
-        Array table;
-        fSuperPlotPrint(pod, table);
-        dispatchAll();
-        return refCast<XbpDialog>(fGetChildA(AppDesktop(), "XbpDialog", "Windows Print"));
+        return printerDialogOf(pod);
     }
 };
 
@@ -210,6 +230,29 @@ TEST_F(CupsQueue, PrintsThePageAsThePreviewShowedItLast) {
         << "a landscape page, " << page.width() << " x " << page.height();
     PostAppEvent(kEventClose, {}, {}, dialog);
     dispatchAll();
+}
+
+// The sample "Diff.columns length" prints at its picture size, 60 by 50 mm, as its window shows
+// it: the legend in a corner off the curves, where it stood on the green one, its font in its own
+// size taking twice the share of the graph that it takes of the window. The legend is told from
+// the curves by a second page without it.
+TEST_F(CupsQueue, PrintsASampleAtItsPictureSizeAsItsWindowShowsIt) {
+    const std::string out = environment("VANTOR_CUPS_OUT");
+    ASSERT_FALSE(out.empty()) << "run through with_cups_queue.sh";
+    service.printerList = systemPrinters();
+    service.defaultPrinterName = systemDefaultPrinter();
+    Array pod = fSuperPlotFillUp(sampleDescription(sampleItem("Diff.columns length")).array());
+    pod[kPlotDataFile] = std::string(VANTOR_SAMPLES_DIR) + "/" + pod[kPlotDataFile].str();
+    ASSERT_TRUE(pod[kPlotPrintPictureSize].logicalOr(false));
+
+    constexpr int kDpi = 300;
+    const QImage page = queuedPage(pod, out, kDpi);
+    ASSERT_FALSE(page.isNull()) << "the queue wrote no PDF into " << out;
+    pod[kPlotReadFromFile] = Array{true, false};
+    pod[kPlotCurveLabels] = "";
+    const LegendPictures pictures(page, queuedPage(pod, out, kDpi));
+    ASSERT_FALSE(pictures.legend().isEmpty());
+    EXPECT_EQ(pictures.curvesUnderLegend(), 0);
 }
 
 }  // namespace

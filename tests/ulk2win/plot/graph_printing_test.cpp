@@ -6,6 +6,8 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/test_helpers.h"
+#include "tests/support/text_recorder.h"
+#include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/print/print.h"
 #include "ulk2win/toolkit/toolkit.h"
@@ -174,6 +176,45 @@ TEST_F(GraphPrinting, TheTitlesTakeTheSecondFontOfThePair) {
     const int small = titleInk("6.Tahoma;8.Tahoma");
     const int large = titleInk("6.Tahoma;24.Tahoma");
     EXPECT_GT(2 * large, 3 * small) << small << " " << large;
+}
+
+// At the picture's size a page's units stand for the picture's pixels: its fonts take the share
+// of the picture that they take of the graph window, 96/254 of their size in points, and no less
+// than 6 points, a font that was smaller staying as it is. A page of the paper's size keeps them.
+TEST_F(GraphPrinting, AtThePicturesSizeTheFontsTakeTheWindowsShareOfIt) {
+    const struct {
+        const char* fonts;
+        bool atPictureSize;
+        const char* titleFont;
+    } cases[] = {
+        {"6.Tahoma;10.Tahoma", true, "6.Tahoma"},
+        {"6.Tahoma;24.Tahoma", true, "9.Tahoma"},
+        {"4.Tahoma;5.Tahoma", true, "5.Tahoma"},
+        {"6.Tahoma;10.Tahoma", false, "10.Tahoma"},
+        {"8.Arial;30.Arial Bold", true, "11.Arial Bold"},
+    };
+    const std::string title = "WWWW";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fonts) + (c.atPictureSize ? " at the picture's size" : ""));
+        pod[kPlotFonts] = c.fonts;
+        pod[kPlotGraphTitle] = title;
+        pod[kPlotPrintPictureSize] = c.atPictureSize;
+        fSuperPlotPrint(pod, formTable);
+        dispatchAll();
+        TextRecorder page = TextRecorder::paper(2100, 2970);
+        fSuperPlotPrintS(page.spaceRef(), Array{2100, 2970, 50, 50, 2050, 2920}, 0, 0, 1, 1,
+                         kPrintColored);
+        const std::vector<RecordedText> texts = page.texts();
+        const auto drawn = std::ranges::find(texts, title, &RecordedText::text);
+        ASSERT_NE(drawn, texts.end());
+        // The recorder's outlines and the font's metrics differ by a few hundredths; a point
+        // more or less is a tenth or more.
+        GraSetFont(page.space(), fSetFontS(page.space(), c.titleFont));
+        const double expected = GraQueryTextInk(page.space(), title).width();
+        EXPECT_NEAR(drawn->ink.width(), expected, expected / 20);
+        PostAppEvent(kEventClose, {}, {}, printerDialog());
+        dispatchAll();
+    }
 }
 
 // A description with an empty delimiter reads and splits at blanks, as the screen does.
