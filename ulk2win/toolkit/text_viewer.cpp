@@ -174,6 +174,14 @@ bool refusedOverItsSource(const Viewer& viewer, std::string_view target) {
     return true;
 }
 
+// A text that was not written is told in a box that says why, as a description or a picture
+// that cannot be written is: the user must pick another name or mend the folder, and a line in
+// the status line is easily missed. The line keeps it in red.
+void notWritten(const std::string& name) {
+    fxMsg(" Error, not possible to write file! " + name, "R");
+    fConfirm("Text not written! " + whyNotWritten(name), " Warning! ", kIconStop, kButtonsOk);
+}
+
 void save(Viewer& viewer) {
     const Ref<XbpWindow> editor = viewer.editor.lock();
     if (!editor) return;
@@ -184,14 +192,14 @@ void save(Viewer& viewer) {
     const FileText file = edited ? fileText(viewer, text) : FileText();
     const bool written = writeWhole(viewer.fileInUse, edited ? file.bytes : viewer.readText.text());
     if (const Ref<XbpWindow> count = viewer.count.lock()) count->setData(fNoOfLinesC(text));
-    if (written && file.utf8InCodePage) {
+    if (!written) {
+        notWritten(viewer.fileInUse);
+    } else if (file.utf8InCodePage) {
         fxMsg("Save " + viewer.fileInUse +
               " OK, done! In UTF-8 now: the file's code page 1250 has no place for letters of the "
               "text.");
-    } else if (written) {
-        fxMsg("Save " + viewer.fileInUse + " OK, done! ");
     } else {
-        fxMsg(" Error, not possible to write file! " + viewer.fileInUse, "R");
+        fxMsg("Save " + viewer.fileInUse + " OK, done! ");
     }
 }
 

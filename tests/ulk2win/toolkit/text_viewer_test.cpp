@@ -350,24 +350,58 @@ TEST_F(TextViewer, AFolderIsToldAsAFolderAndHasNoSave) {
     EXPECT_EQ(shownText(given), "text");
 }
 
-TEST_F(TextViewer, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
-    std::filesystem::create_directory(folder / "folder");
-    folder.write("kept.txt", "kept");
-    const std::string targets[] = {folder / "folder", folder / "missing/new.txt"};
-    for (const std::string& target : targets) {
+// A Save or Save as that writes nothing is told in a box that names the file and why, as a
+// description or a picture that cannot be written is, and in red in the status line; the file
+// there stays as it was, and the line count is refreshed.
+TEST_F(TextViewer, AFailedWriteIsToldInABoxAndLeavesTheFileAsItWas) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder / "folder");
+    fs::create_directory(folder / "locked");
+    folder.write("locked/kept.txt", "kept");
+    folder.write("read-only.txt", "read-only");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::others_read;
+    fs::permissions(folder / "read-only.txt", readOnly);
+    // Its file may be written over, its folder not.
+    fs::permissions(folder / "locked/kept.txt",
+                    readOnly | fs::perms::owner_write | fs::perms::others_write);
+    fs::permissions(folder / "locked", readOnly | fs::perms::owner_exec | fs::perms::others_exec);
+    const struct {
+        std::string target;
+        std::string why;
+    } cases[] = {
+        {folder / "folder", folder / "folder" + " is a folder."},
+        {folder / "missing/new.txt",
+         "The folder of " + folder / "missing/new.txt" + " does not exist."},
+        {folder / "read-only.txt",
+         folder / "read-only.txt" + " is there without the rights to write it."},
+        {folder / "locked/kept.txt",
+         folder / "locked/kept.txt" +
+             " could not be written: no rights to its folder, or a full disk."},
+    };
+    const OrdinaryUser user(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
         const Ref<XbpDialog> viewer =
-            fxDialogMle(size, pos, "Notes", target, false, "text", true, {}, {}, false);
-        fxMsg("before");
-        count(viewer)->setData("stale");
-        press(viewer, 0);
-        EXPECT_EQ(status(), " Error, not possible to write file! " + target);
-        EXPECT_EQ(statusColour(), kColorDarkRed);
-        EXPECT_EQ(countText(viewer), fNoOfLinesC("text")) << "the count is refreshed";
-        service.files.push_back(target);
-        press(viewer, 1);
-        EXPECT_EQ(status(), " Error, not possible to write file! " + target);
+            fxDialogMle(size, pos, "Notes", c.target, false, "text", true, {}, {}, false);
+        // "Save", then "Save as" the same name.
+        for (const std::size_t k : {0, 1}) {
+            fxMsg("before");
+            count(viewer)->setData("stale");
+            service.shown.clear();
+            service.files = {c.target};
+            press(viewer, k);
+            EXPECT_EQ(service.boxes(),
+                      std::vector<std::string>{" Warning! : Text not written! " + c.why});
+            EXPECT_EQ(service.shown.back().icon, kIconStop);
+            EXPECT_EQ(status(), " Error, not possible to write file! " + c.target);
+            EXPECT_EQ(statusColour(), kColorDarkRed);
+            EXPECT_EQ(countText(viewer), fNoOfLinesC("text")) << "the count is refreshed";
+        }
+        viewer->destroy();
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "folder"));
+    EXPECT_TRUE(fs::is_directory(folder / "folder"));
+    EXPECT_EQ(folder.read("read-only.txt"), "read-only");
+    EXPECT_EQ(folder.read("locked/kept.txt"), "kept");
 }
 
 // A big file is read and shown under the busy popup, which is gone once the viewer stands
