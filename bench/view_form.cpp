@@ -4,7 +4,8 @@
 // program's events handed on as its event loop hands them; then keys pressed in the viewer as a
 // user presses them, and the viewer closed with Esc.
 //   - "View": from the click until the viewer is built and painted;
-//   - each key: from the press until the program is done with it and the viewer painted again;
+//   - each key: from the press until the program is done with it and the viewer painted again,
+//     first Right and Left at the text's top, where a long first line scrolls sideways;
 //   - the resident memory before the click, with the viewer shown, at its peak, and once the
 //     viewer is closed.
 //   view_form DATAFILE
@@ -112,9 +113,11 @@ int main(int argc, char** argv) {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = {{"Down", Qt::Key_Down, {}},  {"Page Down", Qt::Key_PageDown, {}},
-                {"End", Qt::Key_End, {}},    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
-                {"a letter", Qt::Key_A, {}}, {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}};
+    } keys[] = {{"Right", Qt::Key_Right, {}}, {"Right", Qt::Key_Right, {}},
+                {"Left", Qt::Key_Left, {}},   {"Left", Qt::Key_Left, {}},
+                {"Down", Qt::Key_Down, {}},   {"Page Down", Qt::Key_PageDown, {}},
+                {"End", Qt::Key_End, {}},     {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+                {"a letter", Qt::Key_A, {}},  {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}};
     for (const auto& k : keys)
         std::printf("key %s: %.3f s\n", k.name, press(editor, k.key, k.modifiers));
     std::printf("key Esc, the viewer closed: %.3f s\n", press(editor, Qt::Key_Escape));

@@ -11,7 +11,11 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/gui/gui_internal.h"
 
@@ -68,6 +72,39 @@ class PlainTextArea : public QPlainTextEdit {
         QResizeEvent taller(event->size(), {event->size().width(), event->oldSize().height()});
         QPlainTextEdit::resizeEvent(&taller);
     }
+
+    void paintEvent(QPaintEvent* event) override {
+        keepLongLinesInView();
+        QPlainTextEdit::paintEvent(event);
+    }
+
+  private:
+    // Qt shapes a line's letters anew each time it draws the line, unless the line's layout
+    // keeps them: on a line of two million characters every step sideways took a quarter of a
+    // second and more. The long lines in view keep theirs; a line that leaves the view lets
+    // them go, so that a file of long lines scrolled through does not keep all of them. A short
+    // line is shaped in a moment, and keeping it would only cost memory.
+    void keepLongLinesInView() {
+        std::vector<int> inView;
+        const int bottom = viewport()->height();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
+            if (block.length() < kLongLine) continue;
+            block.layout()->setCacheEnabled(true);
+            inView.push_back(block.blockNumber());
+        }
+        for (const int number : kept_) {
+            if (std::ranges::find(inView, number) != inView.end()) continue;
+            const QTextBlock block = document()->findBlockByNumber(number);
+            if (!block.isValid() || !block.layout()->cacheEnabled()) continue;
+            block.layout()->setCacheEnabled(false);
+            block.layout()->clearLayout();
+        }
+        kept_ = std::move(inView);
+    }
+
+    static constexpr int kLongLine = 4096;
+    std::vector<int> kept_;  // the numbers of the blocks that keep their shaping
 };
 
 int bufferLimit(int bufferLength) {

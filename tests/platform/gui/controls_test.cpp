@@ -4,8 +4,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
@@ -282,6 +286,48 @@ TEST_F(Controls, AMultiLineEditReadsItsTextOnlyOnceItHasChanged) {
         QTest::keyClick(mle->widget(), Qt::Key_Backspace);
         EXPECT_EQ(mle->getData().text(), c.read);
     }
+}
+
+// Qt shapes a long line anew at every repaint unless its layout keeps the shaping: the long
+// lines in view keep it, and give it back once they leave the view; the text stays whole and
+// the cursor finds its way through such a line again.
+TEST_F(Controls, AMultiLineEditKeepsTheShapingOfTheLongLinesInViewOnly) {
+    auto mle = make_<XbpMLE>({10, 10}, {200, 100});
+    mle->wordWrap = false;
+    mle->create();
+    const std::string longLine(5000, '7');
+    std::string text = longLine + "\r\n";
+    for (int i = 0; i < 100; ++i)
+        text += "short\r\n";
+    text += longLine;
+    mle->setData(text);
+    auto* edit = static_cast<QPlainTextEdit*>(mle->widget());
+    const auto keeps = [edit](int block) {
+        return edit->document()->findBlockByNumber(block).layout()->cacheEnabled();
+    };
+    const auto shows = [edit] {
+        edit->viewport()->repaint();
+        QApplication::processEvents();
+    };
+    shows();
+    EXPECT_TRUE(keeps(0));
+    EXPECT_FALSE(keeps(1)) << "a short line";
+    EXPECT_FALSE(keeps(101));
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    shows();
+    EXPECT_FALSE(keeps(0)) << "out of view";
+    EXPECT_EQ(edit->document()->findBlockByNumber(0).layout()->lineCount(), 0) << "given back";
+    EXPECT_TRUE(keeps(101));
+
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_X);
+    shows();
+    EXPECT_TRUE(keeps(0));
+    EXPECT_FALSE(keeps(101));
+    EXPECT_EQ(mle->getData().text(), longLine + "x" + text.substr(longLine.size()));
 }
 
 TEST_F(Controls, ScrollBarsReportPositionAndCommand) {
