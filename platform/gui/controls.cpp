@@ -260,6 +260,11 @@ QWidget* XbpMLE::createWidget(QWidget* qtParent) {
     edit->document()->setDocumentMargin(2);
     QObject::connect(edit->document(), &QTextDocument::contentsChanged, edit,
                      [this] { lastValue_ = {}; });
+    // Also without a horizontal bar shown: the text scrolls sideways with the cursor.
+    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, edit,
+                     [this](int value) {
+                         GuiCore::post(kEventScroll, Array{value, kScrollPosition}, {}, this);
+                     });
     return edit;
 }
 
@@ -271,6 +276,10 @@ void XbpMLE::applyMembers() {
     edit->setVerticalScrollBarPolicy(vertScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     edit->setReadOnly(!editable);
+}
+
+double XbpMLE::charWidth() const {
+    return widget() ? QFontMetricsF(widget()->font()).horizontalAdvance(u'0') : 0;
 }
 
 Value XbpMLE::currentValue() {

@@ -987,7 +987,8 @@ class XbpSLE : public XbpWindow {
     void showValue(const Value& v) override;
 };
 
-// A multi-line edit; its value is its text, lines ended by CR LF.
+// A multi-line edit; its value is its text, lines ended by CR LF. Its text scrolled sideways
+// gives kEventScroll with mp1 {the pixels it is scrolled by, kScrollPosition}.
 class XbpMLE : public XbpWindow {
   public:
     using XbpWindow::XbpWindow;
@@ -997,6 +998,10 @@ class XbpMLE : public XbpWindow {
     bool vertScroll = true;
     bool wordWrap = true;
     bool editable = true;
+
+    // The width of a digit in its font, in pixels: of a column of a fixed-pitch font. 0 before
+    // `create()`.
+    double charWidth() const;
 
   protected:
     QWidget* createWidget(QWidget* qtParent) override;

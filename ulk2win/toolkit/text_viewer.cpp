@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
@@ -37,7 +39,9 @@ constexpr long kReadLimit = 60000000;
 constexpr long kBusyFrom = 1000000;
 constexpr double kNarrowBox = 500;
 constexpr int kRulerColumns = 200;
+// The editor's text starts 3 pixels inside it, the first of them its border.
 constexpr int kRulerShift = 3;
+constexpr int kEditorBorder = 1;
 constexpr int kCountLength = 80;
 constexpr std::string_view kViewerFont = "8.Courier New";
 constexpr std::string_view kCountFont = "8.MS Sans Serif";
@@ -69,7 +73,8 @@ struct Viewer {
     std::string keptFile;          // the file the text is not whole of, "" when it may go anywhere
     std::string_view keptRefusal;  // why, told when a save names that file
     Ref<XbpWindow> mainArea;       // parent of the "Save as" file dialog
-    WeakWindow dialog, editor, count;
+    WeakWindow dialog, editor, count, tens, units;
+    double scrolled = 0;  // the pixels the editor's text is scrolled sideways
 };
 
 // The limit of what is read for display; old Windows versions held less.
@@ -156,15 +161,18 @@ FileText fileText(const Viewer& viewer, std::string_view edited) {
     return {utf8, true};
 }
 
-std::string tensRuler() {
+// The rulers of the columns after the first `before` ones. The tens ruler holds the number k
+// right-aligned in the ten columns that end at column 10k; the units ruler the last digit of
+// every column's number.
+std::string tensRuler(long before) {
     std::string ruler;
-    for (int k = 1; k <= kRulerColumns / 10; ++k)
+    for (long k = before / 10 + 1; std::ssize(ruler) < kRulerColumns + 10; ++k)
         ruler += PADL(std::to_string(k), 10);
-    return ruler;
+    return ruler.substr(before % 10, kRulerColumns);
 }
 
-std::string unitsRuler() {
-    return REPLICATE("1234567890", kRulerColumns / 10);
+std::string unitsRuler(long before) {
+    return REPLICATE("1234567890", kRulerColumns / 10 + 1).substr(before % 10, kRulerColumns);
 }
 
 // The text must not go over the file it is not the whole of: refused with a stop box.
@@ -237,6 +245,27 @@ class BusyPopup {
     bool busy_;
 };
 
+// The rulers number the columns in view, however far the text is scrolled sideways: the first
+// column whose left edge is in view stands at their left. A column cut at the view's left edge
+// has no number over it.
+void followText(Viewer& viewer) {
+    const Ref<XbpMLE> editor = refCast<XbpMLE>(viewer.editor.lock());
+    const double column = editor ? editor->charWidth() : 0;
+    if (column <= 0) return;
+    // The text's margin scrolls out of view first. Within a hair of a column's edge the column
+    // counts as whole: the text scrolls by whole pixels, its columns are fractions of them.
+    const double hidden = viewer.scrolled - (kRulerShift - kEditorBorder);
+    const long before = std::max(0L, std::lround(std::ceil(hidden / column - 0.01)));
+    const double at = editor->currentPos().x + kRulerShift + before * column - viewer.scrolled;
+    const double end = editor->currentPos().x + editor->currentSize().width + kRulerShift;
+    for (const auto& [ruler, text] : {std::pair{viewer.tens.lock(), tensRuler(before)},
+                                      std::pair{viewer.units.lock(), unitsRuler(before)}}) {
+        if (!ruler) continue;
+        ruler->setPosAndSize({at, ruler->currentPos().y}, {end - at, ruler->currentSize().height});
+        ruler->setCaption(text);
+    }
+}
+
 Slot action(const std::shared_ptr<Viewer>& viewer, void (*run)(Viewer&)) {
     return [viewer, run](const Value&, const Value&, const Ref<XbpWindow>&) { run(*viewer); };
 }
@@ -302,13 +331,22 @@ Ref<XbpDialog> fxDialogMle(const Array& aSizMle, const Array& aPosMle, const Val
     const Ref<XbpWindow> area = dialog->drawingArea();
     Array r = fOffS(area, kGrid, Array{0, 0}, Array{45, 45});
     const Ref<XbpStatic> box = fxBox(area, r[kRectPos], r[kRectSize], ALLTRIM(file));
-    ruler(box, Array{0, 41.5}, Array{45, 43}, tensRuler());
-    ruler(box, Array{0, 40}, Array{45, 41.5}, unitsRuler());
+    viewer->tens = WeakWindow(ruler(box, Array{0, 41.5}, Array{45, 43}, tensRuler(0)));
+    viewer->units = WeakWindow(ruler(box, Array{0, 40}, Array{45, 41.5}, unitsRuler(0)));
     r = fOffS(box, kGrid, Array{0, 6}, Array{45, 40});
     const Ref<XbpMLE> editor =
         fxMLE(box, r[kRectPos], r[kRectSize], viewer->readText, false, lV.logicalOr(false), false,
               lE.logicalOr(true), {}, Value(kViewerFont));
     viewer->editor = WeakWindow(editor);
+    editor->scroll = [viewer](const Value& mp1, const Value&, const Ref<XbpWindow>&) {
+        viewer->scrolled = mp1.array()[1].num();
+        followText(*viewer);
+    };
+    // A resize of the dialog moves and sizes its controls in proportion, which puts the rulers
+    // off the text's columns.
+    editor->resize = [viewer](const Value&, const Value&, const Ref<XbpWindow>&) {
+        followText(*viewer);
+    };
     viewer->shownText = editor->getData();
     r = fOffS(box, kGrid, Array{0, 3}, Array{45, 6});
     const Ref<XbpSLE> count =

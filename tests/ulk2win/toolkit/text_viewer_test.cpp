@@ -126,6 +126,68 @@ TEST_F(TextViewer, ShowsTheFileUnderItsRulersWithItsLineCount) {
     EXPECT_TRUE(button(viewer, 0)->isEnabled());
 }
 
+// The rulers stand over the columns in view as the text scrolls sideways, by the keys of the
+// read-only viewer and by the cursor of the editable one, and after the dialog is resized: on a
+// line "1234567890" over and over, each digit of the units ruler stands over the same digit of
+// the text, and the tens ruler's over a column of tens the tens of its number.
+TEST_F(TextViewer, TheRulersFollowTheTextSideways) {
+    folder.write("long.dat", REPLICATE("1234567890", 500) + "\r\nshort\r\n");
+    const struct {
+        const char* name;
+        bool editable;
+        std::vector<Qt::Key> keys;
+        bool wider = false;
+    } cases[] = {
+        {"Right, read-only", false, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}},
+        {"Right and Left, read-only", false, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}},
+        {"End, editable", true, {Qt::Key_End}},
+        {"Right, read-only, the dialog made wider", false, {Qt::Key_Right, Qt::Key_Right}, true},
+        {"End, editable, the dialog made wider", true, {Qt::Key_End}, true},
+        {"End and Home, editable", true, {Qt::Key_End, Qt::Key_Home}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<XbpDialog> viewer = view("long.dat", c.editable);
+        auto* edit = static_cast<QPlainTextEdit*>(editor(viewer)->widget());
+        edit->setFocus();
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(edit, key);
+        dispatchAll();
+        if (c.wider) {
+            viewer->setSize({viewer->currentSize().width + 150, viewer->currentSize().height});
+            dispatchAll();
+        }
+        const Ref<XbpWindow> tens = part(viewer, 0), units = part(viewer, 1);
+        const std::string tensText = tens->caption().str(), unitsText = units->caption().str();
+        ASSERT_EQ(unitsText.size(), 200u);
+        ASSERT_EQ(tensText.size(), 200u);
+        EXPECT_EQ(tens->currentPos().x, units->currentPos().x);
+        const double column = QFontMetricsF(edit->font()).horizontalAdvance(u'0');
+        const int viewportX = edit->viewport()->mapTo(box(viewer)->widget(), QPoint(0, 0)).x();
+        const int lineY = edit->cursorRect(QTextCursor(edit->document())).center().y();
+        const double firstX = units->currentPos().x - viewportX;
+        EXPECT_GE(firstX, 0) << "the first number stands over a column in view";
+        EXPECT_LT(firstX, column + 1) << "the first column in view has a number";
+        const QPoint first(static_cast<int>(firstX + column / 4), lineY);
+        EXPECT_NEAR(firstX, edit->cursorRect(edit->cursorForPosition(first)).x(), 1)
+            << "at the column's left edge";
+        int checked = 0;
+        for (std::size_t i = 0; i < unitsText.size(); ++i) {
+            const double x = firstX + (i + 0.25) * column;
+            if (x >= edit->viewport()->width()) break;
+            const int under =
+                edit->cursorForPosition(QPoint(static_cast<int>(x), lineY)).position();
+            ASSERT_EQ(unitsText[i], "1234567890"[under % 10]) << "ruler column " << i;
+            if (unitsText[i] == '0') {
+                ASSERT_EQ(tensText[i], '0' + (under + 1) / 10 % 10) << "ruler column " << i;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 80);
+        viewer->destroy();
+    }
+}
+
 TEST_F(TextViewer, SavesTheEditedTextOverItsFile) {
     folder.write("notes.txt", "one\r\n");
     const Ref<XbpDialog> viewer = view("notes.txt");
