@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/gui/gui_internal.h"
 
@@ -27,8 +29,14 @@ int shiftToShow(int from, int to, int start, int viewLength) {
 
 }  // namespace
 
-// The bars stand beside the area, in the window around it.
+// The bars stand beside the area, in the window around it. The windows beside it are watched no
+// more before they go: a bar on its way out is no bar to ask about.
 CanvasWidget::~CanvasWidget() {
+    if (QWidget* parent = parentWidget()) {
+        parent->removeEventFilter(this);
+        for (QObject* sibling : parent->children())
+            sibling->removeEventFilter(this);
+    }
     delete horizontal_.data();
     delete vertical_.data();
     delete corner_.data();
@@ -71,17 +79,68 @@ bool CanvasWidget::event(QEvent* event) {
 }
 
 bool CanvasWidget::eventFilter(QObject* object, QEvent* event) {
+    const bool beside =
+        parentWidget() && object->parent() == parentWidget() && object != this && !isOwnBar(object);
     switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-            if (object->parent() == this) updateScrollingSoon();
+        case QEvent::ZOrderChange:
+            if (object->parent() == this || beside) updateScrollingSoon();
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (object != parentWidget()) break;
+            if (QObject* child = static_cast<QChildEvent*>(event)->child();
+                event->type() == QEvent::ChildAdded && child->isWidgetType()) {
+                child->installEventFilter(this);
+            }
+            updateScrollingSoon();
             break;
         default:
             break;
     }
     return QWidget::eventFilter(object, event);
+}
+
+void CanvasWidget::watchSiblings() {
+    QWidget* parent = parentWidget();
+    if (!parent) return;
+    parent->installEventFilter(this);
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != this) sibling->installEventFilter(this);
+    }
+}
+
+bool CanvasWidget::isOwnBar(const QObject* object) const {
+    return object && (object == horizontal_ || object == vertical_ || object == corner_);
+}
+
+// The main window's status line grows upward over the area's foot to show a long note whole;
+// the bars stand above it, and the frames scroll into what it leaves free. A window beside the
+// area covers its foot where it stands in front of it and reaches its bottom edge, or reaches
+// down to a window that does so.
+int CanvasWidget::coveredFoot() const {
+    const QWidget* parent = parentWidget();
+    if (!parent) return 0;
+    const QRect place = geometry();
+    const QObjectList& siblings = parent->children();
+    const auto inFront = std::next(std::ranges::find(siblings, this));
+    int covered = 0;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = inFront; it < siblings.end(); ++it) {
+            const auto* sibling = qobject_cast<const QWidget*>(*it);
+            if (!sibling || sibling->isHidden() || isOwnBar(sibling)) continue;
+            const QRect over = sibling->geometry() & place;
+            if (over.isEmpty() || over.bottom() + covered < place.bottom()) continue;
+            const int foot = place.bottom() + 1 - over.top();
+            grew = grew || foot > covered;
+            covered = std::max(covered, foot);
+        }
+    }
+    return std::min(covered, place.height());
 }
 
 void CanvasWidget::updateScrollingSoon() {
@@ -92,8 +151,8 @@ void CanvasWidget::updateScrollingSoon() {
     });
 }
 
-QRect CanvasWidget::framesExtent() const {
-    QRect extent = rect();
+QRect CanvasWidget::framesExtent(const QRect& view) const {
+    QRect extent = view;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && isFrame(child)) extent |= child->geometry().translated(scrolled_);
     }
@@ -115,12 +174,13 @@ QScrollBar* CanvasWidget::bar(Qt::Orientation orientation) {
 
 void CanvasWidget::updateScrolling() {
     updatePending_ = false;
-    const QRect extent = isVisible() ? framesExtent() : rect();
+    const QRect free = rect().adjusted(0, 0, 0, -coveredFoot());
+    const QRect extent = isVisible() ? framesExtent(free) : free;
     const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     bool across = extent.width() > width();
-    const bool down = extent.height() > height() - (across ? thickness : 0);
+    const bool down = extent.height() > free.height() - (across ? thickness : 0);
     across = extent.width() > width() - (down ? thickness : 0);
-    const QSize view(width() - (down ? thickness : 0), height() - (across ? thickness : 0));
+    const QSize view(width() - (down ? thickness : 0), free.height() - (across ? thickness : 0));
     const QRect place = geometry();
     const struct {
         Qt::Orientation orientation;
@@ -188,7 +248,7 @@ void CanvasWidget::bringIntoView(const QWidget* widget) {
     const bool down = vertical_ && vertical_->isVisible();
     if (!across && !down) return;
     const QSize view(down ? vertical_->x() - x() : width(),
-                     across ? horizontal_->y() - y() : height());
+                     across ? horizontal_->y() - y() : height() - coveredFoot());
     const QRect place(widget->mapTo(this, QPoint(0, 0)), widget->size());
     QPoint to = scrolled_;
     if (across) {

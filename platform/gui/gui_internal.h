@@ -137,6 +137,9 @@ class CanvasWidget : public QWidget {
     // Scrolls as little as it takes for the widget inside to be in view, its top-left corner
     // where it cannot be whole.
     void bringIntoView(const QWidget* widget);
+    // Keeps the bars and the frames' view clear of the windows beside the area that stand in
+    // front of its foot, as they come, go, move and change their size.
+    void watchSiblings();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -159,7 +162,9 @@ class CanvasWidget : public QWidget {
     // within it; soon, once per turn of the event loop, or at once.
     void updateScrollingSoon();
     void updateScrolling();
-    QRect framesExtent() const;
+    QRect framesExtent(const QRect& view) const;
+    int coveredFoot() const;
+    bool isOwnBar(const QObject* object) const;
     QScrollBar* bar(Qt::Orientation orientation);
     void scrollTo(QPoint point);
 

@@ -612,5 +612,6 @@ bool CanvasWidget::focusNextPrevChild(bool next) {
 QWidget* XbpDrawingArea::createWidget(QWidget* qtParent) {
     auto* canvas = new CanvasWidget(this, qtParent);
     canvas->setFocusPolicy(Qt::ClickFocus);
+    canvas->watchSiblings();
     return canvas;
 }

@@ -1,12 +1,17 @@
 #include "tests/support/main_window_test.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "app/app.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/convert/convert.h"
+#include "ulk2win/plot/plot.h"
 #include "ulk2win/shell/shell.h"
+#include "ulk2win/toolkit/toolkit.h"
 
 namespace {
 
@@ -108,6 +113,58 @@ TEST_F(MainWindow, TheStatusLineGrownByItsTextIsNoResizeToRebuildFor) {
     EXPECT_LT(statusLine()->currentSize().height, height) << "fewer lines in a wider window";
     EXPECT_GE(statusLine()->currentSize().height,
               statusLine()->captionExtent(statusLine()->currentSize().width).height);
+}
+
+// A note of two lines grows the status line over the foot of a main window narrower and lower
+// than the form: the horizontal scroll bar stands above the note, in reach of the mouse, the
+// note stays whole under it, and the bars' ends bring the form's "Close" into view above them,
+// where a click closes the form.
+TEST_F(MainWindow, ANoteOfTwoLinesLeavesTheScrollBarsAboveIt) {
+    const auto main = mainWindow();
+    main->setSize({500, 450});
+    PostAppEvent(kEventClose, {}, {}, main);
+    EXPECT_THROW(Main(), ProgramEnd);
+    fxPlMenu1(1);
+    dispatchAll();
+    const auto form = refCast<XbpDialog>(fGetChildA(main->drawingArea(), "XbpDialog", "Plot:"));
+    ASSERT_TRUE(form);
+    fxMsg(
+        "the blank line at line 156 ended the data, 1010 lines after it not read; 1000 rows "
+        "read from airports.csv",
+        "R");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QRect note = statusLine()->widget()->geometry();
+    ASSERT_GT(note.height(), 16);
+    ASSERT_LT(note.height(), 2 * 16 + 16) << "two lines";
+
+    QWidget* canvas = main->drawingArea()->widget();
+    QScrollBar* across = nullptr;
+    QScrollBar* down = nullptr;
+    for (auto* bar : canvas->parentWidget()->findChildren<QScrollBar*>()) {
+        if (bar->isVisible()) (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+    }
+    ASSERT_TRUE(across && down);
+    EXPECT_LT(across->geometry().bottom(), note.top()) << "above the note";
+    EXPECT_LT(down->geometry().bottom(), across->geometry().top());
+    // A click into each bar's track, next to the arrow at its far end.
+    const int thick = across->height();
+    QTest::mouseClick(across, Qt::LeftButton, {},
+                      across->rect().bottomRight() - QPoint(3 * thick / 2, thick / 2));
+    QTest::mouseClick(down, Qt::LeftButton, {},
+                      down->rect().bottomRight() - QPoint(thick / 2, 3 * thick / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(across->value(), across->maximum());
+    EXPECT_EQ(down->value(), down->maximum());
+    const Ref<XbpWindow> close = fGetChildA(form, "XbpPushButton", "Close");
+    ASSERT_TRUE(close);
+    const QRect button(close->widget()->mapTo(canvas->parentWidget(), QPoint(0, 0)),
+                       close->widget()->size());
+    EXPECT_LT(button.bottom(), across->geometry().top());
+    EXPECT_LT(button.right(), down->geometry().left());
+    QTest::mouseClick(close->widget(), Qt::LeftButton);
+    dispatchAll();
+    EXPECT_FALSE(form->isCreated()) << "closed";
 }
 
 class StartUp : public GuiTest {};

@@ -380,4 +380,86 @@ TEST_F(Geometry, ScrollBarsReachThePartsOfAFormThatASmallerMainWindowCuts) {
               QPoint(static_cast<int>(at.x), static_cast<int>(top)));
 }
 
+// A window beside the drawing area that grows upward over its foot, as the main window's status
+// line does for a long note under the line above it, keeps the bars clear of it: the
+// horizontal bar stands above it, the vertical one ends there, scrolled to their ends they
+// bring the form's far corner into view above it, and a control that takes the keys is
+// scrolled into view above it too. The note's window shrunk again, the horizontal bar goes back
+// to the area's foot.
+TEST_F(Geometry, TheBarsStandAboveAWindowThatGrowsOverTheAreasFoot) {
+    auto main = topLevel({500, 400});
+    QApplication::setActiveWindow(main->widget());
+    auto area = main->drawingArea();
+    const SizeWH client = area->currentSize();
+    area->setSize({client.width, client.height - 18});
+    area->setPos({0, 18});
+    auto form = make<XbpDialog>(area, main, PosXY{0, 0}, SizeWH{600, 500});
+    form->create();
+    const auto button = [&form](PosXY at) {
+        auto b = make<XbpPushButton>(form->drawingArea(), Ref<XbpWindow>(), at, SizeWH{100, 25});
+        b->create();
+        return b;
+    };
+    const auto select = button({10, 420});
+    const auto close = button({480, 10});
+    auto line = child(main, {0, 16}, {client.width, 2});
+    auto note = child(main, {0, 0}, {client.width, 16});
+    dispatchAll();
+    QWidget* canvas = area->widget();
+    const auto bar = [canvas](Qt::Orientation orientation) -> QScrollBar* {
+        for (auto* b : canvas->parentWidget()->findChildren<QScrollBar*>()) {
+            if (b->isVisible() && b->orientation() == orientation) return b;
+        }
+        return nullptr;
+    };
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    const int foot = canvas->geometry().bottom();
+    ASSERT_TRUE(bar(Qt::Horizontal));
+    EXPECT_EQ(bar(Qt::Horizontal)->geometry().bottom(), foot);
+
+    for (const double grown : {35.0, 61.0}) {
+        SCOPED_TRACE(grown);
+        note->setSize({client.width, grown});
+        line->setPos({0, grown});
+        settle();
+        const QScrollBar* across = bar(Qt::Horizontal);
+        const QScrollBar* down = bar(Qt::Vertical);
+        ASSERT_TRUE(across && down);
+        EXPECT_EQ(across->geometry().bottom(), line->widget()->geometry().top() - 1)
+            << "on the line above the note";
+        EXPECT_EQ(down->geometry().bottom(), across->geometry().top() - 1);
+    }
+    const auto standsInView = [&](const Ref<XbpPushButton>& b) {
+        const QRect place(b->widget()->mapTo(canvas->parentWidget(), QPoint(0, 0)),
+                          b->widget()->size());
+        return place.bottom() < bar(Qt::Horizontal)->geometry().top() &&
+               place.right() < bar(Qt::Vertical)->geometry().left() && place.top() >= 0;
+    };
+    SetAppFocus(close);
+    dispatchAll();
+    settle();
+    EXPECT_TRUE(standsInView(close)) << "the control with the keys came into view";
+    for (QScrollBar* b : {bar(Qt::Horizontal), bar(Qt::Vertical)})
+        b->setValue(b->minimum());
+    settle();
+    EXPECT_TRUE(standsInView(select));
+    EXPECT_FALSE(standsInView(close));
+    for (QScrollBar* b : {bar(Qt::Horizontal), bar(Qt::Vertical)})
+        b->setValue(b->maximum());
+    settle();
+    EXPECT_TRUE(standsInView(close)) << "the bars' ends bring the form's far corner into view";
+    const QRect shown(form->widget()->mapTo(canvas->parentWidget(), QPoint(0, 0)),
+                      form->widget()->size());
+    EXPECT_EQ(shown.bottom(), bar(Qt::Horizontal)->geometry().top() - 1) << "and no further";
+
+    note->setSize({client.width, 16});
+    line->setPos({0, 16});
+    settle();
+    ASSERT_TRUE(bar(Qt::Horizontal));
+    EXPECT_EQ(bar(Qt::Horizontal)->geometry().bottom(), foot);
+}
+
 }  // namespace
