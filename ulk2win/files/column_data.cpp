@@ -199,12 +199,26 @@ void forEachDataLine(Lines& reader, DataLineCount& count, Line line) {
     count.lines = lines;
 }
 
+// The first data line, kept as it stands into `first` and handed to `line`; the next call of
+// forEachDataLine goes on after it, so that the loop over the other lines is made as before.
+template <class Lines, class Line>
+void firstDataLine(Lines& reader, DataLineCount& count, std::string& first, Line line) {
+    forEachDataLine(reader, count, [&](std::string_view text) {
+        first = text;
+        line(text);
+        return false;
+    });
+}
+
 // Where the data lines ended, into `end` when it is given; only then are the lines after a
 // line of blanks looked at, to be counted.
 template <class Lines>
-void dataEnd(Lines& reader, long nSkip, const DataLineCount& count, DataEnd* end) {
+void dataEnd(Lines& reader, long nSkip, const DataLineCount& count, std::string first,
+             DataEnd* end) {
     if (!end) return;
-    *end = {count.lines, 0, 0};
+    *end = DataEnd();
+    end->dataLines = count.lines;
+    end->firstLine = std::move(first);
     if (!count.blank) {
         end->emptyFile = reader.consumed() == 0;
         return;
@@ -299,9 +313,14 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
     detail::skipLines(reader, nSkip, header);
     RowTableMaking making{delimiter, convert, dropEmpty, reader.consumed(), bytesLeft, {}, {}, {}};
     DataLineCount count;
+    std::string first;
+    // The split that knows quotes splits a line without them as the other loop does.
+    firstDataLine(reader, count, first, [&](std::string_view line) {
+        rowWithQuotes(line, std::max(nSkip, 0L) + 1, reader, making);
+    });
     while (const std::optional<std::string_view> line = rowsWithoutQuotes(reader, count, making))
         rowWithQuotes(*line, std::max(nSkip, 0L) + count.lines, reader, making);
-    dataEnd(reader, nSkip, count, end);
+    dataEnd(reader, nSkip, count, std::move(first), end);
     if (end) {
         end->openQuoteLines = making.openQuoteLines;
         end->firstOpenQuote = making.firstOpenQuote;
@@ -365,11 +384,13 @@ bool readDataLines(std::string_view cFile, long nSkip,
     detail::LineReader reader(handle, kDataBlock);
     detail::skipLines(reader, nSkip, header);
     DataLineCount count;
+    std::string first;
+    firstDataLine(reader, count, first, line);
     forEachDataLine(reader, count, [&line](std::string_view text) {
         line(text);
         return true;
     });
-    dataEnd(reader, nSkip, count, end);
+    dataEnd(reader, nSkip, count, std::move(first), end);
     FCLOSE(handle);
     return true;
 }

@@ -140,6 +140,9 @@ struct DataEnd {
     // The file held nothing to read from where the reading started: no header line, no line
     // of blanks, no data line.
     bool emptyFile = false;
+    // The first data line as it stands in the file, where the fields of its row no longer show
+    // the blanks before them or the quotes around them; empty where there was none.
+    std::string firstLine;
 };
 
 // A header line as the reading of a column data file passes it: its number (1 for the file's

@@ -347,9 +347,9 @@ std::optional<long> plot_detail::proposedSkip(const Array& aPoda) {
     return skipToData(aPoda, headLines(aPoda));
 }
 
-void plot_detail::noteCommentAbove(const Array& aPoda, ReadingNote& note,
-                                   std::string_view firstLine) {
-    if (!isComment(firstLine)) return;
+void plot_detail::noteCommentAbove(const Array& aPoda, ReadingNote& note) {
+    // The line as the file holds it: its fields, joined again, may put a quote before a comment.
+    if (!isComment(note.end.firstLine)) return;
     // Skip lines that leave the comment to be read as data, or as the title or the labels, do
     // not cure it.
     const std::optional<long> skip = proposedSkip(aPoda);

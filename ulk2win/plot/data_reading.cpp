@@ -236,9 +236,7 @@ Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {
                                   header.taker());
     }
     header.noteInto(aPoda, read);
-    if (!aXYval.empty())
-        plot_detail::noteCommentAbove(aPoda, read,
-                                      plot_detail::splitLineOf(read.delimiter, aXYval[1]).text);
+    plot_detail::noteCommentAbove(aPoda, read);
     if (note) *note = read;
     if (read.missingFile) return Array();
     if (!plot_detail::hasData(aXYval)) {

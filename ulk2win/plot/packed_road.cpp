@@ -80,9 +80,6 @@ class PackedReading {
         if (!texts_.texts.empty()) row(TextFields{texts_.texts}, text);
     }
 
-    // The first data line, once one was read.
-    std::string_view firstLine() const { return firstLine_; }
-
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
     // values shows them. The reading's note names what the boxes refer to, and receives what
     // the conversion noted of the cells.
@@ -100,7 +97,7 @@ class PackedReading {
         using plot_detail::RoadStop;
         if (rows_ == 0 || firstFields_ < 2) {
             stop(RoadStop::NoRows,
-                 plot_detail::rowsPlace(note, rows_, firstFields_, splitLine(firstLine_)));
+                 plot_detail::rowsPlace(note, rows_, firstFields_, splitLine(note.end.firstLine)));
         } else if (!plot_detail::columnsReachData(order_, longest_)) {
             stop(RoadStop::WrongColumns,
                  plot_detail::columnPlace(note.file, order_,
@@ -112,8 +109,8 @@ class PackedReading {
                                                           barFields_, false, splitLine(barText_)));
             histogramRowError(outcome.place);
         } else if (!table_ || table_->size() == 0) {
-            stop(RoadStop::NoValues,
-                 plot_detail::valuesPlace(note, order_, firstFields_, splitLine(firstLine_)));
+            stop(RoadStop::NoValues, plot_detail::valuesPlace(note, order_, firstFields_,
+                                                              splitLine(note.end.firstLine)));
         } else {
             outcome.table = std::make_shared<PackedTable>(std::move(*table_));
             outcome.numbers = hasNumber_;
@@ -129,10 +126,7 @@ class PackedReading {
     // The boxes name the first and the longest line as they were split, where they stop.
     template <class Fields>
     void row(const Fields& fields, std::string_view text) {
-        if (rows_++ == 0) {
-            firstFields_ = fields.size();
-            firstLine_ = text;
-        }
+        if (rows_++ == 0) firstFields_ = fields.size();
         if (fields.size() > longest_) {
             longest_ = fields.size();
             longestRow_ = rows_;
@@ -335,7 +329,7 @@ class PackedReading {
     std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0, longestRow_ = 0;
     // The data lines with a double quote that the line does not close, and the first one.
     long openQuoteLines_ = 0, firstOpenQuote_ = 0;
-    std::string firstLine_, longestLine_;
+    std::string longestLine_;
     bool started_ = false;
     // Whether the rows without a number are counted (a table without X-Y pairs), and whether
     // its X column is to hold numbers (no X as text).
@@ -371,6 +365,6 @@ plot_detail::PackedOutcome plot_detail::readPackedTable(Array aPoda, bool uncert
             &note.end, header.taker());
     }
     header.noteInto(aPoda, note);
-    plot_detail::noteCommentAbove(aPoda, note, reading.firstLine());
+    plot_detail::noteCommentAbove(aPoda, note);
     return reading.finish(std::move(outcome));
 }

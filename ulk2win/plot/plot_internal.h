@@ -124,9 +124,9 @@ std::string shownColumns(std::string_view text);
 // with the title and labels lines that the description reads just above it; none where the
 // head holds no data line.
 std::optional<long> proposedSkip(const Array& aPoda);
-// Where the first data line read, `firstLine`, is a comment above the data: the Skip lines
-// that pass over it and start the reading at the data, into the reading's note.
-void noteCommentAbove(const Array& aPoda, ReadingNote& note, std::string_view firstLine);
+// Where the first data line read is a comment above the data: the Skip lines that pass over it
+// and start the reading at the data, into the reading's note.
+void noteCommentAbove(const Array& aPoda, ReadingNote& note);
 
 // What a box of the data road refers to: what stopped the road, as the status line tells it
 // after the rows read (empty where another of its notes tells it), and the text that the box

@@ -442,7 +442,8 @@ TEST_F(RoadNotes, ColumnsWithoutNumbersInOneSentenceWithTheLinesRead) {
 // labels from line 1: the first comment read as data is named with the Skip lines that pass
 // over the comments, as Select proposes them, and the comments are no rows without a number,
 // whose note would advise X as string; the rows of text below them still are. A comment among
-// the data is named too. The same on every road.
+// the data is named too. The same on every road, also for a comment whose first field quotes a
+// name, which that field written again in quotes would no longer start.
 TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt) {
     std::string export20;
     for (int line = 1; line <= 20; ++line)
@@ -457,6 +458,9 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
         {"a comment above text and data", "x,y\r\n# units, m\r\nq,2\r\n3,4\r\n",
          "line 2 is a comment: Skip lines 2 passes over lines 1 to 2; 1 of 3 rows without a number "
          "in X column 1, the first in line 3, not drawn; X as string reads it as text"},
+        {"a comment with a quoted name above the data",
+         "day,level\r\n# \"Litija\" gauge, cm\r\n# day, level\r\n1,212\r\n2,215\r\n",
+         "line 2 is a comment: Skip lines 2 passes over lines 1 to 2"},
         {"a comment among the data", "x,y\r\n1,2\r\n# pause\r\n3,4\r\n",
          "line 3 is a comment, not drawn"},
         {"two comments among the data", "x,y\r\n1,2\r\n# pause\r\n3,4\r\n% end\r\n",
@@ -480,7 +484,8 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
 
 // A first data line that is a comment above the data, where it stops the road, is what the box
 // names, with the Skip lines that pass over it to the data: a comment without the delimiter,
-// which leaves the line one field, and a comment of fewer fields than the columns listed.
+// which leaves the line one field, also one set in from the margin that quotes a name, and a
+// comment of fewer fields than the columns listed.
 TEST_F(RoadNotes, TheBoxesNameACommentAboveTheDataWithTheSkipLines) {
     const std::string rows = "Warning, data error!(Vnesi): Column read, one data! ";
     const std::string columns = "Warning, data error!(Izberi): Wrong column values! ";
@@ -496,6 +501,13 @@ TEST_F(RoadNotes, TheBoxesNameACommentAboveTheDataWithTheSkipLines) {
     } cases[] = {
         {"comments without a comma",
          "# Last updated 2023\r\n# unzip\r\n1,2,3\r\n4,5,6\r\n",
+         "1",
+         "2,3",
+         "Line 1 is a comment: Skip lines 2 passes over lines 1 to 2",
+         {rows},
+         {rows}},
+        {"a comment set in that quotes a name, without a comma",
+         "\t  % \"Litija\" gauge\r\n% water level in cm\r\n1,212,3\r\n2,215,4\r\n",
          "1",
          "2,3",
          "Line 1 is a comment: Skip lines 2 passes over lines 1 to 2",
