@@ -275,11 +275,12 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
     const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, aXYval.get(1));
     // The form keeps the rows read: the selection is made beside them.
     Array table = aXYval;
+    const std::vector<std::size_t> comments = plot_detail::commentRows(aXYval);
     plot_detail::RoadPlace barless = plot_detail::selectInPlace(aPoda, table);
     CellNotes cells;
-    const std::optional<Array> lower = plot_detail::hasData(table)
-                                           ? convertValueTable(aPoda, table, {}, {}, &cells)
-                                           : std::nullopt;
+    const std::optional<Array> lower =
+        plot_detail::hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells, &comments)
+                                    : std::nullopt;
     if (!plot_detail::tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless),
                                      {firstFields, first}))
         return;

@@ -87,11 +87,12 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
     }
     const std::size_t firstFields = table[1].elements().size();
     const SplitLine first = splitLineOf(note.delimiter, table.get(1));
+    const std::vector<std::size_t> comments = commentRows(table);
     // Each step's table replaces the one before, so that the data are held once.
     RoadPlace barless = selectInPlace(aPoda, table);
     CellNotes cells;
     std::optional<Array> lower =
-        hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells) : std::nullopt;
+        hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells, &comments) : std::nullopt;
     if (!tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless),
                         {firstFields, first}))
         return std::nullopt;

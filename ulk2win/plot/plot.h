@@ -238,9 +238,12 @@ struct CellNotes {
 // The same conversion without the single graph's copy, which no road reads: the lower table of
 // a double graph, an empty table for a single graph, none after the box. The cells beyond a
 // double's range, the dates and codes in X and the rows without a number in X or in Y (in neither
-// table of a double graph) are noted into `notes` when it is given.
+// table of a double graph) are noted into `notes` when it is given; of the latter, the rows whose
+// lines are comments are counted apart: `comments`, where the table is a selection of the rows
+// read, whose first cells no longer show a comment's line, else those its first cells show.
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
-                                       const Value& aYstol = {}, CellNotes* notes = nullptr);
+                                       const Value& aYstol = {}, CellNotes* notes = nullptr,
+                                       const std::vector<std::size_t>* comments = nullptr);
 // Converts the cells at the column numbers of `aSelect` in every row, in place: an empty text
 // or the number 0 becomes NIL; a text becomes its number (or signed logarithm with `lLog`, NIL
 // for zero); with `l2Graf` only values above zero (`lPlus`) or below zero are kept, the others

@@ -166,10 +166,10 @@ struct RowCells {
     bool beyond = false;
 };
 
-// The rows of a table of texts that are a comment's: their first cell, from which the reading
-// dropped the blanks before it, starts as a comment does. Looked for before the conversion,
-// which makes such a cell a gap; apart from it, so that the conversion's loop stays as lean.
-[[gnu::noinline]] std::vector<std::size_t> commentRows(const Array& table) {
+}  // namespace
+
+// Apart from the conversion, so that the conversion's loop stays as lean.
+[[gnu::noinline]] std::vector<std::size_t> plot_detail::commentRows(const Array& table) {
     std::vector<std::size_t> rows;
     std::size_t r = 0;
     for (const Value& row : table) {
@@ -182,6 +182,8 @@ struct RowCells {
     }
     return rows;
 }
+
+namespace {
 
 // Counts a row of which no point is drawn, a comment's apart; `comment` is the next of the rows
 // that are a comment's, moved on to this row.
@@ -252,11 +254,12 @@ struct CellConversion {
 // the rules of its own column lists alone, so this is what converting the whole table by the
 // X list and then by the Y list gives); `sign` > 0 keeps the Y values above zero, < 0 those
 // below, 0 all of them. The cells beyond a double's range and a date or a code in X are noted
-// into `notes`, and with `countRows` the rows without a number in X or in Y, comments apart,
-// by the last table converted: the lower one of a double graph, whose rows keep their Y values
-// in `upper`.
+// into `notes`, and with `countRows` the rows without a number in X or in Y, comments apart
+// (`comments`, else those the table's first cells show), by the last table converted: the lower
+// one of a double graph, whose rows keep their Y values in `upper`.
 void convertTable(const Array& aPoda, Array table, const Columns& columns, int sign,
-                  CellNotes& notes, bool countRows, const Array& upper = {}) {
+                  CellNotes& notes, bool countRows, const std::vector<std::size_t>* comments,
+                  const Array& upper = {}) {
     const bool x = !flagAt(aPoda, kPlotXAsString);
     const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true, true);
     const CellConversion yCells(columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
@@ -265,9 +268,10 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
     const bool counted = countRows && sign <= 0;
     if (counted && !columns.x.empty())
         notes.xColumn = columnIndex(columns.x[1], std::numeric_limits<std::size_t>::max());
-    const std::vector<std::size_t> comments =
-        counted ? commentRows(table) : std::vector<std::size_t>();
-    auto comment = comments.begin();
+    const std::vector<std::size_t> commented = !counted   ? std::vector<std::size_t>()
+                                               : comments ? *comments
+                                                          : plot_detail::commentRows(table);
+    auto comment = commented.begin();
     std::size_t r = 0;
     for (Value& row : table) {
         ++r;
@@ -276,7 +280,7 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
         // A row with a cell beyond a double's range is told as such, and a comment's as one.
         if (counted && !xs.beyond && !ys.beyond) {
             const bool y = ys.number || (sign < 0 && yCells.holdsNumber(upper[r].elements()));
-            if (!xs.number || !y) countPointless(notes, r, xs.number, y, comment, comments.end());
+            if (!xs.number || !y) countPointless(notes, r, xs.number, y, comment, commented.end());
         }
         keepWindowsPainted();
     }
@@ -291,7 +295,8 @@ bool rowsCounted(const Array& aPoda) {
 }  // namespace
 
 std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const Value& aXstol,
-                                       const Value& aYstol, CellNotes* notes) {
+                                       const Value& aYstol, CellNotes* notes,
+                                       const std::vector<std::size_t>* comments) {
     if (!plot_detail::hasData(aXYval)) {
         plot_detail::noValuesError();
         return std::nullopt;
@@ -301,14 +306,14 @@ std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const 
     const Columns columns = columnsToConvert(aPoda, aXYval[1].array(), aXstol, aYstol);
     const bool countRows = notes && rowsCounted(aPoda);
     if (!flagAt(aPoda, kPlotDoubleGraph)) {
-        convertTable(aPoda, aXYval, columns, 0, beyond, countRows);
+        convertTable(aPoda, aXYval, columns, 0, beyond, countRows, comments);
         return Array();
     }
     // The lower table starts from the texts, before the upper one loses its negative values.
     // A cell beyond a double's range has one sign, and so is counted in one of the two.
     Array lower = aXYval.clone();
-    convertTable(aPoda, aXYval, columns, 1, beyond, countRows);
-    convertTable(aPoda, lower, columns, -1, beyond, countRows, aXYval);
+    convertTable(aPoda, aXYval, columns, 1, beyond, countRows, comments);
+    convertTable(aPoda, lower, columns, -1, beyond, countRows, comments, aXYval);
     return lower;
 }
 

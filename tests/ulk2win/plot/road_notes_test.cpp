@@ -443,7 +443,8 @@ TEST_F(RoadNotes, ColumnsWithoutNumbersInOneSentenceWithTheLinesRead) {
 // over the comments, as Select proposes them, and the comments are no rows without a number,
 // whose note would advise X as string; the rows of text below them still are. A comment among
 // the data is named too. The same on every road, also for a comment whose first field quotes a
-// name, which that field written again in quotes would no longer start.
+// name, which that field written again in quotes would no longer start, and for one whose first
+// field is no column of the graph.
 TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt) {
     std::string export20;
     for (int line = 1; line <= 20; ++line)
@@ -452,6 +453,8 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
         const char* what;
         std::string data;
         std::string told;
+        const char* x = "1";
+        const char* y = "2";
     } cases[] = {
         {"20 comments above the data", export20 + "1,2\r\n2,3\r\n3,4\r\n",
          "line 2 is a comment: Skip lines 19 passes over lines 1 to 19"},
@@ -465,13 +468,16 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
          "line 3 is a comment, not drawn"},
         {"two comments among the data", "x,y\r\n1,2\r\n# pause\r\n3,4\r\n% end\r\n",
          "2 comment lines, the first line 3, not drawn"},
+        {"a comment among the data, columns 2 and 3",
+         "day,x,y\r\n1,2,3\r\n# pause, no data\r\n3,4,5\r\n", "line 3 is a comment, not drawn", "2",
+         "3"},
         {"a comment as the labels line", "# x y\r\n1,2\r\n3,4\r\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pod[kPlotDelimiter] = ",";
-        pod[kPlotXColumns] = "1";
-        pod[kPlotYColumns] = "2";
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = c.y;
         pod[kPlotReadFromFile] = Array{false, true};
         openOn(c.data);
         const long rows = static_cast<long>(std::count(c.data.begin(), c.data.end(), '\n')) - 1;
