@@ -196,12 +196,15 @@ class PackedReading {
     }
 
     // A cell that is no plain decimal, and what the notes tell of it: out of line, so that the
-    // loop over a line's cells, most of them plain decimals, stays as lean.
+    // loop over a line's cells, most of them plain decimals, stays as lean. Once the notes of
+    // the X cells are settled, a cell is read for its number alone.
     [[gnu::noinline]] PackedCell textCell(std::size_t column, std::string_view text, Role role,
                                           bool log) {
         double number = 0;
-        const CellNumber read = plot_detail::notedCellNumber(text, log, number);
-        if (role == Role::X && read != CellNumber::Number)
+        const bool noted = role == Role::X && !cells_.xSettled;
+        const CellNumber read = noted ? plot_detail::notedCellNumber(text, log, number)
+                                      : plot_detail::unnotedCellNumber(text, log, number);
+        if (noted && read != CellNumber::Number)
             plot_detail::noteXCell(cells_, read, rows_, column + 1, text);
         switch (read) {
             case CellNumber::Number:

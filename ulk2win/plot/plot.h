@@ -212,11 +212,12 @@ struct CellNotes {
     void addComment(std::size_t row) {
         if (commentRows++ == 0) firstCommentRow = row;
     }
-    void addFirstDigits(std::size_t row, std::size_t column, std::string_view text) {
-        if (firstDigitsRow != 0) return;
+    bool addFirstDigits(std::size_t row, std::size_t column, std::string_view text) {
+        if (firstDigitsRow != 0) return false;
         firstDigitsRow = row;
         firstDigitsColumn = column;
         firstDigitsText = text;
+        return true;
     }
     // What each X table column holds of codes: whether codes that are no numbers ("00M" read
     // by its first digits, "ABQ" without a number), and its first cell read through an
@@ -228,6 +229,9 @@ struct CellNotes {
         std::string exponentText;
     };
     std::vector<XCodes> xCodes;
+    // Whether the X cells to come can tell these notes nothing more: they are read for their
+    // numbers alone.
+    bool xSettled = false;
     XCodes& codesOf(std::size_t column) {
         for (XCodes& x : xCodes) {
             if (x.column == column) return x;

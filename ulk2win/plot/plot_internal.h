@@ -351,10 +351,17 @@ bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
 // textCellNumber where the notes of the X cells tell a text of digits and letters read
 // through an exponent's letter apart, as a code in exponent form.
 CellNumber notedCellNumber(std::string_view text, bool lLog, double& number);
+// The number of a cell that is no plain decimal, where nothing is to be noted of it: a number
+// (a date's or a code's too), a gap, or a gap for a number beyond a double's range.
+CellNumber unnotedCellNumber(std::string_view text, bool lLog, double& number);
 // Notes an X cell that the conversion read as `read` (not a plain number) into `notes`: a date
 // or a code read by its first digits, a code in exponent form, a code that holds no number.
+// The cells of one row are noted before those of the next, each row's from its first column on.
 void noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
                std::string_view text);
+// Whether the notes of the X cells are settled: the first cell that the status line names as
+// read as a number it does not show is found, and no cell after it can name an earlier one.
+bool xNotesSettled(const CellNotes& cells);
 
 // The header lines to skip: the whole part of the skip text's number; a negative count, or
 // one beyond the largest, skips nothing.

@@ -473,6 +473,16 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.readAsText = readAs.text;
 }
 
+bool plot_detail::xNotesSettled(const CellNotes& cells) {
+    const ReadAsCell first = firstReadAs(cells);
+    if (first.row == 0) return false;
+    // An earlier cell in exponent form counts once a code of its column is found.
+    return std::none_of(cells.xCodes.begin(), cells.xCodes.end(), [&first](const auto& x) {
+        return !x.codes && x.exponentRow != 0 &&
+               std::pair(x.exponentRow, x.column) < std::pair(first.row, first.column);
+    });
+}
+
 void plot_detail::tellReading(const ReadingNote& note, std::string_view before) {
     if (EMPTY(std::string_view(note.file))) {
         fxMsg(std::string(before) + "No data file is named", "R");

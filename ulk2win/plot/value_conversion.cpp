@@ -126,18 +126,46 @@ bool convertedPlain(double v, bool lLog, bool l2Graf, bool lPlus, double& number
     return true;
 }
 
-// A text cell converted, "-." read as "-0."; a gap for an empty one.
+// A text cell that is no plain decimal converted, "-." read as "-0."; a gap for an empty one.
+CellNumber convertedNonPlain(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
+                             double& number) {
+    if (EMPTY(text)) return CellNumber::Gap;
+    return hasDashDot(text)
+               ? convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number)
+               : convertedNumber(text, lLog, l2Graf, lPlus, number);
+}
+
+// A text cell converted, and what the text of a number holds after its first digits.
 CellNumber convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
                          double& number) {
     PlainDecimal plain;
     if (plainDecimalCell(text, plain)) {
         return numberOrGap(convertedPlain(plain.value(), lLog, l2Graf, lPlus, number));
     }
-    if (EMPTY(text)) return CellNumber::Gap;
-    const CellNumber read =
-        hasDashDot(text) ? convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number)
-                         : convertedNumber(text, lLog, l2Graf, lPlus, number);
+    const CellNumber read = convertedNonPlain(text, lLog, l2Graf, lPlus, number);
     return read == CellNumber::Number ? numberStart(text) : read;
+}
+
+// Notes an X cell as noteXCell does; whether the notes learned something of it.
+bool learnedOfXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
+                    std::string_view text) {
+    if (read == CellNumber::Number || read == CellNumber::Beyond) return false;
+    if (read == CellNumber::DateStart) return notes.addFirstDigits(row, column, text);
+    CellNotes::XCodes& codes = notes.codesOf(column);
+    if (read == CellNumber::ExponentCode) {
+        if (codes.exponentRow != 0) return false;
+        codes.exponentRow = row;
+        codes.exponentText = text;
+        return true;
+    }
+    const bool codesBefore = codes.codes;
+    if (read == CellNumber::CodeStart) {
+        codes.codes = true;
+        return notes.addFirstDigits(row, column, text) || !codesBefore;
+    }
+    // A gap: one code is enough to tell, and the rows of a column of codes are many.
+    if (!codesBefore) codes.codes = isCode(text);
+    return codes.codes != codesBefore;
 }
 
 // The distinct whole column numbers of a list, in order.
@@ -330,25 +358,13 @@ CellNumber plot_detail::notedCellNumber(std::string_view text, bool lLog, double
     return convertedText(text, lLog, false, true, number);
 }
 
+CellNumber plot_detail::unnotedCellNumber(std::string_view text, bool lLog, double& number) {
+    return convertedNonPlain(text, lLog, false, true, number);
+}
+
 void plot_detail::noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
                             std::string_view text) {
-    if (read == CellNumber::Number || read == CellNumber::Beyond) return;
-    if (read == CellNumber::DateStart) {
-        notes.addFirstDigits(row, column, text);
-        return;
-    }
-    CellNotes::XCodes& codes = notes.codesOf(column);
-    if (read == CellNumber::CodeStart) {
-        codes.codes = true;
-        notes.addFirstDigits(row, column, text);
-    } else if (read == CellNumber::ExponentCode) {
-        if (codes.exponentRow != 0) return;
-        codes.exponentRow = row;
-        codes.exponentText = text;
-    } else if (!codes.codes) {
-        // A gap: one code is enough to tell, and the rows of a column of codes are many.
-        codes.codes = isCode(text);
-    }
+    if (learnedOfXCell(notes, read, row, column, text)) notes.xSettled = xNotesSettled(notes);
 }
 
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol,

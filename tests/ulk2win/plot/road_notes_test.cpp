@@ -1066,7 +1066,9 @@ TEST_F(RoadNotes, ACodeReadByItsFirstDigitsIsTold) {
 // A code of digits and letters that the reading takes through its exponent's letter ("4D9" as
 // 4000000000) is told where its column also holds codes that are no numbers, as a code read by
 // its first digits is, with the number it was read as: the first of them is named, and X as
-// string advised once. Among numbers, and marks of a number that is missing, it is a number.
+// string advised once, also where a date read by its first digits comes between it and the
+// first code, and a cell after them still counts. Among numbers, and marks of a number that is
+// missing, it is a number.
 TEST_F(RoadNotes, ACodeInExponentFormAmongCodesIsTold) {
     const std::string header = "iata,airport,lat\r\n";
     const struct {
@@ -1089,6 +1091,15 @@ TEST_F(RoadNotes, ACodeInExponentFormAmongCodesIsTold) {
          "holds \"9D99\" in line 2, read as 9E99; X as string reads it as text"},
         {"after a code read by its first digits", "00M,Thigpen ,31.95\r\n4D9,Alma,40.09\r\n",
          "X column 1 holds \"00M\" in line 2, read as 0; X as string reads it as text"},
+        {"before a date, the first code after both",
+         "4D9,Alma,40.09\r\n2015-01-02,Day,1.5\r\nABQ,Albuquerque,35.04\r\n",
+         "1 of 3 rows without a number in X column 1, the first in line 4, not drawn; X column 1 "
+         "holds \"4D9\" in line 2, read as 4000000000; X as string reads it as text"},
+        {"a number beyond the largest after the codes",
+         "00M,Thigpen ,31.95\r\n4D9,Alma,40.09\r\n1E999,Far,3\r\nABQ,Albuquerque,35.04\r\n",
+         "1 of 4 rows without a number in X column 1, the first in line 5, not drawn; 1 cell "
+         "beyond the largest number, the first in line 4, left out; X column 1 holds \"00M\" in "
+         "line 2, read as 0; X as string reads it as text"},
         {"among numbers", "1,One,40.1\r\n4D9,Alma,40.09\r\n1E5,Tok,63.3\r\n", ""},
         {"among numbers and marks", "1,One,40.1\r\n1E5,Tok,63.3\r\nNaN,None,3\r\nNA,Null,4\r\n",
          "2 of 4 rows without a number in X column 1, the first in line 4, not drawn; X as string "
