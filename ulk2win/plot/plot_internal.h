@@ -327,9 +327,9 @@ bool histogramEdges(const Array& aPoda);
 // without both edges of a histogram's bar empties the table after the histogram box; what that
 // box names is given, empty when the table was made.
 RoadPlace selectInPlace(const Array& aPoda, Array& aXYval);
-// The rows of a table of texts that are a comment's: their first cell, from which the reading
-// dropped the blanks before it, starts as a comment does. Looked for before the selection, which
-// may leave that cell out, and before the conversion, which makes it a gap.
+// The rows of a table of texts that are a comment's: their first cell starts as a comment does,
+// after its blanks. Looked for before the selection, which may leave that cell out, and before
+// the conversion, which makes it a gap.
 std::vector<std::size_t> commentRows(const Array& table);
 
 // What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a

@@ -205,8 +205,11 @@ struct RowCells {
         const std::span<const Value> cells = row.elements();
         if (cells.empty() || !cells[0].isText()) continue;
         const std::string_view first = cells[0].text();
-        if (!first.empty() && plot_detail::commentStart(first[0]) && plot_detail::isComment(first))
-            rows.push_back(r);
+        if (first.empty()) continue;
+        // The reading drops the blanks before a field, but not those inside its quotes.
+        const char c = first[0];
+        const bool maybe = plot_detail::commentStart(c) || c == ' ' || c == '\t';
+        if (maybe && plot_detail::isComment(first)) rows.push_back(r);
     }
     return rows;
 }

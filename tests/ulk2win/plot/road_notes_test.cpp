@@ -443,8 +443,8 @@ TEST_F(RoadNotes, ColumnsWithoutNumbersInOneSentenceWithTheLinesRead) {
 // over the comments, as Select proposes them, and the comments are no rows without a number,
 // whose note would advise X as string; the rows of text below them still are. A comment among
 // the data is named too. The same on every road, also for a comment whose first field quotes a
-// name, which that field written again in quotes would no longer start, and for one whose first
-// field is no column of the graph.
+// name, which that field written again in quotes would no longer start, for one whose first
+// field is no column of the graph, and for one in quotes set in from them.
 TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt) {
     std::string export20;
     for (int line = 1; line <= 20; ++line)
@@ -468,6 +468,8 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
          "line 3 is a comment, not drawn"},
         {"two comments among the data", "x,y\r\n1,2\r\n# pause\r\n3,4\r\n% end\r\n",
          "2 comment lines, the first line 3, not drawn"},
+        {"a comment in quotes, set in", "x,y\r\n1,2\r\n\"  # pause\",\r\n3,4\r\n",
+         "line 3 is a comment, not drawn"},
         {"a comment among the data, columns 2 and 3",
          "day,x,y\r\n1,2,3\r\n# pause, no data\r\n3,4,5\r\n", "line 3 is a comment, not drawn", "2",
          "3"},
