@@ -356,7 +356,8 @@ CellNumber notedCellNumber(std::string_view text, bool lLog, double& number);
 CellNumber unnotedCellNumber(std::string_view text, bool lLog, double& number);
 // Notes an X cell that the conversion read as `read` (not a plain number) into `notes`: a date
 // or a code read by its first digits, a code in exponent form, a code that holds no number.
-// The cells of one row are noted before those of the next, each row's from its first column on.
+// Where the cells of one row are noted before those of the next, each row's from its first
+// column on, `notes.xSettled` then tells that no cell to come can change the notes.
 void noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
                std::string_view text);
 // Whether the notes of the X cells are settled: the first cell that the status line names as
