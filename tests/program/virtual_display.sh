@@ -47,13 +47,32 @@ wait_until() {
     done
 }
 
-# Xvfb picks a free display itself and tells its number; a run may ask for another screen size
-# ($screen, as Xvfb takes it) before it sources this.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 "${screen:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-wait_until test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+# Xvfb on a display number picked at random among many, told back once the server listens; a
+# run may ask for another screen size ($screen, as Xvfb takes it) before it sources this. Left
+# to pick the lowest free number itself, a server took the number of a run that had just ended,
+# whose server, still going away, then removed the socket file of that name: clients that find
+# a display by that file (openbox) found none. A number that a running server holds makes Xvfb
+# give up, and another is tried.
+x_server_settled() { [ -s "$tmp/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+start_x_server() {
+    local display
+    rm -f "$tmp/display"
+    display=$((1000 + RANDOM % 30000))
+    Xvfb ":$display" -displayfd 3 -screen 0 "${screen:-1280x1024x24}" -nolisten tcp \
+        3>"$tmp/display" >/dev/null 2>&1 &
+    xvfb=$!
+    wait_until x_server_settled || fail "Xvfb did not start"
+    [ -s "$tmp/display" ] && [ -S "/tmp/.X11-unix/X$display" ] && export DISPLAY=":$display" &&
+        return 0
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=""
+    return 1
+}
+for _ in $(seq 20); do
+    start_x_server && break
+done
+[ -n "$xvfb" ] || fail "Xvfb found no free display"
 unset QT_QPA_PLATFORM
 
 # Starts a window manager ($1, none when empty) and waits until it has taken the screen.
