@@ -49,16 +49,19 @@ wait_until() {
 
 # Xvfb on a display number picked at random among many, told back once the server listens; a
 # run may ask for another screen size ($screen, as Xvfb takes it) before it sources this. Left
-# to pick the lowest free number itself, a server took the number of a run that had just ended,
-# whose server, still going away, then removed the socket file of that name: clients that find
-# a display by that file (openbox) found none. A number that a running server holds makes Xvfb
-# give up, and another is tried.
+# to pick the lowest free number itself, a server could take the number of a run that had just
+# ended, whose server, still going away, could then remove the socket file of that name. A
+# number that a running server holds makes Xvfb give up, and another is tried.
+#
+# The server never resets: by default it does so whenever its last client leaves, and the
+# waits below connect, look and leave again and again, so the program or openbox, connecting
+# while such a wait left, was now and then dropped ("could not connect to display").
 x_server_settled() { [ -s "$tmp/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
 start_x_server() {
     local display
     rm -f "$tmp/display"
     display=$((1000 + RANDOM % 30000))
-    Xvfb ":$display" -displayfd 3 -screen 0 "${screen:-1280x1024x24}" -nolisten tcp \
+    Xvfb ":$display" -displayfd 3 -screen 0 "${screen:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$tmp/display" >/dev/null 2>&1 &
     xvfb=$!
     wait_until x_server_settled || fail "Xvfb did not start"
