@@ -185,8 +185,11 @@ class EventTranslator : public QObject {
         XbpWindow* target = GuiCore::windowOf(widget);
         if (!target) return false;
         if (GuiCore::blockedByModal(target)) return true;
-        // A key passed on to the parent widget is the same key.
+        // A key passed on to the parent widget is the same key. Keys that reach a window while
+        // none is active (a window manager slow to give the focus back, on a loaded machine) Qt
+        // gives to the control that last had them there: they change its text all the same.
         const QWidget* focusWidget = QApplication::focusWidget();
+        if (!focusWidget) focusWidget = widget->window()->focusWidget();
         if (focusWidget ? widget != focusWidget : !widget->isWindow()) return false;
         const int code = keyCode(ev);
         // Esc in an open list of a combo box closes the list, not the dialog around it.

@@ -213,6 +213,33 @@ TEST_F(EventQueue, AnEntryFieldsKeyboardSlotSeesTheTextWithTheKeyApplied) {
     EXPECT_EQ(codes, (std::vector<int>{'a', 'b', 0xE8}));
 }
 
+// A window manager slow to give the focus back leaves no window active, while Qt still gives the
+// keys that reach the form to the field that last had them there: the field's slot hears of each
+// once, or the field shows a text that the program never takes.
+TEST_F(EventQueue, KeysThatReachAFieldWhileNoWindowIsActiveReachItsSlotOnce) {
+    auto d = shownDialog();
+    auto field = control<XbpSLE>(d->drawingArea());
+    std::vector<std::string> log;
+    record(d, log);
+    record(d->drawingArea(), log);
+    field->keyboard = [&log](const Value& key, const Value&, const Ref<XbpWindow>& self) {
+        log.push_back(std::to_string(static_cast<int>(key.num())) + ":" + self->getData().str());
+    };
+    field->widget()->setFocus();
+    dispatchAll();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(field->widget(), 'Z');
+    dispatchAll();
+    QTest::keyClick(field->widget(), 'v');
+    dispatchAll();
+    // A key that the field does not take goes on to the widgets around it.
+    QTest::keyClick(field->widget(), Qt::Key_F3);
+    dispatchAll();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"90:Z", "118:Zv", std::to_string(kKeyF1 + 2) + ":Zv"}));
+}
+
 TEST_F(EventQueue, KeysWithoutCharactersHaveTheirCodes) {
     auto d = shownDialog();
     auto field = control<XbpSLE>(d->drawingArea());
