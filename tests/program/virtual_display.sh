@@ -87,8 +87,22 @@ start_window_manager() {
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# The windows of that name shown now, if any; a window may go while it is looked for.
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+# The windows shown now that xdotool's search "$@" finds, one a line; true when it finds any.
+# xdotool walks the screen's window tree and gives up, with an X error, at a window that goes
+# during the walk (a box just closed, its frame that a window manager takes away), having told
+# only the windows before it: such a walk is made again.
+search_shown() {
+    local found
+    wait_until whole_search "$@" || fail "every search for windows met one that went"
+    grep -x "[0-9][0-9]*" <<<"$found"
+}
+# One walk of xdotool's search "$@" into $found: true when no window went during it.
+whole_search() {
+    found=$(xdotool search --onlyvisible "$@" 2>&1) || true
+    ! grep -q "X Error" <<<"$found"
+}
+# The windows of that name shown now, if any.
+shown() { search_shown --name "$1"; }
 # Waits for a window of that name to show and gives its id; $2 says what failed.
 await_shown() {
     local id
@@ -113,7 +127,7 @@ start_program() {
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.3; }
 
 # The program's windows shown now, its open menus among them: their ids, one a line, sorted.
-windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort; }
+windows_shown() { search_shown --pid "$app" | sort || true; }
 # The first window of the program shown now that the list $1 does not hold.
 new_window() { comm -13 <(echo "$1") <(windows_shown) | head -n1 | grep .; }
 window_shown() { windows_shown | grep -qx "$1"; }
