@@ -271,21 +271,11 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
         plot_detail::tellReading(note);
         return;
     }
-    const std::size_t firstFields = aXYval[1].elements().size();
-    const plot_detail::SplitLine first = plot_detail::splitLineOf(note.delimiter, aXYval.get(1));
     // The form keeps the rows read: the selection is made beside them.
     Array table = aXYval;
-    const std::vector<std::size_t> comments = plot_detail::commentRows(aXYval);
-    plot_detail::RoadPlace barless = plot_detail::selectInPlace(aPoda, table);
-    CellNotes cells;
     const std::optional<Array> lower =
-        plot_detail::hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells, &comments)
-                                    : std::nullopt;
-    if (!plot_detail::tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless),
-                                     {firstFields, first}))
-        return;
-    if (!plot_detail::boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Print.3)"))
-        return;
+        plot_detail::selectedValues(aPoda, note, table, uncertainty, "(Print.3)");
+    if (!lower) return;
     if (fields.refused) {
         fields.tell("(Print)");
         return;

@@ -19,6 +19,48 @@ GraPoint pairPoint(const Array& aPoda, std::size_t pos) {
     return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
 }
 
+// The box of numberlessRefused for a table of values as read and its lower bounds; where
+// something is left to draw, the table then takes its uncertainty bounds (when `uncertainty`)
+// and the answer is true. The numbers are looked for first: a bound beyond a double's range is
+// a gap, yet its column holds the number it was made from.
+bool boundsOfNumberedColumns(const Array& aPoda, ReadingNote& note, Array& table,
+                             const Array& lower, bool uncertainty, std::string_view tag) {
+    using namespace plot_detail;
+    if (numberlessRefused(aPoda, note, columnsWithNumbers(lower, columnsWithNumbers(table)), tag))
+        return false;
+    if (uncertainty) fSuperPlotNapaka(table);
+    return true;
+}
+
+// The first data line of a row table: its fields, and the line as the reading split it.
+struct FirstLine {
+    std::size_t fields = 0;
+    plot_detail::SplitLine line;
+};
+
+// After the selection and the conversion of a road of values: what the conversion noted of the
+// cells, into the reading's note, and the status line; where the conversion made no table
+// (`converted` false), what stopped it too, in the status line and, unless the selection's
+// histogram box named it as `barless`, in the box of a selection without values. False then.
+bool tellConversion(const Array& aPoda, ReadingNote& note, const CellNotes& cells, bool converted,
+                    plot_detail::RoadPlace barless, const FirstLine& first) {
+    using namespace plot_detail;
+    const ColumnSelection selection = selectionOf(aPoda);
+    takeCellNotes(note, cells, {note.file, note.header, selection.histogram ? 2u : 1u}, &selection);
+    if (converted) {
+        tellReading(note);
+        return true;
+    }
+    // A histogram line without its bar has had its box.
+    const bool told = !barless.text.empty();
+    RoadPlace place =
+        told ? std::move(barless) : valuesPlace(note, selection.order, first.fields, first.line);
+    note.stop = std::move(place.what);
+    tellReading(note);
+    if (!told) noValuesError(place.text);
+    return false;
+}
+
 }  // namespace
 
 bool plot_detail::numberlessRefused(const Array& aPoda, ReadingNote& note,
@@ -36,31 +78,20 @@ bool plot_detail::numberlessRefused(const Array& aPoda, ReadingNote& note,
     return nothing;
 }
 
-bool plot_detail::boundsOfNumberedColumns(const Array& aPoda, ReadingNote& note, Array& table,
-                                          const Array& lower, bool uncertainty,
-                                          std::string_view tag) {
-    if (numberlessRefused(aPoda, note, columnsWithNumbers(lower, columnsWithNumbers(table)), tag))
-        return false;
-    if (uncertainty) fSuperPlotNapaka(table);
-    return true;
-}
-
-bool plot_detail::tellConversion(const Array& aPoda, ReadingNote& note, const CellNotes& cells,
-                                 bool converted, RoadPlace barless, const FirstLine& first) {
-    const ColumnSelection selection = selectionOf(aPoda);
-    takeCellNotes(note, cells, {note.file, note.header, selection.histogram ? 2u : 1u}, &selection);
-    if (converted) {
-        tellReading(note);
-        return true;
-    }
-    // A histogram line without its bar has had its box.
-    const bool told = !barless.text.empty();
-    RoadPlace place =
-        told ? std::move(barless) : valuesPlace(note, selection.order, first.fields, first.line);
-    note.stop = std::move(place.what);
-    tellReading(note);
-    if (!told) noValuesError(place.text);
-    return false;
+std::optional<Array> plot_detail::selectedValues(const Array& aPoda, ReadingNote& note,
+                                                 Array& table, bool uncertainty,
+                                                 std::string_view tag) {
+    const FirstLine first{table[1].elements().size(), splitLineOf(note.delimiter, table.get(1))};
+    const std::vector<std::size_t> comments = commentRows(table);
+    // Each step's table replaces the one before, so that the data are held once.
+    RoadPlace barless = selectInPlace(aPoda, table);
+    CellNotes cells;
+    std::optional<Array> lower =
+        hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells, &comments) : std::nullopt;
+    if (!tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless), first))
+        return std::nullopt;
+    if (!boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, tag)) return std::nullopt;
+    return lower;
 }
 
 std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aPoda,
@@ -85,19 +116,8 @@ std::optional<plot_detail::GraphTables> plot_detail::valueTables(const Array& aP
         wrongColumnsError(place.text);
         return std::nullopt;
     }
-    const std::size_t firstFields = table[1].elements().size();
-    const SplitLine first = splitLineOf(note.delimiter, table.get(1));
-    const std::vector<std::size_t> comments = commentRows(table);
-    // Each step's table replaces the one before, so that the data are held once.
-    RoadPlace barless = selectInPlace(aPoda, table);
-    CellNotes cells;
-    std::optional<Array> lower =
-        hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells, &comments) : std::nullopt;
-    if (!tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless),
-                        {firstFields, first}))
-        return std::nullopt;
-    if (!boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, "(Plot.3)"))
-        return std::nullopt;
+    const std::optional<Array> lower = selectedValues(aPoda, note, table, uncertainty, "(Plot.3)");
+    if (!lower) return std::nullopt;
     return GraphTables{table, *lower, table[1].array().size() - 1, note};
 }
 

@@ -195,17 +195,13 @@ struct GraphTables {
 // The graph run's road of values: read, select, convert and, with `uncertainty`, the bounds,
 // each step a table of values; none after the boxes of the step that stopped it.
 std::optional<GraphTables> valueTables(const Array& aPoda, bool uncertainty);
-// The first data line of a row table: its fields, and the line as the reading split it.
-struct FirstLine {
-    std::size_t fields = 0;
-    SplitLine line;
-};
-// After the selection and the conversion of a road of values: what the conversion noted of the
-// cells, into the reading's note, and the status line; where the conversion made no table
-// (`converted` false), what stopped it too, in the status line and, unless the selection's
-// histogram box named it as `barless`, in the box of a selection without values. False then.
-bool tellConversion(const Array& aPoda, ReadingNote& note, const CellNotes& cells, bool converted,
-                    RoadPlace barless, const FirstLine& first);
+// The steps of a road of values after the reading, on the rows read in `table` (with data):
+// the selection and the conversion, in place, and what they noted into `note` and the status
+// line, then the box of numberlessRefused (`tag`) and, with `uncertainty`, the bounds. The lower
+// table of a double graph (empty for a single graph); none after the box of the step that
+// stopped it.
+std::optional<Array> selectedValues(const Array& aPoda, ReadingNote& note, Array& table,
+                                    bool uncertainty, std::string_view tag);
 // The same road for a graph that is no double graph, made line by line into a packed table, so
 // that a large data file's rows are never held as values; the same tables and boxes.
 std::optional<GraphTables> packedTables(const Array& aPoda, bool uncertainty);
@@ -265,12 +261,6 @@ std::vector<std::size_t> numberlessCurves(const Array& aPoda, const std::vector<
 // them, `note` takes them and the status line tells them in red.
 bool numberlessRefused(const Array& aPoda, ReadingNote& note, const std::vector<bool>& numbers,
                        std::string_view tag);
-// The box of numberlessRefused for a table of values as read and its lower bounds; where
-// something is left to draw, the table then takes its uncertainty bounds (when `uncertainty`)
-// and the answer is true. The numbers are looked for first: a bound beyond a double's range is
-// a gap, yet its column holds the number it was made from.
-bool boundsOfNumberedColumns(const Array& aPoda, ReadingNote& note, Array& table,
-                             const Array& lower, bool uncertainty, std::string_view tag);
 // The sentences of a box that tell the columns without a number, one for each kind of axis,
 // with the data lines read (`lines` of them after `header`) and the file; where the first of
 // them is a comment above the data (as `reading` tells), the Skip lines that pass over it; and,
