@@ -121,46 +121,51 @@ TEST(SampleCatalogue, EveryChoiceGivesAFreshArray) {
 }
 
 // "Select" on each sample's data file, with the sample's own delimiter and with the Delimiter
-// field empty, which Select guesses as the sample's: the delimiter, the X and Y lists, and the
-// sample's own Skip lines, whatever the field held; the title and labels read from the file and
-// X as string as the sample has them.
+// field empty, which Select guesses as the sample's: the delimiter, the X and Y lists, the Skip
+// lines and the title and labels read from the file and X as string, whatever the fields held.
+// They are the sample's own but where a sample chose otherwise than its file tells: "Lines(2)"
+// and "Histogram" draw X as text categories, and the group spectra of IK.dat carry a title of
+// their own where the file's first line is one.
 TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
-    const char* const proposals[] = {
+    const struct {
+        const char* columns;
+        const char* skip;
+        const char* ticks;  // the title and labels flags, X as string
+    } proposals[] = {
         // Lines
-        R"(",", "1,", "2,3,4,5,6,7,8,9,10,11,12,13,")",
+        {R"(",", "1,", "2,3,4,5,6,7,8,9,10,11,12,13,")", "0", "{.T., .T.}, .F."},
         // Lines(2)
-        R"(",", "1,", "2,3,4,5,6,7,8,9,10,11,12,13,")",
+        {R"(",", "1,", "2,3,4,5,6,7,8,9,10,11,12,13,")", "0", "{.T., .T.}, .F."},
         // Trigonometric
-        R"(",", "1,", "2,3,")",
+        {R"(",", "1,", "2,3,")", "0", "{.T., .T.}, .F."},
         // r=k*fi
-        R"(",", "1,", "2,")",
+        {R"(",", "1,", "2,")", "0", "{.T., .F.}, .F."},
         // Spline
-        R"(",", "1,", "2,")",
+        {R"(",", "1,", "2,")", "0", "{.T., .F.}, .F."},
         // Log10
-        R"(",", "1,", "2,")",
+        {R"(",", "1,", "2,")", "0", "{.F., .F.}, .F."},
         // Diff.columns length
-        R"(",", "1,", "2,3,4,5,")",
+        {R"(",", "1,", "2,3,4,5,")", "0", "{.T., .T.}, .F."},
         // Histogram
-        R"(",", "1,", "3,4,")",
+        {R"(",", "1,", "3,4,")", "0", "{.T., .T.}, .F."},
         // Histogram(2)
-        R"(" ", "1 ", "2 3 4 5 6 7 8 9 ")",
+        {R"(" ", "1 ", "2 3 4 5 6 7 8 9 ")", "0", "{.T., .T.}, .F."},
         // Log10(-y),2 graphs
-        R"(" ", "1 ", "2 3 4 5 6 7 8 9 ")",
+        {R"(" ", "1 ", "2 3 4 5 6 7 8 9 ")", "0", "{.T., .T.}, .F."},
         // Linear interpolation
-        R"(" ", "1 ", "3 4 5 ")",
+        {R"(" ", "1 ", "3 4 5 ")", "0", "{.F., .F.}, .F."},
         // X,Y pair
-        R"(";", "1;", "2;3;4;5;6;")",
+        {R"(";", "1;", "2;3;4;5;6;")", "0", "{.F., .T.}, .F."},
         // Points selection
-        R"(" ", "1 ", "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ")",
+        {R"(" ", "1 ", "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ")", "9", "{.F., .T.}, .F."},
     };
     for (int item = 2; item <= 14; ++item) {
         SCOPED_TRACE(item);
+        const auto& expected = proposals[item - 2];
         Array pod = sampleDescription(item).array();
-        const Value skip = pod[kPlotSkipLines];
-        const auto keeps = [&pod] {
+        const auto ticks = [&pod] {
             return show(pod[kPlotReadFromFile]) + ", " + show(pod[kPlotXAsString]);
         };
-        const std::string kept = keeps();
         pod[kPlotDataFile] = std::string(VANTOR_SAMPLES_DIR "/") + pod[kPlotDataFile].str();
         const auto proposed = [&pod] {
             return show(pod[kPlotDelimiter]) + ", " + show(pod[kPlotXColumns]) + ", " +
@@ -168,16 +173,18 @@ TEST(SampleCatalogue, SelectProposesTheSameColumnsOnEverySample) {
         };
         pod[kPlotSkipLines] = "4";
         fSuperPlotStolpAzur(pod);
-        EXPECT_EQ(proposed(), proposals[item - 2]);
-        EXPECT_EQ(show(pod[kPlotSkipLines]), show(skip));
-        EXPECT_EQ(keeps(), kept);
+        EXPECT_EQ(proposed(), expected.columns);
+        EXPECT_EQ(show(pod[kPlotSkipLines]), show(expected.skip));
+        EXPECT_EQ(ticks(), expected.ticks);
         pod[kPlotDelimiter] = "";
         pod[kPlotSkipLines] = "0";
+        pod[kPlotReadFromFile] = Array{false, false};
+        pod[kPlotXAsString] = true;
         fSuperPlotDelimiter(pod);
         fSuperPlotStolpAzur(pod);
-        EXPECT_EQ(proposed(), proposals[item - 2]);
-        EXPECT_EQ(show(pod[kPlotSkipLines]), show(skip));
-        EXPECT_EQ(keeps(), kept);
+        EXPECT_EQ(proposed(), expected.columns);
+        EXPECT_EQ(show(pod[kPlotSkipLines]), show(expected.skip));
+        EXPECT_EQ(ticks(), expected.ticks);
     }
 }
 

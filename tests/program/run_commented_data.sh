@@ -2,8 +2,8 @@
 # Runs the real program on a virtual X display of its own on two data files that begin with
 # comment lines, as a user who has just started it does: "Select" picks each file and must
 # propose the Skip lines that pass over the comments (and the blank lines among them) to the
-# data, with the labels from the line just above it, and "Plot" right after must draw the graph
-# with no box and nothing in red in the status line. The first file is shaped like a data base
+# data, with the labels from the line just above it where that line names the columns, and
+# "Plot" right after must draw the graph with no box and nothing in red in the status line. The first file is shaped like a data base
 # export, 20 comment lines above its rows, apart by commas as the fresh form's delimiter says;
 # the second like gnuplot's soundvel.dat, four comment lines, a blank line, one more comment and
 # a blank line above rows apart by blanks, picked with the Delimiter field emptied. The Skip
@@ -71,9 +71,9 @@ wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened
 # just above the data, gives them.
 select_plot_and_save "$export_data" Izvoz 19
 # The Delimiter field emptied: Select guesses the blank; the blank line just above the data
-# is the labels line.
+# names no column, and is passed over with the comments.
 fill_from_data_field - - - ""
-select_plot_and_save "$sound_data" Zvok 6
+select_plot_and_save "$sound_data" Zvok 7
 
 click "$closeX" "$buttonY"
 quit_program

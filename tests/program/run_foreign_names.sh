@@ -62,7 +62,7 @@ start_window_manager "$wm"
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldEndX=330 fieldY=181
-readonly titleFromFileX=634 titleFromFileY=343 captureX=366 captureY=500 scaleToX=620 scaleToY=190
+readonly captureX=366 captureY=500 scaleToX=620 scaleToY=190
 readonly saveAsX=214 openX=287 plotX=432 closeX=649 buttonY=559
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
@@ -101,8 +101,7 @@ keys map čšžü数据描述 || fail "the letters got no keys"
 open_form
 
 # The data file picked in the Select dialog: its ranges fill the scale fields. The title comes
-# from its first line, ticked before Select so that the Skip lines it proposes keep that line.
-click "$titleFromFileX" "$titleFromFileY"
+# from its first line, which Select proposes as the title above the header.
 main_picture "$tmp/before.png" || fail "no picture of the form"
 click "$selectX" "$selectY"
 answer_file_dialog "Data file, select:" "$picked" keys

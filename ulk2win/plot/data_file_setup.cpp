@@ -25,15 +25,17 @@ std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& hea
     return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
 }
 
-// Whether a cell holds more than a gap: a letter or a digit, or a character beyond ASCII, of
-// which names are made. An empty cell, or a mark such as "-" or "?" for a value not known,
-// holds nothing: the reading makes it a gap, and a column of numbers with such gaps is one of
-// numbers still.
+// Whether a cell holds more than a gap: a mark such as "-" or "?" for a value not known holds
+// nothing, the reading makes it a gap, and a column of numbers with such gaps is one of numbers
+// still.
 bool filledCell(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 || std::isalnum(b);
-    });
+    return plot_detail::holdsLettersOrDigits(text);
+}
+
+// Line `number` of the head, counted from 1; an empty text for a line the head lacks.
+std::string_view headLine(const Array& head, long number) {
+    const Value& text = head.get(static_cast<std::size_t>(std::max(number, 0L)));
+    return text.isText() ? text.text() : std::string_view();
 }
 
 // Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86),
@@ -45,19 +47,26 @@ bool yNumber(std::string_view text, bool log) {
     return plot_detail::textCellNumber(text, log, read) == plot_detail::CellNumber::Number;
 }
 
-bool xNumber(std::string_view text, bool log) {
-    double read = 0;
-    const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, log, read);
+bool xNumber(plot_detail::CellNumber cell) {
     return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
 }
 
-// A column's cells that hold more than a gap, and of them the numbers of X and of Y.
+bool xNumber(std::string_view text, bool log) {
+    double read = 0;
+    return xNumber(plot_detail::textCellNumber(text, log, read));
+}
+
+// A column's cells that hold more than a gap, and of them the numbers of X and of Y, and the
+// dates and times, which X reads by the number they start with.
 struct CellCounts {
-    std::size_t filled = 0, x = 0, y = 0;
+    std::size_t filled = 0, x = 0, y = 0, dates = 0;
     void add(std::string_view text, bool logX, bool logY) {
         if (!filledCell(text)) return;
         ++filled;
-        x += static_cast<std::size_t>(xNumber(text, logX));
+        double read = 0;
+        const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, logX, read);
+        x += static_cast<std::size_t>(xNumber(cell));
+        dates += static_cast<std::size_t>(cell == plot_detail::CellNumber::DateStart);
         y += static_cast<std::size_t>(yNumber(text, logY));
     }
 };
@@ -77,6 +86,9 @@ struct NumberColumns {
     bool x(std::size_t c) const { return mostlyNumbers(counts[c].x, counts[c].filled); }
     bool y(std::size_t c) const { return mostlyNumbers(counts[c].y, counts[c].filled); }
     bool numbers(std::size_t c) const { return x(c) || y(c); }
+    bool dates(std::size_t c) const {
+        return c < size() && mostlyNumbers(counts[c].dates, counts[c].filled);
+    }
     bool yBeside(std::size_t column) const {
         for (std::size_t c = 0; c < size(); ++c) {
             if (y(c) && c != column) return true;
@@ -142,23 +154,6 @@ bool holdsData(std::string_view line, std::string_view delimiter, const NumberCo
     return held > 0 && 2 * held >= columns;
 }
 
-// Whether a line is shaped as the data lines are: a number, or nothing but a gap, in each
-// column that holds numbers, and a number in one of them. A title or a header has a text where
-// the data hold numbers.
-bool shapedAsData(std::string_view line, std::string_view delimiter, const NumberColumns& numbers,
-                  DataFields& fields) {
-    if (EMPTY(line) || plot_detail::isComment(line)) return false;
-    splitDataLine(line, delimiter, false, fields);
-    bool number = false;
-    for (std::size_t c = 0; c < fields.texts.size() && c < numbers.size(); ++c) {
-        const std::string_view cell = fields.texts[c];
-        if (!numbers.numbers(c) || !filledCell(cell)) continue;
-        if (!xNumber(cell, false)) return false;
-        number = true;
-    }
-    return number;
-}
-
 // The data of the file's head, on any axis (a zero in a data line is a number): the columns
 // that hold numbers in the lines of the proposal and the first data line, counted from 1 (0
 // where the head holds none), as X is proposed, read as text where `textX` allows it.
@@ -195,25 +190,6 @@ long skipAbove(const Array& aPoda, long first) {
     return std::max(first - 1 - fileTexts(aPoda), 0L);
 }
 
-// Where fewer lines stand above the first data line than the title and labels lines that the
-// description reads from the file, the reading would take data lines as those: the lowest of
-// them that is shaped as the data lines are is read as data instead, the labels before the
-// title, so that no row is lost to them. A title or a header judged a data line (a text where
-// the data hold numbers) stays what it is read as; a line beyond the file, which gives an
-// empty text, is not read either.
-void readNoDataLineAsText(Array aPoda, const Array& head, const HeadData& data) {
-    const Value& flags = aPoda.get(kPlotReadFromFile);
-    if (!flags.isArray()) return;
-    Array read = flags.array();
-    DataFields fields;
-    for (long texts = fileTexts(aPoda); texts > data.first - 1; --texts) {
-        const Value& line = head.get(static_cast<std::size_t>(texts));
-        if (line.isText() && !shapedAsData(line.text(), data.delimiter, data.numbers, fields))
-            return;
-        read[plot_detail::flagAt(aPoda, kPlotReadFromFile, 2) ? 2 : 1] = false;
-    }
-}
-
 // The Skip lines that start the reading at the first data line of the head, with the title
 // and labels lines that the description reads just above it, X read as the description reads
 // it; none where the head holds no data line.
@@ -223,23 +199,157 @@ std::optional<long> skipToData(const Array& aPoda, const Array& head) {
     return skipAbove(aPoda, data.first);
 }
 
+// Whether a header's field is a number, a date or a time, and so no name: a name that a
+// number starts ("5.stolpec", the fifth column) is one.
+bool numberOrDate(std::string_view field) {
+    double read = 0;
+    return plot_detail::numberField(field) ||
+           plot_detail::textCellNumber(field, false, read) == plot_detail::CellNumber::DateStart;
+}
+
+// The columns, counted from 0, that a line names where it is a header: names apart by the
+// delimiter, two at least, none of them a number, a date or a time (a count line above a data
+// set, a title with a year), and none beyond the `fields` of the data lines. A header written as
+// a comment ("# z c t") names as many columns as the data lines have, as a comment of other
+// words seldom does. None for any other line: a blank one, a rule, a comment of other words.
+std::vector<bool> namedColumns(std::string_view line, std::string_view delimiter,
+                               std::size_t fields) {
+    if (EMPTY(line)) return {};
+    DataFields split;
+    splitDataLine(plot_detail::labelsText(line), delimiter, false, split);
+    if (plot_detail::isComment(line) && split.texts.size() != fields) return {};
+    std::vector<bool> named;
+    std::size_t names = 0;
+    for (std::size_t c = 0; c < split.texts.size(); ++c) {
+        const std::string_view field = split.texts[c];
+        if (!filledCell(field)) {
+            if (c < fields) named.push_back(false);
+            continue;
+        }
+        if (c >= fields || numberOrDate(field)) return {};
+        named.push_back(true);
+        ++names;
+    }
+    if (names < 2) return {};
+    return named;
+}
+
+// The lines that the reading takes from the file above the first data line of the head: the
+// labels from a header just above it, or from a header above a rule there (the reading takes
+// the rule as the labels line and the header above it in its place), and the graph title from
+// a title line just above those, or just above the data where no header stands. `named` tells
+// which columns, counted from 0, the header names; empty for none.
+struct HeadTexts {
+    std::vector<bool> named;
+    bool ruled = false;
+    bool title = false;
+    // The lines before the first data line that the reading skips: a header above a rule
+    // among them, as the rule is the labels line read.
+    long skip(long first) const {
+        const long texts = (named.empty() ? 0 : 1) + (title ? 1 : 0);
+        return std::max(first - 1 - texts, 0L);
+    }
+};
+
+// Whether a line is no text of the file's own: a blank line or a comment.
+bool passedOver(std::string_view line) {
+    return EMPTY(line) || plot_detail::isComment(line);
+}
+
+// Whether line `number` of the head is the graph's title: the file's first text that is no
+// comment, no rule, and split by the delimiter otherwise than the data lines, which a count
+// line or a row of the table would not be. A line below other texts (below a description of
+// the file) is none.
+bool titleLine(const Array& head, long number, std::string_view delimiter, std::size_t fields) {
+    if (number < 1) return false;
+    for (long above = 1; above < number; ++above) {
+        if (!passedOver(headLine(head, above))) return false;
+    }
+    const std::string_view line = headLine(head, number);
+    if (passedOver(line) || plot_detail::isRule(line)) return false;
+    return dataLineFields(line, delimiter).size() != fields;
+}
+
+HeadTexts headTexts(const Array& head, const HeadData& data) {
+    const auto line = [&head](long number) { return headLine(head, number); };
+    HeadTexts texts;
+    const std::size_t fields = dataLineFields(line(data.first), data.delimiter).size();
+    const std::string_view above = line(data.first - 1);
+    texts.named = namedColumns(above, data.delimiter, fields);
+    if (texts.named.empty() && plot_detail::isRule(above)) {
+        texts.named = namedColumns(line(data.first - 2), data.delimiter, fields);
+        texts.ruled = !texts.named.empty();
+    }
+    // The reading takes the title from the line just above the labels line it reads: with a
+    // rule, that is the header.
+    if (!texts.ruled) {
+        const long title = data.first - (texts.named.empty() ? 1 : 2);
+        texts.title = titleLine(head, title, data.delimiter, fields);
+    }
+    return texts;
+}
+
+// The ticks of the title and the labels, in the pair that the form's boxes edit.
+void readFromFile(Array aPoda, bool title, bool labels) {
+    const Value& flags = aPoda.get(kPlotReadFromFile);
+    if (!fIsArray(flags, 2)) {
+        aPoda[kPlotReadFromFile] = Array{title, labels};
+        return;
+    }
+    Array read = flags.array();
+    read[1] = title;
+    read[2] = labels;
+}
+
+// The ticks that Select proposes start for every file as a fresh start has them, so that
+// what it proposes depends on the file at hand alone: the title and X as string unticked, the
+// labels ticked.
+void freshTicks(Array aPoda) {
+    readFromFile(aPoda, false, true);
+    aPoda[kPlotXAsString] = false;
+}
+
 // The columns that Select proposes, from the lines of the file's head that hold data, on the
-// description's axes: X, and as Y every other column that holds numbers; `fields` is the
-// number of fields of the first of the lines, all of whose columns after the first are Y
-// where no other holds numbers.
+// description's axes: X, and as Y every other column that holds numbers and that the header
+// names where there is one (`named`, counted from 0; empty for none); `fields` is the number
+// of fields of the first of the lines, all of whose columns after the first are Y where no
+// other holds numbers.
 struct ColumnProposal {
     NumberColumns numbers;
     XProposal x;
     std::size_t fields = 0;
+    std::vector<bool> named;
 
-    std::vector<std::size_t> yColumns() const {
+    bool nameless(std::size_t c) const {
+        return !named.empty() && (c >= named.size() || !named[c]);
+    }
+    // The columns, counted from 1, that hold Y numbers beside X: those the header names, or
+    // where it names none of them, all.
+    std::vector<std::size_t> numberColumns(bool namedOnly) const {
         std::vector<std::size_t> columns;
         for (std::size_t c = 0; c < numbers.size(); ++c) {
-            if (numbers.y(c) && c != x.column) columns.push_back(c + 1);
+            if (numbers.y(c) && c != x.column && !(namedOnly && nameless(c)))
+                columns.push_back(c + 1);
         }
+        return columns;
+    }
+    std::vector<std::size_t> yColumns() const {
+        std::vector<std::size_t> columns = numberColumns(true);
+        if (columns.empty()) columns = numberColumns(false);
         if (!columns.empty()) return columns;
         for (std::size_t k = 2; k <= fields; ++k)
             columns.push_back(k);
+        return columns;
+    }
+    // The columns of numbers that the header does not name, left out of the proposal; none
+    // where it names none of the columns of numbers.
+    std::vector<double> unnamed() const {
+        const std::vector<std::size_t> proposed = numberColumns(true);
+        std::vector<double> columns;
+        if (proposed.empty()) return columns;
+        for (const std::size_t c : numberColumns(false)) {
+            if (nameless(c - 1)) columns.push_back(static_cast<double>(c));
+        }
         return columns;
     }
     // The columns, counted from 1, that hold numbers and are left out of the proposal, each
@@ -290,17 +400,24 @@ std::optional<ColumnProposal> proposeColumns(Array aPoda) {
     const Array head = headLines(aPoda);
     const std::vector<std::string_view> lines = proposalLines(aPoda, head);
     if (lines.empty()) return std::nullopt;
+    freshTicks(aPoda);
     // The lines to skip belong to the file as the columns do: those of the last file would
-    // start the reading in the comments above the data, or in the data.
+    // start the reading in the comments above the data, or in the data. The labels come only
+    // from a header just above the data, or just above a rule there, and the title from a line
+    // of its own above them.
     const HeadData data = headData(aPoda, head, lines, true);
-    if (data.first > 0) {
-        readNoDataLineAsText(aPoda, head, data);
-        aPoda[kPlotSkipLines] = std::to_string(skipAbove(aPoda, data.first));
-    }
     ColumnProposal proposal;
+    if (data.first > 0) {
+        const HeadTexts texts = headTexts(head, data);
+        proposal.named = texts.named;
+        readFromFile(aPoda, texts.title, !texts.named.empty());
+        aPoda[kPlotSkipLines] = std::to_string(texts.skip(data.first));
+    }
     proposal.numbers = numberColumns(lines, data.delimiter, plot_detail::flagAt(aPoda, kPlotLog, 1),
                                      plot_detail::flagAt(aPoda, kPlotLog, 2));
     proposal.x = proposedX(aPoda, proposal.numbers, true);
+    // Dates and times in X would be drawn at the numbers they start with: as text, in order.
+    proposal.x.asText = proposal.x.asText || proposal.numbers.dates(proposal.x.column);
     proposal.fields = dataLineFields(lines.front(), data.delimiter, true).size();
     writeColumns(aPoda, proposal);
     return proposal;
@@ -314,6 +431,7 @@ void completeProposal(Array aPoda, ColumnProposal& proposal, const Array& table,
                                plot_detail::flagAt(aPoda, kPlotLog, 2)))
         writeColumns(aPoda, proposal);
     note.leftOutColumns = proposal.leftOut();
+    note.unnamedColumns = proposal.unnamed();
 }
 
 // The busy popup, open while the data are read and the ranges found, and closed on every

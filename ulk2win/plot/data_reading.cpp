@@ -19,17 +19,28 @@ std::string_view printablePart(std::string_view text) {
     return text.substr(0, static_cast<std::size_t>(control - text.begin()));
 }
 
-// The fields of the labels line at the Y column numbers as written, each followed by the
-// delimiter; empty fields are kept, so a label keeps its column's place.
-std::string curveLabels(const Array& aPoda, std::string_view line, std::string_view delimiter) {
-    const Array fields = dataLineFields(line, delimiter);
+// The curve labels of a labels line's fields, at the Y column numbers as written: the text,
+// each field followed by the delimiter, empty fields kept so that a label keeps its column's
+// place; and the list the legend takes, one label for each Y column, an empty one for a column
+// that the line does not name, so that no curve takes another column's name.
+struct CurveLabels {
+    std::string text;
+    Array list;
+    bool any = false;  // a label that is not empty
+};
+
+CurveLabels curveLabels(const Array& aPoda, const Array& fields, std::string_view delimiter) {
     const Array columns = plot_detail::columnNumbers(aPoda.get(kPlotYColumns).strOr(""), delimiter);
-    std::string labels;
+    CurveLabels labels;
     for (const Value& column : columns) {
         const std::size_t c = columnIndex(column, fields.size());
+        const std::string_view label =
+            c == 0 ? std::string_view() : printablePart(fields[c].text());
+        labels.list.push(std::string(label));
+        labels.any = labels.any || !EMPTY(label);
         if (c == 0) continue;
-        labels += printablePart(fields[c].text());
-        labels += delimiter;
+        labels.text += label;
+        labels.text += delimiter;
     }
     return labels;
 }
@@ -48,6 +59,28 @@ bool numbersOnly(const Array& aPoda, const Array& fields) {
         any = true;
     }
     return any;
+}
+
+// A field that X reads a number from: a number, or a date or a time by the number it starts
+// with.
+bool readAsNumber(std::string_view field) {
+    double read = 0;
+    const plot_detail::CellNumber cell = plot_detail::textCellNumber(field, false, read);
+    return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
+}
+
+// Whether a labels line's fields are shaped as the first data line's: as many, and a number
+// wherever that line holds one. A count line above a data set ("150,4,setosa,versicolor") has
+// names where the data hold numbers: it is no data line that the labels took from the graph.
+bool shapedAsData(const Array& fields, std::string_view firstLine, std::string_view delimiter) {
+    if (EMPTY(firstLine)) return false;
+    const Array data = dataLineFields(firstLine, delimiter);
+    if (data.size() != fields.size()) return false;
+    for (std::size_t c = 1; c <= data.size(); ++c) {
+        const std::string_view cell = data[c].text();
+        if (!EMPTY(cell) && readAsNumber(cell) && !readAsNumber(fields[c].text())) return false;
+    }
+    return true;
 }
 
 // Whether a line's fields hold more than numbers, dates and times: codes or names, so that it
@@ -203,7 +236,27 @@ HeaderLine plot_detail::HeaderTexts::taker() {
     return [this](long number, std::string_view text) {
         if (number == titleLine_) title_ = std::string(text);
         if (number == labelsLine_) labels_ = std::string(text);
+        // The line above the labels line, where it is a skipped one: the header of a rule.
+        if (number == labelsLine_ - 1 && number != titleLine_) aboveLabels_ = std::string(text);
     };
+}
+
+void plot_detail::HeaderTexts::noteLabels(const Array& aPoda, ReadingNote& note) const {
+    if (labelsLine_ == 0 || !labels_) return;
+    // A rule under a header names nothing: the header above it names the columns.
+    const bool ruled = isRule(*labels_) && aboveLabels_;
+    const std::string_view line = labelsText(ruled ? *aboveLabels_ : *labels_);
+    const Array fields = dataLineFields(line, note.delimiter);
+    CurveLabels labels = curveLabels(aPoda, fields, note.delimiter);
+    // A line that names no Y column gives no labels: those typed in the form are drawn.
+    if (!labels.any) return;
+    note.labels = std::move(labels.text);
+    note.labelList = std::move(labels.list);
+    note.labelsLine = ruled ? labelsLine_ - 1 : labelsLine_;
+    note.labelsAreNumbers = numbersOnly(aPoda, fields);
+    note.labelsLineHoldsText = note.labelsAreNumbers && holdsText(fields);
+    note.labelsShapedAsData =
+        note.labelsAreNumbers && shapedAsData(fields, note.end.firstLine, note.delimiter);
 }
 
 void plot_detail::HeaderTexts::noteInto(const Array& aPoda, ReadingNote& note) const {
@@ -215,15 +268,7 @@ void plot_detail::HeaderTexts::noteInto(const Array& aPoda, ReadingNote& note) c
         note.title = quotedText(title).value_or(std::string(title));
         if (title_) note.titleLine = titleLine_;
     }
-    if (labelsLine_ > 0) {
-        note.labels = labels_ ? curveLabels(aPoda, *labels_, note.delimiter) : std::string();
-        if (labels_) {
-            const Array fields = dataLineFields(*labels_, note.delimiter);
-            note.labelsLine = labelsLine_;
-            note.labelsAreNumbers = numbersOnly(aPoda, fields);
-            note.labelsLineHoldsText = note.labelsAreNumbers && holdsText(fields);
-        }
-    }
+    noteLabels(aPoda, note);
 }
 
 Array fSuperPlotVnesi(Array aPoda, Array& aXYval, ReadingNote* note) {

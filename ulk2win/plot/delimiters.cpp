@@ -72,6 +72,22 @@ bool isComment(std::string_view line) {
     return commentStart(c) && (c != '/' || line.substr(first, 2) == "//");
 }
 
+bool holdsLettersOrDigits(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || std::isalnum(b);
+    });
+}
+
+std::string_view labelsText(std::string_view line) {
+    if (!isComment(line)) return line;
+    std::size_t at = line.find_first_not_of(" \t");
+    while (at < line.size() && commentStart(line[at]))
+        ++at;
+    at = line.find_first_not_of(" \t", at);
+    return at == std::string_view::npos ? std::string_view() : line.substr(at);
+}
+
 std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& lines) {
     std::optional<std::string> best;
     std::size_t bestAlike = 0;

@@ -30,6 +30,9 @@ struct PrintCopies {
     bool halfTold = false;
     // The curves without a number, which the legend leaves out.
     std::vector<std::size_t> undrawnCurves;
+    // The curve labels taken from the data file, one for each Y column; none where the legend
+    // draws those of the description.
+    Array fileLabels;
 };
 
 PrintCopies& copies() {
@@ -188,6 +191,7 @@ void fSuperPlotPrintS(const Array& aPodaIn, const Array& aXYvalIn, const Array& 
     c.previewSizeTold = false;
     c.halfTold = false;
     c.undrawnCurves.clear();
+    c.fileLabels = Array();
 }
 
 double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, double nOriginX,
@@ -197,6 +201,7 @@ double fSuperPlotPrintS(const Ref<XbpPresSpace>& oPS, const Array& aPaperSize, d
     // An empty picture field stands for the size and offsets a graph window takes, not for 0.
     const Array aPoda = fSuperPlotPlotDefault(c.description.clone());
     SeriesStyles styles = seriesStyles(aPoda, valuesAfterX(c.table));
+    styles.labels = plot_detail::legendLabels(aPoda, c.fileLabels);
     plot_detail::leaveOutOfLegend(styles.labels, c.undrawnCurves);
     if (nColBl == kPrintBlackWhite) styles.colors = Array();
     const bool atPictureSize = flagAt(aPoda, kPlotPrintPictureSize);
@@ -286,6 +291,7 @@ void fSuperPlotPrint(Array aPoda, Array& aXYval) {
             : 1;
     fSuperPlotPrintS(drawnDescription(aPoda, note), table, *lower);
     copies().undrawnCurves = note.undrawnCurves;
+    copies().fileLabels = note.labelList;
     // Told before the preview shows the graph without its empty half.
     fields.tell("(Print)");
     copies().halfTold = !fields.told.empty();

@@ -178,7 +178,7 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     // The curve colours' default list, where the description lacks one, goes into the
     // description itself.
     graph.styles = seriesStyles(aPoda, tables->series);
-    graph.styles.labels = curveLabelList(drawn);
+    graph.styles.labels = plot_detail::legendLabels(drawn, tables->reading.labelList);
     plot_detail::leaveOutOfLegend(graph.styles.labels, tables->reading.undrawnCurves);
     graph.fonts = plot_detail::graphFonts(aPoda);
     graph.logXY = aPoda.get(kPlotLog);

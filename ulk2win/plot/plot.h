@@ -89,6 +89,13 @@ struct ReadingNote {
     // times in its other fields (codes, names), so that it is no line of numbers only.
     bool labelsAreNumbers = false;
     bool labelsLineHoldsText = false;
+    // Whether the labels line is shaped as the first data line: as many fields, and a number
+    // wherever that line holds one. Only such a line is data that the labels took from the graph.
+    bool labelsShapedAsData = false;
+    // The curve labels as the legend takes them: one for each Y column in the order of the Y
+    // list, empty for a column that the labels line does not name; empty where the file gave no
+    // label, so that the labels typed in the form are drawn.
+    Array labelList;
     DataEnd end;
     // Cells whose number lies beyond a double's range, gaps in the graph, and the line of the
     // first of them.
@@ -124,6 +131,9 @@ struct ReadingNote {
     // The columns that hold numbers among texts and that Select left out of the columns it
     // proposed.
     std::vector<double> leftOutColumns;
+    // The columns that hold numbers and that Select left out of the columns it proposed, as
+    // the labels line names none of them.
+    std::vector<double> unnamedColumns;
     // What a box stopped the road at, in the words of the status line (the file aside); empty
     // where the road went on, or where another note of the reading tells it.
     std::string stop;

@@ -51,8 +51,11 @@ class HeaderTexts {
     void noteInto(const Array& aPoda, ReadingNote& note) const;
 
   private:
+    // The labels, their list and the line they came from, where the file gives a label.
+    void noteLabels(const Array& aPoda, ReadingNote& note) const;
+
     long titleLine_ = 0, labelsLine_ = 0;
-    std::optional<std::string> title_, labels_;
+    std::optional<std::string> title_, labels_, aboveLabels_;
 };
 
 // A row table's longest row: its number (the first of the longest; 0 for no rows) and its
@@ -80,6 +83,18 @@ bool isComment(std::string_view line);
 inline bool commentStart(char c) {
     return c == '#' || c == '%' || c == '!' || c == '/';
 }
+// Whether a text holds more than marks: a letter or a digit, or a character beyond ASCII, of
+// which names are made. An empty cell, or a mark such as "-" or "?" for a value not known, holds
+// nothing.
+bool holdsLettersOrDigits(std::string_view text);
+// Whether a line is a rule drawn under a header ("#####", "-----", "# ===="): marks alone.
+inline bool isRule(std::string_view line) {
+    return !EMPTY(line) && !holdsLettersOrDigits(line);
+}
+// The names of a labels line that a comment mark starts ("# z c t"): the text after the mark
+// and the blanks and TABs behind it, so that each name falls in its column's place; any other
+// line as it stands.
+std::string_view labelsText(std::string_view line);
 // The lines of a file's head that hold data: no blank or comment line, and where some hold a
 // digit, only those (a header of names is no data).
 std::vector<std::string_view> dataLinesOf(const Array& lines);
@@ -270,6 +285,9 @@ std::string numberlessText(const NumberlessColumns& columns, std::string_view fi
                            long lines, const ReadingNote* reading = nullptr);
 // The same columns as the status line tells them where the graph is drawn without them.
 std::string undrawnColumnsText(const NumberlessColumns& columns);
+// The curve labels the legend draws: those the reading took from the data file (`fileLabels`,
+// one for each Y column), or where it took none those the description holds.
+Array legendLabels(const Array& aPoda, const Array& fileLabels);
 // Blanks the legend labels of curves that are not drawn: the legend draws no entry for them.
 void leaveOutOfLegend(Array& labels, const std::vector<std::size_t>& curves);
 

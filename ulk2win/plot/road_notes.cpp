@@ -34,6 +34,25 @@ std::string numberText(double n) {
     return ALLTRIM(STR(n));
 }
 
+// "Columns 7 to 27", "Columns 2, 4 and 7 to 9": runs of three or more as their ends.
+std::string columnRangesText(const std::vector<double>& columns) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < columns.size();) {
+        std::size_t j = i;
+        while (j + 1 < columns.size() && columns[j + 1] == columns[j] + 1)
+            ++j;
+        if (j >= i + 2) {
+            parts.push_back(numberText(columns[i]) + " to " + numberText(columns[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k)
+                parts.push_back(numberText(columns[k]));
+        }
+        i = j + 1;
+    }
+    const bool one = columns.size() == 1;
+    return (one ? "Column " : "Columns ") + plot_detail::listText(parts);
+}
+
 // "Column 2", "Columns 1 and 2", "Columns 1, 2 and 5".
 std::string columnsText(const std::vector<double>& columns) {
     std::vector<std::string> numbers;
@@ -189,6 +208,29 @@ std::string leftOutText(const std::vector<double>& columns) {
            ", left out of the Y columns";
 }
 
+// "columns 7 to 27, not named in line 1, left out of the Y columns".
+std::string unnamedText(const std::vector<double>& columns, long labelsLine) {
+    std::string text = columnRangesText(columns);
+    text[0] = 'c';
+    return text + ", not named in line " + std::to_string(labelsLine) +
+           ", left out of the Y columns";
+}
+
+// A labels line of numbers, and what draws the graph as the file means it: where the line is
+// shaped as the data lines, taking it as data; else (a count line above a data set) passing
+// over it, with the data still read from the line after it.
+std::string numberLabels(const ReadingNote& note) {
+    const std::string line = "line " + std::to_string(note.labelsLine);
+    if (!note.labelsShapedAsData) {
+        const long skip = note.header - (note.titleLine > 0 ? 1 : 0);
+        return line + ", no data line, read as the curve labels: untick Read from file of the " +
+               "labels and set Skip lines " + std::to_string(skip);
+    }
+    return line + (note.labelsLineHoldsText ? ", numbers in the Y columns" : ", only numbers") +
+           ", read as the curve labels, not as data; untick Read from file of the labels to draw "
+           "it";
+}
+
 Notes readingNotes(const ReadingNote& note) {
     Notes notes;
     if (!note.stop.empty()) notes.add(NoteKind::Stop, note.stop);
@@ -221,6 +263,8 @@ Notes readingNotes(const ReadingNote& note) {
                                         std::to_string(note.firstFarLine) + ", left out");
     }
     if (!note.leftOutColumns.empty()) notes.add(NoteKind::Unread, leftOutText(note.leftOutColumns));
+    if (!note.unnamedColumns.empty())
+        notes.add(NoteKind::Unread, unnamedText(note.unnamedColumns, note.labelsLine));
     if (readAs) {
         notes.add(NoteKind::ReadAs, "X column " + numberText(note.readAsColumn) + " holds " +
                                         quotedCell(note.readAsText) + " in line " +
@@ -234,13 +278,8 @@ Notes readingNotes(const ReadingNote& note) {
                       std::to_string(note.end.firstOpenQuote) +
                       ", its field read to the line's end");
     }
-    if (note.labelsLine > 0 && note.labelsAreNumbers) {
-        notes.add(NoteKind::Labels,
-                  "line " + std::to_string(note.labelsLine) +
-                      (note.labelsLineHoldsText ? ", numbers in the Y columns" : ", only numbers") +
-                      ", read as the curve labels, not as data; untick Read from file of the "
-                      "labels to draw it");
-    }
+    if (note.labelsLine > 0 && note.labelsAreNumbers)
+        notes.add(NoteKind::Labels, numberLabels(note));
     return notes;
 }
 

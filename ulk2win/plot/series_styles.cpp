@@ -43,6 +43,10 @@ Array curveLabelList(const Array& aPoda) {
     return fLine2Array(aPoda.get(kPlotCurveLabels).strOr(""), descriptionDelimiter(aPoda));
 }
 
+Array plot_detail::legendLabels(const Array& aPoda, const Array& fileLabels) {
+    return fileLabels.empty() ? curveLabelList(aPoda) : fileLabels.clone();
+}
+
 SeriesStyles seriesStyles(Array aPoda, std::size_t nSeries) {
     const int n = static_cast<int>(nSeries);
     SeriesStyles styles;

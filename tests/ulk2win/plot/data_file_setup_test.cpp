@@ -164,60 +164,73 @@ TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
 
 // "Select" proposes as X and Y only columns that hold numbers in the data lines it looks at, so
 // that the reading that follows has no column without a number to tell of; X may hold dates
-// or times, which X reads by the number they start with, or texts where X is read as text.
+// or times, which X as string then reads as texts in their order (read by the number they start
+// with, trading days would fall on a dozen month numbers), or names beside one column of
+// numbers. X as string ticked before Select changes nothing: it is proposed for the file.
 TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
     const struct {
         const char* what;
         std::string data;
-        bool xAsText;
         bool logY;
         const char* xColumns;
         const char* yColumns;
+        bool xAsText;  // proposed
     } cases[] = {
-        {"codes and names before the numbers", kAirports, false, false, "6,", "7,"},
-        {"the same with X read as text", kAirports, true, false, "1,", "6,7,"},
-        {"codes of which three of seven read as numbers", kAirportCodes, false, false, "6,", "7,"},
-        {"the same with X read as text", kAirportCodes, true, false, "1,", "6,7,"},
+        {"codes and names before the numbers", kAirports, false, "6,", "7,", false},
+        {"codes of which three of seven read as numbers", kAirportCodes, false, "6,", "7,", false},
         {"codes of which four of seven read as numbers",
          "iata,latitude,longitude\r\n0E0,31.9,-89.2\r\n4E9,30.6,-95.1\r\n0D1,42.3,-86.2\r\n"
          "1E5,34.9,-106.0\r\n00M,35.7,-118.4\r\nABQ,35.0,-106.6\r\nBTR,30.5,-91.1\r\n",
-         false, false, "2,", "3,"},
-        {"one number among texts", "1,a,5\r\n2,4E9,6\r\n3,b,7\r\n4,c,8\r\n", false, false, "1,",
-         "3,"},
+         false, "2,", "3,", false},
+        {"one number among texts", "1,a,5\r\n2,4E9,6\r\n3,b,7\r\n4,c,8\r\n", false, "1,", "3,",
+         false},
         {"numbers in four of the five cells that hold more than blanks",
-         "1,,5\r\n2,7,6\r\n3,n/a,7\r\n4,8,8\r\n5,9,9\r\n6,1,1\r\n", false, false, "1,", "2,3,"},
+         "1,,5\r\n2,7,6\r\n3,n/a,7\r\n4,8,8\r\n5,9,9\r\n6,1,1\r\n", false, "1,", "2,3,", false},
         {"numbers in only half the cells that hold more than blanks",
-         "1,,5\r\n2,7,6\r\n3,n/a,7\r\n4,,8\r\n", false, false, "1,", "3,"},
+         "1,,5\r\n2,7,6\r\n3,n/a,7\r\n4,,8\r\n", false, "1,", "3,", false},
         {"numbers before names",
          "zip_code,latitude,longitude,city,state,county\r\n"
          "00501,40.922326,-72.637078,Holtsville,NY,Suffolk\r\n"
          "00544,40.922326,-72.637078,Holtsville,NY,Suffolk\r\n",
-         false, false, "1,", "2,3,"},
+         false, "1,", "2,3,", false},
         {"dates in X, a text after the numbers",
          "date,precipitation,temp_max,weather\r\n2012-01-01,0.0,12.8,drizzle\r\n"
          "2012-01-02,10.9,10.6,rain\r\n",
-         false, false, "1,", "2,3,"},
-        {"times of day in X", "12:30,5,x\r\n12:45,6,y\r\n", false, false, "1,", "2,"},
+         false, "1,", "2,3,", true},
+        {"trading days written month/day/year",
+         "Date,Open,Close\r\n2/27/2003,8.1,8.3\r\n2/28/2003,8.3,8.2\r\n3/3/2003,8.2,8.4\r\n", false,
+         "1,", "2,3,", true},
+        {"dates and times apart by a blank, the hours in a column of their own",
+         "2015/01/01 01:00:00 3.5\r\n2015/01/01 02:00:00 3.7\r\n2015/01/01 03:00:00 3.6\r\n", false,
+         "1 ", "3 ", true},
+        {"dates with their times in one field",
+         "2010-01-01T01:00:00;5\r\n2010-01-01T02:00:00;6\r\n", false, "1;", "2;", true},
+        {"two-digit years", "01/06/93;7\r\n01/07/93;8\r\n", false, "1;", "2;", true},
+        {"times of day in X", "12:30,5,x\r\n12:45,6,y\r\n", false, "1,", "2,", true},
+        {"years in X are numbers", "1990,5\r\n1991,6\r\n", false, "1,", "2,", false},
         {"gaps and a text among the numbers",
-         "1,,a\r\n2,n/a,b\r\n3,7,c\r\n4,8,d\r\n5,9,e\r\n6,5,f\r\n", false, false, "1,", "2,"},
-        {"names before one column of numbers", "Paris,3\r\nRome,4\r\n", false, false, "1,", "2,"},
+         "1,,a\r\n2,n/a,b\r\n3,7,c\r\n4,8,d\r\n5,9,e\r\n6,5,f\r\n", false, "1,", "2,", false},
+        {"names before one column of numbers", "Paris,3\r\nRome,4\r\n", false, "1,", "2,", true},
         {"teams and ranks apart by blanks",
-         "Gonzaga 1 34.5 West\r\nBaylor 2 31.2 South\r\nIllinois 3 29.8 Midwest\r\n", false, false,
-         "2 ", "3 "},
-        {"zeros only on a logarithmic Y axis", "1,0,5\r\n2,0,6\r\n", false, true, "1,", "3,"},
-        {"no numbers at all: the columns of the line", "a,b,c\r\nd,e,f\r\n", false, false, "1,",
-         "2,3,"},
+         "Gonzaga 1 34.5 West\r\nBaylor 2 31.2 South\r\nIllinois 3 29.8 Midwest\r\n", false, "2 ",
+         "3 ", false},
+        {"zeros only on a logarithmic Y axis", "1,0,5\r\n2,0,6\r\n", true, "1,", "3,", false},
+        {"no numbers at all: the columns of the line", "a,b,c\r\nd,e,f\r\n", false, "1,", "2,3,",
+         false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        folder.write("data.dat", c.data);
-        pod[kPlotDelimiter] = "";
-        pod[kPlotXAsString] = c.xAsText;
-        pod[kPlotLog] = Array{false, c.logY};
-        fSuperPlotDelimiter(pod);
-        fSuperPlotStolpAzur(pod);
-        EXPECT_EQ(show(pod[kPlotXColumns]), show(c.xColumns));
-        EXPECT_EQ(show(pod[kPlotYColumns]), show(c.yColumns));
+        for (const bool before : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (before ? ", X as string ticked before" : ""));
+            folder.write("data.dat", c.data);
+            pod[kPlotDelimiter] = "";
+            pod[kPlotXAsString] = before;
+            pod[kPlotLog] = Array{false, c.logY};
+            fSuperPlotDelimiter(pod);
+            fSuperPlotStolpAzur(pod);
+            EXPECT_EQ(show(pod[kPlotXColumns]), show(c.xColumns));
+            EXPECT_EQ(show(pod[kPlotYColumns]), show(c.yColumns));
+            EXPECT_EQ(show(pod[kPlotXAsString]), show(c.xAsText));
+        }
     }
 }
 
@@ -237,49 +250,99 @@ const std::string kCities =
     "Madrid\tSpain\t3223334\t40.42\u00b0\t-3.70\u00b0\r\n"
     "Lisboa\tPortugal\t544851\t38.72\u00b0\t-9.14\u00b0\r\n";
 
-// Select reads no data line as the title or the labels: where fewer lines stand above the first
-// data line than the description reads from the file, those that are shaped as the data lines
-// are (numbers where the data hold numbers) are no longer read from it, the labels first, and
-// the reading starts at the first data line. A header or a title above the data, or one that a
-// number starts but that holds a text where the data hold numbers, is read as before.
-TEST_F(DataFileSetUp, SelectReadsNoDataLineAsTheTitleOrTheLabels) {
-    const std::string years = "2023 results\r\n1 10\r\n2 11\r\n3 12\r\n4 13\r\n5 14\r\n";
+// A file shaped as gnuplot's soundvel.dat: four comment lines, a blank line, one more comment
+// line and a blank line above the data, apart by blanks.
+const std::string kSoundVelocity =
+    "# Sound velocity in sea water\r\n# c in m/s against depth z in m\r\n"
+    "# after the tables of 1990\r\n# 3 columns: z, c, t\r\n\r\n# z c t\r\n\r\n"
+    "0 1500.2 20.1\r\n10 1500.9 19.8\r\n20 1501.7 19.2\r\n50 1502.3 17.5\r\n";
+
+// A data base export: 20 comment lines above the rows, apart by commas.
+std::string exportWithComments() {
+    std::string text;
+    for (int line = 1; line <= 20; ++line)
+        text += "# export of table samples, part " + std::to_string(line) + " of 20\r\n";
+    return text + "1,0.5,7\r\n2,0.7,9\r\n3,0.6,8\r\n";
+}
+
+// A finance table: one comment line above its header line.
+const std::string kFinance =
+    "# Daily closes, February 2003\r\nday,open,close\r\n27,8.1,8.3\r\n28,8.3,8.2\r\n";
+
+// A tag's dive log: comment lines above the data, the last of other words and numbers.
+const std::string kDiveLog =
+    "#TAG = 1234\r\n#SPECIES = BLUEFIN\r\n#DEPLOYED 2009\r\n#ANGLER = SMITH\r\n"
+    "#NETWORK = DORSAL   10   4  NEW\r\n0 12.5 18.1\r\n60 40.2 17.9\r\n120 55.0 17.2\r\n";
+
+// A data set below a count line, as machine-learning sets are written: rows, measurements and
+// the names of the classes, then rows of four measurements and a class number.
+const std::string kCountLine =
+    "150,4,setosa,versicolor,virginica\r\n5.1,3.5,1.4,0.2,0\r\n7.0,3.2,4.7,1.4,1\r\n"
+    "6.3,3.3,6.0,2.5,2\r\n4.9,3.0,1.4,0.2,0\r\n6.4,3.2,4.5,1.5,1\r\n5.8,2.7,5.1,1.9,2\r\n";
+
+// "Select" proposes its ticks for the file at hand, whatever they were before, as a fresh start
+// has them and then set or cleared for the file: the labels are read only from a line that
+// names the columns just above the data (a header, also one written as a comment, or a header
+// above a rule, which the reading passes over); a comment of other words, a rule, a bare "#",
+// a blank line or a count line above the data is passed over with Skip lines. A line of text
+// above them that is no comment and splits otherwise than the data lines is the title; no
+// data line is read as the title or the labels.
+TEST_F(DataFileSetUp, SelectProposesTheTicksForTheFileAtHand) {
     const struct {
         const char* what;
         std::string data;
-        bool title, labels;  // asked before Select
-        const char* read;    // the title and labels flags after it
+        const char* read;  // the title and labels flags proposed
         const char* skip;
     } cases[] = {
-        {"data from the first line, the labels asked", kSilver, false, true, "{.F., .F.}", "0"},
-        {"data from the first line, both asked", kSilver, true, true, "{.F., .F.}", "0"},
-        {"data from the first line, the title asked", kSilver, true, false, "{.F., .F.}", "0"},
-        {"a file of one data line, both asked", "10,280\r\n", true, true, "{.F., .F.}", "0"},
-        {"commas, the labels asked", "1,-0.0311\r\n2,0.1504\r\n3,-0.0127\r\n", false, true,
-         "{.F., .F.}", "0"},
-        {"a title above the data, both asked", "Silver, 1990 to 1999\r\n" + kSilver, true, true,
-         "{.T., .F.}", "0"},
-        {"a header above the data, the labels asked", "x y err\r\n" + kSilver, false, true,
-         "{.F., .T.}", "0"},
-        {"a header above the data, both asked", "x y err\r\n" + kSilver, true, true, "{.T., .F.}",
+        {"data from the first line", kSilver, "{.F., .F.}", "0"},
+        {"a file of one data line", "10,280\r\n", "{.F., .F.}", "0"},
+        {"commas", "1,-0.0311\r\n2,0.1504\r\n3,-0.0127\r\n", "{.F., .F.}", "0"},
+        {"a header above the data", "x y err\r\n" + kSilver, "{.F., .T.}", "0"},
+        {"a header written as a comment", "# z c t\r\n" + kSilver, "{.F., .T.}", "0"},
+        {"a header below a comment", kFinance, "{.F., .T.}", "1"},
+        {"a header below a title", "Silver prices\r\nx y err\r\n" + kSilver, "{.T., .T.}", "0"},
+        {"a header below a title, apart by commas", "Prices\r\nx,y\r\n1,2\r\n3,4\r\n", "{.T., .T.}",
          "0"},
-        {"a header above the data, nothing asked", "x y err\r\n" + kSilver, false, false,
+        {"a header below a line of as many fields", "a b c\r\nx y err\r\n" + kSilver, "{.F., .T.}",
+         "1"},
+        {"a header above a rule", "x y err\r\n#########\r\n" + kSilver, "{.F., .T.}", "1"},
+        {"a header above a rule of dashes", "x y err\r\n----- ----- -----\r\n" + kSilver,
+         "{.F., .T.}", "1"},
+        {"a title above the data", "Silver, 1990 to 1999\r\n" + kSilver, "{.T., .F.}", "0"},
+        {"a title above a header above a rule", "Silver\r\nx y err\r\n-----\r\n" + kSilver,
+         "{.F., .T.}", "2"},
+        {"a title that a number starts, read as a data line with a gap",
+         "2023 results\r\n1 10\r\n2 11\r\n3 12\r\n", "{.F., .F.}", "0"},
+        {"a comment of other words above the data", kDiveLog, "{.F., .F.}", "5"},
+        {"a comment naming the columns in a sentence", "# 3 columns: z, c, t\r\n" + kSilver,
          "{.F., .F.}", "1"},
-        {"a title that a number starts, the title asked", years, true, false, "{.T., .F.}", "0"},
-        {"a title that a number starts, both asked", years, true, true, "{.T., .F.}", "0"},
+        {"a rule alone above the data", "#########\r\n" + kSilver, "{.F., .F.}", "1"},
+        {"a bare comment mark below a comment", "# leap seconds\r\n#\r\n" + kSilver, "{.F., .F.}",
+         "2"},
+        {"a blank line below a header written as a comment", kSoundVelocity, "{.F., .F.}", "7"},
+        {"a count line", kCountLine, "{.F., .F.}", "1"},
     };
+    const struct {
+        bool title, labels, xAsText;
+    } before[] = {
+        {false, true, false}, {true, true, true}, {false, false, false}, {true, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        folder.write("data.dat", c.data);
-        pod[kPlotDelimiter] = "";
-        pod[kPlotSkipLines] = "7";
-        const Array read{c.title, c.labels};
-        pod[kPlotReadFromFile] = read;
-        fSuperPlotDelimiter(pod);
-        fSuperPlotStolpAzur(pod);
-        EXPECT_EQ(show(pod[kPlotReadFromFile]), c.read);
-        EXPECT_TRUE(pod[kPlotReadFromFile].array().sameAs(read)) << "the form's boxes edit it";
-        EXPECT_EQ(show(pod[kPlotSkipLines]), show(c.skip));
+        for (const auto& b : before) {
+            SCOPED_TRACE(std::string(c.what) + ", before " + (b.title ? "T" : "F") +
+                         (b.labels ? "T" : "F") + (b.xAsText ? "T" : "F"));
+            folder.write("data.dat", c.data);
+            pod[kPlotDelimiter] = "";
+            pod[kPlotSkipLines] = "7";
+            pod[kPlotXAsString] = b.xAsText;
+            const Array read{b.title, b.labels};
+            pod[kPlotReadFromFile] = read;
+            fSuperPlotDelimiter(pod);
+            fSuperPlotStolpAzur(pod);
+            EXPECT_EQ(show(pod[kPlotReadFromFile]), c.read);
+            EXPECT_TRUE(pod[kPlotReadFromFile].array().sameAs(read)) << "the form's boxes edit it";
+            EXPECT_EQ(show(pod[kPlotSkipLines]), show(c.skip));
+            EXPECT_EQ(show(pod[kPlotXAsString]), ".F.");
+        }
     }
 }
 
@@ -297,8 +360,8 @@ TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsEveryRowOfAFileWithoutAHeader) {
     } cases[] = {
         {"the labels asked", kSilver, false, true, "", ""},
         {"both asked", kSilver, true, true, "", ""},
-        {"a title line above the data, both asked", "Silver, 1990 to 1999\r\n" + kSilver, true,
-         true, "Silver, 1990 to 1999", "; title from line 1"},
+        {"a title line above the data, nothing asked", "Silver, 1990 to 1999\r\n" + kSilver, false,
+         false, "Silver, 1990 to 1999", "; title from line 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,6 +503,137 @@ TEST_F(DataFileSetUp, SelectProposesEveryColumnOfNumbersOrSaysWhyNot) {
     EXPECT_EQ(show(points[110]), "{110, 6.5, 13.5, 17.5, 15.5, 6.5}");
 }
 
+// A header naming fewer columns than its rows hold: a date, a time and four values named, then
+// more values without names, as loggers write them.
+std::string unnamedValues() {
+    std::string text = "Date Time Val1 Val2 Val3 Val4\r\n";
+    for (int row = 1; row <= 5; ++row) {
+        const std::string day = std::to_string(row);
+        text.append("2015-01-0").append(day).append(" 0").append(day).append(":00:00");
+        for (int c = 3; c <= 12; ++c)
+            text.append(" ").append(std::to_string(c * 10 + row));
+        text.append("\r\n");
+    }
+    return text;
+}
+
+// A curve whose column the labels line does not name takes no other column's name: Select
+// proposes the named columns of numbers and says which it left out; a Y list typed with an
+// unnamed column among them gives that curve no legend entry, on the screen and on paper.
+TEST_F(DataFileSetUp, NoCurveTakesAnotherColumnsName) {
+    folder.write("logger.dat", unnamedValues());
+    selectInNewForm(folder / "logger.dat");
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_EQ(text(beside("Y column:")), "3 4 5 6 ");
+    EXPECT_TRUE(checked(beside("X as string:")));
+    EXPECT_EQ(status(),
+              "columns 7 to 12, not named in line 1, left out of the Y columns; 5 rows read from "
+              "logger.dat; labels from line 1");
+    std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->styles.labels), R"({"Val1", "Val2", "Val3", "Val4"})");
+    EXPECT_EQ(show(graph->points.values().array()[1]), R"({"2015-01-01", 31, 41, 51, 61})");
+
+    retype(beside("Y column:"), "3 9 4 12");
+    graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->styles.labels), R"({"Val1", "", "Val2", ""})");
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+}
+
+// Each file gets its own proposal: Select on a file with a header right after Select on one
+// without proposes what a fresh start proposes, the header's names as the labels, and the
+// other way round; X as string is set and cleared alike. (The delimiter that the first Select
+// guessed stays the description's, as one the user typed: the files share it.)
+TEST_F(DataFileSetUp, SelectProposesForEachFileWhatAFreshStartProposes) {
+    folder.write("header.dat", "x y err\r\n" + kSilver + kSilver);
+    folder.write("silver.dat", kSilver);
+    folder.write("dates.dat", "date close\r\n2/27/2003 8.3\r\n2/28/2003 8.2\r\n3/3/2003 8.4\r\n");
+    struct Form {
+        std::string skip, xColumns, yColumns, status;
+        bool title, labels, xAsString;
+        bool operator==(const Form&) const = default;
+    };
+    const auto form = [this] {
+        return Form{text(beside("Skip lines:")),
+                    text(beside("X column:")),
+                    text(beside("Y column:")),
+                    status(),
+                    checked(beside("Read from file:", 1, 1)),
+                    checked(beside("Read from file:", 1, 2)),
+                    checked(beside("X as string:"))};
+    };
+    const auto selectAfter = [&](const std::vector<std::string>& files) {
+        pod = fSuperPlotStartUp();
+        selectInNewForm(folder / files.front());
+        for (std::size_t k = 1; k < files.size(); ++k) {
+            service.files = {folder / files[k]};
+            click(button("Select"));
+        }
+        const Form shown = form();
+        dialog->destroy();
+        return shown;
+    };
+    const Form header = selectAfter({"header.dat"});
+    EXPECT_EQ(header.skip, "0");
+    EXPECT_TRUE(header.labels);
+    EXPECT_EQ(header.status, "12 rows read from header.dat; labels from line 1");
+    const Form silver = selectAfter({"silver.dat"});
+    EXPECT_FALSE(silver.labels);
+    const Form dates = selectAfter({"dates.dat"});
+    EXPECT_TRUE(dates.xAsString);
+    const std::vector<std::vector<std::string>> orders = {
+        {"silver.dat", "header.dat"}, {"dates.dat", "header.dat"}, {"header.dat", "silver.dat"},
+        {"header.dat", "dates.dat"},  {"dates.dat", "silver.dat"}, {"silver.dat", "dates.dat"}};
+    for (const auto& files : orders) {
+        SCOPED_TRACE(files.front() + " then " + files.back());
+        const Form after = selectAfter(files);
+        const Form fresh = files.back() == "header.dat"   ? header
+                           : files.back() == "silver.dat" ? silver
+                                                          : dates;
+        EXPECT_EQ(after.skip, fresh.skip);
+        EXPECT_EQ(after.xColumns, fresh.xColumns);
+        EXPECT_EQ(after.yColumns, fresh.yColumns);
+        EXPECT_EQ(after.status, fresh.status);
+        EXPECT_EQ(after.title, fresh.title);
+        EXPECT_EQ(after.labels, fresh.labels);
+        EXPECT_EQ(after.xAsString, fresh.xAsString);
+    }
+}
+
+// Where the file gives no label (a blank line or a rule above the data read as the labels
+// line, a line naming no Y column), the labels typed in the form are drawn, and the status
+// line names no labels line.
+TEST_F(DataFileSetUp, TypedLabelsAreDrawnWhereTheFileGivesNone) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* skip;
+        const char* read;  // the status line
+        const char* legend;
+    } cases[] = {
+        {"a blank line", "# z c t\r\n\r\n0 1 2\r\n10 2 3\r\n", "1", "2 rows read from data.dat",
+         R"({"speed", "heat"})"},
+        {"a rule without a header above it", "#####\r\n0 1 2\r\n10 2 3\r\n", "0",
+         "2 rows read from data.dat", R"({"speed", "heat"})"},
+        {"a header", "z c t\r\n0 1 2\r\n10 2 3\r\n", "0",
+         "2 rows read from data.dat; labels from line 1", R"({"c", "t"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotDelimiter] = " ";
+        pod[kPlotSkipLines] = c.skip;
+        pod[kPlotYColumns] = "2 3";
+        pod[kPlotReadFromFile] = Array{false, true};
+        pod[kPlotCurveLabels] = "speed heat";
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(status(), c.read);
+        EXPECT_EQ(show(graph->styles.labels), c.legend);
+    }
+}
+
 // Select on a comma file with quoted names that hold commas: every row is read with its
 // columns in place, the scales hold the latitudes and longitudes, and no box tells of columns
 // without numbers; Plot draws every point of the one curve.
@@ -451,7 +645,7 @@ TEST_F(DataFileSetUp, SelectAndPlotReadQuotedNamesThatHoldTheDelimiter) {
     EXPECT_EQ(text(beside("Delimiter:")), ",");
     EXPECT_EQ(text(beside("X column:")), "6,");
     EXPECT_EQ(text(beside("Y column:")), "7,");
-    EXPECT_EQ(status(), "5 rows read from data.dat");
+    EXPECT_EQ(status(), "5 rows read from data.dat; labels from line 1");
     // Plot right after Select: the one curve proposed, every point of it drawn, no box.
     {
         const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
@@ -479,76 +673,53 @@ TEST_F(DataFileSetUp, SelectAndPlotReadQuotedNamesThatHoldTheDelimiter) {
     EXPECT_EQ(service.boxes(), std::vector<std::string>{});
 }
 
-// A file shaped as gnuplot's soundvel.dat: four comment lines, a blank line, one more comment
-// line and a blank line above the data, apart by blanks.
-const std::string kSoundVelocity =
-    "# Sound velocity in sea water\r\n# c in m/s against depth z in m\r\n"
-    "# after the tables of 1990\r\n# 3 columns: z, c, t\r\n\r\n# z c t\r\n\r\n"
-    "0 1500.2 20.1\r\n10 1500.9 19.8\r\n20 1501.7 19.2\r\n50 1502.3 17.5\r\n";
-
-// A data base export: 20 comment lines above the rows, apart by commas.
-std::string exportWithComments() {
-    std::string text;
-    for (int line = 1; line <= 20; ++line)
-        text += "# export of table samples, part " + std::to_string(line) + " of 20\r\n";
-    return text + "1,0.5,7\r\n2,0.7,9\r\n3,0.6,8\r\n";
-}
-
-// A finance table: one comment line above its header line.
-const std::string kFinance =
-    "# Daily closes, February 2003\r\nday,open,close\r\n27,8.1,8.3\r\n28,8.3,8.2\r\n";
-
-// "Select" proposes the Skip lines that start the reading at the first data line, with the
-// title and labels lines that the description reads from the file just above it: comments and
-// the blank lines among them are passed over, a header above the data gives the labels, and a
-// title or a header with numbers among its words is no data line, while a first data line with
-// a mark among its numbers is one. Where the head holds no data line, Skip lines stays.
+// "Select" proposes the Skip lines that start the reading at the first data line, with a
+// header just above it as the labels line: comments and the blank lines among them are passed
+// over, and a title or a header with numbers among its words is no data line, while a first
+// data line with a mark among its numbers is one. Where the head holds no data line, Skip
+// lines stays.
 TEST_F(DataFileSetUp, SelectProposesTheSkipLinesAboveTheData) {
     const struct {
         const char* what;
         std::string data;
-        bool title, labels;
         const char* skip;
+        const char* read;  // the title and labels flags after Select
     } cases[] = {
-        {"soundvel, the labels from the file", kSoundVelocity, false, true, "6"},
-        {"soundvel, nothing from the file", kSoundVelocity, false, false, "7"},
-        {"soundvel, the title and the labels from the file", kSoundVelocity, true, true, "5"},
-        {"20 comment lines, the labels from the file", exportWithComments(), false, true, "19"},
-        {"20 comment lines, nothing from the file", exportWithComments(), false, false, "20"},
-        {"a comment above a header, the labels from the file", kFinance, false, true, "1"},
-        {"a comment above a header, nothing from the file", kFinance, false, false, "2"},
-        {"a comment above a header, the title and the labels", kFinance, true, true, "0"},
-        {"data alone", "1,2\r\n3,4\r\n", false, false, "0"},
-        {"data alone, the labels from the file", "1,2\r\n3,4\r\n", false, true, "0"},
-        {"a header alone above the data", "x,y\r\n1,2\r\n3,4\r\n", false, true, "0"},
-        {"a title with numbers among its words", "Table 3 of 1990\r\n1 10\r\n2 11\r\n", false,
-         false, "1"},
+        {"soundvel", kSoundVelocity, "7", "{.F., .F.}"},
+        {"20 comment lines", exportWithComments(), "20", "{.F., .F.}"},
+        {"a comment above a header", kFinance, "1", "{.F., .T.}"},
+        {"data alone", "1,2\r\n3,4\r\n", "0", "{.F., .F.}"},
+        {"a header alone above the data", "x,y\r\n1,2\r\n3,4\r\n", "0", "{.F., .T.}"},
+        {"a title with numbers among its words", "Table 3 of 1990\r\n1 10\r\n2 11\r\n", "0",
+         "{.T., .F.}"},
         {"a header with numbers among its words",
          "x1;spirala 1;x2;spirala 2\r\n13;0;-4.5;7.7\r\n12.3;3.1;-6.1;6.2\r\n10.9;5.9;-7.4;4.4\r\n"
          "8.9;8.3;-8.1;2.4\r\n6.5;10.1;-8.2;0.3\r\n",
-         false, false, "1"},
+         "0", "{.F., .T.}"},
         {"a mark among the numbers of the first data line",
-         "x,y\r\n1,n/a\r\n2,5\r\n3,6\r\n4,7\r\n5,8\r\n", false, true, "0"},
-        {"dates in X below a header", "date\tvalue\r\n2015-01-01\t3\r\n2015-01-02\t4\r\n", false,
-         false, "1"},
-        {"comments alone", "# a\r\n# b c\r\n", false, true, "9"},
-        {"names alone", "a,b\r\nc,d\r\n", false, true, "9"},
+         "x,y\r\n1,n/a\r\n2,5\r\n3,6\r\n4,7\r\n5,8\r\n", "0", "{.F., .T.}"},
+        {"dates in X below a header", "date\tvalue\r\n2015-01-01\t3\r\n2015-01-02\t4\r\n", "0",
+         "{.F., .T.}"},
+        {"comments alone, nothing proposed", "# a\r\n# b c\r\n", "9", "{.T., .F.}"},
+        {"names alone", "a,b\r\nc,d\r\n", "9", "{.F., .T.}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write("data.dat", c.data);
         pod[kPlotDelimiter] = "";
         pod[kPlotSkipLines] = "9";
-        pod[kPlotReadFromFile] = Array{c.title, c.labels};
+        pod[kPlotReadFromFile] = Array{true, false};
         fSuperPlotDelimiter(pod);
         fSuperPlotStolpAzur(pod);
         EXPECT_EQ(show(pod[kPlotSkipLines]), show(c.skip));
+        EXPECT_EQ(show(pod[kPlotReadFromFile]), c.read);
     }
 }
 
 // Select on files with comments above the data: the form shows the Skip lines proposed, the
-// ranges are those of every data line, the labels come from the header, and Plot right after
-// draws every row with no box and nothing in red.
+// ranges are those of every data line, the labels come from a header and from nothing else,
+// and Plot right after draws every row with no box and nothing in red, its legend naming each
+// curve by its own column or not at all.
 TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsACommentedFileWithNoBox) {
     const struct {
         const char* what;
@@ -556,12 +727,18 @@ TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsACommentedFileWithNoBox) {
         const char* skip;
         std::size_t rows;
         const char* labels;  // the status line's end
+        const char* legend;
     } cases[] = {
-        {"soundvel", kSoundVelocity, "6", 4, "; labels from line 7"},
-        {"a data base export", exportWithComments(), "19", 3, "; labels from line 20"},
-        {"a finance table", kFinance, "1", 2, "; labels from line 2"},
+        {"soundvel", kSoundVelocity, "7", 4, "", "{}"},
+        {"a data base export", exportWithComments(), "20", 3, "", "{}"},
+        {"a finance table", kFinance, "1", 2, "; labels from line 2", R"({"open", "close"})"},
+        {"a dive log", kDiveLog, "5", 3, "", "{}"},
+        {"a header above a rule", "depth;temp\r\n##########\r\n10;4.5\r\n20;4.1\r\n", "1", 2,
+         "; labels from line 1", R"({"temp"})"},
+        {"a count line", kCountLine, "1", 6, "", "{}"},
     };
-    const std::string names[] = {"zvok čšž ü.dat", "数据.dat", "export.csv"};
+    const std::string names[] = {"zvok čšž ü.dat", "数据.dat", "export.csv",
+                                 "dive.dat",       "rule.dat", "iris.csv"};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const auto& c = cases[k];
         SCOPED_TRACE(c.what);
@@ -578,6 +755,7 @@ TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsACommentedFileWithNoBox) {
         const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
         ASSERT_TRUE(graph);
         EXPECT_EQ(graph->points.values().array().size(), c.rows);
+        EXPECT_EQ(show(graph->styles.labels), c.legend);
         EXPECT_EQ(toQString(status()), read);
         EXPECT_NE(statusColour(), fColorPretvorba("R", 0));
         EXPECT_EQ(service.boxes(), std::vector<std::string>{});
@@ -587,7 +765,7 @@ TEST_F(DataFileSetUp, PlotRightAfterSelectDrawsACommentedFileWithNoBox) {
 
 // "Select" proposes the X and Y columns of the first line that holds data: comments, blanks in
 // them included, a header of names or a title above the data change nothing, and the lines to
-// skip are those above the data.
+// skip are those above the data and the header and title lines read from the file.
 TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
     const std::string ranges =
         "16777216,16777471,3\r\n16777472,16778239,7\r\n"
@@ -607,13 +785,13 @@ TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
              ranges,
          "3", "1,", "2,3,", ","},
         {"the same data alone", ranges, "0", "1,", "2,3,", ","},
-        {"a header of names before the data", "from,to,country\r\n" + ranges, "1", "1,", "2,3,",
+        {"a header of names before the data", "from,to,country\r\n" + ranges, "0", "1,", "2,3,",
          ","},
         {"a comment and a blank line before the data", "# ranges\r\n\r\n" + ranges, "2", "1,",
          "2,3,", ","},
-        {"TAB data under a title", "Table 3 of 1990\r\n1\t10\t20\r\n2\t11\t21\r\n", "1", "1,",
+        {"TAB data under a title", "Table 3 of 1990\r\n1\t10\t20\r\n2\t11\t21\r\n", "0", "1,",
          "2,3,", "TAB"},
-        {"blank data under a title", "Table 3 of 1990\r\n1 10\r\n2 11\r\n", "1", "1 ", "2 ",
+        {"blank data under a title", "Table 3 of 1990\r\n1 10\r\n2 11\r\n", "0", "1 ", "2 ",
          "Blank"},
     };
     for (const auto& c : cases) {
@@ -728,7 +906,7 @@ TEST_F(DataFileSetUp, WhatStopsSelectAndMinMax) {
 }
 
 TEST_F(DataFileSetUp, SelectProposesReadsFindsTheRangesAndShowsThemInTheForm) {
-    folder.write("data.dat", "x;y\r\n1;2;3\r\n4;8;9\r\n10;20;30\r\n");
+    folder.write("data.dat", "x;y;z\r\n1;2;3\r\n4;8;9\r\n10;20;30\r\n");
     pod[kPlotDataFile] = "";
     pod[kPlotDelimiter] = "";
     pod[kPlotSkipLines] = "1";

@@ -217,6 +217,30 @@ TEST_F(GraphPrinting, AtThePicturesSizeTheFontsTakeTheWindowsShareOfIt) {
     }
 }
 
+// The legend on paper names each curve by its own column or not at all: a labels line naming
+// the first of two Y columns gives the second curve no entry, not the first one's name again.
+TEST_F(GraphPrinting, ACurveTheLabelsLineDoesNotNameHasNoLegendEntryOnPaper) {
+    std::string data = "x,rain\r\n";
+    for (int x = 0; x <= 10; ++x)
+        data.append(std::to_string(x)).append(",1,").append(std::to_string(2 * x)).append("\r\n");
+    folder.write("lines.dat", data);
+    pod[kPlotYColumns] = "2,3";
+    pod[kPlotReadFromFile] = Array{false, true};
+    fSuperPlotPrint(pod, formTable);
+    dispatchAll();
+    TextRecorder page = TextRecorder::paper(2100, 2970);
+    fSuperPlotPrintS(page.spaceRef(), Array{2100, 2970, 50, 50, 2050, 2920}, 0, 0, 1, 1,
+                     kPrintColored);
+    std::vector<std::string> legend;
+    for (const RecordedText& text : page.texts()) {
+        if (text.text == "rain" || text.text == "one" || text.text == "two")
+            legend.push_back(text.text);
+    }
+    EXPECT_EQ(legend, std::vector<std::string>{"rain"});
+    PostAppEvent(kEventClose, {}, {}, printerDialog());
+    dispatchAll();
+}
+
 // A description with an empty delimiter reads and splits at blanks, as the screen does.
 TEST_F(GraphPrinting, AnEmptyDelimiterSplitsAtBlanks) {
     folder.write("lines.dat", "0 0 0\r\n5 10 20\r\n10 20 30\r\n");

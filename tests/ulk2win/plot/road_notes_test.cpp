@@ -209,6 +209,30 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
     EXPECT_FALSE(statusRed());
 }
 
+// A count line above a data set read as the labels line: it is no data line, and the note
+// advises what draws the data as they are, the count line passed over; following it draws
+// every row with nothing left to tell.
+TEST_F(RoadNotes, ALabelsLineThatIsNoDataLineIsAdvisedToBePassedOver) {
+    pod[kPlotReadFromFile] = Array{false, true};
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "2";
+    openOn(
+        "150,4,setosa,versicolor,virginica\r\n5.1,3.5,1.4,0.2,0\r\n7.0,3.2,4.7,1.4,1\r\n"
+        "6.3,3.3,6.0,2.5,2\r\n");
+    const std::string note =
+        "line 1, no data line, read as the curve labels: untick Read from file of the labels and "
+        "set Skip lines 1";
+    expectEveryRoadTells("3 rows read from data.dat", note);
+    click(beside("Read from file:", 1, 2));
+    retype(beside("Skip lines:"), "1");
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(status(), "Paint! 3 rows read from data.dat");
+    EXPECT_FALSE(statusRed());
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->points.values().array()[1]), "{5.1, 3.5}");
+}
+
 // A labels line whose Y columns hold numbers beside codes and names, the first line of an
 // airports list without a header, is told as what it is: its numbers in the Y columns are read
 // as the curve labels, not as data; a line of numbers alone is told as one of only numbers.
@@ -318,6 +342,7 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
     const struct {
         ReadingNote note;
         std::string told;
+        std::string read = "999999999 rows read from data.dat";
     } cases[] = {
         {with([](ReadingNote& n) {
              n.stop =
@@ -372,15 +397,33 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
         {with([](ReadingNote& n) {
              n.labelsLine = kLines;
              n.labelsAreNumbers = true;
+             n.labelsShapedAsData = true;
          }),
          labelsNote(kLines)},
         {with([](ReadingNote& n) {
              n.labelsLine = kLines;
              n.labelsAreNumbers = true;
              n.labelsLineHoldsText = true;
+             n.labelsShapedAsData = true;
          }),
          "line 999999999, numbers in the Y columns, read as the curve labels, not as data; "
          "untick Read from file of the labels to draw it"},
+        {with([](ReadingNote& n) {
+             n.header = kLines;
+             n.labelsLine = kLines;
+             n.labelsAreNumbers = true;
+             n.labelsLineHoldsText = true;
+         }),
+         "line 999999999, no data line, read as the curve labels: untick Read from file of the "
+         "labels and set Skip lines 999999999"},
+        {with([](ReadingNote& n) {
+             n.labelsLine = kLines;
+             n.unnamedColumns = {3, 5};
+             for (double c = 7; c <= kColumn; ++c)
+                 n.unnamedColumns.push_back(c);
+         }),
+         "columns 3, 5 and 7 to 99999, not named in line 999999999, left out of the Y columns",
+         "999999999 rows read from data.dat; labels from line 999999999"},
         {with([](ReadingNote& n) {
              n.readAsLine = kLines;
              n.readAsColumn = kColumn;
@@ -392,7 +435,7 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         plot_detail::tellReading(c.note, "Paint! ");
-        EXPECT_EQ(status(), "Paint! " + c.told + "; 999999999 rows read from data.dat");
+        EXPECT_EQ(status(), "Paint! " + c.told + "; " + c.read);
         EXPECT_TRUE(statusRed());
         EXPECT_TRUE(statusFits("Paint! " + c.told));
     }
@@ -473,7 +516,7 @@ TEST_F(RoadNotes, ACommentAmongTheLinesReadIsNamedWithTheSkipLinesThatPassOverIt
         {"a comment among the data, columns 2 and 3",
          "day,x,y\r\n1,2,3\r\n# pause, no data\r\n3,4,5\r\n", "line 3 is a comment, not drawn", "2",
          "3"},
-        {"a comment as the labels line", "# x y\r\n1,2\r\n3,4\r\n", ""},
+        {"a comment as the labels line", "# x,y\r\n1,2\r\n3,4\r\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -743,7 +786,7 @@ TEST_F(RoadNotes, AnXColumnOfDatesIsTold) {
     EXPECT_FALSE(statusRed());
     // Numbers with a unit or a sign are no dates.
     click(beside("X as string:"));
-    folder.write("data.dat", "T\r\nL\r\n12 m,1\r\n-3:4,2\r\n14,3\r\n");
+    folder.write("data.dat", "T\r\nL,l\r\n12 m,1\r\n-3:4,2\r\n14,3\r\n");
     EXPECT_TRUE(plotted());
     EXPECT_EQ(status(), "Paint! 3 rows read from data.dat; title from line 1; labels from line 2");
 }
@@ -1121,7 +1164,7 @@ TEST_F(RoadNotes, ACodeInExponentFormAmongCodesIsTold) {
     // read as text, so that none is read through its exponent.
     pod[kPlotDelimiter] = "";
     openOn("iata,lat\r\n4D9,40.09\r\n00M,31.95\r\nABQ,35.04\r\n");
-    expectSelectTells("3 rows read from data.dat", "");
+    expectSelectTells("3 rows read from data.dat; labels from line 1", "");
     EXPECT_EQ(text(beside("X column:")), "1,");
     EXPECT_TRUE(checked(beside("X as string:")));
 }
