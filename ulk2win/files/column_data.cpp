@@ -210,13 +210,14 @@ void firstDataLine(Lines& reader, DataLineCount& count, std::string& first, Line
     });
 }
 
-// Where the data lines ended, into `end` when it is given; only then are the lines after a
-// line of blanks looked at, to be counted.
+// Where the data lines ended, after `headerLines` header lines, into `end` when it is given;
+// only then are the lines after a line of blanks looked at, to be counted.
 template <class Lines>
-void dataEnd(Lines& reader, long nSkip, const DataLineCount& count, std::string first,
-             DataEnd* end) {
+void dataEnd(Lines& reader, long nSkip, long headerLines, const DataLineCount& count,
+             std::string first, DataEnd* end) {
     if (!end) return;
     *end = DataEnd();
+    end->headerLines = headerLines;
     end->dataLines = count.lines;
     end->firstLine = std::move(first);
     if (!count.blank) {
@@ -310,7 +311,7 @@ template <class Lines>
 Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool convert,
                    bool dropEmpty, long bytesLeft, DataEnd* end = nullptr,
                    const HeaderLine& header = {}) {
-    detail::skipLines(reader, nSkip, header);
+    const long headerLines = detail::skipLines(reader, nSkip, header);
     RowTableMaking making{delimiter, convert, dropEmpty, reader.consumed(), bytesLeft, {}, {}, {}};
     DataLineCount count;
     std::string first;
@@ -320,7 +321,7 @@ Array readRowTable(Lines& reader, long nSkip, std::string_view delimiter, bool c
     });
     while (const std::optional<std::string_view> line = rowsWithoutQuotes(reader, count, making))
         rowWithQuotes(*line, std::max(nSkip, 0L) + count.lines, reader, making);
-    dataEnd(reader, nSkip, count, std::move(first), end);
+    dataEnd(reader, nSkip, headerLines, count, std::move(first), end);
     if (end) {
         end->openQuoteLines = making.openQuoteLines;
         end->firstOpenQuote = making.firstOpenQuote;
@@ -382,7 +383,7 @@ bool readDataLines(std::string_view cFile, long nSkip,
     if (!fFileExist(cFile)) return false;
     const int handle = FOPEN(cFile, kOpenRead);
     detail::LineReader reader(handle, kDataBlock);
-    detail::skipLines(reader, nSkip, header);
+    const long headerLines = detail::skipLines(reader, nSkip, header);
     DataLineCount count;
     std::string first;
     firstDataLine(reader, count, first, line);
@@ -390,7 +391,7 @@ bool readDataLines(std::string_view cFile, long nSkip,
         line(text);
         return true;
     });
-    dataEnd(reader, nSkip, count, std::move(first), end);
+    dataEnd(reader, nSkip, headerLines, count, std::move(first), end);
     FCLOSE(handle);
     return true;
 }

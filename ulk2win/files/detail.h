@@ -85,16 +85,17 @@ auto withReader(int handle, std::size_t blockSize, Use use) {
 
 // Reads past header lines, each given to `header` when there is one: none for 0, otherwise
 // lines until `count` are read or the lines end; the count is tested after each line, so a
-// negative count reads one line.
+// negative count reads one line. Gives the lines read.
 template <class Lines>
-void skipLines(Lines& lines, long count, const HeaderLine& header = {}) {
-    if (count == 0) return;
+long skipLines(Lines& lines, long count, const HeaderLine& header = {}) {
+    if (count == 0) return 0;
     long read = 0;
     while (const std::optional<std::string_view> line = lines.next()) {
         ++read;
         if (header) header(read, *line);
-        if (read >= count) return;
+        if (read >= count) break;
     }
+    return read;
 }
 
 // What both settings files tell in the status line: that one was read; that one was written

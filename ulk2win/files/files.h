@@ -130,6 +130,8 @@ Array fLine2Array(std::string_view cLine, std::string_view cChk = " ", bool lPol
 // blanks ended them before the end of the file, its line number (1 for the file's first line)
 // and the number of lines after it that hold more than blanks, which were not read.
 struct DataEnd {
+    // The header lines passed: fewer than were to be skipped where the file ended first.
+    long headerLines = 0;
     long dataLines = 0;
     long blankLine = 0;
     long linesAfter = 0;

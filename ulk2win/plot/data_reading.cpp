@@ -227,7 +227,7 @@ plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, cons
 plot_detail::HeaderTexts::HeaderTexts(const Array& aPoda, ReadingNote& note) {
     note.file = aPoda.get(kPlotDataFile).strOr("");
     note.delimiter = descriptionDelimiter(aPoda);
-    note.header = skipCount(aPoda);
+    note.header = note.skip = skipCount(aPoda);
     if (flagAt(aPoda, kPlotReadFromFile, 1)) titleLine_ = ++note.header;
     if (flagAt(aPoda, kPlotReadFromFile, 2)) labelsLine_ = ++note.header;
 }

@@ -77,6 +77,7 @@ Value fChAra2Num(const Value& aAra);
 struct ReadingNote {
     std::string file;
     std::string delimiter;  // the one the data lines are split at
+    long skip = 0;          // the Skip lines, the first of those lines
     long header = 0;        // the lines before the first data line
     long titleLine = 0;     // the line read for the graph title; 0 for none
     long labelsLine = 0;    // the line read for the curve labels; 0 for none

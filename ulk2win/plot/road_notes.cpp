@@ -115,6 +115,22 @@ std::string commentsRead(const ReadingNote& note) {
            first + ", not drawn";
 }
 
+// Where no line of the file is left for data after the header lines: "Skip lines 100 passes
+// the end of the file, which has 6 lines", or, where the last line of the file was read as the
+// title or the labels, "no data line after the labels line 1, the last line of the file".
+std::string noLineLeft(const ReadingNote& note) {
+    const long lines = note.end.headerLines;
+    if (note.skip < lines) {
+        const std::string text = note.titleLine == lines ? "title" : "labels";
+        return "no data line after the " + text + " line " + std::to_string(lines) +
+               ", the last line of the file";
+    }
+    return "Skip lines " + std::to_string(note.skip) +
+           (lines < note.skip ? " passes the end of the file"
+                              : " passes over every line of the file") +
+           ", which has " + counted(static_cast<std::size_t>(lines), "line", "lines");
+}
+
 // What the status line says of a file that the file check's box refused.
 std::string unreadFile(const std::string& file) {
     const std::string name = fOkleFilD(file);
@@ -447,6 +463,8 @@ plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, std::size
         return {"", "The blank line at line " + std::to_string(note.end.blankLine) +
                         " ended the data before a data line" + in};
     }
+    if (rows == 0 && note.end.dataLines == 0 && note.end.blankLine == 0)
+        return placeOf(noLineLeft(note), in);
     if (rows == 0) return placeOf("no data line after line " + std::to_string(note.header), in);
     if (std::optional<RoadPlace> comment = commentPlace(note)) return std::move(*comment);
     return placeOf("line " + std::to_string(note.header + 1) + " has " + fieldsText(firstFields) +

@@ -281,30 +281,34 @@ TEST_F(ColumnData, RowTablesFromFiles) {
     }
 }
 
-// Where the data ended: the data lines read and, where a line of blanks ended them before
-// more lines, its line number and the lines after it that hold more than blanks; and the first
-// data line as the file holds it, blanks and quotes included.
+// Where the data ended: the header lines passed, fewer than asked where the file ended first;
+// the data lines read and, where a line of blanks ended them before more lines, its line number
+// and the lines after it that hold more than blanks; and the first data line as the file holds
+// it, blanks and quotes included.
 TEST_F(ColumnData, WhereTheDataEnded) {
     const struct {
         const char* what;
         std::string bytes;
         long skip;
-        long dataLines, blankLine, linesAfter;
+        long headerLines, dataLines, blankLine, linesAfter;
         const char* firstLine;
     } cases[] = {
-        {"to the end of the file", "h\r\n1 2\r\n3 4", 1, 2, 0, 0, "1 2"},
-        {"blocks separated by blank lines", "h\r\n1 2\r\n3 4\r\n\r\n5 6\r\n  \r\n7 8\n9 9\n", 1, 2,
-         4, 3, "1 2"},
-        {"only blank lines after the data", "1 2\r\n\r\n \r\n\t\r\n", 0, 1, 2, 0, "1 2"},
-        {"a blank first data line", "h\r\nh\r\n\r\n1 2\r\n", 2, 0, 3, 1, ""},
-        {"a header beyond the file", "h\r\n", 4, 0, 0, 0, ""},
-        {"a first line set in, with quotes", "h\r\n\t # \"a b\" 2\r\n3 4\r\n", 1, 2, 0, 0,
+        {"to the end of the file", "h\r\n1 2\r\n3 4", 1, 1, 2, 0, 0, "1 2"},
+        {"blocks separated by blank lines", "h\r\n1 2\r\n3 4\r\n\r\n5 6\r\n  \r\n7 8\n9 9\n", 1, 1,
+         2, 4, 3, "1 2"},
+        {"only blank lines after the data", "1 2\r\n\r\n \r\n\t\r\n", 0, 0, 1, 2, 0, "1 2"},
+        {"a blank first data line", "h\r\nh\r\n\r\n1 2\r\n", 2, 2, 0, 3, 1, ""},
+        {"a header beyond the file", "h\r\n", 4, 1, 0, 0, 0, ""},
+        {"a header beyond a file of six lines, the last without its line end",
+         "1\r\n2\r\n3\r\n\r\n5\r\n6", 100, 6, 0, 0, 0, ""},
+        {"a header of every line", "h\r\nh\r\n", 2, 2, 0, 0, 0, ""},
+        {"a first line set in, with quotes", "h\r\n\t # \"a b\" 2\r\n3 4\r\n", 1, 1, 2, 0, 0,
          "\t # \"a b\" 2"},
     };
     // What a reading left in the record must not stay.
     const auto stale = [] {
         DataEnd end;
-        end.dataLines = end.blankLine = end.linesAfter = -1;
+        end.headerLines = end.dataLines = end.blankLine = end.linesAfter = -1;
         end.firstLine = "stale";
         return end;
     };
@@ -319,6 +323,7 @@ TEST_F(ColumnData, WhereTheDataEnded) {
         EXPECT_TRUE(readDataLines(
             name, c.skip, [&handed](std::string_view) { ++handed; }, &lines));
         for (const DataEnd& end : {table, lines}) {
+            EXPECT_EQ(end.headerLines, c.headerLines);
             EXPECT_EQ(end.dataLines, c.dataLines);
             EXPECT_EQ(end.blankLine, c.blankLine);
             EXPECT_EQ(end.linesAfter, c.linesAfter);

@@ -941,7 +941,9 @@ TEST_F(DescriptionForm, PlotUsesWhatWasJustTypedWithoutAConfirmation) {
     openForm();
     retype(beside("Skip lines:"), "1");
     click(button("Plot"));
-    const std::string place = " No data line after line 1, file " + folder / "data.dat";
+    const std::string place =
+        " Skip lines 1 passes over every line of the file, which has 1 line, file " +
+        folder / "data.dat";
     EXPECT_EQ(
         service.boxes(),
         (std::vector<std::string>{"Warning, data error!(Vnesi): Column read, one data!" + place}));

@@ -1204,7 +1204,11 @@ TEST_F(RoadNotes, AReadingThatABoxRefusesIsToldInRed) {
          "line 1 has 1 field, split at \",\"; 3 rows read from data.dat"},
         {"an empty file", "", ",", "0", true, "2", "the file is empty; 0 rows read from data.dat"},
         {"too many lines skipped", "1,2\r\n2,4\r\n", ",", "5", false, "2",
-         "no data line after line 5; 0 rows read from data.dat"},
+         "Skip lines 5 passes the end of the file, which has 2 lines; 0 rows read from data.dat"},
+        {"too many lines skipped before the title and labels", "1,2\r\n2,4\r\n", ",", "100", true,
+         "2",
+         "Skip lines 100 passes the end of the file, which has 2 lines; 0 rows read from "
+         "data.dat"},
         {"a missing file", nullptr, ",", "0", false, "2", "data.dat is not there: nothing read"},
         {"a Y column beyond the rows", "1,2\r\n3,4\r\n", ",", "0", false, "9",
          "column 9 is no field of the 2 fields of line 1"},
