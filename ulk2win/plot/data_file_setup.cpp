@@ -16,7 +16,7 @@ namespace {
 constexpr long kHeadLines = 64;
 
 Array headLines(const Array& aPoda) {
-    return fReadArray1(aPoda.get(kPlotDataFile).strOr(""), kHeadLines);
+    return fReadArray1(plot_detail::fileNameAt(aPoda, kPlotDataFile), kHeadLines);
 }
 
 // The lines the column proposal looks at: those of the file's head that hold data and that

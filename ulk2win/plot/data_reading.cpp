@@ -225,7 +225,7 @@ plot_detail::SplitLine plot_detail::splitLineOf(std::string_view delimiter, cons
 }
 
 plot_detail::HeaderTexts::HeaderTexts(const Array& aPoda, ReadingNote& note) {
-    note.file = aPoda.get(kPlotDataFile).strOr("");
+    note.file = fileNameAt(aPoda, kPlotDataFile);
     note.delimiter = descriptionDelimiter(aPoda);
     note.header = note.skip = skipCount(aPoda);
     if (flagAt(aPoda, kPlotReadFromFile, 1)) titleLine_ = ++note.header;
@@ -318,7 +318,7 @@ std::optional<plot_detail::RoadPlace> barlessLine(const Array& aPoda, const Arra
                          columnIndex(order.get(order.size()), fields) != 0;
         if (bar) continue;
         plot_detail::RoadPlace place = plot_detail::columnPlace(
-            aPoda.get(kPlotDataFile).strOr(""), order,
+            plot_detail::fileNameAt(aPoda, kPlotDataFile), order,
             plot_detail::headerLineCount(aPoda) + static_cast<long>(row), fields, false,
             plot_detail::splitLineOf(descriptionDelimiter(aPoda), aXYval[row]));
         histogramRowError(place.text);

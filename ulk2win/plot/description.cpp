@@ -201,4 +201,8 @@ const Value& memberAt(const Array& aPoda, std::size_t pos, std::size_t member) {
     return v.isArray() ? v.array().get(member) : kNil;
 }
 
+std::string fileNameAt(const Array& aPoda, std::size_t pos) {
+    return ALLTRIM(aPoda.get(pos).strOr(""));
+}
+
 }  // namespace plot_detail

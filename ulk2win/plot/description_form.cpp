@@ -88,8 +88,8 @@ void tellNothingRead(const std::string& file) {
 
 void selectDataFile(const BuildState& b) {
     Array pod = b->description;
-    const std::string answer =
-        fxSuperOpen({}, pod[kPlotDataFile], "*.DAT", "Data file, select:", false);
+    const std::string answer = fxSuperOpen({}, plot_detail::fileNameAt(pod, kPlotDataFile), "*.DAT",
+                                           "Data file, select:", false);
     if (!answer.empty()) pod[kPlotDataFile] = answer;
     const Value& file = pod[kPlotDataFile];
     if (!EMPTY(file)) {
@@ -104,7 +104,7 @@ void selectDataFile(const BuildState& b) {
 // the status line told belongs to the last reading, not to this file.
 void viewDataFile(const BuildState& b) {
     fxMsg("");
-    const Value file = b->dataFileField->getData();
+    const Value file = ALLTRIM(b->dataFileField->getData().strOr(""));
     fxDialogMle(b->viewerSize, b->viewerPos, file, file, true, {}, false, mainDrawingArea(),
                 b->dialog, true);
 }

@@ -189,7 +189,8 @@ std::optional<PlotGraph> fSuperPlotGraph(Array aPoda) {
     graph.xyPairs = flagAt(aPoda, kPlotXYPairs);
     graph.slopeTool = flagAt(aPoda, kPlotLinearInterpolation);
     graph.polygonTool = flagAt(aPoda, kPlotSelectPoints);
-    graph.source = {aPoda.get(kPlotDataFile).strOr(""), plot_detail::headerLineCount(aPoda),
+    graph.source = {plot_detail::fileNameAt(aPoda, kPlotDataFile),
+                    plot_detail::headerLineCount(aPoda),
                     plot_detail::histogramEdges(aPoda) ? 2u : 1u};
     graph.reading = tables->reading;
     return graph;

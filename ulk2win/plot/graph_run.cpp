@@ -65,9 +65,9 @@ Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     paintNow(window);
     // Told over the graph, whose empty half the user then sees.
     fields.tell("(Plot)");
-    const Value& file = aPoda.get(kPlotCaptureFile);
+    const std::string file = plot_detail::fileNameAt(aPoda, kPlotCaptureFile);
     const bool captured =
         plot_detail::flagAt(aPoda, kPlotCapturePicture) && fSuperPlotBmp(window, file);
-    if (captured && plot_detail::flagAt(aPoda, kPlotClipboard)) fBmp2Clipboard(file.str());
+    if (captured && plot_detail::flagAt(aPoda, kPlotClipboard)) fBmp2Clipboard(file);
     return window;
 }

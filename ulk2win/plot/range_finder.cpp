@@ -260,7 +260,7 @@ plot_detail::NumberlessColumns numberlessOf(const Array& aPoda, const PlotRanges
 std::string numberlessTold(const Array& aPoda, const plot_detail::NumberlessColumns& numberless,
                            const Array& aXYval, const ReadingNote* reading) {
     if (numberless.empty()) return {};
-    return plot_detail::numberlessText(numberless, aPoda.get(kPlotDataFile).strOr(""),
+    return plot_detail::numberlessText(numberless, plot_detail::fileNameAt(aPoda, kPlotDataFile),
                                        plot_detail::headerLineCount(aPoda),
                                        static_cast<long>(aXYval.size()), reading) +
            " ";
@@ -301,7 +301,7 @@ void fSuperPlotMinMaxAzur(Array aPoda, const Ref<XbpDialog>& oDlg, const Array& 
     const PlotRanges r = fSuperPlotMinMax(aPoda, aXYval);
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
-    const std::string file = aPoda.get(kPlotDataFile).strOr("");
+    const std::string file = plot_detail::fileNameAt(aPoda, kPlotDataFile);
     const plot_detail::NumberlessColumns numberless = numberlessOf(aPoda, r);
     tellUndrawn(aPoda, numberless, r, reading);
     std::string told = numberlessTold(aPoda, numberless, aXYval, reading);

@@ -4,5 +4,5 @@
 
 void plot_detail::captureAfterClick(const Ref<XbpWindow>& dA, const Array& aPoda) {
     if (!flagAt(aPoda, kPlotCapturePicture)) return;
-    fSuperPlotBmp(refCast<XbpDialog>(dA->parent()), aPoda.get(kPlotCaptureFile));
+    fSuperPlotBmp(refCast<XbpDialog>(dA->parent()), fileNameAt(aPoda, kPlotCaptureFile));
 }

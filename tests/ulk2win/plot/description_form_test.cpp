@@ -769,6 +769,42 @@ std::string viewerText(const Ref<XbpDialog>& viewer) {
     return static_cast<QPlainTextEdit*>(editor->widget())->toPlainText().toStdString();
 }
 
+// File names typed with blanks around them, as a name copied from elsewhere often comes: the
+// form keeps what was typed, and the files are read, shown, proposed and written without the
+// blanks; a name of blanks alone names no file.
+TEST_F(DescriptionForm, FileNamesAreTakenWithoutTheBlanksAroundThem) {
+    describeDoublingData();
+    describePlainPlot();
+    pod[kPlotCapturePicture] = true;
+    openForm();
+    retype(dataFileField(), "  data.dat ");
+    retype(beside("Capture file:"), " graf.png  ");
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_EQ(status(), "3 rows read from data.dat");
+    EXPECT_TRUE(plotted());
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "graf.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / " graf.png  "));
+    EXPECT_EQ(show(pod[kPlotDataFile]), show("  data.dat "));
+    EXPECT_EQ(show(pod[kPlotCaptureFile]), show(" graf.png  "));
+
+    click(button("View"));
+    const Ref<XbpDialog> viewer = viewerOf("data.dat");
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewerText(viewer), "1,2\n2,4\n3,8\n");
+    viewer->destroy();
+    click(button("Select"));
+    ASSERT_EQ(fileDialogs().size(), 1u);
+    EXPECT_EQ(fileDialogs()[0].proposedName, "data.dat");
+
+    service.shown.clear();
+    retype(dataFileField(), "   ");
+    click(button("Min,Max"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{"Napaka, podatki(I0)!: Empty file!"});
+    EXPECT_EQ(status(), "No data file is named");
+}
+
 // A note of the last reading does not outlive it: View of a named file after a form without
 // one, and Clear, leave the status line empty.
 TEST_F(DescriptionForm, ViewAndClearTakeTheLastNoteAway) {
