@@ -2,8 +2,11 @@
 // test or another user installed a service of its own.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/gui/gui_internal.h"
@@ -46,11 +49,42 @@ QMessageBox::Icon iconOf(int icon) {
     }
 }
 
+// The width that a window manager's title bar needs to show a title whole: the title in the
+// bold title-bar font, or in the box's own, whichever is wider, and room for the icon and the
+// three buttons beside it, which a window manager draws about as high as the text.
+int titleBarWidth(const QMessageBox& box) {
+    int widest = 0, height = 0;
+    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), box.font()}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        widest = std::max(widest, metrics.horizontalAdvance(box.windowTitle()));
+        height = std::max(height, metrics.height());
+    }
+    constexpr int kFrameControls = 4;
+    constexpr int kControlPadding = 10;
+    return widest + kFrameControls * (height + kControlPadding) + 2 * height;
+}
+
+// Widens the box to its title's width, no wider than the screen: a box sized to a short text
+// got a title bar in which a window manager cut the title ("Na... )!" of
+// "Napaka, podatki(I0)!"). The box sizes itself to its layout's least width when it shows.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    int width = titleBarWidth(box) - margins.left() - margins.right();
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtService : public GuiService {
   public:
     void msgBox(const std::string& text, const std::string& title) override {
         QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
                         GuiCore::modalParent(nullptr));
+        fitTitle(box);
         box.exec();
     }
 
@@ -63,6 +97,7 @@ class QtService : public GuiService {
             box.addButton(button);
         box.setEscapeButton(set.back().first);
         box.setDefaultButton(set[static_cast<std::size_t>(defaultButton)].first);
+        fitTitle(box);
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& [button, answer] : set) {
             if (button == pressed) return answer;

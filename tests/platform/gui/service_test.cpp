@@ -1,4 +1,10 @@
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "tests/support/gui_test.h"
@@ -41,6 +47,67 @@ TEST_F(Service, ConfirmationBoxesAnswerFromTheScriptOrWithTheirFirstButton) {
         EXPECT_EQ(service.shown[0].icon, c.icon);
         EXPECT_EQ(service.shown[0].text, "data.ini, file exist! Overwrite? (Y/N): ");
     }
+}
+
+// The least width of a title bar that shows the title whole: the title in bold, in the
+// title-bar font or the box's own, whichever is wider, beside the icon and three buttons of the
+// frame, none narrower than the text is high.
+int leastTitleBarWidth(const QMessageBox& box) {
+    int width = 0;
+    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), box.font()}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        width =
+            std::max(width, metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height());
+    }
+    return width;
+}
+
+// Qt's own boxes, as the program shows them, are at least as wide as a window manager's title
+// bar needs to show their title whole: openbox showed the box "Empty file!" titled
+// "Napaka, podatki(I0)!" as "Na... )!". A box whose text is wider than its title stays as
+// wide as the text.
+TEST_F(Service, QtBoxesAreAtLeastAsWideAsTheirTitle) {
+    GuiService* scripted = setGuiService(nullptr);
+    const std::string longText(120, 'x');
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        bool textWider = false;
+    } boxes[] = {
+        {"a message box", [] { MsgBox("Empty file!", "Napaka, podatki(I0)!"); }},
+        {"an error box",
+         [] { ConfirmBox({}, "Empty file!", "Napaka, podatki(I0)!", kButtonsOk, kIconStop); }},
+        {"a question",
+         [] {
+             ConfirmBox({}, "a.ini Continue?", " Warning, file will be destroyed!", kButtonsYesNo,
+                        kIconQuestion);
+         }},
+        {"a box with a long text", [&] { MsgBox(longText, "Error"); }, true},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.what);
+        int width = 0, least = 0, textWidth = 0;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            look.stop();
+            width = box->width();
+            least = leastTitleBarWidth(*box);
+            textWidth = box->fontMetrics().horizontalAdvance(box->text());
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        });
+        look.start();
+        b.show();
+        ASSERT_GT(width, 0) << "the box did not show";
+        EXPECT_GE(width, least);
+        if (b.textWider) {
+            EXPECT_GE(width, textWidth);
+        }
+    }
+    setGuiService(scripted);
 }
 
 TEST_F(Service, FileDialogsAskTheServiceAndGiveNilOnCancel) {
