@@ -1,5 +1,6 @@
 // XbpFileDialog and the Qt file dialog behind the default service.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <filesystem>
 
 #include "platform/gui/gui_internal.h"
@@ -18,6 +19,21 @@ QString nameFilter(const std::string& text, const std::string& mask) {
     return toQString(text) + " (" + qtMask(mask) + ")";
 }
 
+// A name typed with blanks around it, as a name copied from elsewhere often comes, names the
+// file without them: the dialog took them into the name, so that Open found no such file and a
+// whole path typed so was joined to the dialog's folder.
+class NameTrimmingDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit")) {
+            const QString trimmed = name->text().trimmed();
+            if (trimmed != name->text()) name->setText(trimmed);
+        }
+        QFileDialog::accept();
+    }
+};
+
 Ref<XbpWindow> defaultParent() {
     Ref<XbpWindow> app = SetAppWindow();
     if (auto dialog = refCast<XbpDialog>(app)) return dialog->drawingArea();
@@ -27,8 +43,8 @@ Ref<XbpWindow> defaultParent() {
 }  // namespace
 
 std::string qtFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(GuiCore::modalParent(nullptr), toQString(request.title),
-                       toQString(request.folder));
+    NameTrimmingDialog dialog(GuiCore::modalParent(nullptr), toQString(request.title),
+                              toQString(request.folder));
     const bool save = request.kind == FileDialogRequest::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -8,6 +10,8 @@
 #include <optional>
 
 #include "tests/support/gui_test.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_helpers.h"
 
 namespace {
 
@@ -132,6 +136,59 @@ TEST_F(Service, FileDialogsAskTheServiceAndGiveNilOnCancel) {
                                                                    {"*.* - All files", "*.*"}};
     EXPECT_EQ(first.filters, filters);
     EXPECT_EQ(service.shown[2].request.kind, FileDialogRequest::Save);
+}
+
+// Qt's own file dialog, as the program shows it: a name typed into it with blanks around it,
+// as a name copied from elsewhere often comes, names the file without them, whether it is a
+// whole path or a name in the dialog's folder, to save or to open. Open found no such file,
+// and a whole path was joined to the dialog's folder.
+TEST_F(Service, QtFileDialogsTakeATypedNameWithoutTheBlanksAroundIt) {
+    TempFolder folder;
+    folder.write("desc.ini", "");
+    const CurrentDirGuard inFolder(folder.path());
+    GuiService* scripted = setGuiService(nullptr);
+    const struct {
+        bool save;
+        std::string typed, chosen;
+    } cases[] = {
+        {true, "  " + folder / "new.ini  ", folder / "new.ini"},
+        {true, " other.ini ", folder / "other.ini"},
+        {false, " " + folder / "desc.ini ", folder / "desc.ini"},
+        {false, "  desc.ini  ", folder / "desc.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + c.typed + "]");
+        auto dialog = make<XbpFileDialog>();
+        dialog->create();
+        QTimer type;
+        type.setInterval(10);
+        QObject::connect(&type, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = shown ? shown->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name || !shown->isVisible() || !name->hasFocus()) return;
+            type.stop();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, QString::fromStdString(c.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        type.start();
+        // A dialog that did not take the name (with Qt's box that says so over it) is ended here,
+        // so that the test goes on.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&rescue] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                modal->reject();
+                rescue.start(0);
+            }
+        });
+        rescue.start(5000);
+        const Value chosen = c.save ? dialog->saveAs("graph.ini") : dialog->open("*.ini");
+        EXPECT_EQ(chosen.strOr("<none>"), c.chosen);
+        dialog->destroy();
+    }
+    setGuiService(scripted);
 }
 
 TEST_F(Service, AFileDialogWithoutParentBelongsToTheApplicationWindowsDrawingArea) {
