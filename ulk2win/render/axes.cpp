@@ -519,8 +519,8 @@ PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOrigin
            .originY = nOriginY,
            .left = corner.x,
            .bottom = corner.y,
-           .right = paper(kPaperRight) - paper(kPaperLeft),
-           .top = paper(kPaperTop) - paper(kPaperBottom),
+           .right = aPlace ? aPlace->topRight.x : paper(kPaperRight) - paper(kPaperLeft),
+           .top = aPlace ? aPlace->topRight.y : paper(kPaperTop) - paper(kPaperBottom),
            .colors = aColor,
            .grid = lMreza,
            .clearance = detail::labelClearance(oPS)};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -266,10 +267,11 @@ Array fKorekcijaKvadranta(Array aPaperSizeN, double nIzhodX, double nIzhodY, con
 
 // ==== Axes and title ========================================================================
 
-// Where the renderer puts the axes: their crossing, and the drawable area's left and right
-// edges, between which the titles stay.
+// Where the renderer puts the axes: their crossing, the plot's top-right corner, and the
+// drawable area's left and right edges, between which the titles stay.
 struct AxesPlace {
     GraPoint corner;
+    GraPoint topRight;
     double left = 0;
     double right = 0;
 };
@@ -295,7 +297,8 @@ double centredWithin(double centre, double width, double left, double right);
 // lower-left corner, keep the gap that labels of one axis keep: the X labels go a little lower
 // where that leaves them above the origin, else the lowest Y label a little up where that keeps
 // it clear of the next one, else the lowest Y label is left out. The Y title keeps clear of the
-// widest Y label drawn.
+// widest Y label drawn. aPlace's top-right corner stands for the plot's, in place of the one
+// aPaperSize gives.
 PlotCorners fDrawAxis(XbpPresSpace& oPS, const Array& aPaperSize, double nOriginX, double nOriginY,
                       const Array& aXos, const Array& aYos, bool lYright = false,
                       std::string_view cFont = "10.Tahoma",
@@ -326,6 +329,32 @@ double stepsBetween(double minimum, double maximum, double step);
 // The device units that `amount` of an axis's values spans where the axis from minimum to
 // maximum spans `extent` device units, also where their difference lies beyond a double's range.
 double deviceDistance(double amount, double extent, double minimum, double maximum);
+// The device positions of an axis's values where the axis from minimum to maximum is drawn
+// over `extent` device units from `start`: the minimum stands on start and the maximum on
+// start + extent exactly, and a value between them between the two, so that a point on an edge
+// of the plot is on it whatever the units, the scale and the place of the plot; also where the
+// values' differences lie beyond a double's range.
+class AxisPositions {
+  public:
+    AxisPositions(double start, double extent, double minimum, double maximum);
+
+    // Inline: the renderer places every point of a table of millions with it.
+    double at(double value) const {
+        // The share of the range, 1 exactly at the maximum: a distance times the scale would
+        // reach the edge give or take a rounding.
+        const double position = start_ + extent_ * ((value - minimum_) / range_);
+        return std::isfinite(position) ? position : beyondRange(value);
+    }
+
+  private:
+    double beyondRange(double value) const;
+
+    double start_;
+    double extent_;
+    double minimum_;
+    double maximum_;
+    double range_;  // NaN where it lies beyond a double's range
+};
 // The axis values that `distance` device units span, the inverse of deviceDistance; beyond a
 // double's range only where the values themselves are.
 double valueDistance(double distance, double extent, double minimum, double maximum);

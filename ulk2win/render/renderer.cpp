@@ -165,12 +165,12 @@ struct Graph {
     PlotCorners corners;
     GraPoint axesCorner;  // nIzhodX, nIzhodY
     GraPoint topRight;    // nPaSiX, nPaSiY
-    double scaleX = 0;    // device units per X unit
-    double scaleY = 0;
-    double offsetX = 0;  // the device position of the X minimum from the axes corner
-    double offsetY = 0;
+    AxisPositions x;
+    AxisPositions y;
     bool histogramCategories = false;  // text X values take histogram category positions
-    double categoryScale = 0;
+    AxisPositions categories;          // up to half the X maximum and 1 more
+    // A number X among histogram categories keeps the X scale, less the categories' offset.
+    double numberShift = 0;
     bool lines = true;
     bool spline = false;
     double glyphFactor = 1;
@@ -208,17 +208,17 @@ void drawClippedSpline(const Graph& g, std::span<const GraPoint> points) {
     GraPathClip(g.ps, false);
 }
 
-// The X position of a row, from the axes corner; none for a gap. A text X stands for the
-// row number, or for a histogram category that advances on every even row.
+// The X position of a row; none for a gap. A text X stands for the row number, or for a
+// histogram category that advances on every even row.
 template <class Row>
 std::optional<double> xPosition(const Graph& g, const Row& row, std::size_t column, std::size_t ite,
                                 double& category) {
     double x = 0;
-    if (row.number(column, x)) return x * g.scaleX;
+    if (row.number(column, x)) return g.x.at(x) + g.numberShift;
     if (!row.isText(column)) return std::nullopt;
-    if (!g.histogramCategories) return double(ite) * g.scaleX;
+    if (!g.histogramCategories) return g.x.at(double(ite));
     if (!fLiha(double(ite))) category += 1;
-    return category * g.categoryScale;
+    return g.categories.at(category);
 }
 
 // The points of one pass drawn in row order; into `points` and their rows into `rowsOfPoints`
@@ -241,14 +241,13 @@ void drawPass(Graph& g, const Rows& rows, const Pass& pass, std::vector<GraPoint
     std::size_t ite = 0;
     rows.forEachRow([&](const auto& row) {
         ++ite;
-        const std::optional<double> dx = xPosition(g, row, pass.xColumn, ite, category);
+        const std::optional<double> x = xPosition(g, row, pass.xColumn, ite, category);
         double y = 0;
-        if (!dx || !row.number(pass.yColumn, y)) {
+        if (!x || !row.number(pass.yColumn, y)) {
             previous.reset();
             return;
         }
-        const GraPoint p{g.axesCorner.x + *dx - g.offsetX,
-                         g.axesCorner.y + y * g.scaleY - g.offsetY};
+        const GraPoint p{*x, g.y.at(y)};
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             previous.reset();
             return;
@@ -348,8 +347,10 @@ PlotArea fitPlotArea(const Array& paper, GraPoint corner, double rightMargin, co
     area.fitted =
         fKorekcijaKvadranta(paper.clone(), corner.x, corner.y, xAxis, yAxis,
                             GraPoint{2 * rightMargin, 0}, titleSize, area.extentX, area.extentY);
-    const auto at = [&area](std::size_t pos) { return area.fitted.get(pos).numOr(0); };
-    area.topRight = {at(kPaperRight) - at(kPaperLeft), at(kPaperTop) - at(kPaperBottom)};
+    // The far edges where the points of the axes' maximums stand (AxisPositions): the fitted
+    // right less its left may miss them by a rounding, and a point on the edge would count as
+    // beyond it.
+    area.topRight = {corner.x + area.extentX, corner.y + area.extentY};
     area.drawableRight = paper.get(kPaperRight).numOr(0) - paper.get(kPaperLeft).numOr(0);
     return area;
 }
@@ -420,10 +421,11 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
     const PlotArea area =
         roomyPlotArea(oPS, aPaperSize, aOrigin, aOff00, aXos, aYos, numbersFont, aFont2, categories,
                       histogram, titleSizeOf(oPS, cTitle, aFont2));
-    const PlotCorners corners = fDrawAxis(
-        oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00, aFont2,
-        categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram,
-        {kColorPaleGray, kColorBlack}, AxesPlace{area.axesCorner, aOrigin.x, area.drawableRight});
+    const PlotCorners corners =
+        fDrawAxis(oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00,
+                  aFont2, categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram,
+                  {kColorPaleGray, kColorBlack},
+                  AxesPlace{area.axesCorner, area.topRight, aOrigin.x, area.drawableRight});
     // A title wider than the plot stays within its width: right of the Y labels, which reach
     // above the plot, and off the points at its top-right corner.
     fDrawTitle(oPS, Value(cTitle), aFont2, area.axesCorner.x, area.axesCorner.y, area.extentX,
@@ -447,14 +449,22 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
     const std::size_t columns = packed ? packed->width() : valueRows.width();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
     const double glyphFactor = printer ? kPrinterGlyphFactor : 1;
+    const bool histogramCategories = histogram && !categories.empty();
+    const double categoriesEnd = x->maximum / 2 + 1;
+    const double numberShift =
+        histogramCategories
+            ? deviceDistance(x->minimum, area.extentX, x->minimum, x->maximum) -
+                  deviceDistance(x->minimum, area.extentX, x->minimum, categoriesEnd)
+            : 0;
     Graph g{.ps = oPS,
             .corners = corners,
             .axesCorner = area.axesCorner,
             .topRight = area.topRight,
-            .scaleX = deviceDistance(1, area.extentX, x->minimum, x->maximum),
-            .scaleY = deviceDistance(1, area.extentY, y->minimum, y->maximum),
-            .histogramCategories = histogram && !categories.empty(),
-            .categoryScale = deviceDistance(1, area.extentX, x->minimum, x->maximum / 2 + 1),
+            .x = {area.axesCorner.x, area.extentX, x->minimum, x->maximum},
+            .y = {area.axesCorner.y, area.extentY, y->minimum, y->maximum},
+            .histogramCategories = histogramCategories,
+            .categories = {area.axesCorner.x, area.extentX, x->minimum, categoriesEnd},
+            .numberShift = numberShift,
             .lines = flag(lLine, true),
             .spline = flag(lSpline, false) && !napaka,
             .glyphFactor = glyphFactor,
@@ -473,12 +483,10 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
         oPS, fBoxSizLeg(oPS, legend.labels, legend.lines, legend.markers, legend.count, printer),
         legend.labels, legend.markers, legend.lines.isArray() ? legend.lines.array() : Array(), 0,
         shift);
-    g.offsetX = x->minimum * (g.histogramCategories ? g.categoryScale : g.scaleX);
-    g.offsetY = y->minimum * g.scaleY;
     if (placement) {
         placement->corner = area.axesCorner;
         placement->extent = {area.extentX, area.extentY};
-        const double xEnd = g.histogramCategories ? x->maximum / 2 + 1 : x->maximum;
+        const double xEnd = histogramCategories ? categoriesEnd : x->maximum;
         placement->x = {x->minimum, xEnd, labelDigits(*x, area.extentX)};
         placement->y = {y->minimum, y->maximum, labelDigits(*y, area.extentY)};
     }

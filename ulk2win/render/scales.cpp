@@ -284,6 +284,17 @@ double deviceDistance(double amount, double extent, double minimum, double maxim
     return extent * ((amount / 2) / (maximum / 2 - minimum / 2));
 }
 
+AxisPositions::AxisPositions(double start, double extent, double minimum, double maximum)
+    : start_(start), extent_(extent), minimum_(minimum), maximum_(maximum) {
+    const double range = maximum - minimum;
+    range_ = std::isfinite(range) ? range : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Halves keep every digit of the ends and of the value, and their differences fit.
+double AxisPositions::beyondRange(double value) const {
+    return start_ + extent_ * ((value / 2 - minimum_ / 2) / (maximum_ / 2 - minimum_ / 2));
+}
+
 double valueDistance(double distance, double extent, double minimum, double maximum) {
     const double range = maximum - minimum;
     if (std::isfinite(range)) return distance * range / extent;

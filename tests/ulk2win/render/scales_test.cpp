@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "tests/ulk2win/render/graph_canvas.h"
 
@@ -208,6 +209,37 @@ TEST(AxisTicks, ARangeBeyondADoublesReach) {
     EXPECT_EQ(ticks.ending, "1.5E308");
     EXPECT_EQ(stepsBetween(-1e308, 1e308, 5e307), 4);
     EXPECT_DOUBLE_EQ(deviceDistance(5e307, 400, -1e308, 1e308), 100);
+}
+
+// The ends of an axis stand exactly on the plot's edges, and every value between them between
+// the two, however the corner, the extent and the range round: fractional corners and extents
+// of windows and pages, ranges of decimals, of large and of small numbers.
+TEST(AxisPositions, TheEndsStandOnTheEdgesExactly) {
+    std::mt19937_64 random(56);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double magnitudes[] = {1e-6, 0.1, 1, 7.3, 250, 45000, 3.5e6, 1e15};
+    for (int n = 0; n < 20000; ++n) {
+        const double start = std::round(unit(random) * 300000) / 100;
+        const double extent = std::round(unit(random) * 400000) / 100;
+        const double magnitude = magnitudes[n % std::size(magnitudes)];
+        const double minimum = (unit(random) - 0.5) * magnitude;
+        const double maximum = minimum + (0.01 + unit(random)) * magnitude;
+        const AxisPositions axis(start, extent, minimum, maximum);
+        const double end = start + extent;
+        ASSERT_EQ(axis.at(minimum), start) << minimum << " to " << maximum;
+        ASSERT_EQ(axis.at(maximum), end) << minimum << " to " << maximum;
+        for (const double inside :
+             {std::nextafter(maximum, minimum), std::nextafter(minimum, maximum),
+              minimum + (maximum - minimum) * unit(random)}) {
+            ASSERT_GE(axis.at(inside), start) << inside;
+            ASSERT_LE(axis.at(inside), end) << inside;
+        }
+    }
+    const AxisPositions wide(10, 400, -1e308, 1e308);
+    EXPECT_EQ(wide.at(-1e308), 10);
+    EXPECT_EQ(wide.at(1e308), 410);
+    EXPECT_EQ(wide.at(0), 210);
+    EXPECT_EQ(wide.at(5e307), 310);
 }
 
 struct ScaleCase {
