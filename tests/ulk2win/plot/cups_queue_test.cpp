@@ -15,6 +15,7 @@
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/test_helpers.h"
+#include "tests/ulk2win/plot/frame_edges.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/print/print.h"
 #include "ulk2win/toolkit/toolkit.h"
@@ -253,6 +254,20 @@ TEST_F(CupsQueue, PrintsASampleAtItsPictureSizeAsItsWindowShowsIt) {
     const LegendPictures pictures(page, queuedPage(pod, out, kDpi));
     ASSERT_FALSE(pictures.legend().isEmpty());
     EXPECT_EQ(pictures.curvesUnderLegend(), 0);
+}
+
+// The queue's page keeps the markers of points on the frame's four edges, where a page lost
+// those on the bottom and right edges.
+TEST_F(CupsQueue, KeepsTheMarkersOfPointsOnTheFrame) {
+    const std::string out = environment("VANTOR_CUPS_OUT");
+    ASSERT_FALSE(out.empty()) << "run through with_cups_queue.sh";
+    service.printerList = systemPrinters();
+    service.defaultPrinterName = systemDefaultPrinter();
+    const CurrentDirGuard inFolder(folder.path());
+    const QImage page = queuedPage(frameEdgesDescription(folder), out, 150);
+    ASSERT_FALSE(page.isNull()) << "the queue wrote no PDF into " << out;
+    EXPECT_EQ(colourSpots(page, qRgb(128, 0, 0)).size(), 4u);
+    EXPECT_EQ(colourSpots(page, qRgb(0, 128, 0)).size(), 4u);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/test_helpers.h"
 #include "tests/support/text_recorder.h"
+#include "tests/ulk2win/plot/frame_edges.h"
 #include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/print/print.h"
@@ -438,6 +440,109 @@ TEST_F(GraphPrinting, ARefusedScaleIsToldOncePerPreview) {
     click(fGetChildA(preview, "XbpPushButton", "Zoom++"));
     EXPECT_EQ(service.boxes(), std::vector<std::string>{
                                    "Warning, data error!(DrawPoints.1): xMin=xMax OR yMin=yMax!"});
+}
+
+// A file whose rows fill its Min,Max scales from end to end has points on all four edges of the
+// frame: each keeps its marker on the page and in the preview at every zoom, as on the screen.
+class FrameMarkersPrinted : public GraphPrinting {
+  protected:
+    // Min,Max writes its work log into the current folder.
+    CurrentDirGuard inFolder{folder.path()};
+
+    void SetUp() override {
+        GraphPrinting::SetUp();
+        pod = frameEdgesDescription(folder);
+    }
+};
+
+TEST_F(FrameMarkersPrinted, ThePageShowsEveryMarker) {
+    EXPECT_EQ(show(pod[kPlotScaleFrom]), R"({"1", "1"})") << "Min,Max";
+    EXPECT_EQ(show(pod[kPlotScaleTo]), R"({"4", "9"})");
+    const QImage page = pdfPageImage(printJob(), 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(colourSpots(page, kDarkRed).size(), 4u);
+    EXPECT_EQ(colourSpots(page, kDarkGreen).size(), 4u);
+    EXPECT_TRUE(service.boxes().empty());
+}
+
+// At zoom 1 the preview shows the whole sheet with its eight markers; zoomed, it shows a part
+// of it wherever the scroll bars take it, and every marker there where the whole sheet placed it.
+TEST_F(FrameMarkersPrinted, ThePreviewShowsEveryMarkerAtEveryZoom) {
+    const Ref<PreviewWindowS> preview = previewJob();
+    ASSERT_TRUE(preview);
+    const auto area = [&preview] { return *preview->pageArea()->backingImage(); };
+    // A point of the sheet as shares of its width and height from its lower left, and the page
+    // area's pixel where it shows, from the top left.
+    const auto sharesOf = [&](QPointF pixel, const QImage& shown) {
+        const PreviewRect view = *preview->previewView();
+        return QPointF((pixel.x() - view[0]) / (view[2] - view[0]),
+                       (shown.height() - pixel.y() - view[1]) / (view[3] - view[1]));
+    };
+    const auto pixelOf = [&](QPointF shares, const QImage& shown) {
+        const PreviewRect view = *preview->previewView();
+        return QPointF(view[0] + shares.x() * (view[2] - view[0]),
+                       shown.height() - (view[1] + shares.y() * (view[3] - view[1])));
+    };
+    std::vector<QPointF> placed;
+    const QImage whole = area();
+    for (const QPointF spot : frameEdgesMarkers(whole))
+        placed.push_back(sharesOf(spot, whole));
+    ASSERT_EQ(placed.size(), 8u) << "at zoom 1";
+
+    // The markers that the page area shows whole, each expected where zoom 1 placed it.
+    int inView = 0;
+    const auto expectMarkersInView = [&] {
+        const QImage shown = area();
+        const std::vector<QPointF> spots = frameEdgesMarkers(shown);
+        const PreviewRect view = *preview->previewView();
+        // Zoom 1 found a marker's centre within a pixel; a marker is 2 mm wide, about a
+        // hundredth of the A4 sheet's width.
+        const double near = 2 + (view[2] - view[0]) / 100;
+        const QRectF inside = QRectF(shown.rect()).adjusted(near, near, -near, -near);
+        for (const QPointF shares : placed) {
+            const QPointF expected = pixelOf(shares, shown);
+            if (!inside.contains(expected)) continue;
+            ++inView;
+            const bool found = std::any_of(spots.begin(), spots.end(), [&](QPointF spot) {
+                return std::abs(spot.x() - expected.x()) <= near &&
+                       std::abs(spot.y() - expected.y()) <= near;
+            });
+            EXPECT_TRUE(found) << "a marker at " << shares.x() << ", " << shares.y()
+                               << " of the sheet";
+        }
+    };
+    const auto scrollBar = [&preview](int type) {
+        for (const Ref<XbpWindow>& child : preview->drawingArea()->childList()) {
+            const auto bar = refCast<XbpScrollBar>(child);
+            if (bar && bar->type == type) return bar;
+        }
+        return Ref<XbpScrollBar>();
+    };
+    const auto press = [this](const Ref<XbpScrollBar>& bar, Qt::Key key) {
+        QTest::keyClick(bar->widget(), key);
+        dispatchAll();
+    };
+    // Each position of a bar a page step apart, from its first to its last.
+    const auto walk = [&](const Ref<XbpScrollBar>& bar, const std::function<void()>& look) {
+        if (bar->isEnabled()) press(bar, Qt::Key_Home);
+        for (;;) {
+            look();
+            const double before = bar->getData().numOr(0);
+            if (!bar->isEnabled()) return;
+            press(bar, Qt::Key_PageDown);
+            if (bar->getData().numOr(0) == before) return;
+        }
+    };
+
+    const Ref<XbpWindow> zoomIn = fGetChildA(preview, "XbpPushButton", "Zoom++");
+    while (zoomIn->isEnabled()) {
+        click(zoomIn);
+        SCOPED_TRACE("at zoom " + std::to_string(preview->zoom()));
+        inView = 0;
+        walk(scrollBar(2), [&] { walk(scrollBar(1), expectMarkersInView); });
+        EXPECT_GT(inView, 0);
+    }
+    EXPECT_EQ(preview->zoom(), 5);
 }
 
 }  // namespace
