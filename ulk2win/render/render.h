@@ -330,30 +330,30 @@ double stepsBetween(double minimum, double maximum, double step);
 // maximum spans `extent` device units, also where their difference lies beyond a double's range.
 double deviceDistance(double amount, double extent, double minimum, double maximum);
 // The device positions of an axis's values where the axis from minimum to maximum is drawn
-// over `extent` device units from `start`: the minimum stands on start and the maximum on
-// start + extent exactly, and a value between them between the two, so that a point on an edge
-// of the plot is on it whatever the units, the scale and the place of the plot; also where the
-// values' differences lie beyond a double's range.
+// over `extent` device units from `start`: the minimum stands on first() and the maximum on
+// last(), which are start and start + extent but for a rounding, and a value between them
+// between the two, so that a point on an edge of the plot is on it whatever the units, the
+// scale and the place of the plot, where the plot's edges are first() and last(); also where
+// the values' differences lie beyond a double's range.
 class AxisPositions {
   public:
     AxisPositions(double start, double extent, double minimum, double maximum);
 
-    // Inline: the renderer places every point of a table of millions with it.
-    double at(double value) const {
-        // The share of the range, 1 exactly at the maximum: a distance times the scale would
-        // reach the edge give or take a rounding.
-        const double position = start_ + extent_ * ((value - minimum_) / range_);
-        return std::isfinite(position) ? position : beyondRange(value);
-    }
+    // Inline: the renderer places every point of a table of millions with it: the distance from
+    // the start that the value's product with the scale gives, less the minimum's. The ends are
+    // where this puts the minimum and the maximum, however it rounds.
+    double at(double value) const { return start_ + value * scale_ - minimumDistance_; }
+    double first() const { return at(minimum_); }
+    double last() const { return at(maximum_); }
+    // The same scale with every position `distance` further on.
+    AxisPositions movedBy(double distance) const;
 
   private:
-    double beyondRange(double value) const;
-
     double start_;
-    double extent_;
+    double scale_;
     double minimum_;
     double maximum_;
-    double range_;  // NaN where it lies beyond a double's range
+    double minimumDistance_;  // the minimum times the scale
 };
 // The axis values that `distance` device units span, the inverse of deviceDistance; beyond a
 // double's range only where the values themselves are.

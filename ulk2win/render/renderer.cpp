@@ -169,8 +169,6 @@ struct Graph {
     AxisPositions y;
     bool histogramCategories = false;  // text X values take histogram category positions
     AxisPositions categories;          // up to half the X maximum and 1 more
-    // A number X among histogram categories keeps the X scale, less the categories' offset.
-    double numberShift = 0;
     bool lines = true;
     bool spline = false;
     double glyphFactor = 1;
@@ -214,7 +212,7 @@ template <class Row>
 std::optional<double> xPosition(const Graph& g, const Row& row, std::size_t column, std::size_t ite,
                                 double& category) {
     double x = 0;
-    if (row.number(column, x)) return g.x.at(x) + g.numberShift;
+    if (row.number(column, x)) return g.x.at(x);
     if (!row.isText(column)) return std::nullopt;
     if (!g.histogramCategories) return g.x.at(double(ite));
     if (!fLiha(double(ite))) category += 1;
@@ -347,9 +345,6 @@ PlotArea fitPlotArea(const Array& paper, GraPoint corner, double rightMargin, co
     area.fitted =
         fKorekcijaKvadranta(paper.clone(), corner.x, corner.y, xAxis, yAxis,
                             GraPoint{2 * rightMargin, 0}, titleSize, area.extentX, area.extentY);
-    // The far edges where the points of the axes' maximums stand (AxisPositions): the fitted
-    // right less its left may miss them by a rounding, and a point on the edge would count as
-    // beyond it.
     area.topRight = {corner.x + area.extentX, corner.y + area.extentY};
     area.drawableRight = paper.get(kPaperRight).numOr(0) - paper.get(kPaperLeft).numOr(0);
     return area;
@@ -418,9 +413,19 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
 
     const std::string numbersFont =
         aFont2.isArray() ? aFont2.array().get(1).strOr("") : mainWindowFont();
-    const PlotArea area =
-        roomyPlotArea(oPS, aPaperSize, aOrigin, aOff00, aXos, aYos, numbersFont, aFont2, categories,
-                      histogram, titleSizeOf(oPS, cTitle, aFont2));
+    PlotArea area = roomyPlotArea(oPS, aPaperSize, aOrigin, aOff00, aXos, aYos, numbersFont, aFont2,
+                                  categories, histogram, titleSizeOf(oPS, cTitle, aFont2));
+    const bool histogramCategories = histogram && !categories.empty();
+    const double categoriesEnd = x->maximum / 2 + 1;
+    const AxisPositions xPositions{area.axesCorner.x, area.extentX, x->minimum, x->maximum};
+    const AxisPositions yPositions{area.axesCorner.y, area.extentY, y->minimum, y->maximum};
+    const AxisPositions categoryPositions{area.axesCorner.x, area.extentX, x->minimum,
+                                          categoriesEnd};
+    // The plot's edges where the points of the axes' ends stand: the corner and the corner plus
+    // the extent may miss them by a rounding, and a point on an edge would count as beyond it.
+    const AxisPositions& xEdges = histogramCategories ? categoryPositions : xPositions;
+    area.axesCorner = {xEdges.first(), yPositions.first()};
+    area.topRight = {xEdges.last(), yPositions.last()};
     const PlotCorners corners =
         fDrawAxis(oPS, area.fitted, aOrigin.x, aOrigin.y, aXos, aYos, false, numbersFont, aOff00,
                   aFont2, categories, flag(lMreza, false), logarithmicAxes(aLogXY), histogram,
@@ -449,8 +454,7 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
     const std::size_t columns = packed ? packed->width() : valueRows.width();
     const double series = pairs ? double(columns) / 2 : double(columns - 1);
     const double glyphFactor = printer ? kPrinterGlyphFactor : 1;
-    const bool histogramCategories = histogram && !categories.empty();
-    const double categoriesEnd = x->maximum / 2 + 1;
+    // A number X among histogram categories keeps the X scale, less the categories' offset.
     const double numberShift =
         histogramCategories
             ? deviceDistance(x->minimum, area.extentX, x->minimum, x->maximum) -
@@ -460,11 +464,10 @@ DrawnPoints fDrawPoints(XbpPresSpace& oPS, const Array& aPaperSize, GraPoint aOr
             .corners = corners,
             .axesCorner = area.axesCorner,
             .topRight = area.topRight,
-            .x = {area.axesCorner.x, area.extentX, x->minimum, x->maximum},
-            .y = {area.axesCorner.y, area.extentY, y->minimum, y->maximum},
+            .x = xPositions.movedBy(numberShift),
+            .y = yPositions,
             .histogramCategories = histogramCategories,
-            .categories = {area.axesCorner.x, area.extentX, x->minimum, categoriesEnd},
-            .numberShift = numberShift,
+            .categories = categoryPositions,
             .lines = flag(lLine, true),
             .spline = flag(lSpline, false) && !napaka,
             .glyphFactor = glyphFactor,

@@ -285,14 +285,16 @@ double deviceDistance(double amount, double extent, double minimum, double maxim
 }
 
 AxisPositions::AxisPositions(double start, double extent, double minimum, double maximum)
-    : start_(start), extent_(extent), minimum_(minimum), maximum_(maximum) {
-    const double range = maximum - minimum;
-    range_ = std::isfinite(range) ? range : std::numeric_limits<double>::quiet_NaN();
-}
+    : start_(start),
+      scale_(deviceDistance(1, extent, minimum, maximum)),
+      minimum_(minimum),
+      maximum_(maximum),
+      minimumDistance_(minimum * scale_) {}
 
-// Halves keep every digit of the ends and of the value, and their differences fit.
-double AxisPositions::beyondRange(double value) const {
-    return start_ + extent_ * ((value / 2 - minimum_ / 2) / (maximum_ / 2 - minimum_ / 2));
+AxisPositions AxisPositions::movedBy(double distance) const {
+    AxisPositions moved = *this;
+    moved.start_ += distance;
+    return moved;
 }
 
 double valueDistance(double distance, double extent, double minimum, double maximum) {

@@ -211,9 +211,11 @@ TEST(AxisTicks, ARangeBeyondADoublesReach) {
     EXPECT_DOUBLE_EQ(deviceDistance(5e307, 400, -1e308, 1e308), 100);
 }
 
-// The ends of an axis stand exactly on the plot's edges, and every value between them between
-// the two, however the corner, the extent and the range round: fractional corners and extents
-// of windows and pages, ranges of decimals, of large and of small numbers.
+// The ends of an axis stand exactly on the plot's edges, which are where it puts its minimum
+// and its maximum, within a rounding of the corner and of the corner plus the extent, and every
+// value between them between the two, however the corner, the extent and the range round:
+// fractional corners and extents of windows and pages, ranges of decimals, of large and of small
+// numbers, and ranges beyond a double's.
 TEST(AxisPositions, TheEndsStandOnTheEdgesExactly) {
     std::mt19937_64 random(56);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -225,21 +227,27 @@ TEST(AxisPositions, TheEndsStandOnTheEdgesExactly) {
         const double minimum = (unit(random) - 0.5) * magnitude;
         const double maximum = minimum + (0.01 + unit(random)) * magnitude;
         const AxisPositions axis(start, extent, minimum, maximum);
-        const double end = start + extent;
-        ASSERT_EQ(axis.at(minimum), start) << minimum << " to " << maximum;
-        ASSERT_EQ(axis.at(maximum), end) << minimum << " to " << maximum;
+        ASSERT_EQ(axis.at(minimum), axis.first()) << minimum << " to " << maximum;
+        ASSERT_EQ(axis.at(maximum), axis.last()) << minimum << " to " << maximum;
+        ASSERT_NEAR(axis.first(), start, 1e-9 * (start + extent + 1));
+        ASSERT_NEAR(axis.last(), start + extent, 1e-9 * (start + extent + 1));
         for (const double inside :
              {std::nextafter(maximum, minimum), std::nextafter(minimum, maximum),
               minimum + (maximum - minimum) * unit(random)}) {
-            ASSERT_GE(axis.at(inside), start) << inside;
-            ASSERT_LE(axis.at(inside), end) << inside;
+            ASSERT_GE(axis.at(inside), axis.first()) << inside;
+            ASSERT_LE(axis.at(inside), axis.last()) << inside;
         }
+        const AxisPositions moved = axis.movedBy(12.5);
+        ASSERT_EQ(moved.at(maximum), moved.last());
+        ASSERT_NEAR(moved.last(), axis.last() + 12.5, 1e-9 * (start + extent + 1));
     }
     const AxisPositions wide(10, 400, -1e308, 1e308);
-    EXPECT_EQ(wide.at(-1e308), 10);
-    EXPECT_EQ(wide.at(1e308), 410);
-    EXPECT_EQ(wide.at(0), 210);
-    EXPECT_EQ(wide.at(5e307), 310);
+    EXPECT_EQ(wide.at(-1e308), wide.first());
+    EXPECT_EQ(wide.at(1e308), wide.last());
+    EXPECT_NEAR(wide.first(), 10, 1e-9);
+    EXPECT_NEAR(wide.last(), 410, 1e-9);
+    EXPECT_NEAR(wide.at(0), 210, 1e-9);
+    EXPECT_NEAR(wide.at(5e307), 310, 1e-9);
 }
 
 struct ScaleCase {
