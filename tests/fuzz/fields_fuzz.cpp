@@ -1,9 +1,9 @@
 // A data line split into fields: at the delimiter its own text suggests, at each delimiter the
 // system offers, and at a longer one; empty fields dropped and kept. Every field must be a
 // piece of the line, in the line's order, without the blanks that splitting removes. A line
-// that the one-pass reading of plain decimals takes must give the split's fields, each read as
-// its text is. A data line's split with quoted fields gives fields made of the line's own
-// characters, which joined again split into the same fields.
+// that the one-pass reading of plain decimals, or of decimals with decimal commas, takes must
+// give the split's fields, each read as its text is. A data line's split with quoted fields gives
+// fields made of the line's own characters, which joined again split into the same fields.
 #include <algorithm>
 #include <vector>
 
@@ -33,9 +33,15 @@ void checkFields(std::string_view line, std::string_view delimiter, bool dropEmp
     }
 }
 
-void checkPlainFields(std::string_view line, std::string_view delimiter, bool dropEmpty) {
+// The fields of a line read in one pass, by plainDecimalFields or, with `comma`, by
+// commaDecimalFields, each read as its text is read alone: a decimal with a decimal comma as
+// commaDecimalCell reads it, any other as plainDecimalCell does.
+void checkPlainFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                      bool comma) {
     std::vector<PlainField> numbers;
-    if (!plainDecimalFields(line, delimiter, dropEmpty, numbers)) return;
+    const bool read = comma ? commaDecimalFields(line, delimiter, dropEmpty, numbers)
+                            : plainDecimalFields(line, delimiter, dropEmpty, numbers);
+    if (!read) return;
     DataFields fields;
     splitDataLine(line, delimiter, dropEmpty, fields);
     const std::vector<std::string_view>& texts = fields.texts;
@@ -44,11 +50,12 @@ void checkPlainFields(std::string_view line, std::string_view delimiter, bool dr
         const std::string field(texts[i]);
         fuzz::check(numbers[i].empty == texts[i].empty(), "an empty field stays empty", field);
         if (texts[i].empty()) continue;
-        PlainDecimal read;
-        fuzz::check(plainDecimalCell(texts[i], read), "a plain field's text is a plain decimal",
-                    field);
-        fuzz::check(numbers[i].number.value() == read.value() &&
-                        numbers[i].number.negative == read.negative,
+        PlainDecimal alone;
+        const bool commaCell = comma && field.find(',') != std::string::npos;
+        fuzz::check(commaCell ? commaDecimalCell(field, alone) : plainDecimalCell(field, alone),
+                    "a plain field's text is a plain decimal", field);
+        fuzz::check(numbers[i].number.value() == alone.value() &&
+                        numbers[i].number.negative == alone.negative,
                     "a plain field is read as its text is", field);
     }
 }
@@ -90,8 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const bool dropEmpty : {true, false}) {
         checkFields(line, guessed, dropEmpty);
-        for (const std::string_view delimiter : offered)
-            checkPlainFields(line, delimiter, dropEmpty);
+        for (const std::string_view delimiter : offered) {
+            checkPlainFields(line, delimiter, dropEmpty, false);
+            checkPlainFields(line, delimiter, dropEmpty, true);
+        }
         checkFields(line, ",", dropEmpty);
         checkFields(line, "\t", dropEmpty);
         checkFields(line, "<>", dropEmpty);

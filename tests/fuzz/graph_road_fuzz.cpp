@@ -1,8 +1,8 @@
 // A data file drawn as a graph that is no double graph: the graph run's packed table, made line
 // by line, must hold what the road of values makes table by table (read, select, convert, the
-// bounds), every row as wide as the first, and the two roads must show the same boxes. The
-// description's columns, delimiter and flags come from the input's last bytes, the data file is
-// the rest.
+// bounds), every row as wide as the first, the two roads must show the same boxes, and their
+// notes must name the same cells. The description's columns, delimiter and flags come from the
+// input's last bytes, the data file is the rest.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "tests/fuzz/fuzz_support.h"
@@ -18,6 +18,10 @@ Array description(FuzzedDataProvider& input, const std::string& dataFile) {
     Array pod = fuzz::description(input, dataFile, 4, 6);
     pod[kPlotUncertainty] = input.ConsumeBool();
     return pod;
+}
+
+bool sameCell(const ToldCell& a, const ToldCell& b) {
+    return a.line == b.line && a.column == b.column && a.text == b.text;
 }
 
 }  // namespace
@@ -44,5 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkSame(packed->points.values(), asWide(values->points.values().array()),
                     "the packed table holds the values' table");
     fuzz::check(packed->series == values->series, "both tables have the same curves");
+    const ReadingNote& a = values->reading;
+    const ReadingNote& b = packed->reading;
+    fuzz::check(sameCell({a.readAsLine, a.readAsColumn, a.readAsText},
+                         {b.readAsLine, b.readAsColumn, b.readAsText}),
+                "both roads name the same X cell read as a number it does not show");
+    fuzz::check(sameCell(a.yReadAs, b.yReadAs),
+                "both roads name the same Y cell read by its first digits");
+    fuzz::check(sameCell(a.comma, b.comma) && a.commaInX == b.commaInX,
+                "both roads name the same cell read with a decimal comma");
     return 0;
 }

@@ -1,6 +1,7 @@
 // A data cell as the plot engine converts it: with and without the logarithm and rounding, and
-// the fixed-width reader. The logarithm must agree with the logarithm of the plain value, and
-// the one-pass reading of a plain decimal cell with the general reading, to the bit.
+// the fixed-width reader. The logarithm must agree with the logarithm of the plain value, the
+// one-pass reading of a plain decimal cell with the general reading, and that of a decimal
+// comma with that of the same text with a point, to the bit.
 #include <cmath>
 #include <cstring>
 
@@ -36,6 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double decimal = plainDecimal.value();
         fuzz::check(std::memcmp(&decimal, &v, sizeof v) == 0 || (decimal == 0 && v == 0),
                     "a plain decimal cell reads as the general reader reads it", both(decimal, v));
+    }
+    PlainDecimal commaDecimal;
+    if (commaDecimalCell(cell, commaDecimal)) {
+        std::string pointed(cell);
+        pointed[pointed.find(',')] = '.';
+        PlainDecimal pointDecimal;
+        fuzz::check(plainDecimalCell(pointed, pointDecimal), "a decimal comma is a decimal point",
+                    pointed);
+        const double comma = commaDecimal.value();
+        const double point = pointDecimal.value();
+        fuzz::check(std::memcmp(&comma, &point, sizeof comma) == 0,
+                    "a decimal comma reads as a decimal point", both(comma, point));
     }
     for (const int decimals : {0, 2, 5}) {
         fNumStrExp2ValA(cell, decimals);

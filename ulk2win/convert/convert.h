@@ -117,6 +117,13 @@ struct PlainDecimal {
 // among them, blanks), read in one pass; false for every other text, which the general readers
 // take. Most cells of a data file are such.
 bool plainDecimalCell(std::string_view text, PlainDecimal& decimal);
+// The plain decimal with a decimal comma at the start of [p, end), as readPlainDecimal reads one
+// with a point, its comma between two digits where it has one; the position after it, or null.
+const char* readCommaDecimal(const char* p, const char* end, PlainDecimal& decimal);
+// A plain decimal written with a decimal comma between two digits ("0,41", " -19,1 "), read as
+// plainDecimalCell reads the same text with a point in place of the comma; false for every
+// other text (also "5," and ",5").
+bool commaDecimalCell(std::string_view text, PlainDecimal& decimal);
 // The plain decimal at the start of [p, end) (a sign, digits with a decimal point among them,
 // at least one and at most 15), nothing skipped before it; the position after it, or null when
 // the text does not start with one.

@@ -203,7 +203,17 @@ double PlainDecimal::value() const {
     return negative ? -v : v;
 }
 
-const char* readPlainDecimal(const char* p, const char* end, PlainDecimal& decimal) {
+namespace {
+
+// Where a decimal's sign may stand: anywhere or nowhere ("5.", ".5", "5"), as VAL reads a
+// point; between two digits or nowhere ("0,41", "5"); between two digits.
+enum class SignAt : std::uint8_t { Anywhere, BetweenDigitsOrNowhere, BetweenDigits };
+
+// A plain decimal whose decimal sign is `point`, standing as `at` allows, as readPlainDecimal
+// reads one with a point. Every cell of a data file passes through here.
+template <char point, SignAt at>
+[[gnu::always_inline]] inline const char* readDecimal(const char* p, const char* end,
+                                                      PlainDecimal& decimal) {
     decimal.negative = p < end && *p == '-';
     if (p < end && (*p == '-' || *p == '+')) ++p;
     std::uint64_t digits = 0;
@@ -217,26 +227,51 @@ const char* readPlainDecimal(const char* p, const char* end, PlainDecimal& decim
     };
     int count = gather();
     decimal.decimals = 0;
-    if (p < end && *p == '.') {
+    const bool pointRead = p < end && *p == point;
+    if (pointRead) {
         ++p;
         decimal.decimals = gather();
         count += decimal.decimals;
     }
     decimal.digits = digits;
+    if constexpr (at != SignAt::Anywhere) {
+        const bool between = decimal.decimals > 0 && decimal.decimals < count;
+        if (pointRead ? !between : at == SignAt::BetweenDigits) return nullptr;
+    }
     // The digits and decimals are those the general reading gathers: value() is its quotient.
     return count == 0 || count > kMaxPlainDigits ? nullptr : p;
 }
 
-bool plainDecimalCell(std::string_view text, PlainDecimal& decimal) {
+// A cell that is a plain decimal of that sign and nothing else, blanks around it apart.
+template <char point, SignAt at>
+bool decimalCell(std::string_view text, PlainDecimal& decimal) {
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end && isTrimmed(*p))
         ++p;
-    p = readPlainDecimal(p, end, decimal);
+    p = readDecimal<point, at>(p, end, decimal);
     if (!p) return false;
     while (p < end && isTrimmed(*p))
         ++p;
     return p == end;
+}
+
+}  // namespace
+
+const char* readPlainDecimal(const char* p, const char* end, PlainDecimal& decimal) {
+    return readDecimal<'.', SignAt::Anywhere>(p, end, decimal);
+}
+
+const char* readCommaDecimal(const char* p, const char* end, PlainDecimal& decimal) {
+    return readDecimal<',', SignAt::BetweenDigitsOrNowhere>(p, end, decimal);
+}
+
+bool plainDecimalCell(std::string_view text, PlainDecimal& decimal) {
+    return decimalCell<'.', SignAt::Anywhere>(text, decimal);
+}
+
+bool commaDecimalCell(std::string_view text, PlainDecimal& decimal) {
+    return decimalCell<',', SignAt::BetweenDigits>(text, decimal);
 }
 
 bool dataCellNumber(std::string_view text, bool lLog, double& number) {

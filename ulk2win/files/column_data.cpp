@@ -450,9 +450,12 @@ std::string joinDataFields(const Array& fields, std::string_view delimiter) {
     return line;
 }
 
-// forEachField's steps, each field read as a plain decimal where it stands.
-bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
-                        std::vector<PlainField>& fields) {
+namespace {
+
+// forEachField's steps, each field read as a decimal by `read` where it stands.
+template <const char* (*read)(const char*, const char*, PlainDecimal&)>
+bool decimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                   std::vector<PlainField>& fields) {
     fields.clear();
     if (delimiter.size() != 1 || partOfNumbers(delimiter.front())) return false;
     const char d = delimiter.front();
@@ -467,7 +470,7 @@ bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool 
         } else {
             // After the trim a field starts with its number, and blanks may follow it.
             PlainField field;
-            at = readPlainDecimal(at, end, field.number);
+            at = read(at, end, field.number);
             if (!at) return false;
             while (at < end && *at != d && isBlankChar(*at))
                 ++at;
@@ -479,6 +482,19 @@ bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool 
             trimStart(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)), keepTabs);
         if (EMPTY(rest)) return true;
     }
+}
+
+}  // namespace
+
+bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                        std::vector<PlainField>& fields) {
+    return decimalFields<readPlainDecimal>(line, delimiter, dropEmpty, fields);
+}
+
+bool commaDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                        std::vector<PlainField>& fields) {
+    fields.clear();
+    return delimiter != "," && decimalFields<readCommaDecimal>(line, delimiter, dropEmpty, fields);
 }
 
 Array faAd8(Array aAraVal, const Array& aPom) {

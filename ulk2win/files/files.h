@@ -206,6 +206,11 @@ struct PlainField {
 // or for a delimiter that a number's text could hold; such a line takes the general road.
 bool plainDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
                         std::vector<PlainField>& fields);
+// plainDecimalFields for a line whose numbers are written with a decimal comma between two
+// digits ("1;0,41;19,1"), every field read by readCommaDecimal; false also for the comma as the
+// delimiter.
+bool commaDecimalFields(std::string_view line, std::string_view delimiter, bool dropEmpty,
+                        std::vector<PlainField>& fields);
 // Appends a deep copy of the row `aPom` to the table when the row is not empty.
 Array faAd8(Array aAraVal, const Array& aPom);
 

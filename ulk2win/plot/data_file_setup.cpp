@@ -38,36 +38,36 @@ std::string_view headLine(const Array& head, long number) {
     return text.isText() ? text.text() : std::string_view();
 }
 
-// Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86),
-// and whether it gives X one, which also reads a date or a time by the number it starts with.
-// A code of digits and letters ("00M"), which the reading reads by its first digits too, gives
-// neither: a column of codes is one of texts.
-bool yNumber(std::string_view text, bool log) {
+// Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86, and
+// "0,41" 0.41 with `comma`), and whether it gives X one, which also reads a date or a time by
+// the number it starts with. A code of digits and letters ("00M"), which the reading reads by
+// its first digits too, gives neither: a column of codes is one of texts.
+bool yNumber(std::string_view text, bool log, bool comma) {
     double read = 0;
-    return plot_detail::textCellNumber(text, log, read) == plot_detail::CellNumber::Number;
+    return plot_detail::textCellNumber(text, log, comma, read) == plot_detail::CellNumber::Number;
 }
 
 bool xNumber(plot_detail::CellNumber cell) {
     return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
 }
 
-bool xNumber(std::string_view text, bool log) {
+bool xNumber(std::string_view text, bool log, bool comma) {
     double read = 0;
-    return xNumber(plot_detail::textCellNumber(text, log, read));
+    return xNumber(plot_detail::textCellNumber(text, log, comma, read));
 }
 
 // A column's cells that hold more than a gap, and of them the numbers of X and of Y, and the
 // dates and times, which X reads by the number they start with.
 struct CellCounts {
     std::size_t filled = 0, x = 0, y = 0, dates = 0;
-    void add(std::string_view text, bool logX, bool logY) {
+    void add(std::string_view text, bool logX, bool logY, bool comma) {
         if (!filledCell(text)) return;
         ++filled;
         double read = 0;
-        const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, logX, read);
+        const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, logX, comma, read);
         x += static_cast<std::size_t>(xNumber(cell));
         dates += static_cast<std::size_t>(cell == plot_detail::CellNumber::DateStart);
-        y += static_cast<std::size_t>(yNumber(text, logY));
+        y += static_cast<std::size_t>(yNumber(text, logY, comma));
     }
 };
 
@@ -106,11 +106,12 @@ NumberColumns numberColumns(const std::vector<std::string_view>& lines, std::str
                             bool logX, bool logY) {
     NumberColumns columns;
     DataFields fields;
+    const bool comma = plot_detail::decimalComma(delimiter);
     for (const std::string_view line : lines) {
         splitDataLine(line, delimiter, false, fields);
         columns.counts.resize(std::max(columns.size(), fields.texts.size()));
         for (std::size_t c = 0; c < fields.texts.size(); ++c)
-            columns.counts[c].add(fields.texts[c], logX, logY);
+            columns.counts[c].add(fields.texts[c], logX, logY, comma);
     }
     return columns;
 }
@@ -144,12 +145,14 @@ bool holdsData(std::string_view line, std::string_view delimiter, const NumberCo
     if (EMPTY(line) || plot_detail::isComment(line)) return false;
     splitDataLine(line, delimiter, false, fields);
     const std::vector<std::string_view>& cells = fields.texts;
-    if (!x.asText && (x.column >= cells.size() || !xNumber(cells[x.column], false))) return false;
+    const bool comma = plot_detail::decimalComma(delimiter);
+    if (!x.asText && (x.column >= cells.size() || !xNumber(cells[x.column], false, comma)))
+        return false;
     std::size_t columns = 0, held = 0;
     for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) {
         if (!numbers.numbers(c)) continue;
         ++columns;
-        if (xNumber(cells[c], false)) ++held;
+        if (xNumber(cells[c], false, comma)) ++held;
     }
     return held > 0 && 2 * held >= columns;
 }
@@ -199,12 +202,14 @@ std::optional<long> skipToData(const Array& aPoda, const Array& head) {
     return skipAbove(aPoda, data.first);
 }
 
-// Whether a header's field is a number, a date or a time, and so no name: a name that a
-// number starts ("5.stolpec", the fifth column) is one.
-bool numberOrDate(std::string_view field) {
+// Whether a header's field is a number (with `comma`, one with a decimal comma too), a date or
+// a time, and so no name: a name that a number starts ("5.stolpec", the fifth column) is one.
+bool numberOrDate(std::string_view field, bool comma) {
     double read = 0;
-    return plot_detail::numberField(field) ||
-           plot_detail::textCellNumber(field, false, read) == plot_detail::CellNumber::DateStart;
+    PlainDecimal decimal;
+    return plot_detail::numberField(field) || (comma && commaDecimalCell(field, decimal)) ||
+           plot_detail::textCellNumber(field, false, comma, read) ==
+               plot_detail::CellNumber::DateStart;
 }
 
 // The columns, counted from 0, that a line names where it is a header: names apart by the
@@ -226,7 +231,7 @@ std::vector<bool> namedColumns(std::string_view line, std::string_view delimiter
             if (c < fields) named.push_back(false);
             continue;
         }
-        if (c >= fields || numberOrDate(field)) return {};
+        if (c >= fields || numberOrDate(field, plot_detail::decimalComma(delimiter))) return {};
         named.push_back(true);
         ++names;
     }
@@ -367,14 +372,15 @@ struct ColumnProposal {
     // Columns that hold nothing but gaps in the head's lines, as one does whose numbers start
     // further down, are judged by the rows read: by as many of their cells that hold more than
     // a gap as the head has lines. Whether one of them holds anything there.
-    bool judgeUnfilled(const Array& table, bool logX, bool logY) {
+    bool judgeUnfilled(const Array& table, bool logX, bool logY, bool comma) {
         bool filled = false;
         for (std::size_t c = 0; c < numbers.size(); ++c) {
             CellCounts& counts = numbers.counts[c];
             if (counts.filled > 0) continue;
             for (const Value& row : table) {
                 const std::span<const Value> cells = row.elements();
-                if (c < cells.size() && cells[c].isText()) counts.add(cells[c].text(), logX, logY);
+                if (c < cells.size() && cells[c].isText())
+                    counts.add(cells[c].text(), logX, logY, comma);
                 if (counts.filled >= static_cast<std::size_t>(kHeadLines)) break;
             }
             filled = filled || counts.filled > 0;
@@ -428,7 +434,8 @@ std::optional<ColumnProposal> proposeColumns(Array aPoda) {
 void completeProposal(Array aPoda, ColumnProposal& proposal, const Array& table,
                       ReadingNote& note) {
     if (proposal.judgeUnfilled(table, plot_detail::flagAt(aPoda, kPlotLog, 1),
-                               plot_detail::flagAt(aPoda, kPlotLog, 2)))
+                               plot_detail::flagAt(aPoda, kPlotLog, 2),
+                               plot_detail::decimalComma(descriptionDelimiter(aPoda))))
         writeColumns(aPoda, proposal);
     note.leftOutColumns = proposal.leftOut();
     note.unnamedColumns = proposal.unnamed();

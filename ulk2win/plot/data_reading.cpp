@@ -45,27 +45,30 @@ CurveLabels curveLabels(const Array& aPoda, const Array& fields, std::string_vie
     return labels;
 }
 
-// Whether the Y columns of a labels line, those it has, hold numbers and nothing else: a data
-// line rather than one of labels. The X column does not count: a file's X column may hold a
-// date or a name in its data lines as well.
-bool numbersOnly(const Array& aPoda, const Array& fields) {
+// Whether the Y columns of a labels line, those it has, hold numbers and nothing else (with
+// `comma`, decimals with a decimal comma too): a data line rather than one of labels. The X
+// column does not count: a file's X column may hold a date or a name in its data lines as well.
+bool numbersOnly(const Array& aPoda, const Array& fields, bool comma) {
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     bool any = false;
+    PlainDecimal decimal;
     for (const Value& column : yColumns) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
-        if (!plot_detail::numberField(fields[c].text())) return false;
+        const std::string_view text = fields[c].text();
+        if (!plot_detail::numberField(text) && !(comma && commaDecimalCell(text, decimal)))
+            return false;
         any = true;
     }
     return any;
 }
 
-// A field that X reads a number from: a number, or a date or a time by the number it starts
-// with.
-bool readAsNumber(std::string_view field) {
+// A field that X reads a number from: a number (with `comma`, one with a decimal comma too), or
+// a date or a time by the number it starts with.
+bool readAsNumber(std::string_view field, bool comma) {
     double read = 0;
-    const plot_detail::CellNumber cell = plot_detail::textCellNumber(field, false, read);
+    const plot_detail::CellNumber cell = plot_detail::textCellNumber(field, false, comma, read);
     return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
 }
 
@@ -76,21 +79,24 @@ bool shapedAsData(const Array& fields, std::string_view firstLine, std::string_v
     if (EMPTY(firstLine)) return false;
     const Array data = dataLineFields(firstLine, delimiter);
     if (data.size() != fields.size()) return false;
+    const bool comma = plot_detail::decimalComma(delimiter);
     for (std::size_t c = 1; c <= data.size(); ++c) {
         const std::string_view cell = data[c].text();
-        if (!EMPTY(cell) && readAsNumber(cell) && !readAsNumber(fields[c].text())) return false;
+        if (!EMPTY(cell) && readAsNumber(cell, comma) && !readAsNumber(fields[c].text(), comma))
+            return false;
     }
     return true;
 }
 
 // Whether a line's fields hold more than numbers, dates and times: codes or names, so that it
 // is no line of numbers only. An empty field holds nothing.
-bool holdsText(const Array& fields) {
-    return std::any_of(fields.begin(), fields.end(), [](const Value& field) {
+bool holdsText(const Array& fields, bool comma) {
+    return std::any_of(fields.begin(), fields.end(), [comma](const Value& field) {
         const std::string_view text = field.text();
         double read = 0;
         return !EMPTY(text) && !plot_detail::numberField(text) &&
-               plot_detail::textCellNumber(text, false, read) != plot_detail::CellNumber::DateStart;
+               plot_detail::textCellNumber(text, false, comma, read) !=
+                   plot_detail::CellNumber::DateStart;
     });
 }
 
@@ -253,8 +259,9 @@ void plot_detail::HeaderTexts::noteLabels(const Array& aPoda, ReadingNote& note)
     note.labels = std::move(labels.text);
     note.labelList = std::move(labels.list);
     note.labelsLine = ruled ? labelsLine_ - 1 : labelsLine_;
-    note.labelsAreNumbers = numbersOnly(aPoda, fields);
-    note.labelsLineHoldsText = note.labelsAreNumbers && holdsText(fields);
+    const bool comma = decimalComma(note.delimiter);
+    note.labelsAreNumbers = numbersOnly(aPoda, fields, comma);
+    note.labelsLineHoldsText = note.labelsAreNumbers && holdsText(fields, comma);
     note.labelsShapedAsData =
         note.labelsAreNumbers && shapedAsData(fields, note.end.firstLine, note.delimiter);
 }

@@ -22,10 +22,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // What the axes read whole: "5abc" would be read as 5, and an exponent only after E or e.
 bool isScaleNumber(std::string_view text) {
     return plot_detail::numberField(text, "Ee");
@@ -250,7 +246,7 @@ bool isFontName(std::string_view font) {
     const std::size_t dot = font.find('.');
     if (dot == std::string_view::npos) return false;
     const std::string_view size = trimmed(font.substr(0, dot));
-    if (size.empty() || !std::all_of(size.begin(), size.end(), isDigit)) return false;
+    if (size.empty() || !std::all_of(size.begin(), size.end(), plot_detail::isDigit)) return false;
     return plot_detail::fontPoints(font) > 0 && !trimmed(font.substr(dot + 1)).empty();
 }
 

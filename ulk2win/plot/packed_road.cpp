@@ -44,6 +44,14 @@ struct NumberFields {
     std::size_t size() const { return numbers.size(); }
     static constexpr bool comment() { return false; }
 };
+// The fields of a line of decimals with decimal commas, read as the line was split, and the
+// line, whose first decimal commas are noted.
+struct CommaFields : NumberFields {
+    std::string_view line;
+};
+// The fields of a line of plain decimals read where the pass of decimal commas comes first: a
+// type of their own, so that the row of the pass that most lines take is made inline there.
+struct LaterNumberFields : NumberFields {};
 
 // A bound beyond a double's range is a gap, as in the road of values.
 PackedCell finiteOrGap(double n) {
@@ -54,6 +62,7 @@ class PackedReading {
   public:
     PackedReading(const Array& aPoda, bool uncertainty)
         : delimiter_(descriptionDelimiter(aPoda)),
+          comma_(plot_detail::decimalComma(delimiter_)),
           order_(plot_detail::selectionOf(aPoda).order),
           histogram_(plot_detail::histogramEdges(aPoda)),
           pairs_(flagAt(aPoda, kPlotXYPairs)),
@@ -69,15 +78,34 @@ class PackedReading {
     // A data line: its fields split and read in one pass when they are plain decimals and
     // the table wants no texts, else split into texts.
     void line(std::string_view text) {
-        if (numbersOnly_ && plainDecimalFields(text, delimiter_, false, numbers_)) {
+        if (plainFirst_ && plainDecimalFields(text, delimiter_, false, numbers_)) {
             if (!numbers_.empty()) row(NumberFields{numbers_}, text);
             return;
         }
+        if (numbersOnly_ && (comma_ || !plainFirst_) && numbersLine(text)) return;
         // Every data line gives a row: it holds more than blanks, and empty fields are kept.
         if (!splitDataLine(text, delimiter_, false, texts_) && openQuoteLines_++ == 0) {
             firstOpenQuote_ = static_cast<long>(rows_) + 1;
         }
         if (!texts_.texts.empty()) row(TextFields{texts_.texts}, text);
+    }
+
+    // A data line of numbers that the pass tried first has not read: decimals with decimal
+    // commas, split and read in one pass, or plain decimals where the pass of decimal commas
+    // comes first; false for any other line. Out of line, so that the step of a line of plain
+    // decimals stays as lean.
+    [[gnu::noinline]] bool numbersLine(std::string_view text) {
+        if (comma_ && commaDecimalFields(text, delimiter_, false, numbers_)) {
+            // The lines to come most likely hold decimal commas too: their pass comes first.
+            plainFirst_ = false;
+            if (!numbers_.empty()) row(CommaFields{{numbers_}, text}, text);
+            // The first line with a decimal comma holds the first X and Y cells with one.
+            commasNoted_ = cells_.xComma.at.row != 0 || cells_.yComma.at.row != 0;
+            return true;
+        }
+        if (plainFirst_ || !plainDecimalFields(text, delimiter_, false, numbers_)) return false;
+        if (!numbers_.empty()) row(LaterNumberFields{{numbers_}}, text);
+        return true;
     }
 
     // Where the road stops, after the boxes of the step that stops it, in the order the road of
@@ -162,6 +190,7 @@ class PackedReading {
         for (std::size_t c = 1; c <= width; ++c)
             roles_.push_back(plot_detail::tableColumnRole(pairs_, xAsText_, c, width));
         numbersOnly_ = std::find(roles_.begin(), roles_.end(), Role::Text) == roles_.end();
+        plainFirst_ = numbersOnly_;
         rowsCounted_ = !pairs_;
         xNumbers_ = roles_[0] == Role::X;
         cells_.xColumn = 1;
@@ -194,23 +223,49 @@ class PackedReading {
         return numberCell(fields.numbers[field - 1].number,
                           roles_[column] == Role::X ? logX_ : logY_);
     }
+    PackedCell cell(std::size_t column, const CommaFields& fields, std::size_t field) {
+        const PackedCell read = cell(column, static_cast<const NumberFields&>(fields), field);
+        if (!commasNoted_ && read.isNumber() && fields.numbers[field - 1].number.decimals > 0)
+            noteCommaField(column, fields.line, field);
+        return read;
+    }
+
+    // The cell of a table column whose decimal comma was read: the first X and Y cells are
+    // noted.
+    void noteComma(std::size_t column, std::string_view text) {
+        CellNotes::FirstCell& first = roles_[column] == Role::X ? cells_.xComma : cells_.yComma;
+        first.add({rows_, column, column + 1}, text);
+    }
+    // The same of field `field` of a line read as CommaFields, whose text the line split gives.
+    [[gnu::noinline]] void noteCommaField(std::size_t column, std::string_view line,
+                                          std::size_t field) {
+        splitDataLine(line, delimiter_, false, texts_);
+        noteComma(column, texts_.texts[field - 1]);
+    }
 
     // A cell that is no plain decimal, and what the notes tell of it: out of line, so that the
     // loop over a line's cells, most of them plain decimals, stays as lean. Once the notes of
-    // the X cells are settled, a cell is read for its number alone.
+    // the X cells, or those of the Y cells, are settled, a cell is read for its number alone,
+    // and a decimal comma still noted.
     [[gnu::noinline]] PackedCell textCell(std::size_t column, std::string_view text, Role role,
                                           bool log) {
+        if (comma_) {
+            PlainDecimal plain;
+            if (commaDecimalCell(text, plain)) return commaCell(column, text, plain, log);
+        }
         double number = 0;
-        const bool noted = role == Role::X && !cells_.xSettled;
-        const CellNumber read = noted ? plot_detail::notedCellNumber(text, log, number)
-                                      : plot_detail::unnotedCellNumber(text, log, number);
-        if (noted && read != CellNumber::Number)
-            plot_detail::noteXCell(cells_, read, rows_, column + 1, text);
+        const bool noted = role == Role::X ? !cells_.xSettled : cells_.yFirstDigits.at.row == 0;
+        const CellNumber read = noted ? plot_detail::notedCellNumber(text, log, comma_, number)
+                                      : plot_detail::unnotedCellNumber(text, log, comma_, number);
+        if (read != CellNumber::Number && (noted || read == CellNumber::DecimalComma))
+            plot_detail::noteCell(cells_, read, role == Role::X, {rows_, column, column + 1}, text);
         switch (read) {
             case CellNumber::Number:
             case CellNumber::DateStart:
             case CellNumber::CodeStart:
             case CellNumber::ExponentCode:
+            case CellNumber::DecimalComma:
+            case CellNumber::GroupedStart:
                 return PackedCell::number(number);
             case CellNumber::Beyond:
                 cells_.addFar(rows_);
@@ -220,6 +275,14 @@ class PackedReading {
                 break;
         }
         return gap();
+    }
+
+    // A decimal with a decimal comma keeps its digits as a plain one does, and is noted.
+    PackedCell commaCell(std::size_t column, std::string_view text, const PlainDecimal& plain,
+                         bool log) {
+        const PackedCell cell = numberCell(plain, log);
+        if (cell.isNumber()) noteComma(column, text);
+        return cell;
     }
 
     // A plain decimal keeps its digits, the table's smallest form of its number.
@@ -320,6 +383,7 @@ class PackedReading {
     }
 
     std::string delimiter_;
+    bool comma_;  // a comma between digits is the decimal sign
     Array order_;
     std::vector<ColumnNumber> columns_;
     bool histogram_, pairs_, xAsText_, logX_, logY_, bounds_;
@@ -329,6 +393,10 @@ class PackedReading {
     DataFields texts_;
     std::vector<PlainField> numbers_;
     bool numbersOnly_ = false;
+    // Whether the pass of plain decimals is tried first: where numbers may be read so, until a
+    // line with decimal commas is met.
+    bool plainFirst_ = false;
+    bool commasNoted_ = false;  // no cell of a line read as CommaFields is to be noted
     std::size_t rows_ = 0, firstFields_ = 0, longest_ = 0, longestRow_ = 0;
     // The data lines with a double quote that the line does not close, and the first one.
     long openQuoteLines_ = 0, firstOpenQuote_ = 0;

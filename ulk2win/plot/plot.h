@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/gui.h"
@@ -74,6 +75,12 @@ Value fChAra2Num(const Value& aAra);
 // What a reading of the data file tells the user in the status line, after "Select",
 // "Min,Max" and "Plot": the rows read, the lines the title and the curve labels came from, and
 // what the graph leaves out.
+// A cell that a note of the reading names: its line (0 for none), its column and its text.
+struct ToldCell {
+    long line = 0;
+    double column = 0;
+    std::string text;
+};
 struct ReadingNote {
     std::string file;
     std::string delimiter;  // the one the data lines are split at
@@ -110,6 +117,13 @@ struct ReadingNote {
     long readAsLine = 0;
     double readAsColumn = 0;
     std::string readAsText;
+    // The same of the first Y cell read by the digits it starts with: a date or a time, a code
+    // ("12abc"), or a number among several separators ("1,234,567"); line 0 for none.
+    ToldCell yReadAs;
+    // The first cell whose comma was read as the decimal sign ("0,41"), and whether it is an X
+    // cell; line 0 for none.
+    ToldCell comma;
+    bool commaInX = false;
     // The rows of which the graph draws no point: those whose X cell holds no number (how
     // many, the first one's line, the X column), and those with a number in X whose Y cells
     // hold none (how many, the first one's line).
@@ -187,6 +201,13 @@ Array fSelectAraM(const Array& aXYval, const Array& aSelect);
 // table unchanged) when the table has no row or a first row of fewer than two cells.
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol = {},
                           const Value& aYstol = {});
+// Where a cell of a table being converted stands: its row, its place in its column list
+// (counted from 0) and its column (counted from 1).
+struct CellPlace {
+    std::size_t row = 0;
+    std::size_t place = 0;
+    std::size_t column = 0;
+};
 // What the conversion notes of the cells it reads: those whose number lies beyond a double's
 // range, which it makes gaps (how many, and the table row of the first), the first X cell
 // that it reads by the digits it starts with, a date or a time (the number before the first
@@ -243,6 +264,20 @@ struct CellNotes {
     // Whether the X cells to come can tell these notes nothing more: they are read for their
     // numbers alone.
     bool xSettled = false;
+    // The first Y cell read by the digits it starts with (a date, a code, a number among
+    // several separators: "1.234,5"), and the first X and the first Y cell whose comma is read
+    // as the decimal sign; by table row, then by place in the column list.
+    struct FirstCell {
+        CellPlace at;
+        std::string text;
+        void add(const CellPlace& place, std::string_view cell) {
+            if (at.row != 0 && std::pair(at.row, at.place) <= std::pair(place.row, place.place))
+                return;
+            at = place;
+            text = cell;
+        }
+    };
+    FirstCell yFirstDigits, xComma, yComma;
     XCodes& codesOf(std::size_t column) {
         for (XCodes& x : xCodes) {
             if (x.column == column) return x;

@@ -103,6 +103,10 @@ std::vector<std::string_view> dataLinesOf(const Array& lines);
 // two fields or more; none for no lines.
 std::vector<std::string_view> alikeDataLines(const std::vector<std::string_view>& lines,
                                              std::string_view delimiter);
+// Whether a character is a decimal digit, whatever the locale.
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 // Whether a field is a number and nothing else: a sign, digits with at most one decimal point
 // among them, and an exponent after one of `exponents`, blanks around them.
 bool numberField(std::string_view field, std::string_view exponents = "EeDd");
@@ -342,32 +346,50 @@ std::vector<std::size_t> commentRows(const Array& table);
 
 // What a data cell's text gives a graph's table: a number, a gap (an empty text, one without a
 // number, a zero under the logarithm), a gap for a number beyond a double's range, the number
-// that a date or a time, or a code of digits and letters ("00M"), starts with, or the number
-// that a code of digits and letters is read as through an exponent's letter ("4D9").
-enum class CellNumber : std::uint8_t { Number, Gap, Beyond, DateStart, CodeStart, ExponentCode };
+// that a date or a time, or a code of digits and letters ("00M"), starts with, the number
+// that a code of digits and letters is read as through an exponent's letter ("4D9"), a number
+// whose comma is read as its decimal sign ("0,41"), or the number that a number among several
+// separators starts with ("1,234,567", "1.234,5").
+enum class CellNumber : std::uint8_t {
+    Number,
+    Gap,
+    Beyond,
+    DateStart,
+    CodeStart,
+    ExponentCode,
+    DecimalComma,
+    GroupedStart
+};
+// Whether a comma between two digits of a cell is the decimal sign: where the cells are apart
+// by a delimiter without a comma (";", a TAB, a blank), as many countries write numbers.
+bool decimalComma(std::string_view delimiter);
 // Takes what the conversion noted into the reading's note: the cells' table rows are data lines
 // as `lines` makes them, and their table columns those of `selection` (the data file's own
 // where none is given).
 void takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& lines,
                    const ColumnSelection* selection);
-// The number of a data cell's text as the conversion makes it for a graph's table, into
-// `number` when it is one; a text of digits and letters read through an exponent's letter is a
-// number, as it is in a column of numbers.
-CellNumber textCellNumber(std::string_view text, bool lLog, double& number);
+// The number of a data cell's text as the conversion makes it for a graph's table, with
+// `comma` a comma between digits as the decimal sign, into `number` when it is one; a text of
+// digits and letters read through an exponent's letter, a number with a decimal comma and one
+// among several separators are numbers, as they are in a column of numbers.
+CellNumber textCellNumber(std::string_view text, bool lLog, bool comma, double& number);
 // The same of a plain decimal cell, read already.
 bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
-// textCellNumber where the notes of the X cells tell a text of digits and letters read
-// through an exponent's letter apart, as a code in exponent form.
-CellNumber notedCellNumber(std::string_view text, bool lLog, double& number);
-// The number of a cell that is no plain decimal, where nothing is to be noted of it: a number
-// (a date's or a code's too), a gap, or a gap for a number beyond a double's range.
-CellNumber unnotedCellNumber(std::string_view text, bool lLog, double& number);
-// Notes an X cell that the conversion read as `read` (not a plain number) into `notes`: a date
-// or a code read by its first digits, a code in exponent form, a code that holds no number.
-// Where the cells of one row are noted before those of the next, each row's from its first
-// column on, `notes.xSettled` then tells that no cell to come can change the notes.
-void noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
-               std::string_view text);
+// textCellNumber where the notes tell a text of digits and letters read through an exponent's
+// letter, a number with a decimal comma and a number among several separators apart.
+CellNumber notedCellNumber(std::string_view text, bool lLog, bool comma, double& number);
+// The number of a cell that is no plain decimal, where nothing is to be noted of it but a
+// decimal comma: a number (a date's or a code's too), a number with a decimal comma, a gap, or a
+// gap for a number beyond a double's range.
+CellNumber unnotedCellNumber(std::string_view text, bool lLog, bool comma, double& number);
+// Notes a cell of an X (`x`) or a Y column list that the conversion read as `read` (not a plain
+// number) into `notes`: a number with a decimal comma; a cell read by its first digits (a date,
+// a number among several separators, a code) and, in X, a code in exponent form and a code
+// that holds no number. Where the cells of one row are noted before those of the next, each
+// row's from its first column on, `notes.xSettled` then tells that no X cell to come can change
+// the notes of the X cells.
+void noteCell(CellNotes& notes, CellNumber read, bool x, const CellPlace& at,
+              std::string_view text);
 // Whether the notes of the X cells are settled: the first cell that the status line names as
 // read as a number it does not show is found, and no cell after it can name an earlier one.
 bool xNotesSettled(const CellNotes& cells);

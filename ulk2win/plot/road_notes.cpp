@@ -160,12 +160,20 @@ std::string quotedCell(std::string_view cell) {
 // What the notes of the X cells advise.
 constexpr char kXAsString[] = "; X as string reads it as text";
 
-// The number that the conversion read a cell's text as, as a scale field would show it: a
-// code in exponent form may stand for a number of a hundred digits.
-std::string readNumber(std::string_view cell) {
+// The number that the conversion of a reading read a cell's text as, as a scale field would show
+// it: a code in exponent form may stand for a number of a hundred digits.
+std::string readNumber(const ReadingNote& note, std::string_view cell) {
     double number = 0;
-    plot_detail::textCellNumber(cell, false, number);
+    plot_detail::textCellNumber(cell, false, plot_detail::decimalComma(note.delimiter), number);
     return plot_detail::scaleFieldText(number);
+}
+
+// "Y column 3 holds "12abc" in line 4, read as 12", how it was read told by `read`.
+std::string readAsText(const ReadingNote& note, char axis, const ToldCell& cell,
+                       std::string_view read = "read as ") {
+    return std::string(1, axis) + " column " + numberText(cell.column) + " holds " +
+           quotedCell(cell.text) + " in line " + std::to_string(cell.line) + ", " +
+           std::string(read) + readNumber(note, cell.text);
 }
 
 // The first X cell read as a number that it does not show: the first read by its first digits,
@@ -282,11 +290,11 @@ Notes readingNotes(const ReadingNote& note) {
     if (!note.unnamedColumns.empty())
         notes.add(NoteKind::Unread, unnamedText(note.unnamedColumns, note.labelsLine));
     if (readAs) {
-        notes.add(NoteKind::ReadAs, "X column " + numberText(note.readAsColumn) + " holds " +
-                                        quotedCell(note.readAsText) + " in line " +
-                                        std::to_string(note.readAsLine) + ", read as " +
-                                        readNumber(note.readAsText) + kXAsString);
+        notes.add(NoteKind::ReadAs,
+                  readAsText(note, 'X', {note.readAsLine, note.readAsColumn, note.readAsText}) +
+                      kXAsString);
     }
+    if (note.yReadAs.line > 0) notes.add(NoteKind::ReadAs, readAsText(note, 'Y', note.yReadAs));
     if (note.end.openQuoteLines > 0) {
         notes.add(NoteKind::ReadAs,
                   counted(static_cast<std::size_t>(note.end.openQuoteLines), "line", "lines") +
@@ -300,7 +308,8 @@ Notes readingNotes(const ReadingNote& note) {
 }
 
 // What the reading read: the rows, named by the file without its folder so that the text
-// stays short, and the lines the title and the labels came from.
+// stays short, the lines the title and the labels came from, and the first cell whose decimal
+// comma was read, which is read as written and so no note to act on.
 std::vector<std::string> whatWasRead(const ReadingNote& note) {
     std::vector<std::string> read{
         counted(static_cast<std::size_t>(note.end.dataLines), "row", "rows") + " read from " +
@@ -308,6 +317,10 @@ std::vector<std::string> whatWasRead(const ReadingNote& note) {
     if (note.titleLine > 0) read.push_back("title from line " + std::to_string(note.titleLine));
     if (note.labelsLine > 0 && !note.labelsAreNumbers)
         read.push_back("labels from line " + std::to_string(note.labelsLine));
+    if (note.comma.line > 0) {
+        read.push_back(readAsText(note, note.commaInX ? 'X' : 'Y', note.comma,
+                                  "read with a decimal comma as "));
+    }
     return read;
 }
 
@@ -523,6 +536,15 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.firstYlessLine = cells.ylessRows == 0 ? 0 : line(cells.firstYlessRow);
     note.commentLines = cells.commentRows;
     note.firstCommentLine = cells.commentRows == 0 ? 0 : line(cells.firstCommentRow);
+    const auto told = [&](const CellNotes::FirstCell& cell) {
+        if (cell.at.row == 0) return ToldCell();
+        return ToldCell{line(cell.at.row), column(cell.at.column), cell.text};
+    };
+    note.yReadAs = told(cells.yFirstDigits);
+    // The X cell where an X and a Y cell of one line are the first.
+    const ToldCell xComma = told(cells.xComma), yComma = told(cells.yComma);
+    note.commaInX = xComma.line > 0 && (yComma.line == 0 || xComma.line <= yComma.line);
+    note.comma = note.commaInX ? xComma : yComma;
     const ReadAsCell readAs = firstReadAs(cells);
     if (readAs.row == 0) return;
     note.readAsLine = line(readAs.row);

@@ -12,6 +12,7 @@
 using plot_detail::CellNumber;
 using plot_detail::columnIndex;
 using plot_detail::flagAt;
+using plot_detail::isDigit;
 
 namespace {
 
@@ -68,22 +69,44 @@ bool lettersAndDigits(std::string_view text) {
     });
 }
 
+// Whether the number that a text holds from `at` on (digits, a point, decimals) is followed at
+// once by a separator and a digit: a number among separators of which the reading cannot tell
+// which is the decimal sign, if any ("1,234,567", "1.234,5", "1 234", "01.06.1993"), or the
+// first of several numbers ("1;0,41" split at a comma that is none), of which the reading reads
+// the digits before the separator that ends its number.
+bool amongSeparators(std::string_view text, std::size_t at) {
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+    }
+    if (at + 1 >= text.size() || !isDigit(text[at + 1])) return false;
+    const char c = text[at];
+    return c == ',' || c == '.' || c == ';' || c == ' ' || c == '\t';
+}
+
 // What a text that the reading takes a number from holds after the digits it starts with: a
 // date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
 // "01:30", "2015-01-01"); or a code, its digits followed at once by a letter that begins no
 // exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits and
 // letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
-// else the number.
+// or a number among separators (amongSeparators); else the number, a unit after it or not
+// ("12 m", "12.5km", "48.86°").
 CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return CellNumber::Number;
+    const bool sign = text[at] == '-' || text[at] == '+';
+    if (amongSeparators(text, sign ? at + 1 : at)) return CellNumber::GroupedStart;
+    // A number with a sign is no date and no code.
     const std::size_t digits = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+    while (at < text.size() && isDigit(text[at]))
         ++at;
     if (at == digits || at == text.size()) return CellNumber::Number;
     const char c = text[at];
     if (c == '/' || c == ':' || c == '-') {
-        const bool date = at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9';
+        const bool date = at + 1 < text.size() && isDigit(text[at + 1]);
         return date ? CellNumber::DateStart : CellNumber::Number;
     }
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -106,51 +129,91 @@ CellNumber numberOrGap(bool number) {
     return number ? CellNumber::Number : CellNumber::Gap;
 }
 
+// How the cells of a column list are read: their signed logarithms (fAraStr2Num's `lLog`),
+// only the numbers of one sign (`l2Graf`, above zero with `lPlus`), and whether a comma between
+// digits is the decimal sign. Small enough to be handed on in one register.
+struct CellRules {
+    bool lLog = false;
+    bool l2Graf = false;
+    bool lPlus = true;
+    bool comma = false;
+};
+
 // A number text converted; with `l2Graf` only one of the sign `lPlus` asks for.
-CellNumber convertedNumber(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
-                           double& number) {
-    if (!l2Graf) return finiteCellNumber(text, lLog, number);
+[[gnu::always_inline]] inline CellNumber convertedNumber(std::string_view text, CellRules rules,
+                                                         double& number) {
+    if (!rules.l2Graf) return finiteCellNumber(text, rules.lLog, number);
     const double sign = VAL(text);
-    return (lPlus ? sign > 0 : sign < 0) ? finiteCellNumber(text, lLog, number) : CellNumber::Gap;
+    return (rules.lPlus ? sign > 0 : sign < 0) ? finiteCellNumber(text, rules.lLog, number)
+                                               : CellNumber::Gap;
 }
 
 // The number of a plain decimal cell converted as convertedNumber converts its text; a zero
 // is the positive one that the reading of an exponent's text gives.
-bool convertedPlain(double v, bool lLog, bool l2Graf, bool lPlus, double& number) {
-    if (l2Graf && !(lPlus ? v > 0 : v < 0)) return false;
+bool convertedPlain(double v, CellRules rules, double& number) {
+    if (rules.l2Graf && !(rules.lPlus ? v > 0 : v < 0)) return false;
     if (v == 0) {
         number = 0.0;
-        return !lLog;
+        return !rules.lLog;
     }
-    number = !lLog ? v : v > 0 ? LOG10(v) : -LOG10(-v);
+    number = !rules.lLog ? v : v > 0 ? LOG10(v) : -LOG10(-v);
     return true;
 }
 
+// The text of a number whose decimal sign is a comma without doubt, with a point in its place:
+// the comma stands between two digits after the blanks and the sign that the text starts with,
+// and the text holds no other comma and no point ("1,5E3", "48,86°"); none for any other text.
+std::optional<std::string> pointedText(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == text.size() ||
+        !isDigit(text[comma - 1]) || !isDigit(text[comma + 1]))
+        return std::nullopt;
+    if (text.find_first_of(",.", comma + 1) != std::string_view::npos) return std::nullopt;
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (text[at] == '-' || text[at] == '+') ++at;
+    while (isDigit(text[at]))
+        ++at;
+    if (at != comma) return std::nullopt;
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return pointed;
+}
+
 // A text cell that is no plain decimal converted, "-." read as "-0."; a gap for an empty one.
-CellNumber convertedNonPlain(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
-                             double& number) {
+// With `comma`, a comma between digits is the decimal sign (pointedText).
+CellNumber convertedNonPlain(std::string_view text, CellRules rules, double& number) {
     if (EMPTY(text)) return CellNumber::Gap;
-    return hasDashDot(text)
-               ? convertedNumber(STRTRAN(text, "-.", "-0."), lLog, l2Graf, lPlus, number)
-               : convertedNumber(text, lLog, l2Graf, lPlus, number);
+    if (rules.comma) {
+        if (const std::optional<std::string> pointed = pointedText(text)) {
+            // It holds no point: no "-." to read.
+            const CellNumber read = convertedNumber(*pointed, rules, number);
+            return read == CellNumber::Number ? CellNumber::DecimalComma : read;
+        }
+    }
+    return hasDashDot(text) ? convertedNumber(STRTRAN(text, "-.", "-0."), rules, number)
+                            : convertedNumber(text, rules, number);
 }
 
 // A text cell converted, and what the text of a number holds after its first digits.
-CellNumber convertedText(std::string_view text, bool lLog, bool l2Graf, bool lPlus,
-                         double& number) {
+CellNumber convertedText(std::string_view text, CellRules rules, double& number) {
     PlainDecimal plain;
-    if (plainDecimalCell(text, plain)) {
-        return numberOrGap(convertedPlain(plain.value(), lLog, l2Graf, lPlus, number));
+    if (plainDecimalCell(text, plain))
+        return numberOrGap(convertedPlain(plain.value(), rules, number));
+    if (rules.comma && commaDecimalCell(text, plain)) {
+        const bool read = convertedPlain(plain.value(), rules, number);
+        return read ? CellNumber::DecimalComma : CellNumber::Gap;
     }
-    const CellNumber read = convertedNonPlain(text, lLog, l2Graf, lPlus, number);
+    const CellNumber read = convertedNonPlain(text, rules, number);
     return read == CellNumber::Number ? numberStart(text) : read;
 }
 
-// Notes an X cell as noteXCell does; whether the notes learned something of it.
+// Notes an X cell that is no number with a decimal comma as noteCell does; whether the notes
+// learned something of it.
 bool learnedOfXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
                     std::string_view text) {
     if (read == CellNumber::Number || read == CellNumber::Beyond) return false;
-    if (read == CellNumber::DateStart) return notes.addFirstDigits(row, column, text);
+    if (read == CellNumber::DateStart || read == CellNumber::GroupedStart)
+        return notes.addFirstDigits(row, column, text);
     CellNotes::XCodes& codes = notes.codesOf(column);
     if (read == CellNumber::ExponentCode) {
         if (codes.exponentRow != 0) return false;
@@ -234,35 +297,33 @@ void countPointless(CellNotes& notes, std::size_t r, bool x, bool y,
 // numbers read once for all rows.
 struct CellConversion {
     std::vector<double> columns;
-    bool lLog = false;
-    bool l2Graf = false;
-    bool lPlus = true;
-    bool x = false;  // an X list, whose dates and codes are noted
+    CellRules rules;
+    bool x = false;  // an X list
 
-    CellConversion(const Array& aSelect, bool log, bool twoGraphs, bool plus, bool xList = false)
-        : lLog(log), l2Graf(twoGraphs), lPlus(plus), x(xList) {
+    CellConversion(const Array& aSelect, CellRules cellRules, bool xList = false)
+        : rules(cellRules), x(xList) {
         for (const Value& column : aSelect)
             columns.push_back(column.numOr(0));
     }
 
-    // Converts the cells of row `rowNumber`; those beyond a double's range, and a date or a code
-    // in X, are noted into `notes` when it is given. Whether a cell of the list holds a number
-    // then, and whether one lay beyond a double's range.
+    // Converts the cells of row `rowNumber`; those beyond a double's range, and those read as
+    // noteCell notes them, are noted into `notes` when it is given. Whether a cell of the list
+    // holds a number then, and whether one lay beyond a double's range.
     RowCells convertRow(std::span<Value> row, std::size_t rowNumber, CellNotes* notes) const {
         RowCells cells;
-        for (const double column : columns) {
-            const std::size_t c = columnIndex(column, row.size());
+        for (std::size_t place = 0; place < columns.size(); ++place) {
+            const std::size_t c = columnIndex(columns[place], row.size());
             if (c == 0) continue;
             Value& cell = row[c - 1];
             if (cell.isNumber() && cell.num() == 0) {
                 cell = Value();
             } else if (cell.isText()) {
                 double number = 0;
-                const CellNumber read = convertedText(cell.text(), lLog, l2Graf, lPlus, number);
+                const CellNumber read = convertedText(cell.text(), rules, number);
                 cells.beyond = cells.beyond || read == CellNumber::Beyond;
                 if (notes && read == CellNumber::Beyond) notes->addFar(rowNumber);
-                if (notes && x && read != CellNumber::Number)
-                    plot_detail::noteXCell(*notes, read, rowNumber, c, cell.text());
+                if (notes && read != CellNumber::Number)
+                    plot_detail::noteCell(*notes, read, x, {rowNumber, place, c}, cell.text());
                 const bool kept = read != CellNumber::Gap && read != CellNumber::Beyond;
                 cell = kept ? Value(number) : Value();
             }
@@ -292,8 +353,10 @@ void convertTable(const Array& aPoda, Array table, const Columns& columns, int s
                   CellNotes& notes, bool countRows, const std::vector<std::size_t>* comments,
                   const Array& upper = {}) {
     const bool x = !flagAt(aPoda, kPlotXAsString);
-    const CellConversion xCells(columns.x, flagAt(aPoda, kPlotLog, 1), false, true, true);
-    const CellConversion yCells(columns.y, flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0);
+    const bool comma = plot_detail::decimalComma(descriptionDelimiter(aPoda));
+    const CellConversion xCells(columns.x, {flagAt(aPoda, kPlotLog, 1), false, true, comma}, true);
+    const CellConversion yCells(columns.y,
+                                {flagAt(aPoda, kPlotLog, 2), sign != 0, sign > 0, comma});
     // Both tables of a double graph hold the X cells: the lower one's are told once already.
     CellNotes* const xNotes = sign < 0 ? nullptr : &notes;
     const bool counted = countRows && sign <= 0;
@@ -349,25 +412,50 @@ std::optional<Array> convertValueTable(const Array& aPoda, Array& aXYval, const 
 }
 
 bool plot_detail::plainCellNumber(const PlainDecimal& plain, bool lLog, double& number) {
-    return convertedPlain(plain.value(), lLog, false, true, number);
+    return convertedPlain(plain.value(), {lLog, false, true, false}, number);
 }
 
-CellNumber plot_detail::textCellNumber(std::string_view text, bool lLog, double& number) {
-    const CellNumber read = notedCellNumber(text, lLog, number);
-    return read == CellNumber::ExponentCode ? CellNumber::Number : read;
+bool plot_detail::decimalComma(std::string_view delimiter) {
+    return delimiter.find(',') == std::string_view::npos;
 }
 
-CellNumber plot_detail::notedCellNumber(std::string_view text, bool lLog, double& number) {
-    return convertedText(text, lLog, false, true, number);
+CellNumber plot_detail::textCellNumber(std::string_view text, bool lLog, bool comma,
+                                       double& number) {
+    const CellNumber read = notedCellNumber(text, lLog, comma, number);
+    const bool readAsNumber = read == CellNumber::ExponentCode ||
+                              read == CellNumber::DecimalComma || read == CellNumber::GroupedStart;
+    return readAsNumber ? CellNumber::Number : read;
 }
 
-CellNumber plot_detail::unnotedCellNumber(std::string_view text, bool lLog, double& number) {
-    return convertedNonPlain(text, lLog, false, true, number);
+CellNumber plot_detail::notedCellNumber(std::string_view text, bool lLog, bool comma,
+                                        double& number) {
+    return convertedText(text, {lLog, false, true, comma}, number);
 }
 
-void plot_detail::noteXCell(CellNotes& notes, CellNumber read, std::size_t row, std::size_t column,
-                            std::string_view text) {
-    if (learnedOfXCell(notes, read, row, column, text)) notes.xSettled = xNotesSettled(notes);
+CellNumber plot_detail::unnotedCellNumber(std::string_view text, bool lLog, bool comma,
+                                          double& number) {
+    return convertedNonPlain(text, {lLog, false, true, comma}, number);
+}
+
+void plot_detail::noteCell(CellNotes& notes, CellNumber read, bool x, const CellPlace& at,
+                           std::string_view text) {
+    switch (read) {
+        case CellNumber::DecimalComma:
+            (x ? notes.xComma : notes.yComma).add(at, text);
+            return;
+        case CellNumber::DateStart:
+        case CellNumber::CodeStart:
+        case CellNumber::GroupedStart:
+            if (!x) notes.yFirstDigits.add(at, text);
+            break;
+        case CellNumber::Number:
+        case CellNumber::Gap:
+        case CellNumber::Beyond:
+        case CellNumber::ExponentCode:
+            break;
+    }
+    if (x && learnedOfXCell(notes, read, at.row, at.column, text))
+        notes.xSettled = xNotesSettled(notes);
 }
 
 Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol,
@@ -378,7 +466,7 @@ Value fSuperPlotPretvorba(const Array& aPoda, Array& aXYval, const Value& aXstol
 }
 
 Array fAraStr2Num(Array aAra, const Array& aSelect, bool lLog, bool l2Graf, bool lPlus) {
-    const CellConversion cells(aSelect, lLog, l2Graf, lPlus);
+    const CellConversion cells(aSelect, {lLog, l2Graf, lPlus, false});
     for (Value& row : aAra)
         cells.convertRow(row.elements(), 0, nullptr);
     return aAra;

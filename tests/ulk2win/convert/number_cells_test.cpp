@@ -222,4 +222,30 @@ TEST(PlainDecimalCell, ReadsAsTheCellReaderAndLeavesEveryOtherText) {
     }
 }
 
+// A decimal written with a decimal comma reads as the same decimal with a point; the comma must
+// stand between two digits, and the text hold nothing else.
+TEST(CommaDecimalCell, ReadsAsTheDecimalWithAPointAndLeavesEveryOtherText) {
+    const struct {
+        const char* text;
+        const char* pointed;
+    } cells[] = {{"0,41", "0.41"},        {" -19,1 ", "-19.1"},
+                 {"+3,25", "3.25"},       {"\t1,05\r\n", "1.05"},
+                 {"-0,0", "-0.0"},        {"12345678901234,5", "12345678901234.5"},
+                 {"0,000001", "0.000001"}};
+    for (const auto& cell : cells) {
+        PlainDecimal comma, point;
+        ASSERT_TRUE(commaDecimalCell(cell.text, comma)) << cell.text;
+        ASSERT_TRUE(plainDecimalCell(cell.pointed, point)) << cell.pointed;
+        EXPECT_EQ(comma.value(), point.value()) << cell.text;
+        EXPECT_EQ(comma.negative, point.negative) << cell.text;
+    }
+    const char* const other[] = {
+        "",      "5",    "5,",     ",5",    "-,5",  "1,2,3", "1.234,5",
+        "1,5E3", "0.41", "1,5 kg", "- 1,5", "1 ,5", "1, 5",  "1234567890123,456"};
+    for (const char* text : other) {
+        PlainDecimal decimal;
+        EXPECT_FALSE(commaDecimalCell(text, decimal)) << text;
+    }
+}
+
 }  // namespace

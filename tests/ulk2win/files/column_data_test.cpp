@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +205,42 @@ TEST(LineToFields, PlainDecimalLinesGiveTheFieldsOfTheSplit) {
             if (texts[i].empty()) continue;
             PlainDecimal read;
             ASSERT_TRUE(plainDecimalCell(texts[i], read));
+            EXPECT_EQ(numbers[i].number.value(), read.value());
+            EXPECT_EQ(numbers[i].number.negative, read.negative);
+        }
+    }
+}
+
+// A line of decimals with decimal commas is split and read in one pass as well: it gives the
+// fields that the split gives, each a whole number or a decimal with its comma between two
+// digits, read as the same text with a point is; any other line is left to the split.
+TEST(LineToFields, DecimalCommaLinesGiveTheFieldsOfTheSplit) {
+    struct Case {
+        std::string line, delimiter;
+        bool read;
+    };
+    const Case cases[] = {
+        {"1;0,41;-19,1", ";", true},   {" 2 ;;+3,25 ;\r", ";", true}, {"1\t0,5\t7", "\t", true},
+        {"1  0,41   19,1", " ", true}, {"1;2;3", ";", true},          {"1;0.41", ";", false},
+        {"1;5,", ";", false},          {"1;,5", ";", false},          {"1;1,234,5", ";", false},
+        {"1;1,5E3", ";", false},       {"1;1,5 kg", ";", false},      {"1,5", ",", false},
+        {"1.5", ".", false},
+    };
+    std::vector<PlainField> numbers;
+    DataFields fields;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(c.line) + " at " + show(c.delimiter));
+        ASSERT_EQ(commaDecimalFields(c.line, c.delimiter, false, numbers), c.read);
+        if (!c.read) continue;
+        splitDataLine(c.line, c.delimiter, false, fields);
+        ASSERT_EQ(numbers.size(), fields.texts.size());
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_EQ(numbers[i].empty, fields.texts[i].empty());
+            if (numbers[i].empty) continue;
+            std::string pointed(fields.texts[i]);
+            std::replace(pointed.begin(), pointed.end(), ',', '.');
+            PlainDecimal read;
+            ASSERT_TRUE(plainDecimalCell(pointed, read)) << pointed;
             EXPECT_EQ(numbers[i].number.value(), read.value());
             EXPECT_EQ(numbers[i].number.negative, read.negative);
         }

@@ -431,6 +431,16 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
          }),
          "X column 99999 holds \"123456789D123\" in line 999999999, read as 1.23456789E131; X "
          "as string reads it as text"},
+        {with([](ReadingNote& n) {
+             n.yReadAs = {kLines, kColumn, "  2003-02-28T12:00:00.000+01:00 (čšž ü 数据)"};
+         }),
+         "Y column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
+         "2003"},
+        {with([](ReadingNote& n) {
+             n.yReadAs = {kLines, kColumn, "-1.2345678901234567,8901234567890"};
+         }),
+         "Y column 99999 holds \"-1.2345678901234567,890123456...\" in line 999999999, read "
+         "as -1.23456789012346"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
@@ -439,6 +449,18 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
         EXPECT_TRUE(statusRed());
         EXPECT_TRUE(statusFits("Paint! " + c.told));
     }
+    // The note of a decimal comma follows the rows read, in blue, and is whole on a line of its
+    // own.
+    plot_detail::tellReading(with([](ReadingNote& n) {
+                                 n.comma = {kLines, kColumn, "-123456789,01234567890123456789"};
+                             }),
+                             "Paint! ");
+    const std::string comma =
+        "Y column 99999 holds \"-123456789,01234567890123456789\" in line 999999999, read with a "
+        "decimal comma as -123456789.012346";
+    EXPECT_EQ(status(), "Paint! 999999999 rows read from data.dat; " + comma);
+    EXPECT_FALSE(statusRed());
+    EXPECT_TRUE(statusFits(comma));
 }
 
 // A data file in a folder of a long path: the status line names the file by its name, so that
@@ -1167,6 +1189,106 @@ TEST_F(RoadNotes, ACodeInExponentFormAmongCodesIsTold) {
     expectSelectTells("3 rows read from data.dat; labels from line 1", "");
     EXPECT_EQ(text(beside("X column:")), "1,");
     EXPECT_TRUE(checked(beside("X as string:")));
+}
+
+// A spreadsheet export whose numbers are written with a decimal comma ("0,41"), apart by ";", a
+// TAB or blanks: every road reads the comma as the decimal sign and says so once, after the rows
+// read, with the first such cell, its column, its line and the number read. A comma file has
+// no decimal commas.
+TEST_F(RoadNotes, DecimalCommasAreReadAndToldOnce) {
+    const struct {
+        const char* what;
+        const char* delimiter;
+        std::string rows;
+        const char* x;
+        std::string read;         // after the rows read, in blue
+        std::string firstPoints;  // the graph's first two rows
+    } cases[] = {
+        {"apart by semicolons", ";", "1;0,41;19,1\r\n2;-0,5;1,5E3\r\n3;0,7;20\r\n", "1",
+         "; Y column 2 holds \"0,41\" in line 2, read with a decimal comma as 0.41",
+         "{1, 0.41, 19.1}, {2, -0.5, 1500}"},
+        {"apart by TABs", "\t", "1\t0,41\t19,1\r\n2\t-0,5\t1,5E3\r\n3\t0,7\t20\r\n", "1",
+         "; Y column 2 holds \"0,41\" in line 2, read with a decimal comma as 0.41",
+         "{1, 0.41, 19.1}, {2, -0.5, 1500}"},
+        {"apart by blanks", " ", "1 0,41 19,1\r\n2 -0,5 1,5E3\r\n3 0,7 20\r\n", "1",
+         "; Y column 2 holds \"0,41\" in line 2, read with a decimal comma as 0.41",
+         "{1, 0.41, 19.1}, {2, -0.5, 1500}"},
+        {"the first in a later line and column", ";", "1;4;5\r\n2;6;-7,25\r\n3;0,7;20\r\n", "1",
+         "; Y column 3 holds \"-7,25\" in line 3, read with a decimal comma as -7.25",
+         "{1, 4, 5}, {2, 6, -7.25}"},
+        {"in X too, the X cell first in its line", ";", "0,5;0,41;2\r\n1;3;4\r\n2;5;6\r\n", "1",
+         "; X column 1 holds \"0,5\" in line 2, read with a decimal comma as 0.5",
+         "{0.5, 0.41, 2}, {1, 3, 4}"},
+        {"in X as the second column", ";", "7;1;2,5\r\n8;2;3\r\n9;3;4\r\n", "3",
+         "; X column 3 holds \"2,5\" in line 2, read with a decimal comma as 2.5",
+         "{2.5, 7, 1}, {3, 8, 2}"},
+        {"beside decimal points", ";", "1;0,41;2\r\n2;0.5;3\r\n3;4;5,5\r\n", "1",
+         "; Y column 2 holds \"0,41\" in line 2, read with a decimal comma as 0.41",
+         "{1, 0.41, 2}, {2, 0.5, 3}"},
+        {"a comma file", ",", "1,2,3\r\n2,3,4\r\n3,4,5\r\n", "1", "", "{1, 2, 3}, {2, 3, 4}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        readNothingFromFile();
+        pod[kPlotSkipLines] = "1";
+        pod[kPlotDelimiter] = c.delimiter;
+        pod[kPlotXColumns] = c.x;
+        pod[kPlotYColumns] = std::string(c.x) == "3" ? "1 2" : "2 3";
+        openOn("x;a;b\r\n" + c.rows);
+        expectEveryRoadTells("3 rows read from data.dat" + c.read, "");
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        const std::string points = show(graph->points.values());
+        EXPECT_EQ(points.substr(1, std::string(c.firstPoints).size()), c.firstPoints) << points;
+        dialog->destroy();
+    }
+}
+
+// A Y cell that the reading reads by the digits it starts with is told as an X cell is, with
+// the number read: a number among several separators ("1,234,567" apart by ";", "1,5" in quotes
+// in a comma file, "41;19" of a ";" file split at its commas), a code of digits and letters, a
+// date; the first of them is named, after the
+// X cell's note. A number with a unit after a blank, its decimals or a sign of its own, with an
+// exponent, or with a decimal comma is read whole.
+TEST_F(RoadNotes, AYCellReadByItsFirstDigitsIsTold) {
+    const struct {
+        const char* delimiter;
+        const char* x;
+        const char* y;
+        std::string told;  // "" for none; in blue after the rows read where it starts with ";"
+    } cases[] = {
+        {";", "2", "1,234,567", "Y column 2 holds \"1,234,567\" in line 3, read as 1"},
+        {";", "2", "1.234,5", "Y column 2 holds \"1.234,5\" in line 3, read as 1.234"},
+        {";", "2", "-1.234.567", "Y column 2 holds \"-1.234.567\" in line 3, read as -1.234"},
+        {",", "2", "\"1,5\"", "Y column 2 holds \"1,5\" in line 3, read as 1"},
+        {",", "2", "41;19", "Y column 2 holds \"41;19\" in line 3, read as 41"},
+        {";", "2", "12abc", "Y column 2 holds \"12abc\" in line 3, read as 12"},
+        {";", "2", "2015-01-02", "Y column 2 holds \"2015-01-02\" in line 3, read as 2015"},
+        {";", "1.234,5", "6",
+         "X column 1 holds \"1.234,5\" in line 3, read as 1.234; X as string reads it as text"},
+        {";", "00M", "12abc",
+         "X column 1 holds \"00M\" in line 3, read as 0; X as string reads it as text; Y column "
+         "2 holds \"12abc\" in line 3, read as 12"},
+        {";", "2", "12 m", ""},
+        {";", "2", "12.5km", ""},
+        {";", "2", "48.86\u00b0", ""},
+        {";", "2", "4D9", ""},
+        {";", "2", "-7", ""},
+        {";", "2", "7,5 kg",
+         "; Y column 2 holds \"7,5 kg\" in line 3, read with a decimal comma as 7.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        readNothingFromFile();
+        pod[kPlotSkipLines] = "1";
+        pod[kPlotDelimiter] = c.delimiter;
+        const std::string d = c.delimiter;
+        openOn("x" + d + "y\r\n1" + d + "5\r\n" + c.x + d + c.y + "\r\n3" + d + "7\r\n");
+        const std::string read = "3 rows read from data.dat";
+        const bool blue = !c.told.empty() && c.told[0] == ';';
+        expectEveryRoadTells(blue ? read + c.told : read, blue ? "" : c.told);
+        dialog->destroy();
+    }
 }
 
 // An X column without a number in any row: the box that says so names X as string, which

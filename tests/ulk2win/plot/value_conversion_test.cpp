@@ -3,6 +3,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/plot/plot.h"
+#include "ulk2win/plot/plot_internal.h"
 
 namespace {
 
@@ -49,6 +50,53 @@ TEST(CellConversion, ColumnsBeyondARowAreSkipped) {
     Array t = table({Array{"1", "2"}, Array{"3"}});
     fAraStr2Num(t, Array{0, 2, 5}, false);
     EXPECT_EQ(show(t), R"({{"1", 2}, {"3"}})");
+}
+
+// What a cell's text is read as where a comma between digits is the decimal sign (cells apart
+// by ";", a TAB or blanks) and where it is not (a comma file): the number, and whether it is
+// read whole, with a decimal comma, or by the digits it starts with. A comma between digits is
+// needed: ",5" holds no number, "5," is 5.
+TEST(CellReading, DecimalCommasAndNumbersAmongSeparators) {
+    using plot_detail::CellNumber;
+    const struct {
+        const char* text;
+        bool comma;
+        CellNumber read;
+        double number;
+    } cases[] = {
+        {"0,41", true, CellNumber::DecimalComma, 0.41},
+        {" -19,1 ", true, CellNumber::DecimalComma, -19.1},
+        {"+3,25", true, CellNumber::DecimalComma, 3.25},
+        {"1,5E3", true, CellNumber::DecimalComma, 1500},
+        {"2,5d-1", true, CellNumber::DecimalComma, 0.25},
+        {"48,86\u00b0", true, CellNumber::DecimalComma, 48.86},
+        {"7,5 kg", true, CellNumber::DecimalComma, 7.5},
+        {"0,41", false, CellNumber::GroupedStart, 0},
+        {"1,5E3", false, CellNumber::GroupedStart, 1000},
+        {"1,234,567", true, CellNumber::GroupedStart, 1},
+        {"1.234,5", true, CellNumber::GroupedStart, 1.234},
+        {"1,234.5", true, CellNumber::GroupedStart, 1},
+        {"1.234.567", true, CellNumber::GroupedStart, 1.234},
+        {"-1.234.567", false, CellNumber::GroupedStart, -1.234},
+        {"01.06.1993", true, CellNumber::GroupedStart, 1.06},
+        {"1 234,5", true, CellNumber::GroupedStart, 1},
+        {"41;19", false, CellNumber::GroupedStart, 41},
+        {"5,", true, CellNumber::Number, 5},
+        {",5", true, CellNumber::Gap, 0},
+        {"5, 6", true, CellNumber::Number, 5},
+        {"1.5", true, CellNumber::Number, 1.5},
+        {"48.86\u00b0", true, CellNumber::Number, 48.86},
+        {"12abc", true, CellNumber::CodeStart, 12},
+        {"2015-01-02", true, CellNumber::DateStart, 2015},
+        {"-3:4", true, CellNumber::Number, -3},
+        {"1,5E999", true, CellNumber::Beyond, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.comma ? " with decimal commas" : ""));
+        double number = 0;
+        EXPECT_EQ(plot_detail::notedCellNumber(c.text, false, c.comma, number), c.read);
+        EXPECT_DOUBLE_EQ(number, c.number);
+    }
 }
 
 class TableConversion : public GuiTest {
@@ -121,6 +169,35 @@ TEST_F(TableConversion, LogarithmicAxesAndTheLowerTable) {
     const Value lower = fSuperPlotPretvorba(pod, t);
     EXPECT_EQ(show(t), "{{1, 2, NIL}}");
     EXPECT_EQ(show(lower), "{{1, NIL, -2}}");
+}
+
+// Cells apart by ";" with decimal commas: both tables of a double graph take their values, on a
+// logarithmic axis too, and the conversion notes the first X and the first Y cell read with a
+// decimal comma and the first Y cell read by its first digits, each by row and then by place in
+// its list, also where the lower table holds the earlier.
+TEST_F(TableConversion, DecimalCommasInBothTablesOfADoubleGraph) {
+    pod[kPlotDelimiter] = ";";
+    pod[kPlotDoubleGraph] = true;
+    Array t =
+        table({Array{"1", "4", "9"}, Array{"2,5", "-0,5", "12abc"}, Array{"3", "0,1", "-1,5"}});
+    CellNotes notes;
+    const std::optional<Array> lower = convertValueTable(pod, t, Array{1}, Array{3, 2}, &notes);
+    ASSERT_TRUE(lower);
+    EXPECT_EQ(show(t), "{{1, 4, 9}, {2.5, NIL, 12}, {3, 0.1, NIL}}");
+    EXPECT_EQ(show(*lower), "{{1, NIL, NIL}, {2.5, -0.5, NIL}, {3, NIL, -1.5}}");
+    EXPECT_EQ(notes.xComma.at.row, 2u);
+    EXPECT_EQ(notes.xComma.text, "2,5");
+    EXPECT_EQ(notes.yComma.at.row, 2u);
+    EXPECT_EQ(notes.yComma.at.column, 2u);
+    EXPECT_EQ(notes.yComma.text, "-0,5");
+    EXPECT_EQ(notes.yFirstDigits.at.row, 2u);
+    EXPECT_EQ(notes.yFirstDigits.text, "12abc");
+
+    pod[kPlotLog] = Array{false, true};
+    pod[kPlotDoubleGraph] = false;
+    Array logarithms = table({Array{"1", "100,0"}, Array{"2", "0,01"}, Array{"3", "0,0"}});
+    ASSERT_TRUE(convertValueTable(pod, logarithms));
+    EXPECT_EQ(show(logarithms), "{{1, 2}, {2, -2}, {3, NIL}}");
 }
 
 TEST_F(TableConversion, ASingleGraphsSecondTableIsACopy) {
