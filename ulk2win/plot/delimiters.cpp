@@ -11,8 +11,8 @@
 namespace {
 
 // The characters a data file's fields may be apart by, the one to take first where several
-// split the lines alike first. A colon comes last: times of day hold it in files apart by
-// anything else.
+// split the lines alike first (but for a comma between the digits of numbers that blanks split
+// off). A colon comes last: times of day hold it in files apart by anything else.
 constexpr std::array<char, 5> kCandidates{'\t', ';', ',', ' ', ':'};
 
 // Names that the Delimiter field shows for the characters that cannot be seen or typed there,
@@ -61,6 +61,25 @@ Alike mostAlike(const std::vector<std::string_view>& lines, std::string_view del
     return most;
 }
 
+// Whether the lines hold commas, each inside a field that `delimiter` splits off and that is a
+// number with a decimal comma ("1 0,41 19,1"), where a split at the comma would cut numbers.
+bool decimalCommasApart(const std::vector<std::string_view>& lines, std::string_view delimiter) {
+    DataFields fields;
+    bool any = false;
+    for (const std::string_view line : lines) {
+        splitDataLine(line, delimiter, false, fields);
+        for (const std::string_view field : fields.texts) {
+            if (field.find(',') == std::string_view::npos) continue;
+            double read = 0;
+            if (plot_detail::notedCellNumber(field, false, true, read) !=
+                plot_detail::CellNumber::DecimalComma)
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
 }  // namespace
 
 namespace plot_detail {
@@ -92,8 +111,13 @@ std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& l
     std::optional<std::string> best;
     std::size_t bestAlike = 0;
     for (const char candidate : kCandidates) {
-        const std::size_t alike = mostAlike(lines, std::string_view(&candidate, 1)).lines;
-        if (alike > bestAlike) {
+        const std::string_view delimiter(&candidate, 1);
+        const std::size_t alike = mostAlike(lines, delimiter).lines;
+        // A comma that splits the lines as blanks do is a decimal comma where the blanks leave
+        // numbers with a decimal comma.
+        const bool decimalCommas = candidate == ' ' && alike > 0 && alike == bestAlike &&
+                                   best == "," && decimalCommasApart(lines, delimiter);
+        if (alike > bestAlike || decimalCommas) {
             best = std::string(1, candidate);
             bestAlike = alike;
         }

@@ -138,6 +138,8 @@ TEST_F(DataFileSetUp, TheDelimiterIsGuessedFromTheLinesThatHoldData) {
          "\"individual\";\"mode\";\"choice\";\"ttme\"\r\n1;1;0;69\r\n1;2;0;34\r\n1;3;0;35\r\n",
          ";"},
         {"semicolons with decimal commas", "1,5;2,25\r\n3,5;4,75\r\n", ";"},
+        {"blanks with decimal commas", "Tag Temp\r\n1 0,41 19,1\r\n2 -0,5 1,5\r\n", " "},
+        {"blanks with decimal commas, one line", "1,5 2,25\r\n", " "},
         {"commas under a header of names",
          "year,quarter,realgdp,realcons\r\n1959.0,1.0,2710.349,1707.4\r\n"
          "1959.0,2.0,2778.801,1733.7\r\n",
@@ -432,6 +434,44 @@ TEST_F(DataFileSetUp, SelectProposesBesideNamesWhatThePlotDraws) {
         EXPECT_EQ(points.size(),
                   static_cast<std::size_t>(std::count(c.data.begin(), c.data.end(), '\n')));
         EXPECT_EQ(show(points[1]), c.firstPoint);
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        dialog->destroy();
+    }
+}
+
+// A spreadsheet export whose numbers are written with decimal commas, apart by ";", a TAB or
+// blanks: Select guesses the delimiter, reads the header as the curve labels and proposes the
+// columns of numbers; Min,Max and Plot right after it read every value as written, with no box,
+// and the status line tells once, in blue, that a decimal comma is read.
+TEST_F(DataFileSetUp, SelectAndPlotReadASpreadsheetExportWithDecimalCommas) {
+    for (const char* delimiter : {";", "\t", " "}) {
+        SCOPED_TRACE(show(Value(delimiter)));
+        const std::string d = delimiter;
+        folder.write("export.dat", "Tag" + d + "Temperatur" + d + "Niederschlag\r\n1" + d + "0,41" +
+                                       d + "19,1\r\n2" + d + "-1,5" + d + "0,3\r\n3" + d + "2,25" +
+                                       d + "12\r\n4" + d + "1,5E1" + d + "7,75\r\n");
+        selectInNewForm(folder / "export.dat");
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(pod[kPlotDelimiter].strOr(""), d);
+        EXPECT_EQ(text(beside("Skip lines:")), "0");
+        EXPECT_TRUE(checked(beside("Read from file:", 1, 2)));
+        EXPECT_EQ(pod[kPlotYColumns].strOr(""), "2" + d + "3" + d);
+        EXPECT_EQ(text(beside("From:", 2)), "-2.5");
+        EXPECT_EQ(text(beside("To:", 2)), "20");
+        const std::string read =
+            "4 rows read from export.dat; labels from line 1; Y column 2 holds \"0,41\" in line 2, "
+            "read with a decimal "
+            "comma as 0.41";
+        EXPECT_EQ(status(), read);
+        EXPECT_NE(statusColour(), fColorPretvorba("R", 0));
+        click(button("Min,Max"));
+        EXPECT_EQ(status(), read);
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(show(graph->points.values()),
+                  "{{1, 0.41, 19.1}, {2, -1.5, 0.3}, {3, 2.25, 12}, {4, 15, 7.75}}");
+        EXPECT_EQ(show(graph->styles.labels), R"({"Temperatur", "Niederschlag"})");
+        EXPECT_EQ(status(), read);
         EXPECT_EQ(service.boxes(), std::vector<std::string>{});
         dialog->destroy();
     }
