@@ -1,4 +1,7 @@
 // XbpFileDialog and the Qt file dialog behind the default service.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <filesystem>
@@ -40,6 +43,30 @@ Ref<XbpWindow> defaultParent() {
     return app;
 }
 
+// The dialog takes the name or path written in its name field, however fast it was typed.
+//
+// Keys reach the field also while its window does not count as the active one (a window manager
+// slow to hand over the focus, a loaded machine). Qt's dialog then takes the text for its own
+// doing rather than the user's: of a path typed, it keeps every folder selected in its list,
+// where it selects what the text names so far, and puts the name of a file selected so in place
+// of the path; Enter took that selection before the text, and went into one of those folders
+// with the name emptied. What the user writes in the field makes its window the active one, as
+// the keys say it is, before the dialog looks at the text.
+//
+// The list of completions that the field opens holds the screen's pointer and keys while it is
+// open. Enter that closed the dialog with the list open left the list open until the dialog was
+// gone: a click made as soon as the dialog's window had gone went to the list, and was lost.
+void takeWhatIsTyped(QFileDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!field) return;
+    QObject::connect(field, &QLineEdit::textEdited, &dialog, [field] {
+        if (!field->hasFocus()) QApplication::setActiveWindow(field->window());
+    });
+    QObject::connect(&dialog, &QDialog::finished, [field] {
+        if (const QCompleter* completions = field->completer()) completions->popup()->hide();
+    });
+}
+
 }  // namespace
 
 std::string qtFileDialog(const FileDialogRequest& request) {
@@ -58,6 +85,7 @@ std::string qtFileDialog(const FileDialogRequest& request) {
     if (!proposed.isEmpty() && !proposed.contains('*') && !proposed.contains('?')) {
         dialog.selectFile(proposed);
     }
+    takeWhatIsTyped(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return fromQString(dialog.selectedFiles().front());
 }
