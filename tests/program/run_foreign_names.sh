@@ -21,42 +21,6 @@ description="$work/数据/描述 čšž ü.ini"
 printf 'Rain in čšž ü\r\nday,rain\r\n1,4\r\n2,12\r\n3,9\r\n4,2\r\n' >"$picked"
 printf '数据 of a week\r\nday,snow\r\n1,0\r\n2,1\r\n3,6\r\n4,11\r\n' >"$typed"
 
-# Types with the keyboard of the virtual display: `keys map LETTERS` gives each letter beyond
-# ASCII a key of its own, `keys type TEXT` presses the keys of the text. xdotool maps each such
-# letter onto one spare key in turn, and the program, reading a key after the next letter took
-# it, loses or changes letters; here the keys are given once, while the program runs (the
-# display forgets them when its last client has gone).
-cat >"$tmp/keys.py" <<'PY'
-import sys
-from Xlib import X, XK, display
-from Xlib.ext import xtest
-
-d = display.Display()
-first = d.display.info.min_keycode
-mapping = d.get_keyboard_mapping(first, d.display.info.max_keycode - first + 1)
-
-def keysym(letter):
-    return ord(letter) if ord(letter) < 0x80 else 0x1000000 + ord(letter)
-
-def press(code, down):
-    xtest.fake_input(d, X.KeyPress if down else X.KeyRelease, code)
-
-if sys.argv[1] == "map":
-    # The keys of the media functions, which the program does not use.
-    spare = [first + i for i, symbols in enumerate(mapping) if symbols[0] >> 8 == 0x1008FF]
-    for letter, code in zip(sys.argv[2], spare):
-        d.change_keyboard_mapping(code, [(keysym(letter),) * len(mapping[0])])
-else:
-    shift = d.keysym_to_keycode(XK.XK_Shift_L)
-    for letter in sys.argv[2]:
-        code, level = next(iter(d.keysym_to_keycodes(keysym(letter))))
-        if level % 2: press(shift, True)
-        press(code, True)
-        press(code, False)
-        if level % 2: press(shift, False)
-d.sync()
-PY
-keys() { /usr/bin/python3 "$tmp/keys.py" "$@"; }
 
 start_window_manager "$wm"
 
@@ -78,9 +42,6 @@ open_form() {
     wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened no form"
 }
 
-# Whether a text of a description file is that name: in UTF-8, or in code page 1250 where that
-# reads back as the same letters.
-names() { [ "$1" = "$2" ] || [ "$(iconv -f CP1250 -t UTF-8 <<<"$1" 2>/dev/null)" = "$2" ]; }
 # A picture file that an independent decoder reads whole.
 decodes() { [ -s "$1" ] && identify -regard-warnings "$1" >/dev/null 2>&1; }
 

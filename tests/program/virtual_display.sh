@@ -194,6 +194,11 @@ has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Waits for the window $1 to take the keys; $2 names it in messages.
 await_focus() { wait_until has_keys "$1" || fail "$2 did not take the keys"; }
 press() { xdotool key "$@"; sleep 0.3; }
+# Types with the keyboard of the virtual display: `keys map LETTERS` gives each letter beyond
+# ASCII a key of its own, `keys type TEXT` presses the keys of the text. xdotool maps each such
+# letter onto one spare key in turn, and the program, reading a key after the next letter took
+# it, loses or changes letters; here the keys are given once, while the program runs.
+keys() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/keys.py" "$@"; }
 # Replaces the text of the field that has the keys by $1.
 retype() {
     xdotool key ctrl+a BackSpace
@@ -210,6 +215,9 @@ fill_from_data_field() {
         [ "$field" = - ] || retype "$field"
     done
 }
+# Whether a text of a description file is that name: in UTF-8, or in code page 1250 where that
+# reads back as the same letters.
+names() { [ "$1" = "$2" ] || [ "$(iconv -f CP1250 -t UTF-8 <<<"$1" 2>/dev/null)" = "$2" ]; }
 no_box() { ! shown "Warning" >/dev/null; }
 # Whether the main window's status line (its bottom 24 pixel rows) holds red text.
 red_status() {
@@ -223,11 +231,12 @@ red_status() {
 # the program's folder $tmp/work, or a box shown.
 ranges_or_box() { [ -s "$tmp/work/MinMax.LOG" ] || shown "^Warning" >/dev/null; }
 # "Select" of the description form at $selectX,$selectY, its file dialog answered with the data
-# file $1: the ranges found with no box, and the busy popup gone.
+# file $1 (typed by the command $2, as answer_file_dialog takes it): the ranges found with no
+# box, and the busy popup gone.
 select_data_file() {
     rm -f "$tmp/work/MinMax.LOG"
     click "$selectX" "$selectY"
-    answer_file_dialog "Data file, select:" "$1"
+    answer_file_dialog "Data file, select:" "$1" "${2:-}"
     wait_until ranges_or_box || fail "Select found no ranges in $1"
     no_box || fail "Select showed a box on $1"
     await_gone "^Working\.\.\.$" "the busy popup of Select stayed"
