@@ -485,6 +485,10 @@ void fSuperPlotDelimiter(Array aPoda) {
     // A blank, or any other character, is a delimiter of its own.
     const Value& delimiter = aPoda.get(kPlotDelimiter);
     if (!delimiter.isNil() && !(delimiter.isText() && delimiter.text().empty())) return;
+    plot_detail::guessFilesDelimiter(aPoda);
+}
+
+void plot_detail::guessFilesDelimiter(Array aPoda) {
     // The lines that hold data tell it, not a comment or a header above them; where no
     // candidate splits them, the first of them does as it stands.
     const Array lines = headLines(aPoda);
@@ -515,7 +519,9 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     const BusyPopup popup(file.str());
     std::optional<ColumnProposal> proposal;
     if (lAzurStol) {
-        fSuperPlotDelimiter(aPoda);
+        // The delimiter belongs to the file as the columns do: that of the last file, or the
+        // comma of a fresh start, would split a file apart by ";" at its decimal commas.
+        plot_detail::guessFilesDelimiter(aPoda);
         proposal = proposeColumns(aPoda);
     }
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;

@@ -174,7 +174,7 @@ std::string otherDelimiterNote(const SplitLine& line, std::size_t fields) {
     const std::size_t otherFields = fieldCount(line.text, *other);
     if (otherFields <= fields) return {};
     return "; " + splitAt(*other) + " it has " + std::to_string(otherFields) +
-           " fields, and with the Delimiter field empty Select guesses the delimiter";
+           " fields, and Select on the file guesses the delimiter";
 }
 
 }  // namespace plot_detail

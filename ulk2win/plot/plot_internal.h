@@ -137,6 +137,10 @@ bool columnTextsHoldNumbers(const Array& aPoda);
 // A column list text as the form shows it: TABs as commas.
 std::string shownColumns(std::string_view text);
 
+// The delimiter of the description's data file, as its first lines that hold data tell it: the
+// candidate that splits the most of them alike, else the first character of one of them that
+// splits fields; unchanged where the file holds no such line.
+void guessFilesDelimiter(Array aPoda);
 // The Skip lines that Select proposes for the description's data file: those that start the
 // reading at the first data line of the file's head (the first line, after blank lines,
 // comments and a header, that holds numbers in most of the columns that hold them below it),

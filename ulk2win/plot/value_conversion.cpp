@@ -87,17 +87,38 @@ bool amongSeparators(std::string_view text, std::size_t at) {
     return c == ',' || c == '.' || c == ';' || c == ' ' || c == '\t';
 }
 
+// Whether a text from `at` on is a date written day.month.year ("01.06.1993", "1.6.93"), a time
+// after it or not: one or two digits, a point, one or two digits, a point, and two or four
+// digits. A number grouped by points ("1.234.567") has three digits in each group after the
+// first.
+bool dottedDate(std::string_view text, std::size_t at) {
+    const auto digits = [&text, &at] {
+        const std::size_t from = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at - from;
+    };
+    const auto point = [&text, &at] { return at < text.size() && text[at++] == '.'; };
+    const std::size_t day = digits();
+    if (day < 1 || day > 2 || !point()) return false;
+    const std::size_t month = digits();
+    if (month < 1 || month > 2 || !point()) return false;
+    const std::size_t year = digits();
+    return (year == 2 || year == 4) && (at == text.size() || text[at] == ' ' || text[at] == 'T');
+}
+
 // What a text that the reading takes a number from holds after the digits it starts with: a
 // date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
-// "01:30", "2015-01-01"); or a code, its digits followed at once by a letter that begins no
-// exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits and
-// letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
+// "01:30", "2015-01-01", "01.06.1993"); or a code, its digits followed at once by a letter that
+// begins no exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits
+// and letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
 // or a number among separators (amongSeparators); else the number, a unit after it or not
 // ("12 m", "12.5km", "48.86°").
 CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return CellNumber::Number;
     const bool sign = text[at] == '-' || text[at] == '+';
+    if (!sign && dottedDate(text, at)) return CellNumber::DateStart;
     if (amongSeparators(text, sign ? at + 1 : at)) return CellNumber::GroupedStart;
     // A number with a sign is no date and no code.
     const std::size_t digits = at;

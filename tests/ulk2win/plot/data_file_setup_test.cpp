@@ -208,6 +208,9 @@ TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
         {"dates with their times in one field",
          "2010-01-01T01:00:00;5\r\n2010-01-01T02:00:00;6\r\n", false, "1;", "2;", true},
         {"two-digit years", "01/06/93;7\r\n01/07/93;8\r\n", false, "1;", "2;", true},
+        {"dates written day.month.year", "01.06.1993;7\r\n02.06.1993;8\r\n", false, "1;", "2;",
+         true},
+        {"numbers grouped by points", "1.234.567;7\r\n2.345.678;8\r\n", false, "1;", "2;", false},
         {"times of day in X", "12:30,5,x\r\n12:45,6,y\r\n", false, "1,", "2,", true},
         {"years in X are numbers", "1990,5\r\n1991,6\r\n", false, "1,", "2,", false},
         {"gaps and a text among the numbers",
@@ -583,19 +586,20 @@ TEST_F(DataFileSetUp, NoCurveTakesAnotherColumnsName) {
 
 // Each file gets its own proposal: Select on a file with a header right after Select on one
 // without proposes what a fresh start proposes, the header's names as the labels, and the
-// other way round; X as string is set and cleared alike. (The delimiter that the first Select
-// guessed stays the description's, as one the user typed: the files share it.)
+// other way round; X as string is set and cleared alike, and each file's delimiter is guessed,
+// whatever the field held.
 TEST_F(DataFileSetUp, SelectProposesForEachFileWhatAFreshStartProposes) {
     folder.write("header.dat", "x y err\r\n" + kSilver + kSilver);
     folder.write("silver.dat", kSilver);
-    folder.write("dates.dat", "date close\r\n2/27/2003 8.3\r\n2/28/2003 8.2\r\n3/3/2003 8.4\r\n");
+    folder.write("dates.dat", "date;close\r\n2/27/2003;8,3\r\n2/28/2003;8,2\r\n3/3/2003;8,4\r\n");
     struct Form {
-        std::string skip, xColumns, yColumns, status;
+        std::string delimiter, skip, xColumns, yColumns, status;
         bool title, labels, xAsString;
         bool operator==(const Form&) const = default;
     };
     const auto form = [this] {
-        return Form{text(beside("Skip lines:")),
+        return Form{text(beside("Delimiter:")),
+                    text(beside("Skip lines:")),
                     text(beside("X column:")),
                     text(beside("Y column:")),
                     status(),
@@ -606,6 +610,7 @@ TEST_F(DataFileSetUp, SelectProposesForEachFileWhatAFreshStartProposes) {
     const auto selectAfter = [&](const std::vector<std::string>& files) {
         pod = fSuperPlotStartUp();
         selectInNewForm(folder / files.front());
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
         for (std::size_t k = 1; k < files.size(); ++k) {
             service.files = {folder / files[k]};
             click(button("Select"));
@@ -622,6 +627,7 @@ TEST_F(DataFileSetUp, SelectProposesForEachFileWhatAFreshStartProposes) {
     EXPECT_FALSE(silver.labels);
     const Form dates = selectAfter({"dates.dat"});
     EXPECT_TRUE(dates.xAsString);
+    EXPECT_EQ(dates.delimiter, ";");
     const std::vector<std::vector<std::string>> orders = {
         {"silver.dat", "header.dat"}, {"dates.dat", "header.dat"}, {"header.dat", "silver.dat"},
         {"header.dat", "dates.dat"},  {"dates.dat", "silver.dat"}, {"silver.dat", "dates.dat"}};
@@ -631,6 +637,7 @@ TEST_F(DataFileSetUp, SelectProposesForEachFileWhatAFreshStartProposes) {
         const Form fresh = files.back() == "header.dat"   ? header
                            : files.back() == "silver.dat" ? silver
                                                           : dates;
+        EXPECT_EQ(after.delimiter, fresh.delimiter);
         EXPECT_EQ(after.skip, fresh.skip);
         EXPECT_EQ(after.xColumns, fresh.xColumns);
         EXPECT_EQ(after.yColumns, fresh.yColumns);
@@ -639,6 +646,17 @@ TEST_F(DataFileSetUp, SelectProposesForEachFileWhatAFreshStartProposes) {
         EXPECT_EQ(after.labels, fresh.labels);
         EXPECT_EQ(after.xAsString, fresh.xAsString);
     }
+    // A fresh start's Delimiter field holds a comma, which would split the export at its
+    // decimal commas: Select guesses the file's own.
+    pod = fSuperPlotStartUp();
+    pod[kPlotDataFile] = "";
+    openForm();
+    service.shown.clear();
+    service.files = {folder / "dates.dat"};
+    click(button("Select"));
+    EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+    EXPECT_EQ(form().delimiter, ";");
+    EXPECT_EQ(form().status, dates.status);
 }
 
 // Where the file gives no label (a blank line or a rule above the data read as the labels
@@ -850,10 +868,10 @@ TEST_F(DataFileSetUp, SelectProposesTheColumnsOfTheFirstDataLine) {
     }
 }
 
-// "Select" with a delimiter that leaves the first data line in one field says which it split
-// at, which one would split it, and that an empty Delimiter field lets Select guess; emptied,
-// Select guesses it and finds the ranges.
-TEST_F(DataFileSetUp, SelectWithAWrongDelimiterNamesItAndTheOneThatSplitsTheLine) {
+// "Min,Max" with a delimiter that leaves the first data line in one field says which it split
+// at, which one would split it, and that Select guesses it; Select on the file guesses it,
+// whatever the field held, and finds the ranges.
+TEST_F(DataFileSetUp, AWrongDelimiterIsNamedWithTheOneThatSplitsTheLine) {
     const struct {
         const char* what;
         std::string data;
@@ -870,20 +888,17 @@ TEST_F(DataFileSetUp, SelectWithAWrongDelimiterNamesItAndTheOneThatSplitsTheLine
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write("data.dat", c.data);
-        pod[kPlotDataFile] = "";
+        pod[kPlotDataFile] = dataFile();
         pod[kPlotDelimiter] = ",";
         pod[kPlotSkipLines] = "1";
         openForm();
         service.shown.clear();
-        service.files = {dataFile()};
-        click(button("Select"));
+        click(button("Min,Max"));
         const std::string place = std::string("Line 2 has 1 field, split at \",\", file ") +
                                   dataFile() + "; split at " + c.other + " it has " + c.fields +
-                                  " fields, and with the Delimiter field empty Select guesses the "
-                                  "delimiter";
+                                  " fields, and Select on the file guesses the delimiter";
         EXPECT_EQ(service.boxes(), std::vector<std::string>{kNoData + " " + place});
         service.shown.clear();
-        retype(beside("Delimiter:"), "");
         service.files = {dataFile()};
         click(button("Select"));
         EXPECT_TRUE(service.boxes().empty());
