@@ -160,6 +160,17 @@ std::string quotedCell(std::string_view cell) {
 // What the notes of the X cells advise.
 constexpr char kXAsString[] = "; X as string reads it as text";
 
+// What cures a cell read as a number it does not show: a cell that holds a ";" or a TAB, which
+// no number holds, is fields that the delimiter left together, and the file's own delimiter
+// parts them; an X cell of any other text is read as such by X as string.
+std::string_view readAsCure(const ReadingNote& note, std::string_view cell, bool x) {
+    const bool together = std::any_of(cell.begin(), cell.end(), [&note](char c) {
+        return (c == ';' || c == '\t') && note.delimiter.find(c) == std::string::npos;
+    });
+    if (together) return "; Select on the file guesses its delimiter";
+    return x ? kXAsString : "";
+}
+
 // The number that the conversion of a reading read a cell's text as, as a scale field would show
 // it: a code in exponent form may stand for a number of a hundred digits.
 std::string readNumber(const ReadingNote& note, std::string_view cell) {
@@ -292,9 +303,12 @@ Notes readingNotes(const ReadingNote& note) {
     if (readAs) {
         notes.add(NoteKind::ReadAs,
                   readAsText(note, 'X', {note.readAsLine, note.readAsColumn, note.readAsText}) +
-                      kXAsString);
+                      std::string(readAsCure(note, note.readAsText, true)));
     }
-    if (note.yReadAs.line > 0) notes.add(NoteKind::ReadAs, readAsText(note, 'Y', note.yReadAs));
+    if (note.yReadAs.line > 0) {
+        notes.add(NoteKind::ReadAs, readAsText(note, 'Y', note.yReadAs) +
+                                        std::string(readAsCure(note, note.yReadAs.text, false)));
+    }
     if (note.end.openQuoteLines > 0) {
         notes.add(NoteKind::ReadAs,
                   counted(static_cast<std::size_t>(note.end.openQuoteLines), "line", "lines") +

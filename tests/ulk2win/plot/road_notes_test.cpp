@@ -209,6 +209,29 @@ TEST_F(RoadNotes, ALabelsLineOfNumbersBesideDatesIsToldInRed) {
     EXPECT_FALSE(statusRed());
 }
 
+// A spreadsheet export apart by ";" read at a comma that the Delimiter field holds: its cells
+// hold two numbers each, and the notes advise what parts them, the delimiter that Select guesses,
+// not X as string; Select on the file draws it as written.
+TEST_F(RoadNotes, CellsThatADelimiterLeftTogetherAdviseTheFilesDelimiter) {
+    readNothingFromFile();
+    pod[kPlotDelimiter] = ",";
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "2";
+    openOn("1;0,41;2\r\n2;19,1;3\r\n3;7,5;4\r\n");
+    const std::string cure = "; Select on the file guesses its delimiter";
+    expectEveryRoadTells("3 rows read from data.dat",
+                         "X column 1 holds \"1;0\" in line 1, read as 1" + cure +
+                             "; Y column 2 holds \"41;2\" in line 1, read as 41" + cure);
+    expectSelectTells(
+        "3 rows read from data.dat; Y column 2 holds \"0,41\" in line 1, read with "
+        "a decimal comma as 0.41",
+        "");
+    EXPECT_EQ(text(beside("Delimiter:")), ";");
+    const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(show(graph->points.values().array()[1]), "{1, 0.41, 2}");
+}
+
 // A count line above a data set read as the labels line: it is no data line, and the note
 // advises what draws the data as they are, the count line passed over; following it draws
 // every row with nothing left to tell.
@@ -381,6 +404,13 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
          }),
          "X column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
          "2003; X as string reads it as text"},
+        {with([](ReadingNote& n) {
+             n.readAsLine = kLines;
+             n.readAsColumn = kColumn;
+             n.readAsText = "  2003-02-28T12:00:00.000+01:00;7,5;čšž ü 数据";
+         }),
+         "X column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
+         "2003; Select on the file guesses its delimiter"},
         {with([](ReadingNote& n) {
              n.readAsLine = 2;
              n.readAsColumn = 1;
@@ -1261,7 +1291,9 @@ TEST_F(RoadNotes, AYCellReadByItsFirstDigitsIsTold) {
         {";", "2", "1.234,5", "Y column 2 holds \"1.234,5\" in line 3, read as 1.234"},
         {";", "2", "-1.234.567", "Y column 2 holds \"-1.234.567\" in line 3, read as -1.234"},
         {",", "2", "\"1,5\"", "Y column 2 holds \"1,5\" in line 3, read as 1"},
-        {",", "2", "41;19", "Y column 2 holds \"41;19\" in line 3, read as 41"},
+        {",", "2", "41;19",
+         "Y column 2 holds \"41;19\" in line 3, read as 41; Select on the file guesses its "
+         "delimiter"},
         {";", "2", "12abc", "Y column 2 holds \"12abc\" in line 3, read as 12"},
         {";", "2", "2015-01-02", "Y column 2 holds \"2015-01-02\" in line 3, read as 2015"},
         {";", "1.234,5", "6",
