@@ -5,12 +5,14 @@
 // user presses them, and the viewer closed with Esc.
 //   - "View": from the click until the viewer is built and painted;
 //   - each key: from the press until the program is done with it and the viewer painted again,
-//     first Right and Left at the text's top, where a long first line scrolls sideways;
+//     and how far the text then stands scrolled sideways; first Right, Left, End and Home at
+//     the text's top, where a long first line scrolls sideways;
 //   - the resident memory before the click, with the viewer shown, at its peak, and once the
 //     viewer is closed.
 //   view_form DATAFILE
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -113,13 +115,24 @@ int main(int argc, char** argv) {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = {{"Right", Qt::Key_Right, {}}, {"Right", Qt::Key_Right, {}},
-                {"Left", Qt::Key_Left, {}},   {"Left", Qt::Key_Left, {}},
-                {"Down", Qt::Key_Down, {}},   {"Page Down", Qt::Key_PageDown, {}},
-                {"End", Qt::Key_End, {}},     {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
-                {"a letter", Qt::Key_A, {}},  {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}};
-    for (const auto& k : keys)
-        std::printf("key %s: %.3f s\n", k.name, press(editor, k.key, k.modifiers));
+    } keys[] = {{"Right", Qt::Key_Right, {}},
+                {"Right", Qt::Key_Right, {}},
+                {"Left", Qt::Key_Left, {}},
+                {"Left", Qt::Key_Left, {}},
+                {"End at the top line", Qt::Key_End, {}},
+                {"Home", Qt::Key_Home, {}},
+                {"Down", Qt::Key_Down, {}},
+                {"Page Down", Qt::Key_PageDown, {}},
+                {"End", Qt::Key_End, {}},
+                {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+                {"a letter", Qt::Key_A, {}},
+                {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}};
+    const QScrollBar* sideways = static_cast<QPlainTextEdit*>(editor)->horizontalScrollBar();
+    for (const auto& k : keys) {
+        const double seconds = press(editor, k.key, k.modifiers);
+        std::printf("key %s: %.3f s, the text %d pixels sideways\n", k.name, seconds,
+                    sideways->value());
+    }
     std::printf("key Esc, the viewer closed: %.3f s\n", press(editor, Qt::Key_Escape));
     if (viewerOf(file)) std::fprintf(stderr, "the viewer is still open\n");
     settle();

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/gui_internal.h"
@@ -78,7 +79,67 @@ class PlainTextArea : public QPlainTextEdit {
         QPlainTextEdit::paintEvent(event);
     }
 
+    // A read-only text's keys move its view, where Qt's End and Home go to the text's bottom
+    // and top and leave a line longer than the view where it is. End shows the end of the line
+    // and Ctrl+End the end of the text, as in an editable one; Home and Ctrl+Home their starts.
+    void keyPressEvent(QKeyEvent* event) override {
+        const std::optional<QTextCursor::MoveOperation> to =
+            isReadOnly() ? endOrStart(*event) : std::nullopt;
+        if (!to) {
+            QPlainTextEdit::keyPressEvent(event);
+            return;
+        }
+        if (*to == QTextCursor::End || *to == QTextCursor::Start) {
+            verticalScrollBar()->triggerAction(*to == QTextCursor::End
+                                                   ? QAbstractSlider::SliderToMaximum
+                                                   : QAbstractSlider::SliderToMinimum);
+        }
+        QTextCursor place = lineInView();
+        place.movePosition(*to);
+        showSideways(cursorRect(place));
+        event->accept();
+    }
+
   private:
+    static std::optional<QTextCursor::MoveOperation> endOrStart(const QKeyEvent& event) {
+        const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+        const bool control = modifiers == Qt::ControlModifier;
+        if (modifiers != Qt::NoModifier && !control) return std::nullopt;
+        if (event.key() == Qt::Key_End) return control ? QTextCursor::End : QTextCursor::EndOfBlock;
+        if (event.key() == Qt::Key_Home)
+            return control ? QTextCursor::Start : QTextCursor::StartOfBlock;
+        return std::nullopt;
+    }
+
+    // A read-only text shows no cursor, and its keys leave Qt's where the user clicked: its
+    // line is the one clicked while that is in view, else the first line in view.
+    QTextCursor lineInView() const {
+        const int clicked = textCursor().blockNumber();
+        const std::vector<QTextBlock> lines = linesInView();
+        const bool shown = std::ranges::any_of(
+            lines, [clicked](const QTextBlock& line) { return line.blockNumber() == clicked; });
+        return shown ? textCursor() : QTextCursor(lines.front());
+    }
+
+    // The lines that show, whole or in part, the first at the top.
+    std::vector<QTextBlock> linesInView() const {
+        std::vector<QTextBlock> lines;
+        const int bottom = viewport()->height();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
+            lines.push_back(block);
+        }
+        return lines.empty() ? std::vector{firstVisibleBlock()} : lines;
+    }
+
+    // Scrolls sideways, where the place is out of view, to show it in the middle, as Qt shows
+    // the cursor.
+    void showSideways(const QRect& place) {
+        if (place.left() >= 0 && place.right() < viewport()->width()) return;
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(bar->value() + place.center().x() - viewport()->width() / 2);
+    }
+
     // Qt shapes a line's letters anew each time it draws the line, unless the line's layout
     // keeps them: on a line of two million characters every step sideways took a quarter of a
     // second and more. The long lines in view keep theirs; a line that leaves the view lets
@@ -86,9 +147,7 @@ class PlainTextArea : public QPlainTextEdit {
     // line is shaped in a moment, and keeping it would only cost memory.
     void keepLongLinesInView() {
         std::vector<int> inView;
-        const int bottom = viewport()->height();
-        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-            if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
+        for (const QTextBlock& block : linesInView()) {
             if (block.length() < kLongLine) continue;
             block.layout()->setCacheEnabled(true);
             inView.push_back(block.blockNumber());

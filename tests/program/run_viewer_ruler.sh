@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display of its own, with a window manager or without
 # one, and shows with the form's "View" a data file whose first line is "1234567890" over and
-# over, 3,000 characters. Right and Left scroll the read-only viewer's text sideways; the column
-# rulers above the text must follow it: the units ruler shows, column by column, the digits that
-# the text's first line shows below it, at the start and after each key. The picture of the
-# viewer scrolled is kept as $TMPDIR/vantor-viewer-ruler.png for a person to read.
+# over, 3,000 characters. Right and Left scroll the read-only viewer's text sideways, End to the
+# line's end and Home back to its start; the column rulers above the text must follow it: the
+# units ruler shows, column by column, the digits that the text's first line shows below it, at
+# the start and after each key. The picture of the viewer at the line's end is kept as
+# $TMPDIR/vantor-viewer-ruler.png for a person to read.
 #
 #   run_viewer_ruler.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 set -euo pipefail
@@ -80,9 +81,10 @@ click "$fieldX" "$fieldY"
 retype ruler.dat
 click "$viewX" "$viewY"
 wait_until ruler_over_text || fail "the viewer shows no rulers over its text: $(ruler_distance)"
-for key in Right Right Right Right Right Left; do scroll_by "$key"; done
+for key in Right Right Right Right Right Left End; do scroll_by "$key"; done
 cp "$tmp/viewer.png" "${TMPDIR:-/tmp}/vantor-viewer-ruler${wm:+-$wm}.png"
+scroll_by Home
 xdotool key Escape
 wait_until not ruler_over_text || fail "Esc did not close the viewer"
 quit_program
-echo "the rulers followed the text sideways"
+echo "the rulers followed the text sideways and to the line's end"

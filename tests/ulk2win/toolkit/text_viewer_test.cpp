@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <filesystem>
 
 #include "tests/support/main_window_test.h"
@@ -61,6 +64,19 @@ class TextViewer : public MainWindowTest {
     static Ref<XbpWindow> button(const Ref<XbpDialog>& viewer, std::size_t k) {
         return part(viewer, 4 + k);
     }
+    // The editor with the keys, laid out as the user sees it, with its scroll bar.
+    static QPlainTextEdit* shownEditor(const Ref<XbpDialog>& viewer) {
+        auto* edit = static_cast<QPlainTextEdit*>(editor(viewer)->widget());
+        edit->setFocus();
+        QApplication::processEvents();
+        return edit;
+    }
+    // Whether the editor shows the place between two characters.
+    static bool shows(const QPlainTextEdit* edit, int position) {
+        QTextCursor at(edit->document());
+        at.setPosition(position);
+        return edit->viewport()->rect().contains(edit->cursorRect(at).center());
+    }
     static std::string shownText(const Ref<XbpDialog>& viewer) {
         return fromQString(static_cast<QPlainTextEdit*>(editor(viewer)->widget())->toPlainText());
     }
@@ -82,6 +98,49 @@ class TextViewer : public MainWindowTest {
     }
 
     std::size_t boxes() const { return service.count(ShownInteraction::Confirm); }
+
+    // The rulers stand over the columns in view of `line`, whose text is "1234567890" over and
+    // over: each digit of the units ruler over the same digit of the text, and the tens ruler's
+    // over a column of tens the tens of its number; looked at in `every` column.
+    static void expectRulersOver(const Ref<XbpDialog>& viewer, const QTextBlock& line,
+                                 int every = 1) {
+        auto* edit = static_cast<QPlainTextEdit*>(editor(viewer)->widget());
+        const Ref<XbpWindow> tens = part(viewer, 0), units = part(viewer, 1);
+        const std::string tensText = tens->caption().str(), unitsText = units->caption().str();
+        ASSERT_EQ(unitsText.size(), 200u);
+        ASSERT_EQ(tensText.size(), 200u);
+        EXPECT_EQ(tens->currentPos().x, units->currentPos().x);
+        const double column = QFontMetricsF(edit->font()).horizontalAdvance(u'0');
+        const int viewportX = edit->viewport()->mapTo(box(viewer)->widget(), QPoint(0, 0)).x();
+        QTextCursor start(line);
+        const int lineY = edit->cursorRect(start).center().y();
+        const double firstX = units->currentPos().x - viewportX;
+        EXPECT_GE(firstX, 0) << "the first number stands over a column in view";
+        EXPECT_LT(firstX, column + 1) << "the first column in view has a number";
+        const QPoint first(static_cast<int>(firstX + column / 4), lineY);
+        EXPECT_NEAR(firstX, edit->cursorRect(edit->cursorForPosition(first)).x(), 1)
+            << "at the column's left edge";
+        int checked = 0;
+        bool lineEnds = false;
+        for (std::size_t i = 0; i < unitsText.size(); i += every) {
+            const double x = firstX + (i + 0.25) * column;
+            if (x >= edit->viewport()->width()) break;
+            const int under =
+                edit->cursorForPosition(QPoint(static_cast<int>(x), lineY)).position() -
+                line.position();
+            lineEnds = under >= line.length() - 1;
+            if (lineEnds) break;
+            ASSERT_EQ(unitsText[i], "1234567890"[under % 10]) << "ruler column " << i;
+            if (unitsText[i] == '0') {
+                ASSERT_EQ(tensText[i], '0' + (under + 1) / 10 % 10) << "ruler column " << i;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+        if (!lineEnds) {
+            EXPECT_GT(checked * every, 80) << "the columns across the view";
+        }
+    }
 
     TempFolder folder;
     Array size{Value(), Value()};
@@ -157,35 +216,86 @@ TEST_F(TextViewer, TheRulersFollowTheTextSideways) {
             viewer->setSize({viewer->currentSize().width + 150, viewer->currentSize().height});
             dispatchAll();
         }
-        const Ref<XbpWindow> tens = part(viewer, 0), units = part(viewer, 1);
-        const std::string tensText = tens->caption().str(), unitsText = units->caption().str();
-        ASSERT_EQ(unitsText.size(), 200u);
-        ASSERT_EQ(tensText.size(), 200u);
-        EXPECT_EQ(tens->currentPos().x, units->currentPos().x);
-        const double column = QFontMetricsF(edit->font()).horizontalAdvance(u'0');
-        const int viewportX = edit->viewport()->mapTo(box(viewer)->widget(), QPoint(0, 0)).x();
-        const int lineY = edit->cursorRect(QTextCursor(edit->document())).center().y();
-        const double firstX = units->currentPos().x - viewportX;
-        EXPECT_GE(firstX, 0) << "the first number stands over a column in view";
-        EXPECT_LT(firstX, column + 1) << "the first column in view has a number";
-        const QPoint first(static_cast<int>(firstX + column / 4), lineY);
-        EXPECT_NEAR(firstX, edit->cursorRect(edit->cursorForPosition(first)).x(), 1)
-            << "at the column's left edge";
-        int checked = 0;
-        for (std::size_t i = 0; i < unitsText.size(); ++i) {
-            const double x = firstX + (i + 0.25) * column;
-            if (x >= edit->viewport()->width()) break;
-            const int under =
-                edit->cursorForPosition(QPoint(static_cast<int>(x), lineY)).position();
-            ASSERT_EQ(unitsText[i], "1234567890"[under % 10]) << "ruler column " << i;
-            if (unitsText[i] == '0') {
-                ASSERT_EQ(tensText[i], '0' + (under + 1) / 10 % 10) << "ruler column " << i;
-            }
-            ++checked;
-        }
-        EXPECT_GT(checked, 80);
+        expectRulersOver(viewer, edit->document()->firstBlock());
         viewer->destroy();
     }
+}
+
+// End brings the end of the line into view and Ctrl+End the end of the text, Home and Ctrl+Home
+// their starts, in the read-only viewer and in the editable one, on a line the view holds whole
+// and on lines far longer than the view; the rulers follow.
+TEST_F(TextViewer, EndAndHomeGoToTheEndsOfTheLineAndOfTheText) {
+    for (const int length : {40, 5000, 2000000}) {
+        const std::string line = REPLICATE("1234567890", length / 10);
+        std::string text = line + "\r\n";
+        for (int i = 0; i < 80; ++i)
+            text += line.substr(0, 30) + "\r\n";
+        folder.write("long.dat", text + line);
+        for (const bool editable : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (editable ? ", editable" : ", read-only"));
+            const Ref<XbpDialog> viewer = view("long.dat", editable);
+            QPlainTextEdit* edit = shownEditor(viewer);
+            const QTextDocument* document = edit->document();
+            const struct {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                QTextBlock line;
+                bool end;
+            } steps[] = {
+                {Qt::Key_End, {}, document->firstBlock(), true},
+                {Qt::Key_Home, {}, document->firstBlock(), false},
+                {Qt::Key_End, Qt::ControlModifier, document->lastBlock(), true},
+                {Qt::Key_Home, Qt::ControlModifier, document->firstBlock(), false},
+            };
+            for (const auto& s : steps) {
+                SCOPED_TRACE(QKeySequence(s.key | s.modifiers).toString().toStdString());
+                QTest::keyClick(edit, s.key, s.modifiers);
+                dispatchAll();
+                EXPECT_TRUE(shows(edit, s.line.position() + (s.end ? s.line.length() - 1 : 0)));
+                if (!s.end || length == 40) {
+                    EXPECT_EQ(edit->horizontalScrollBar()->value(), 0);
+                }
+                // Finding a column of a line of millions takes Qt a while: every seventh one.
+                expectRulersOver(viewer, s.line, length > 5000 ? 7 : 1);
+            }
+            viewer->destroy();
+        }
+    }
+}
+
+// The read-only viewer shows no cursor and its keys move the view: End and Home go to the ends
+// of the line the user clicked while it is in view, else of the first line in view. Each line
+// is two views' width longer than the one before it, so that no two ends show at once.
+TEST_F(TextViewer, TheReadOnlyEndGoesToTheLineClickedOrTheFirstInView) {
+    std::string text;
+    for (int i = 1; i <= 80; ++i)
+        text += REPLICATE("1234567890", 20 * i) + "\r\n";
+    folder.write("lines.dat", text);
+    const Ref<XbpDialog> viewer = view("lines.dat", false);
+    QPlainTextEdit* edit = shownEditor(viewer);
+    const auto endOf = [](const QTextBlock& line) { return line.position() + line.length() - 1; };
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    const QTextBlock top = edit->cursorForPosition(QPoint(0, 0)).block();
+    ASSERT_GT(top.blockNumber(), 0);
+    QTest::keyClick(edit, Qt::Key_End);
+    dispatchAll();
+    EXPECT_TRUE(shows(edit, endOf(top))) << "the first line in view";
+    expectRulersOver(viewer, top);
+    QTest::keyClick(edit, Qt::Key_Home);
+
+    const QTextBlock clicked = top.next().next();
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {},
+                      edit->cursorRect(QTextCursor(clicked)).center());
+    QTest::keyClick(edit, Qt::Key_End);
+    EXPECT_TRUE(shows(edit, endOf(clicked))) << "the line clicked";
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    QTest::keyClick(edit, Qt::Key_End);
+    const QTextBlock newTop = edit->cursorForPosition(QPoint(0, 0)).block();
+    EXPECT_GT(newTop.blockNumber(), clicked.blockNumber());
+    dispatchAll();
+    EXPECT_TRUE(shows(edit, endOf(newTop))) << "the line clicked is out of view";
+    expectRulersOver(viewer, newTop);
 }
 
 TEST_F(TextViewer, SavesTheEditedTextOverItsFile) {
