@@ -25,7 +25,7 @@ Ref<XbpBitmap> bitmapWithSpace() {
 // A picture that was not written is told in a box, as a name of a format that is not written
 // is: the user must name another file, and a line in the status line is easily missed.
 bool notWritten(const std::string& why) {
-    fConfirm("Picture not written! " + why, " Warning! ", kIconStop, kButtonsOk);
+    pictureNotWritten(why);
     return false;
 }
 
@@ -39,6 +39,10 @@ std::string besideWith(std::string_view fileName, std::string_view ending) {
 }
 
 }  // namespace
+
+void pictureNotWritten(std::string_view why) {
+    fConfirm("Picture not written! " + std::string(why), " Warning! ", kIconStop, kButtonsOk);
+}
 
 // The extension of a file name, after the last point of its last part; "" for none.
 std::string_view extensionOf(std::string_view name) {
@@ -65,12 +69,10 @@ int fPictureFormat(std::string_view cName, const Value& nBits) {
     return kBitmapFormatDefault;
 }
 
-bool pictureFormatRefused(std::string_view cName, const Value& nBits) {
-    if (fPictureFormat(cName, nBits) != kPictureFormatNone) return false;
-    fConfirm("Picture not written! The extension of " + std::string(cName) +
-                 " names no format the program writes: .jpg, .jpeg, .gif, .png or .bmp.",
-             " Warning! ", kIconStop, kButtonsOk);
-    return true;
+std::optional<std::string> pictureFormatRefusal(std::string_view cName, const Value& nBits) {
+    if (fPictureFormat(cName, nBits) != kPictureFormatNone) return std::nullopt;
+    return "The extension of " + std::string(cName) +
+           " names no format the program writes: .jpg, .jpeg, .gif, .png or .bmp.";
 }
 
 Ref<XbpBitmap> GraSaveScreen(XbpPresSpace& oSourcePS, PosXY aPos, SizeWH aSize, double nPM,
@@ -101,17 +103,19 @@ Ref<XbpBitmap> windowPicture(const Ref<XbpWindow>& oWindow, PosXY aPos, SizeWH a
     return GraSaveScreen(screen, aPos, aSize, 1, nBits, nTransC);
 }
 
-bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Value& nBits) {
+std::optional<std::string> writePictureFile(const Ref<XbpBitmap>& picture, const Value& cNamBmp,
+                                            const Value& nBits) {
     std::string name;
     if (cNamBmp.isNil()) {
         name = fCreFilN("zap000.bmp");
     } else if (cNamBmp.isText()) {
         name = cNamBmp.str();
     }
-    if (EMPTY(std::string_view(name))) return notWritten("No file is named.");
-    if (pictureFormatRefused(name, nBits)) return false;
-    if (!picture) return notWritten("The window has no picture to write into " + name + ".");
-    return writePicture(*picture, name, fPictureFormat(name, nBits), 0);
+    if (EMPTY(std::string_view(name))) return "No file is named.";
+    if (std::optional<std::string> refused = pictureFormatRefusal(name, nBits)) return refused;
+    if (!picture) return "The window has no picture to write into " + name + ".";
+    if (!picture->saveFile(name, fPictureFormat(name, nBits), 0)) return whyNotWritten(name);
+    return std::nullopt;
 }
 
 bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const Value& aPosBmp,
@@ -127,7 +131,9 @@ bool fSaveScr2Bmp(const Value&, const Value&, const Value&, const Value&, const 
         pos = PosXY::from(aPosBmp);
         size = SizeWH::from(aSizBmp);
     }
-    return savePicture(windowPicture(source, pos, size, nBits, nTransC), cNamBmp, nBits);
+    const std::optional<std::string> why =
+        writePictureFile(windowPicture(source, pos, size, nBits, nTransC), cNamBmp, nBits);
+    return !why || notWritten(*why);
 }
 
 bool fBmp2Clipboard(std::string_view cFileName) {

@@ -196,9 +196,11 @@ inline constexpr int kPictureFormatNone = -1;
 // when the upper-cased name holds "JPG" anywhere, else GIF for "GIF", else PNG for "PNG" when
 // nBits is 1, else the default bitmap format.
 int fPictureFormat(std::string_view cName, const Value& nBits = {});
-// Whether no picture may be written under the name, its extension naming a format the program
-// does not write: then after a box that says so and names the extensions it writes.
-bool pictureFormatRefused(std::string_view cName, const Value& nBits = {});
+// Why no picture may be written under the name: its extension names a format the program does
+// not write (the sentence names the extensions it writes); nothing when it may.
+std::optional<std::string> pictureFormatRefusal(std::string_view cName, const Value& nBits = {});
+// The box that tells a picture not written and why (a sentence that names the file).
+void pictureNotWritten(std::string_view why);
 
 // The area aPos, aSize (pixels from the lower-left corner) of the space's image, magnified
 // nPM times, as a new bitmap; nTransC marks its transparent colour. nBits is accepted and not
@@ -222,9 +224,10 @@ bool fSaveScr2Bmp(const Value& nEvent = {}, const Value& mp1 = {}, const Value& 
 // or the area is empty.
 Ref<XbpBitmap> windowPicture(const Ref<XbpWindow>& oWindow, PosXY aPos, SizeWH aSize,
                              const Value& nBits = {}, std::optional<double> nTransC = std::nullopt);
-// Writes the picture into the file cNamBmp, named and formatted as fSaveScr2Bmp does it; false,
-// told as fSaveScr2Bmp tells it, when there is no picture or it was not written.
-bool savePicture(const Ref<XbpBitmap>& picture, const Value& cNamBmp, const Value& nBits = {});
+// Writes the picture into the file cNamBmp, named and formatted as fSaveScr2Bmp does it; why
+// nothing was written, for the caller to tell, when there is no picture or it was not written.
+std::optional<std::string> writePictureFile(const Ref<XbpBitmap>& picture, const Value& cNamBmp,
+                                            const Value& nBits = {});
 // Draws the bitmap at aPos.
 bool GraRestScreen(XbpPresSpace& oTargetPS, PosXY aPos, const XbpBitmap& oBitmap);
 // Puts the picture of the file on the clipboard; false when there is no such picture.

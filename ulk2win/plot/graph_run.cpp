@@ -1,42 +1,8 @@
 // The "Plot" action: the graph window, its picture file and the clipboard.
 #include "platform/gui/long_work.h"
-#include "ulk2win/files/files.h"
 #include "ulk2win/graphics/graphics.h"
 #include "ulk2win/plot/plot.h"
 #include "ulk2win/plot/plot_internal.h"
-
-namespace {
-
-// Time for a new window to paint before its picture is taken.
-constexpr double kPaintSeconds = 2;
-
-// Capture picture ticked with nothing but blanks in Capture file: told as any capture that
-// cannot be written, with the field to mend, where a name of blanks was written as a file.
-bool noCaptureFile(const Value& cFileBmp) {
-    if (!cFileBmp.isText() || !EMPTY(cFileBmp)) return false;
-    fConfirm(
-        "Picture not written! Capture file names no file: name one there, such as "
-        "Graf.JPG, or untick Capture picture.",
-        " Warning! ", kIconStop, kButtonsOk);
-    return true;
-}
-
-}  // namespace
-
-bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp) {
-    const Ref<XbpWindow> area = oDlg ? Ref<XbpWindow>(oDlg->drawingArea()) : Ref<XbpWindow>();
-    if (!area) return false;
-    // Said before the wait, while the user still looks at the graph just drawn.
-    if (noCaptureFile(cFileBmp)) return false;
-    if (cFileBmp.isText() && pictureFormatRefused(cFileBmp.text())) return false;
-    const SizeWH size = area->currentSize();
-    // The user may close the window during the wait: its picture is then what it showed
-    // before.
-    const Ref<XbpBitmap> drawn = windowPicture(area, {0, 0}, size);
-    fWaitSec(kPaintSeconds);
-    if (!area->isCreated()) return savePicture(drawn, cFileBmp);
-    return fSaveScr2Bmp({}, {}, {}, {}, Array{0, 0}, size.toArray(), cFileBmp, area);
-}
 
 Ref<XbpDialog> fSuperPlotPlot(Array aPoda, const Value&) {
     // A large file takes seconds to read and as long again to draw: the user sees that the

@@ -84,6 +84,7 @@ Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda) {
     view->graph = graph;
     view->placements.assign(graph.doubleGraph ? 2 : 1, GraphPlacement());
     view->request.errorShown = graph.halfTold;
+    plot_detail::tellCaptureAgain(dialog);
     const Ref<XbpPresSpace> ps = area->lockPS();
     if (graph.slopeTool) fSuperPlotlbClick();
     if (graph.polygonTool) fSuperPlotOmeji();

@@ -404,16 +404,18 @@ void paintLowerGraph(XbpPresSpace& ps, SizeWH area, GraphView& view);
 // reused at its size. It repaints the graph at every paint of its drawing area and writes
 // "Paint!" into the status line; the mouse tools of positions 30 and 35 get its left clicks
 // (the polygon tool when both are set) and redraw after every repaint, and building the window
-// clears their state. A double graph writes its lower table to "Points2.LOG" in the working
-// folder (cWrkDir) and draws the lower graph at once. The window keeps `aPoda` for its tools.
+// clears their state; a capture of the new graph that fails is told in a box again. A double
+// graph writes its lower table to "Points2.LOG" in the working folder (cWrkDir) and draws the
+// lower graph at once. The window keeps `aPoda` for its tools.
 Ref<XbpDialog> fSuperWindowGraphS(const PlotGraph& graph, const Array& aPoda);
 
 // Saves what the window's drawing area shows into the picture file cFileBmp, taken from the
 // window's own drawing at the area's size of this call, after 2 seconds in which events are
 // handled (so that the window paints); a window closed during them gives the picture it showed
 // when the call came. The format follows the name as fPictureFormat reads it. The old file is
-// replaced only once the new one is written; false, after a box that names the file and why,
-// when nothing was written.
+// replaced only once the new one is written; false when nothing was written, after a box that
+// names the file and why, the first time for the graph in its window. A file that cannot be
+// written there is found before the wait, which is then left out.
 bool fSuperPlotBmp(const Ref<XbpDialog>& oDlg, const Value& cFileBmp);
 
 // The "Plot" action: the form's fields judged, the graph run's road, the graph window, then

@@ -466,6 +466,8 @@ SizeWH fittedPicture(SizeWH picture, SizeWH room, const PictureRoom& told);
 // After a mouse tool's click: when the description asks for a picture (position 19), the
 // graph window of the drawing area saves it into the capture file (position 17).
 void captureAfterClick(const Ref<XbpWindow>& dA, const Array& aPoda);
+// A new graph in the window: a capture of it that fails is told in a box again.
+void tellCaptureAgain(const Ref<XbpDialog>& window);
 
 // A cell grid of the description form over one of its boxes: INT(rows) rows of cells, row 1 at
 // the top, one column per width fraction, gaps of 4 pixels, every cell 25 pixels high at most.

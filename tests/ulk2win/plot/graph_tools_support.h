@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "tests/support/main_window_test.h"
@@ -58,6 +59,15 @@ class GraphTools : public MainWindowTest {
     void click(GraPoint p) {
         QTest::mouseClick(area()->widget(), Qt::LeftButton, {},
                           QPoint(int(p.x), height() - 1 - int(p.y)));
+        dispatchAll();
+    }
+    // Clicks made one after another faster than the program takes them: each comes while the
+    // clicks before it still work (a picture's wait, a box).
+    void clicks(std::initializer_list<GraPoint> points) {
+        for (const GraPoint p : points) {
+            QTest::mouseClick(area()->widget(), Qt::LeftButton, {},
+                              QPoint(int(p.x), height() - 1 - int(p.y)));
+        }
         dispatchAll();
     }
     void repaint() {

@@ -328,6 +328,46 @@ TEST_F(PolygonTool, ASelectionFileThatCannotBeWrittenIsToldAndMarksNothing) {
     }
 }
 
+// A capture file that cannot be written, with the picture taken at every click: one box for
+// the graph window, at Plot when its folder is not there from the start, at the first click when
+// it went after Plot, and every click, also those made meanwhile, makes its corner. The fifth
+// corner cuts a notch, and each point selected lies where the polygon would not hold it without
+// one of its corners. A new graph in the window tells it again.
+TEST_F(PolygonTool, ACaptureThatFailsIsToldOnceAndEveryClickMakesItsCorner) {
+    folder.write("data.dat", "5,2\r\n5,8\r\n8,8\r\n6.5,8.5\r\n2,7\r\n2,2\r\n9.5,5\r\n");
+    scales(0, 10, 0, 10);
+    pod[kPlotCapturePicture] = true;
+    const std::string capture = folder / "pictures/Graf.JPG";
+    pod[kPlotCaptureFile] = capture;
+    const std::vector<std::string> told{" Warning! : Picture not written! The folder of " +
+                                        capture + " does not exist."};
+    for (const bool folderAtPlot : {false, true}) {
+        SCOPED_TRACE(folderAtPlot ? "the folder gone after Plot" : "no folder");
+        if (folderAtPlot) std::filesystem::create_directory(folder / "pictures");
+        service.shown.clear();
+        plot();
+        EXPECT_EQ(service.boxes().size(), folderAtPlot ? 0u : 1u);
+        std::filesystem::remove_all(folder / "pictures");
+        const Frame f = frame();
+        const GraPoint first = pixel(f.at(1, 1));
+        clicks({first,
+                pixel(f.at(9, 1)),
+                pixel(f.at(9, 9)),
+                pixel(f.at(6, 9)),
+                pixel(f.at(5, 3)),
+                pixel(f.at(1, 9)),
+                {first.x + 3, first.y + 4}});
+        EXPECT_EQ(service.boxes(), told);
+        EXPECT_EQ(status(), " Polygon selected!");
+        EXPECT_EQ(show(selection()), show("5,2\r\n8,8\r\n6.5,8.5\r\n2,7\r\n2,2\r\n"));
+        EXPECT_GT(marks(f.at(6.5, 8.5)), 8);
+        EXPECT_EQ(marks(f.at(5, 8)), 0) << "in the notch";
+    }
+    service.shown.clear();
+    plot();
+    EXPECT_EQ(service.boxes(), told) << "a new graph";
+}
+
 TEST_F(PolygonTool, ADataFileThatChangedSinceTheGraphWasDrawn) {
     folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
     scales(0, 4, 0, 4);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/ulk2win/plot/graph_tools_support.h"
 #include "ulk2win/convert/convert.h"
 
@@ -212,6 +214,38 @@ TEST_F(SlopeTool, ASegmentLeavesThePictureOfTheWindowsOwnDrawing) {
     const QImage shown = area()->snapshot().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown) << "with the segment";
     EXPECT_GT(countAround(rgb(kColorDarkBlue), f.at(2, 2), 1), 0);
+}
+
+// A capture file that cannot be written, with the picture taken after every segment: one box
+// for the graph window, at Plot when its folder is not there from the start, after the first
+// segment when it went after Plot; every segment is made and measured, and the status line
+// keeps the last one's slope. A new graph in the window tells it again.
+TEST_F(SlopeTool, ACaptureThatFailsIsToldOnceAndEverySegmentIsMade) {
+    pod[kPlotCapturePicture] = true;
+    const std::string capture = folder / "pictures/slope.bmp";
+    pod[kPlotCaptureFile] = capture;
+    const std::vector<std::string> told{" Warning! : Picture not written! The folder of " +
+                                        capture + " does not exist."};
+    for (const bool folderAtPlot : {false, true}) {
+        SCOPED_TRACE(folderAtPlot ? "the folder gone after Plot" : "no folder");
+        if (folderAtPlot) std::filesystem::create_directory(folder / "pictures");
+        service.shown.clear();
+        plot();
+        EXPECT_EQ(service.boxes().size(), folderAtPlot ? 0u : 1u);
+        std::filesystem::remove_all(folder / "pictures");
+        const Frame f = frame();
+        clicks({f.at(1, 1), f.at(2, 3), f.at(3, 1), f.at(4, 4), f.at(5, 1), f.at(6, 5)});
+        EXPECT_EQ(service.boxes(), told);
+        EXPECT_EQ(status(), "DeltaX,DeltaY,K:1 4 4  ");
+        for (int k = 1; k <= 3; ++k) {
+            const int colour = kSegmentColours[k - 1];
+            EXPECT_GT(countAround(rgb(colour), f.at(2 * k - 0.5, 1 + (k + 1) / 2.0), 1), 0) << k;
+            EXPECT_GE(legendSample(f, k, colour, rowPitch("10.Tahoma")), 4) << k;
+        }
+    }
+    service.shown.clear();
+    plot();
+    EXPECT_EQ(service.boxes(), told) << "a new graph";
 }
 
 }  // namespace
