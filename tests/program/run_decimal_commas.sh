@@ -38,36 +38,16 @@ start_program "$(basename "$program")" "$work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldY=181
 readonly titleX=366 titleY=343 saveAsX=214 plotX=432 closeX=649 buttonY=559
-saved() { sed -n "${1}p" "$description" | tr -d '\r'; }
-
-# The Delimiter field emptied, Select on the file, Plot right after with its title, and Save
-# as; $3 is what the saved description must hold: X column, Y column, Skip lines, Delimiter,
-# and Y's From and To (lines 2 to 5, 13 and 15).
-select_plot_and_save() {
-    local file=$1 title=$2 proposal=$3 saved_now
-    fill_from_data_field - - - ""
-    select_data_file "$file"
-    red_status && fail "the status line is red after Select on $file"
-    plot_titled "$title"
-    red_status && fail "the status line is red after Plot on $file"
-    xdotool key Escape
-    await_gone "^$title$" "Esc did not close the graph window of $file"
-    rm -f "$description"
-    click "$saveAsX" "$buttonY"
-    answer_file_dialog "Save data from window" "$description"
-    wait_until test -s "$description" || fail "Save as wrote no description"
-    saved_now="$(saved 2)|$(saved 3)|$(saved 4)|$(saved 5)|$(saved 13)|$(saved 15)"
-    echo "Select on $(basename "$file") proposed: $saved_now"
-    [ "$saved_now" = "$proposal" ] || fail "Select did not propose $proposal on $file"
-}
 
 main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
 wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened no form"
 
-select_plot_and_save "$work/semicolons.dat" Podpicje "1;|2;3;|0|;|0.3|1"
-select_plot_and_save "$work/tabs.dat" Tabulatorji "$(printf '1\t|2\t3\t|0|\t|0.3|1')"
-select_plot_and_save "$work/blanks.dat" Presledki "1 |2 3 |0| |0.3|1"
+# The proposal: X column, Y column, Skip lines, Delimiter, and Y's From and To (lines 2 to 5,
+# 13 and 15 of the saved description).
+select_plot_and_save "$work/semicolons.dat" Podpicje "1;|2;3;|0|;|0.3|1" 2 3 4 5 13 15
+select_plot_and_save "$work/tabs.dat" Tabulatorji "$(printf '1\t|2\t3\t|0|\t|0.3|1')" 2 3 4 5 13 15
+select_plot_and_save "$work/blanks.dat" Presledki "1 |2 3 |0| |0.3|1" 2 3 4 5 13 15
 
 click "$closeX" "$buttonY"
 quit_program

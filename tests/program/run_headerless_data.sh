@@ -40,42 +40,18 @@ start_program "$(basename "$program")" "$work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly menuY=9 plotMenuX=19 selectX=160 selectY=152 fieldX=267 fieldY=181
 readonly titleX=366 titleY=343 saveAsX=214 plotX=432 closeX=649 buttonY=559
-# Line $1 of the saved description, without its line end; a check box's without the blanks
-# after it.
-saved() { sed -n "${1}p" "$description" | tr -d '\r'; }
-saved_box() { saved "$1" | sed 's/ *$//'; }
-
-# The Delimiter field emptied, Select on the file, Plot right after with its title, and Save
-# as; $3 is what the saved description must hold: X column, Y column, Skip lines, Delimiter,
-# the title and the labels read from the file, X as string (lines 2 to 5, 31, 32 and 29).
-select_plot_and_save() {
-    local file=$1 title=$2 proposal=$3 saved_now
-    fill_from_data_field - - - ""
-    select_data_file "$file"
-    red_status && fail "the status line is red after Select on $file"
-    # The work log holds a cell of the first row: the reading began at the first line.
-    grep -qE "^ +1 +[0-9]+,nMaxV:" "$work/MinMax.LOG" || fail "Select did not read row 1 of $file"
-    plot_titled "$title"
-    red_status && fail "the status line is red after Plot on $file"
-    import -window root "${TMPDIR:-/tmp}/vantor-headerless-$title${wm:+-$wm}.png" 2>/dev/null || true
-    xdotool key Escape
-    await_gone "^$title$" "Esc did not close the graph window of $file"
-    rm -f "$description"
-    click "$saveAsX" "$buttonY"
-    answer_file_dialog "Save data from window" "$description"
-    wait_until test -s "$description" || fail "Save as wrote no description"
-    saved_now="$(saved 2)|$(saved 3)|$(saved 4)|$(saved 5)|$(saved_box 31)|$(saved_box 32)"
-    saved_now+="|$(saved_box 29)"
-    echo "Select on $(basename "$file") proposed: $saved_now"
-    [ "$saved_now" = "$proposal" ] || fail "Select did not propose $proposal on $file"
-}
 
 main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
 wait_until changed_at "$tmp/empty.png" "$closeX" "$buttonY" || fail "Plot opened no form"
 
-select_plot_and_save "$silver" Srebro "1 |2 3 |0| |.F.|.F.|.F."
-select_plot_and_save "$cities" Mesta "$(printf '3\t|4\t5\t|0|\t|.F.|.F.|.F.')"
+# The proposal: X column, Y column, Skip lines, Delimiter, the title and the labels read from
+# the file, X as string (lines 2 to 5, 31, 32 and 29 of the saved description). The work log
+# holds a cell of the first row: the reading began at the first line.
+select_plot_and_save "$silver" Srebro "1 |2 3 |0| |.F.|.F.|.F." 2 3 4 5 31 32 29
+grep -qE "^ +1 +[0-9]+,nMaxV:" "$work/MinMax.LOG" || fail "Select did not read row 1 of $silver"
+select_plot_and_save "$cities" Mesta "$(printf '3\t|4\t5\t|0|\t|.F.|.F.|.F.')" 2 3 4 5 31 32 29
+grep -qE "^ +1 +[0-9]+,nMaxV:" "$work/MinMax.LOG" || fail "Select did not read row 1 of $cities"
 
 click "$closeX" "$buttonY"
 quit_program

@@ -252,6 +252,32 @@ plot_titled() {
     wait_until test -s "$tmp/work/Graf.JPG" || fail "Plot wrote no picture of the graph $1"
     no_box || fail "Plot showed a box on the graph $1"
 }
+# The Delimiter field emptied, "Select" on the data file $1, "Plot" right after titled $2, both
+# with nothing in red in the status line, Esc, and "Save as" into $description (at
+# $saveAsX,$buttonY); $3 is what the saved description's lines $4... must hold, joined by "|",
+# a check box's without the blanks after it. A picture of the graph is kept in $TMPDIR.
+select_plot_and_save() {
+    local file=$1 title=$2 proposal=$3 saved_now="" line
+    shift 3
+    fill_from_data_field - - - ""
+    select_data_file "$file"
+    red_status && fail "the status line is red after Select on $file"
+    plot_titled "$title"
+    red_status && fail "the status line is red after Plot on $file"
+    import -window root "${TMPDIR:-/tmp}/vantor-$title${wm:+-$wm}.png" 2>/dev/null || true
+    xdotool key Escape
+    await_gone "^$title$" "Esc did not close the graph window of $file"
+    rm -f "$description"
+    click "$saveAsX" "$buttonY"
+    answer_file_dialog "Save data from window" "$description"
+    wait_until test -s "$description" || fail "Save as wrote no description"
+    for line in "$@"; do
+        saved_now+="${saved_now:+|}$(sed -n "${line}p" "$description" | tr -d '\r' |
+            sed 's/^\(\.[TF]\.\) *$/\1/')"
+    done
+    echo "Select on $(basename "$file") proposed: $saved_now"
+    [ "$saved_now" = "$proposal" ] || fail "Select did not propose $proposal on $file"
+}
 # Whether the main window shows around its place $2,$3 something else than the picture $1
 # showed there: a control drawn there since.
 changed_at() {
