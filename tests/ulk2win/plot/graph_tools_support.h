@@ -4,8 +4,10 @@
 
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tests/support/main_window_test.h"
 #include "tests/support/test_helpers.h"
@@ -52,6 +54,24 @@ class GraphTools : public MainWindowTest {
 
     // The "Plot" action on the description, and the window's first paint.
     void plot();
+
+    // A picture asked for into `name` in the folder "pictures" of the test's folder; the box
+    // that tells it cannot be written there.
+    std::vector<std::string> captureIntoFolderGone(const std::string& name) {
+        pod[kPlotCapturePicture] = true;
+        const std::string capture = folder / ("pictures/" + name);
+        pod[kPlotCaptureFile] = capture;
+        return {" Warning! : Picture not written! The folder of " + capture + " does not exist."};
+    }
+    // "Plot" with that folder there while it draws and gone after it (`folderAtPlot`), or gone
+    // from the start, whose box Plot then shows; the boxes shown before are forgotten.
+    void plotAndTakeTheFolder(bool folderAtPlot) {
+        if (folderAtPlot) std::filesystem::create_directory(folder / "pictures");
+        service.shown.clear();
+        plot();
+        EXPECT_EQ(service.boxes().size(), folderAtPlot ? 0u : 1u);
+        std::filesystem::remove_all(folder / "pictures");
+    }
 
     Ref<XbpDrawingArea> area() const { return window->drawingArea(); }
     int height() const { return area()->widget()->height(); }

@@ -336,18 +336,10 @@ TEST_F(PolygonTool, ASelectionFileThatCannotBeWrittenIsToldAndMarksNothing) {
 TEST_F(PolygonTool, ACaptureThatFailsIsToldOnceAndEveryClickMakesItsCorner) {
     folder.write("data.dat", "5,2\r\n5,8\r\n8,8\r\n6.5,8.5\r\n2,7\r\n2,2\r\n9.5,5\r\n");
     scales(0, 10, 0, 10);
-    pod[kPlotCapturePicture] = true;
-    const std::string capture = folder / "pictures/Graf.JPG";
-    pod[kPlotCaptureFile] = capture;
-    const std::vector<std::string> told{" Warning! : Picture not written! The folder of " +
-                                        capture + " does not exist."};
+    const std::vector<std::string> told = captureIntoFolderGone("Graf.JPG");
     for (const bool folderAtPlot : {false, true}) {
         SCOPED_TRACE(folderAtPlot ? "the folder gone after Plot" : "no folder");
-        if (folderAtPlot) std::filesystem::create_directory(folder / "pictures");
-        service.shown.clear();
-        plot();
-        EXPECT_EQ(service.boxes().size(), folderAtPlot ? 0u : 1u);
-        std::filesystem::remove_all(folder / "pictures");
+        plotAndTakeTheFolder(folderAtPlot);
         const Frame f = frame();
         const GraPoint first = pixel(f.at(1, 1));
         clicks({first,

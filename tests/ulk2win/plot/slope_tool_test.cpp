@@ -221,18 +221,10 @@ TEST_F(SlopeTool, ASegmentLeavesThePictureOfTheWindowsOwnDrawing) {
 // segment when it went after Plot; every segment is made and measured, and the status line
 // keeps the last one's slope. A new graph in the window tells it again.
 TEST_F(SlopeTool, ACaptureThatFailsIsToldOnceAndEverySegmentIsMade) {
-    pod[kPlotCapturePicture] = true;
-    const std::string capture = folder / "pictures/slope.bmp";
-    pod[kPlotCaptureFile] = capture;
-    const std::vector<std::string> told{" Warning! : Picture not written! The folder of " +
-                                        capture + " does not exist."};
+    const std::vector<std::string> told = captureIntoFolderGone("slope.bmp");
     for (const bool folderAtPlot : {false, true}) {
         SCOPED_TRACE(folderAtPlot ? "the folder gone after Plot" : "no folder");
-        if (folderAtPlot) std::filesystem::create_directory(folder / "pictures");
-        service.shown.clear();
-        plot();
-        EXPECT_EQ(service.boxes().size(), folderAtPlot ? 0u : 1u);
-        std::filesystem::remove_all(folder / "pictures");
+        plotAndTakeTheFolder(folderAtPlot);
         const Frame f = frame();
         clicks({f.at(1, 1), f.at(2, 3), f.at(3, 1), f.at(4, 4), f.at(5, 1), f.at(6, 5)});
         EXPECT_EQ(service.boxes(), told);
