@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(packed->series == values->series, "both tables have the same curves");
     const ReadingNote& a = values->reading;
     const ReadingNote& b = packed->reading;
-    fuzz::check(sameCell({a.readAsLine, a.readAsColumn, a.readAsText},
-                         {b.readAsLine, b.readAsColumn, b.readAsText}),
+    fuzz::check(sameCell(a.xReadAs, b.xReadAs),
                 "both roads name the same X cell read as a number it does not show");
     fuzz::check(sameCell(a.yReadAs, b.yReadAs),
                 "both roads name the same Y cell read by its first digits");

@@ -39,21 +39,12 @@ std::string_view headLine(const Array& head, long number) {
 }
 
 // Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86, and
-// "0,41" 0.41 with `comma`), and whether it gives X one, which also reads a date or a time by
-// the number it starts with. A code of digits and letters ("00M"), which the reading reads by
-// its first digits too, gives neither: a column of codes is one of texts.
+// "0,41" 0.41 with `comma`); X also reads a date or a time by the number it starts with
+// (plot_detail::xNumber). A code of digits and letters ("00M"), which the reading reads by its
+// first digits too, gives neither: a column of codes is one of texts.
 bool yNumber(std::string_view text, bool log, bool comma) {
     double read = 0;
     return plot_detail::textCellNumber(text, log, comma, read) == plot_detail::CellNumber::Number;
-}
-
-bool xNumber(plot_detail::CellNumber cell) {
-    return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
-}
-
-bool xNumber(std::string_view text, bool log, bool comma) {
-    double read = 0;
-    return xNumber(plot_detail::textCellNumber(text, log, comma, read));
 }
 
 // A column's cells that hold more than a gap, and of them the numbers of X and of Y, and the
@@ -65,7 +56,7 @@ struct CellCounts {
         ++filled;
         double read = 0;
         const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, logX, comma, read);
-        x += static_cast<std::size_t>(xNumber(cell));
+        x += static_cast<std::size_t>(plot_detail::xNumber(cell));
         dates += static_cast<std::size_t>(cell == plot_detail::CellNumber::DateStart);
         y += static_cast<std::size_t>(yNumber(text, logY, comma));
     }
@@ -146,13 +137,14 @@ bool holdsData(std::string_view line, std::string_view delimiter, const NumberCo
     splitDataLine(line, delimiter, false, fields);
     const std::vector<std::string_view>& cells = fields.texts;
     const bool comma = plot_detail::decimalComma(delimiter);
-    if (!x.asText && (x.column >= cells.size() || !xNumber(cells[x.column], false, comma)))
+    if (!x.asText &&
+        (x.column >= cells.size() || !plot_detail::xNumber(cells[x.column], false, comma)))
         return false;
     std::size_t columns = 0, held = 0;
     for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) {
         if (!numbers.numbers(c)) continue;
         ++columns;
-        if (xNumber(cells[c], false, comma)) ++held;
+        if (plot_detail::xNumber(cells[c], false, comma)) ++held;
     }
     return held > 0 && 2 * held >= columns;
 }
@@ -206,8 +198,7 @@ std::optional<long> skipToData(const Array& aPoda, const Array& head) {
 // a time, and so no name: a name that a number starts ("5.stolpec", the fifth column) is one.
 bool numberOrDate(std::string_view field, bool comma) {
     double read = 0;
-    PlainDecimal decimal;
-    return plot_detail::numberField(field) || (comma && commaDecimalCell(field, decimal)) ||
+    return plot_detail::numberFieldOrComma(field, comma) ||
            plot_detail::textCellNumber(field, false, comma, read) ==
                plot_detail::CellNumber::DateStart;
 }

@@ -52,24 +52,13 @@ bool numbersOnly(const Array& aPoda, const Array& fields, bool comma) {
     Array xColumns, yColumns;
     fSuperPlotStolpAr(aPoda, xColumns, yColumns);
     bool any = false;
-    PlainDecimal decimal;
     for (const Value& column : yColumns) {
         const std::size_t c = columnIndex(column, fields.size());
         if (c == 0) continue;
-        const std::string_view text = fields[c].text();
-        if (!plot_detail::numberField(text) && !(comma && commaDecimalCell(text, decimal)))
-            return false;
+        if (!plot_detail::numberFieldOrComma(fields[c].text(), comma)) return false;
         any = true;
     }
     return any;
-}
-
-// A field that X reads a number from: a number (with `comma`, one with a decimal comma too), or
-// a date or a time by the number it starts with.
-bool readAsNumber(std::string_view field, bool comma) {
-    double read = 0;
-    const plot_detail::CellNumber cell = plot_detail::textCellNumber(field, false, comma, read);
-    return cell == plot_detail::CellNumber::Number || cell == plot_detail::CellNumber::DateStart;
 }
 
 // Whether a labels line's fields are shaped as the first data line's: as many, and a number
@@ -82,7 +71,8 @@ bool shapedAsData(const Array& fields, std::string_view firstLine, std::string_v
     const bool comma = plot_detail::decimalComma(delimiter);
     for (std::size_t c = 1; c <= data.size(); ++c) {
         const std::string_view cell = data[c].text();
-        if (!EMPTY(cell) && readAsNumber(cell, comma) && !readAsNumber(fields[c].text(), comma))
+        if (!EMPTY(cell) && plot_detail::xNumber(cell, false, comma) &&
+            !plot_detail::xNumber(fields[c].text(), false, comma))
             return false;
     }
     return true;
@@ -174,6 +164,11 @@ bool numberField(std::string_view field, std::string_view exponents) {
         if (digits() == 0) return false;
     }
     return at == text.size();
+}
+
+bool numberFieldOrComma(std::string_view field, bool comma) {
+    PlainDecimal decimal;
+    return numberField(field) || (comma && commaDecimalCell(field, decimal));
 }
 
 void dataError(std::string_view text, std::string_view tag) {

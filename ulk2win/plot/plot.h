@@ -72,15 +72,15 @@ Value fChAra2Num(const Value& aAra);
 
 // ==== Data reading and column selection =====================================================
 
-// What a reading of the data file tells the user in the status line, after "Select",
-// "Min,Max" and "Plot": the rows read, the lines the title and the curve labels came from, and
-// what the graph leaves out.
 // A cell that a note of the reading names: its line (0 for none), its column and its text.
 struct ToldCell {
     long line = 0;
     double column = 0;
     std::string text;
 };
+// What a reading of the data file tells the user in the status line, after "Select",
+// "Min,Max" and "Plot": the rows read, the lines the title and the curve labels came from, and
+// what the graph leaves out.
 struct ReadingNote {
     std::string file;
     std::string delimiter;  // the one the data lines are split at
@@ -112,11 +112,9 @@ struct ReadingNote {
     // The first X cell read as a number that it does not show: a date or a time, of which the
     // number before its first "/", ":" or "-" is read, a code of digits and letters read by the
     // digits it starts with ("00M" read as 0), or, in a column that holds codes that are no
-    // numbers, one read through an exponent's letter ("4D9" read as 4000000000). Its line (0
-    // for none), its column and its text.
-    long readAsLine = 0;
-    double readAsColumn = 0;
-    std::string readAsText;
+    // numbers, one read through an exponent's letter ("4D9" read as 4000000000); line 0 for
+    // none.
+    ToldCell xReadAs;
     // The same of the first Y cell read by the digits it starts with: a date or a time, a code
     // ("12abc"), or a number among several separators ("1,234,567"); line 0 for none.
     ToldCell yReadAs;

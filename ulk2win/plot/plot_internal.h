@@ -110,6 +110,9 @@ inline bool isDigit(char c) {
 // Whether a field is a number and nothing else: a sign, digits with at most one decimal point
 // among them, and an exponent after one of `exponents`, blanks around them.
 bool numberField(std::string_view field, std::string_view exponents = "EeDd");
+// Whether a field is a number and nothing else, as numberField says, or with `comma` one
+// written with a decimal comma between two digits ("0,41").
+bool numberFieldOrComma(std::string_view field, bool comma);
 // The Delimiter field's text for a delimiter: a TAB and a blank by name, any other as it is;
 // and the delimiter that a text typed there stands for.
 std::string shownDelimiter(std::string_view delimiter);
@@ -379,6 +382,12 @@ void takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& l
 CellNumber textCellNumber(std::string_view text, bool lLog, bool comma, double& number);
 // The same of a plain decimal cell, read already.
 bool plainCellNumber(const PlainDecimal& plain, bool lLog, double& number);
+// Whether X reads a number from a cell, as textCellNumber reads it: a number, or a date or a
+// time by the number it starts with.
+inline bool xNumber(CellNumber cell) {
+    return cell == CellNumber::Number || cell == CellNumber::DateStart;
+}
+bool xNumber(std::string_view text, bool lLog, bool comma);
 // textCellNumber where the notes tell a text of digits and letters read through an exponent's
 // letter, a number with a decimal comma and a number among several separators apart.
 CellNumber notedCellNumber(std::string_view text, bool lLog, bool comma, double& number);

@@ -279,7 +279,7 @@ Notes readingNotes(const ReadingNote& note) {
                       " after it not read");
     }
     // X as string cures both notes of X: it is advised once, after the last of them.
-    const bool readAs = note.readAsLine > 0;
+    const bool readAs = note.xReadAs.line > 0;
     if (note.xlessRows > 0) {
         notes.add(NoteKind::Unread, rowsOf(note.xlessRows, note.end.dataLines) +
                                         " without a number in X column " +
@@ -301,9 +301,8 @@ Notes readingNotes(const ReadingNote& note) {
     if (!note.unnamedColumns.empty())
         notes.add(NoteKind::Unread, unnamedText(note.unnamedColumns, note.labelsLine));
     if (readAs) {
-        notes.add(NoteKind::ReadAs,
-                  readAsText(note, 'X', {note.readAsLine, note.readAsColumn, note.readAsText}) +
-                      std::string(readAsCure(note, note.readAsText, true)));
+        notes.add(NoteKind::ReadAs, readAsText(note, 'X', note.xReadAs) +
+                                        std::string(readAsCure(note, note.xReadAs.text, true)));
     }
     if (note.yReadAs.line > 0) {
         notes.add(NoteKind::ReadAs, readAsText(note, 'Y', note.yReadAs) +
@@ -561,9 +560,7 @@ void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const
     note.comma = note.commaInX ? xComma : yComma;
     const ReadAsCell readAs = firstReadAs(cells);
     if (readAs.row == 0) return;
-    note.readAsLine = line(readAs.row);
-    note.readAsColumn = column(readAs.column);
-    note.readAsText = readAs.text;
+    note.xReadAs = {line(readAs.row), column(readAs.column), std::string(readAs.text)};
 }
 
 bool plot_detail::xNotesSettled(const CellNotes& cells) {

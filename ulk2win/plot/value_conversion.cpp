@@ -448,6 +448,11 @@ CellNumber plot_detail::textCellNumber(std::string_view text, bool lLog, bool co
     return readAsNumber ? CellNumber::Number : read;
 }
 
+bool plot_detail::xNumber(std::string_view text, bool lLog, bool comma) {
+    double read = 0;
+    return xNumber(textCellNumber(text, lLog, comma, read));
+}
+
 CellNumber plot_detail::notedCellNumber(std::string_view text, bool lLog, bool comma,
                                         double& number) {
     return convertedText(text, {lLog, false, true, comma}, number);

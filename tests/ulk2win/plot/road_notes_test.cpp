@@ -398,23 +398,23 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
          }),
          "999999999 cells beyond the largest number, the first in line 999999999, left out"},
         {with([](ReadingNote& n) {
-             n.readAsLine = kLines;
-             n.readAsColumn = kColumn;
-             n.readAsText = "  2003-02-28T12:00:00.000+01:00 (čšž ü 数据)";
+             n.xReadAs.line = kLines;
+             n.xReadAs.column = kColumn;
+             n.xReadAs.text = "  2003-02-28T12:00:00.000+01:00 (čšž ü 数据)";
          }),
          "X column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
          "2003; X as string reads it as text"},
         {with([](ReadingNote& n) {
-             n.readAsLine = kLines;
-             n.readAsColumn = kColumn;
-             n.readAsText = "  2003-02-28T12:00:00.000+01:00;7,5;čšž ü 数据";
+             n.xReadAs.line = kLines;
+             n.xReadAs.column = kColumn;
+             n.xReadAs.text = "  2003-02-28T12:00:00.000+01:00;7,5;čšž ü 数据";
          }),
          "X column 99999 holds \"2003-02-28T12:00:00.000+01:00...\" in line 999999999, read as "
          "2003; Select on the file guesses its delimiter"},
         {with([](ReadingNote& n) {
-             n.readAsLine = 2;
-             n.readAsColumn = 1;
-             n.readAsText = "2003 február 28., péntek, čšž ü";
+             n.xReadAs.line = 2;
+             n.xReadAs.column = 1;
+             n.xReadAs.text = "2003 február 28., péntek, čšž ü";
          }),
          "X column 1 holds \"2003 február 28., péntek, ...\" in line 2, read as 2003; X as "
          "string reads it as text"},
@@ -455,9 +455,9 @@ TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
          "columns 3, 5 and 7 to 99999, not named in line 999999999, left out of the Y columns",
          "999999999 rows read from data.dat; labels from line 999999999"},
         {with([](ReadingNote& n) {
-             n.readAsLine = kLines;
-             n.readAsColumn = kColumn;
-             n.readAsText = "123456789D123";
+             n.xReadAs.line = kLines;
+             n.xReadAs.column = kColumn;
+             n.xReadAs.text = "123456789D123";
          }),
          "X column 99999 holds \"123456789D123\" in line 999999999, read as 1.23456789E131; X "
          "as string reads it as text"},
