@@ -194,15 +194,6 @@ std::optional<long> skipToData(const Array& aPoda, const Array& head) {
     return skipAbove(aPoda, data.first);
 }
 
-// Whether a header's field is a number (with `comma`, one with a decimal comma too), a date or
-// a time, and so no name: a name that a number starts ("5.stolpec", the fifth column) is one.
-bool numberOrDate(std::string_view field, bool comma) {
-    double read = 0;
-    return plot_detail::numberFieldOrComma(field, comma) ||
-           plot_detail::textCellNumber(field, false, comma, read) ==
-               plot_detail::CellNumber::DateStart;
-}
-
 // The columns, counted from 0, that a line names where it is a header: names apart by the
 // delimiter, two at least, none of them a number, a date or a time (a count line above a data
 // set, a title with a year), and none beyond the `fields` of the data lines. A header written as
@@ -222,7 +213,8 @@ std::vector<bool> namedColumns(std::string_view line, std::string_view delimiter
             if (c < fields) named.push_back(false);
             continue;
         }
-        if (c >= fields || numberOrDate(field, plot_detail::decimalComma(delimiter))) return {};
+        if (c >= fields || plot_detail::numberOrDate(field, plot_detail::decimalComma(delimiter)))
+            return {};
         named.push_back(true);
         ++names;
     }

@@ -83,10 +83,7 @@ bool shapedAsData(const Array& fields, std::string_view firstLine, std::string_v
 bool holdsText(const Array& fields, bool comma) {
     return std::any_of(fields.begin(), fields.end(), [comma](const Value& field) {
         const std::string_view text = field.text();
-        double read = 0;
-        return !EMPTY(text) && !plot_detail::numberField(text) &&
-               plot_detail::textCellNumber(text, false, comma, read) !=
-                   plot_detail::CellNumber::DateStart;
+        return !EMPTY(text) && !plot_detail::numberOrDate(text, comma);
     });
 }
 
@@ -169,6 +166,12 @@ bool numberField(std::string_view field, std::string_view exponents) {
 bool numberFieldOrComma(std::string_view field, bool comma) {
     PlainDecimal decimal;
     return numberField(field) || (comma && commaDecimalCell(field, decimal));
+}
+
+bool numberOrDate(std::string_view field, bool comma) {
+    double read = 0;
+    return numberFieldOrComma(field, comma) ||
+           textCellNumber(field, false, comma, read) == CellNumber::DateStart;
 }
 
 void dataError(std::string_view text, std::string_view tag) {

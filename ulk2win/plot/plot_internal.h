@@ -113,6 +113,9 @@ bool numberField(std::string_view field, std::string_view exponents = "EeDd");
 // Whether a field is a number and nothing else, as numberField says, or with `comma` one
 // written with a decimal comma between two digits ("0,41").
 bool numberFieldOrComma(std::string_view field, bool comma);
+// Whether a field is such a number, a date or a time, and so no name: a name that a number
+// starts ("5.stolpec", the fifth column) is one.
+bool numberOrDate(std::string_view field, bool comma);
 // The Delimiter field's text for a delimiter: a TAB and a blank by name, any other as it is;
 // and the delimiter that a text typed there stands for.
 std::string shownDelimiter(std::string_view delimiter);

@@ -281,6 +281,16 @@ TEST_F(RoadNotes, ALabelsLineOfCodesAndNamesIsNoLineOfOnlyNumbers) {
         expectEveryRoadTells("2 rows read from data.dat", c.note);
         dialog->destroy();
     }
+    // Numbers written with a decimal comma are numbers only, in X too.
+    pod[kPlotDelimiter] = ";";
+    pod[kPlotXColumns] = "1";
+    pod[kPlotYColumns] = "2;3";
+    openOn("1,5;0,41;19,1\r\n2;0,52;20\r\n3;0,38;21\r\n");
+    expectEveryRoadTells(
+        "2 rows read from data.dat; Y column 2 holds \"0,52\" in line 2, read with a decimal comma "
+        "as 0.52",
+        labelsNote(1));
+    dialog->destroy();
     // Select proposes the latitudes as X and the longitudes as Y, and the labels not read from
     // the file: the line is a data line, drawn as the others are.
     pod[kPlotDelimiter] = "";
