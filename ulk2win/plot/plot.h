@@ -566,9 +566,10 @@ void fSuperPlotlbClick(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos,
 // their data lines written to the selection file, the data file's name followed by ".sel".
 // Resets the tool.
 void fSuperPlotOmeji();
-// A click at `aPos`, or without one the repaint of the polygon. `aPointG` are the points the
-// window's last repaint drew of its main graph, `placement` where it placed them, and `source`
-// where the rows of its table came from.
+// A click at `aPos`, or without one the repaint of the polygon and, in the window it was
+// closed in, of the marks of the points it took. `aPointG` are the points the window's last
+// repaint drew of its main graph, `placement` where it placed them, and `source` where the rows
+// of its table came from.
 void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, const Array& aPoda,
                      const DrawnPoints& aPointG, const GraphPlacement& placement,
                      const DataLines& source);

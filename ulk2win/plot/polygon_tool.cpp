@@ -1,6 +1,7 @@
 // The graph window's polygon selection tool: clicks make a polygon around drawn points, and
 // closing it marks the points inside and writes their data lines into the selection file.
 #include <algorithm>
+#include <utility>
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
@@ -16,10 +17,20 @@ constexpr double kVertexMarkerBox = 15;
 constexpr double kSelectedMarkerBox = 6;
 constexpr double kThickWidth = 2;
 
+// A drawn point: its series and its place in the series.
+struct PointRef {
+    std::size_t series = 0;
+    std::size_t position = 0;
+};
+
 struct PolygonState {
     Polygon vertices;  // as clicked; once closed, thinned
     int clicks = 0;
     bool closed = false;
+    // The points the closed polygon took, and the drawing area it was closed in: a repaint of
+    // that area draws the graph afresh, and marks them again where it drew them.
+    std::vector<PointRef> taken;
+    WeakWindow takenIn;
 };
 
 PolygonState& state() {
@@ -37,15 +48,28 @@ Array pointArray(GraPoint p) {
     return Array{p.x, p.y};
 }
 
+// The points taken, marked in green where `points` place them.
+void markTaken(XbpPresSpace& ps, const DrawnPoints& points) {
+    GraSetColor(ps, kColorGreen);
+    setMarkerBox(ps, kSelectedMarkerBox);
+    for (const PointRef p : state().taken) {
+        if (p.series < points.size() && p.position < points[p.series].size()) {
+            GraMarker(ps, points[p.series][p.position]);
+        }
+    }
+}
+
 // The markers of the vertices and the outline through them, drawn closed: the outline starts
-// where the last marker left the pen.
-void repaint(XbpPresSpace& ps) {
+// where the last marker left the pen. Then the marks of the points taken, in the window that
+// took them.
+void repaint(XbpPresSpace& ps, const Ref<XbpWindow>& dA, const DrawnPoints& points) {
     Array outline;
     for (const GraPoint v : state().vertices) {
         GraMarker(ps, v);
         outline.push(pointArray(v));
     }
     DrawPolyLine(ps, outline);
+    if (state().takenIn.lock().get() == dA.get()) markTaken(ps, points);
 }
 
 // Adds the click as a vertex or closes the polygon with it; returns the distance from the
@@ -73,7 +97,7 @@ double addVertex(XbpPresSpace& ps, GraPoint click) {
 // The points inside the closed polygon, and for each series the data lines of its points
 // inside, each once.
 struct Selection {
-    std::vector<GraPoint> inside;
+    std::vector<PointRef> inside;
     std::vector<std::vector<std::uint32_t>> lines;
 };
 
@@ -90,7 +114,7 @@ Selection findInside(const Polygon& polygon, const DrawnPoints& points,
         for (std::size_t i = 0; i < points[s].size(); ++i) {
             const GraPoint p = points[s][i];
             if (!fZnotrajMinMax(box, p) || !fZnotrajPoligonaCN(polygon, p)) continue;
-            found.inside.push_back(p);
+            found.inside.push_back({s, i});
             // The two rows of a histogram's bar come from one data line.
             const std::uint32_t line = i < rows.size() ? dataLineOf(source, rows[i]) : 0;
             if (lines.empty() || lines.back() != line) lines.push_back(line);
@@ -130,24 +154,23 @@ std::optional<std::string> writeSelection(const DataLines& source,
     return std::nullopt;
 }
 
-// Marks the points inside in green once their lines are written: a mark says that the point's
-// line is in the selection file. Gives why no file was written, for a box once the drawing
-// area is free again.
-std::optional<std::string> selectInside(XbpPresSpace& ps, const DrawnPoints& points,
-                                        const GraphPlacement& placement, const DataLines& source) {
+// Writes the data lines of the points inside and marks those points in green, also when the
+// file cannot be written: the marks show what the polygon took, the box why the file does not
+// hold it. Gives why no file was written, for a box once the drawing area is free again.
+std::optional<std::string> selectInside(XbpPresSpace& ps, const Ref<XbpWindow>& dA,
+                                        const DrawnPoints& points, const GraphPlacement& placement,
+                                        const DataLines& source) {
     PolygonState& s = state();
     s.vertices = fPolyIzloci(s.vertices);
     fxMsg(" POLYGON defined!");
     // A polygon thinned to fewer than three vertices encloses nothing: the file gets its
     // header blocks only.
-    const Selection selection = findInside(s.vertices, points, placement, source);
+    Selection selection = findInside(s.vertices, points, placement, source);
     std::optional<std::string> notWritten = writeSelection(source, selection.lines);
-    if (notWritten) return notWritten;
-    GraSetColor(ps, kColorGreen);
-    setMarkerBox(ps, kSelectedMarkerBox);
-    for (const GraPoint p : selection.inside)
-        GraMarker(ps, p);
-    return std::nullopt;
+    s.taken = std::move(selection.inside);
+    s.takenIn = WeakWindow(dA);
+    markTaken(ps, points);
+    return notWritten;
 }
 
 }  // namespace
@@ -172,14 +195,14 @@ void fSuperPlotOmeji(const Ref<XbpWindow>& dA, std::optional<GraPoint> aPos, con
         const double width = plot_detail::flagAt(aPoda, kPlotThickLine) ? kThickWidth : 0;
         fSetAttrLine(ps, Array{Value(), Value(), width, kLineSolid});
         if (!aPos) {
-            repaint(ps);
+            repaint(ps, dA, aPointG);
             return;
         }
         if (!state().closed) {
             const double distance = addVertex(ps, *aPos);
             fxMsg(" Mouse position:" + fType2Char(pointArray(*aPos)) + ",Distance(Tolerance):" +
                   fType2Char(distance) + "(" + fType2Char(kTolerance) + ")");
-            if (state().closed) notWritten = selectInside(ps, aPointG, placement, source);
+            if (state().closed) notWritten = selectInside(ps, dA, aPointG, placement, source);
         }
     }
     if (notWritten) {

@@ -215,9 +215,30 @@ TEST_F(PolygonTool, AClosedPolygonTakesNoMoreClicksAndRepaintsThinned) {
     const QRgb black = rgb(kColorBlack);
     EXPECT_GT(countAround(black, onTop, 6), 30) << "the vertex marker";
     repaint();
-    EXPECT_EQ(marks(f.at(2, 2)), 0) << "the marks are not redrawn";
+    EXPECT_GT(marks(f.at(2, 2)), 8) << "the marks are redrawn";
     EXPECT_LT(countAround(black, onTop, 6), 20) << "only the side through the thinned vertex";
     EXPECT_GT(countAround(black, first, 6), 30);
+}
+
+// The points taken stay marked where the graph is drawn, at every repaint of their window,
+// until a new graph that uses the tool.
+TEST_F(PolygonTool, TheMarksStayUntilANewGraph) {
+    folder.write("data.dat", "1,1\r\n2,2\r\n3,3\r\n");
+    scales(0, 4, 0, 4);
+    plot();
+    box(frame(), 1.5, 2.5, 1.5, 2.5);
+    ASSERT_EQ(show(selection()), show("2,2\r\n"));
+    repaint();
+    EXPECT_GT(marks(frame().at(2, 2)), 8);
+
+    window->setSize({500, 420});
+    dispatchAll();
+    const Frame resized = frame();
+    EXPECT_GT(marks(resized.at(2, 2)), 8) << "on the point where the resized graph draws it";
+    EXPECT_EQ(marks(resized.at(1, 1)), 0);
+
+    plot();
+    EXPECT_EQ(marks(frame().at(2, 2)), 0) << "a new graph";
 }
 
 TEST_F(PolygonTool, ACornerDoubleClickedStaysACorner) {
@@ -279,9 +300,9 @@ constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::others_read;
 constexpr fs::perms kSearchable = fs::perms::owner_exec | fs::perms::others_exec;
 
 // A selection file that cannot be written is told in a box that says why, as the other files
-// that cannot be written are, and in red in the status line; no point is marked, for a mark
-// says that its line is in the file.
-TEST_F(PolygonTool, ASelectionFileThatCannotBeWrittenIsToldAndMarksNothing) {
+// that cannot be written are, and in red in the status line; the points taken stay marked
+// when the graph is drawn again under the box and after it.
+TEST_F(PolygonTool, ASelectionFileThatCannotBeWrittenIsToldAndThePointsStayMarked) {
     const struct {
         const char* what;
         std::string folder;  // of the data file
@@ -312,20 +333,57 @@ TEST_F(PolygonTool, ASelectionFileThatCannotBeWrittenIsToldAndMarksNothing) {
         scales(0, 4, 0, 4);
         plot();
         c.prepare(selection);
+        const Frame f = frame();
         service.shown.clear();
+        // What the line and the graph show while the box stands, and a repaint of the graph
+        // asked for meanwhile.
+        std::string statusAtBox;
+        int colourAtBox = 0;
+        int marksAtBox = 0;
+        service.whileShown = [&] {
+            statusAtBox = status();
+            colourAtBox = statusColour();
+            marksAtBox = marks(f.at(1, 1));
+            area()->invalidateRect();
+        };
         {
             const OrdinaryUser user(folder);
-            box(frame(), 0.5, 1.5, 0.5, 1.5);
+            box(f, 0.5, 1.5, 0.5, 1.5);
         }
+        service.whileShown = nullptr;
         EXPECT_EQ(service.boxes(), std::vector<std::string>{" Warning! : Selection not written! " +
                                                             selection + c.why});
-        EXPECT_EQ(status(), " Error, not possible to write file! " + selection);
-        EXPECT_EQ(statusColour(), fColorPretvorba("R", 0));
-        EXPECT_EQ(marks(frame().at(1, 1)), 0) << "the point is not marked";
+        EXPECT_EQ(statusAtBox, " Error, not possible to write file! " + selection);
+        EXPECT_EQ(colourAtBox, fColorPretvorba("R", 0));
+        EXPECT_GT(marksAtBox, 8) << "the point taken";
+        EXPECT_GT(marks(f.at(1, 1)), 8) << "after the box";
+        repaint();
+        EXPECT_GT(marks(f.at(1, 1)), 8) << "after a repaint";
         ASSERT_FALSE(service.shown.empty());
         EXPECT_EQ(service.shown.back().icon, kIconStop);
         window->destroy();
     }
+}
+
+// The picture taken after the box shows the points taken, marked, as the window shows them.
+TEST_F(PolygonTool, ThePictureAfterTheBoxShowsTheMarks) {
+    folder.write("data.dat", "1,1\r\n2,2\r\n");
+    fs::create_directory(folder / "data.dat.sel");
+    pod[kPlotCapturePicture] = true;
+    pod[kPlotCaptureFile] = folder / "polygon.bmp";
+    scales(0, 4, 0, 4);
+    plot();
+    const Frame f = frame();
+    const GraPoint first = pixel(f.at(0.5, 0.5));
+    clicks({first, pixel(f.at(1.5, 0.5)), pixel(f.at(1.5, 1.5)), {first.x + 3, first.y + 4}});
+    ASSERT_EQ(service.boxes().size(), 1u);
+    EXPECT_EQ(service.boxes()[0].rfind(" Warning! : Selection not written!", 0), 0u);
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(folder / "polygon.bmp")));
+    const QImage shown = area()->snapshot().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+    EXPECT_GT(marks(f.at(1, 1)), 8);
+    EXPECT_EQ(marks(f.at(2, 2)), 0);
 }
 
 // A capture file that cannot be written, with the picture taken at every click: one box for
@@ -381,7 +439,7 @@ TEST_F(PolygonTool, ADataFileThatChangedSinceTheGraphWasDrawn) {
               std::vector<std::string>{" Warning! : Selection not written! The "
                                        "data file " +
                                        folder / "data.dat" + " could not be opened."});
-    EXPECT_EQ(marks(frame().at(2, 2)), 0);
+    EXPECT_GT(marks(frame().at(2, 2)), 8) << "the points taken";
 }
 
 TEST_F(PolygonTool, AGraphThatWasNotDrawnGivesAnEmptyFile) {
