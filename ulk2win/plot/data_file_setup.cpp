@@ -11,167 +11,17 @@
 
 namespace {
 
-// Select looks at the file's first lines, enough to pass over a block of comments above the
-// data.
-constexpr long kHeadLines = 64;
+using plot_detail::FileShape;
 
-Array headLines(const Array& aPoda) {
-    return fReadArray1(plot_detail::fileNameAt(aPoda, kPlotDataFile), kHeadLines);
-}
-
-// The lines the column proposal looks at: those of the file's head that hold data and that
-// the description's delimiter splits into as many fields as most of them.
-std::vector<std::string_view> proposalLines(const Array& aPoda, const Array& head) {
-    return plot_detail::alikeDataLines(plot_detail::dataLinesOf(head), descriptionDelimiter(aPoda));
-}
-
-// Whether a cell holds more than a gap: a mark such as "-" or "?" for a value not known holds
-// nothing, the reading makes it a gap, and a column of numbers with such gaps is one of numbers
-// still.
-bool filledCell(std::string_view text) {
-    return plot_detail::holdsLettersOrDigits(text);
-}
-
-// Line `number` of the head, counted from 1; an empty text for a line the head lacks.
-std::string_view headLine(const Array& head, long number) {
-    const Value& text = head.get(static_cast<std::size_t>(std::max(number, 0L)));
-    return text.isText() ? text.text() : std::string_view();
-}
-
-// Whether a cell gives Y a number as the reading reads it on the axis ("48.86°" is 48.86, and
-// "0,41" 0.41 with `comma`); X also reads a date or a time by the number it starts with
-// (plot_detail::xNumber). A code of digits and letters ("00M"), which the reading reads by its
-// first digits too, gives neither: a column of codes is one of texts.
-bool yNumber(std::string_view text, bool log, bool comma) {
-    double read = 0;
-    return plot_detail::textCellNumber(text, log, comma, read) == plot_detail::CellNumber::Number;
-}
-
-// A column's cells that hold more than a gap, and of them the numbers of X and of Y, and the
-// dates and times, which X reads by the number they start with.
-struct CellCounts {
-    std::size_t filled = 0, x = 0, y = 0, dates = 0;
-    void add(std::string_view text, bool logX, bool logY, bool comma) {
-        if (!filledCell(text)) return;
-        ++filled;
-        double read = 0;
-        const plot_detail::CellNumber cell = plot_detail::textCellNumber(text, logX, comma, read);
-        x += static_cast<std::size_t>(plot_detail::xNumber(cell));
-        dates += static_cast<std::size_t>(cell == plot_detail::CellNumber::DateStart);
-        y += static_cast<std::size_t>(yNumber(text, logY, comma));
-    }
-};
-
-// Numbers in nearly all (four in five) of the cells that hold more than a gap, so that a column
-// of codes of which some read as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one of
-// texts, while now and then a mark such as "n/a" among numbers leaves a column of numbers.
-bool mostlyNumbers(std::size_t numbers, std::size_t filled) {
-    return numbers > 0 && 5 * numbers >= 4 * filled;
-}
-
-// What the columns, counted from 0, hold in the lines looked at: the numbers of X and of Y,
-// each as the reading reads them on its axis (a zero is no number on a logarithmic one).
-struct NumberColumns {
-    std::vector<CellCounts> counts;
-    std::size_t size() const { return counts.size(); }
-    bool x(std::size_t c) const { return mostlyNumbers(counts[c].x, counts[c].filled); }
-    bool y(std::size_t c) const { return mostlyNumbers(counts[c].y, counts[c].filled); }
-    bool numbers(std::size_t c) const { return x(c) || y(c); }
-    bool dates(std::size_t c) const {
-        return c < size() && mostlyNumbers(counts[c].dates, counts[c].filled);
-    }
-    bool yBeside(std::size_t column) const {
-        for (std::size_t c = 0; c < size(); ++c) {
-            if (y(c) && c != column) return true;
-        }
-        return false;
-    }
-    // Numbers in half of its cells at least, among texts that keep it from holding Y numbers:
-    // the user may want it drawn all the same, its texts as gaps.
-    bool textsAmongNumbers(std::size_t c) const {
-        return !y(c) && counts[c].y > 0 && 2 * counts[c].y >= counts[c].filled;
-    }
-};
-
-NumberColumns numberColumns(const std::vector<std::string_view>& lines, std::string_view delimiter,
-                            bool logX, bool logY) {
-    NumberColumns columns;
-    DataFields fields;
-    const bool comma = plot_detail::decimalComma(delimiter);
-    for (const std::string_view line : lines) {
-        splitDataLine(line, delimiter, false, fields);
-        columns.counts.resize(std::max(columns.size(), fields.texts.size()));
-        for (std::size_t c = 0; c < fields.texts.size(); ++c)
-            columns.counts[c].add(fields.texts[c], logX, logY, comma);
-    }
-    return columns;
-}
-
-// The X column of the proposal, counted from 0, and whether X as string reads it as text.
-struct XProposal {
-    std::size_t column = 0;
-    bool asText = false;
-};
-
-// The first column, when it holds numbers or X is read as text; else the first that holds
-// numbers beside a Y column that does; else, beside a column of numbers and where `textX`
-// allows it, the first column read as text, which X as string places by its rows; else the
-// first, whose lack of numbers the boxes of the reading then tell.
-XProposal proposedX(const Array& aPoda, const NumberColumns& columns, bool textX) {
-    if (plot_detail::flagAt(aPoda, kPlotXAsString)) return {0, true};
-    if (columns.size() == 0 || columns.x(0)) return {};
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns.x(c) && columns.yBeside(c)) return {c, false};
-    }
-    return {0, textX && columns.yBeside(0)};
-}
-
-// Whether a line of the file's head is a data line: no blank line or comment, a number in the
-// X column of the proposal `x` (unless X is read as text), and numbers in at least half of the
-// columns of numbers that the line has. A title or a header with a number among its words
-// ("Table 3 of 1990", "x1;spirala 1") is none; a line with a gap or a mark among its numbers
-// ("1,n/a") is one.
-bool holdsData(std::string_view line, std::string_view delimiter, const NumberColumns& numbers,
-               const XProposal& x, DataFields& fields) {
-    if (EMPTY(line) || plot_detail::isComment(line)) return false;
-    splitDataLine(line, delimiter, false, fields);
-    const std::vector<std::string_view>& cells = fields.texts;
-    const bool comma = plot_detail::decimalComma(delimiter);
-    if (!x.asText &&
-        (x.column >= cells.size() || !plot_detail::xNumber(cells[x.column], false, comma)))
-        return false;
-    std::size_t columns = 0, held = 0;
-    for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) {
-        if (!numbers.numbers(c)) continue;
-        ++columns;
-        if (plot_detail::xNumber(cells[c], false, comma)) ++held;
-    }
-    return held > 0 && 2 * held >= columns;
-}
-
-// The data of the file's head, on any axis (a zero in a data line is a number): the columns
-// that hold numbers in the lines of the proposal and the first data line, counted from 1 (0
-// where the head holds none), as X is proposed, read as text where `textX` allows it.
-struct HeadData {
-    std::string delimiter;
-    NumberColumns numbers;
-    long first = 0;
-};
-
-HeadData headData(const Array& aPoda, const Array& head, const std::vector<std::string_view>& lines,
-                  bool textX) {
-    HeadData data{descriptionDelimiter(aPoda), {}, 0};
-    data.numbers = numberColumns(lines, data.delimiter, false, false);
-    const XProposal x = proposedX(aPoda, data.numbers, textX);
-    DataFields fields;
-    for (std::size_t line = 1; line <= head.size(); ++line) {
-        const Value& text = head[line];
-        if (!text.isText() || !holdsData(text.text(), data.delimiter, data.numbers, x, fields))
-            continue;
-        data.first = static_cast<long>(line);
-        break;
-    }
-    return data;
+// How Select reads the shape of a data file: X as a number where the columns allow it, else as
+// text, on the description's axes; the delimiter guessed unless `delimiter` is given.
+FileShape selectedShape(const Array& aPoda, std::optional<std::string> delimiter = std::nullopt) {
+    plot_detail::ShapeRules rules;
+    rules.delimiter = std::move(delimiter);
+    rules.textX = true;
+    rules.logX = plot_detail::flagAt(aPoda, kPlotLog, 1);
+    rules.logY = plot_detail::flagAt(aPoda, kPlotLog, 2);
+    return plot_detail::fileShapeOf(plot_detail::fileNameAt(aPoda, kPlotDataFile), rules);
 }
 
 // The lines that the description reads from the file above its data: the title and the labels.
@@ -180,101 +30,19 @@ long fileTexts(const Array& aPoda) {
 }
 
 // The Skip lines that start the reading at the data line `first`, with the title and labels
-// lines just above it.
+// lines that the description reads just above it.
 long skipAbove(const Array& aPoda, long first) {
     return std::max(first - 1 - fileTexts(aPoda), 0L);
 }
 
-// The Skip lines that start the reading at the first data line of the head, with the title
-// and labels lines that the description reads just above it, X read as the description reads
-// it; none where the head holds no data line.
-std::optional<long> skipToData(const Array& aPoda, const Array& head) {
-    const HeadData data = headData(aPoda, head, proposalLines(aPoda, head), false);
-    if (data.first == 0) return std::nullopt;
-    return skipAbove(aPoda, data.first);
-}
-
-// The columns, counted from 0, that a line names where it is a header: names apart by the
-// delimiter, two at least, none of them a number, a date or a time (a count line above a data
-// set, a title with a year), and none beyond the `fields` of the data lines. A header written as
-// a comment ("# z c t") names as many columns as the data lines have, as a comment of other
-// words seldom does. None for any other line: a blank one, a rule, a comment of other words.
-std::vector<bool> namedColumns(std::string_view line, std::string_view delimiter,
-                               std::size_t fields) {
-    if (EMPTY(line)) return {};
-    DataFields split;
-    splitDataLine(plot_detail::labelsText(line), delimiter, false, split);
-    if (plot_detail::isComment(line) && split.texts.size() != fields) return {};
-    std::vector<bool> named;
-    std::size_t names = 0;
-    for (std::size_t c = 0; c < split.texts.size(); ++c) {
-        const std::string_view field = split.texts[c];
-        if (!filledCell(field)) {
-            if (c < fields) named.push_back(false);
-            continue;
-        }
-        if (c >= fields || plot_detail::numberOrDate(field, plot_detail::decimalComma(delimiter)))
-            return {};
-        named.push_back(true);
-        ++names;
-    }
-    if (names < 2) return {};
-    return named;
-}
-
-// The lines that the reading takes from the file above the first data line of the head: the
-// labels from a header just above it, or from a header above a rule there (the reading takes
-// the rule as the labels line and the header above it in its place), and the graph title from
-// a title line just above those, or just above the data where no header stands. `named` tells
-// which columns, counted from 0, the header names; empty for none.
-struct HeadTexts {
-    std::vector<bool> named;
-    bool ruled = false;
-    bool title = false;
-    // The lines before the first data line that the reading skips: a header above a rule
-    // among them, as the rule is the labels line read.
-    long skip(long first) const {
-        const long texts = (named.empty() ? 0 : 1) + (title ? 1 : 0);
-        return std::max(first - 1 - texts, 0L);
-    }
-};
-
-// Whether a line is no text of the file's own: a blank line or a comment.
-bool passedOver(std::string_view line) {
-    return EMPTY(line) || plot_detail::isComment(line);
-}
-
-// Whether line `number` of the head is the graph's title: the file's first text that is no
-// comment, no rule, and split by the delimiter otherwise than the data lines, which a count
-// line or a row of the table would not be. A line below other texts (below a description of
-// the file) is none.
-bool titleLine(const Array& head, long number, std::string_view delimiter, std::size_t fields) {
-    if (number < 1) return false;
-    for (long above = 1; above < number; ++above) {
-        if (!passedOver(headLine(head, above))) return false;
-    }
-    const std::string_view line = headLine(head, number);
-    if (passedOver(line) || plot_detail::isRule(line)) return false;
-    return dataLineFields(line, delimiter).size() != fields;
-}
-
-HeadTexts headTexts(const Array& head, const HeadData& data) {
-    const auto line = [&head](long number) { return headLine(head, number); };
-    HeadTexts texts;
-    const std::size_t fields = dataLineFields(line(data.first), data.delimiter).size();
-    const std::string_view above = line(data.first - 1);
-    texts.named = namedColumns(above, data.delimiter, fields);
-    if (texts.named.empty() && plot_detail::isRule(above)) {
-        texts.named = namedColumns(line(data.first - 2), data.delimiter, fields);
-        texts.ruled = !texts.named.empty();
-    }
-    // The reading takes the title from the line just above the labels line it reads: with a
-    // rule, that is the header.
-    if (!texts.ruled) {
-        const long title = data.first - (texts.named.empty() ? 1 : 2);
-        texts.title = titleLine(head, title, data.delimiter, fields);
-    }
-    return texts;
+// The Skip lines that start the reading of a file of that shape at its data, with the title and
+// the labels that the shape has the reading take just above them: a header above a rule is
+// skipped, as the rule is the labels line read.
+long skipToTexts(const FileShape& shape) {
+    const long top =
+        shape.firstData > 0 ? shape.firstData : static_cast<long>(shape.lines.size()) + 1;
+    const long texts = (shape.namesLine > 0 ? 1 : 0) + (shape.titleLine > 0 ? 1 : 0);
+    return std::max(top - 1 - texts, 0L);
 }
 
 // The ticks of the title and the labels, in the pair that the form's boxes edit.
@@ -297,16 +65,25 @@ void freshTicks(Array aPoda) {
     aPoda[kPlotXAsString] = false;
 }
 
-// The columns that Select proposes, from the lines of the file's head that hold data, on the
-// description's axes: X, and as Y every other column that holds numbers and that the header
-// names where there is one (`named`, counted from 0; empty for none); `fields` is the number
-// of fields of the first of the lines, all of whose columns after the first are Y where no
-// other holds numbers.
+// The columns that Select proposes from the data of a file's shape: X, and as Y every other
+// column that holds numbers and that the header names where there is one; all columns after
+// the first are Y where no other holds numbers, so that the boxes of the reading name them.
 struct ColumnProposal {
-    NumberColumns numbers;
-    XProposal x;
+    plot_detail::DataColumns numbers;
+    plot_detail::XColumn x;
     std::size_t fields = 0;
     std::vector<bool> named;
+    bool tabs = false;
+
+    explicit ColumnProposal(const FileShape& shape)
+        : numbers(shape.columns),
+          x(shape.x),
+          fields(shape.fields),
+          named(shape.named),
+          tabs(shape.delimiter == "\t") {
+        // Dates and times in X would be drawn at the numbers they start with: as text, in order.
+        x.asText = x.asText || numbers.dates(x.column);
+    }
 
     bool nameless(std::size_t c) const {
         return !named.empty() && (c >= named.size() || !named[c]);
@@ -355,18 +132,17 @@ struct ColumnProposal {
     // Columns that hold nothing but gaps in the head's lines, as one does whose numbers start
     // further down, are judged by the rows read: by as many of their cells that hold more than
     // a gap as the head has lines. Whether one of them holds anything there.
-    bool judgeUnfilled(const Array& table, bool logX, bool logY, bool comma) {
+    bool judgeUnfilled(const Array& table, bool comma) {
         bool filled = false;
         for (std::size_t c = 0; c < numbers.size(); ++c) {
-            CellCounts& counts = numbers.counts[c];
-            if (counts.filled > 0) continue;
+            if (numbers.cells[c].filled > 0) continue;
             for (const Value& row : table) {
                 const std::span<const Value> cells = row.elements();
                 if (c < cells.size() && cells[c].isText())
-                    counts.add(cells[c].text(), logX, logY, comma);
-                if (counts.filled >= static_cast<std::size_t>(kHeadLines)) break;
+                    numbers.addCell(c, cells[c].text(), comma, tabs);
+                if (numbers.cells[c].filled >= plot_detail::kShapeLines) break;
             }
-            filled = filled || counts.filled > 0;
+            filled = filled || numbers.cells[c].filled > 0;
         }
         return filled;
     }
@@ -382,32 +158,25 @@ void writeColumns(Array aPoda, const ColumnProposal& proposal) {
     if (proposal.x.asText) aPoda[kPlotXAsString] = true;
 }
 
-// Select's proposal for the description's data file: the Skip lines and the title and labels
-// lines read from it, and the X and Y columns, written into the description; none where the
-// head holds no line of data.
-std::optional<ColumnProposal> proposeColumns(Array aPoda) {
-    const Array head = headLines(aPoda);
-    const std::vector<std::string_view> lines = proposalLines(aPoda, head);
-    if (lines.empty()) return std::nullopt;
-    freshTicks(aPoda);
-    // The lines to skip belong to the file as the columns do: those of the last file would
-    // start the reading in the comments above the data, or in the data. The labels come only
-    // from a header just above the data, or just above a rule there, and the title from a line
-    // of its own above them.
-    const HeadData data = headData(aPoda, head, lines, true);
-    ColumnProposal proposal;
-    if (data.first > 0) {
-        const HeadTexts texts = headTexts(head, data);
-        proposal.named = texts.named;
-        readFromFile(aPoda, texts.title, !texts.named.empty());
-        aPoda[kPlotSkipLines] = std::to_string(texts.skip(data.first));
+// Select's proposal for a file of that shape, written into the description: its delimiter, the
+// Skip lines and the title and labels lines read from it, and the X and Y columns; none where
+// the head holds no line that tells them. The lines to skip belong to the file as the columns
+// do: those of the last file would start the reading in the comments above the data, or in
+// the data.
+std::optional<ColumnProposal> propose(Array aPoda, const FileShape& shape) {
+    if (shape.onlyComments() && shape.wholeFile) {
+        // Nothing is read as the title, the labels or data: the reading tells that the file
+        // holds no data line.
+        freshTicks(aPoda);
+        readFromFile(aPoda, false, false);
+        aPoda[kPlotSkipLines] = std::to_string(shape.headLines);
+        return std::nullopt;
     }
-    proposal.numbers = numberColumns(lines, data.delimiter, plot_detail::flagAt(aPoda, kPlotLog, 1),
-                                     plot_detail::flagAt(aPoda, kPlotLog, 2));
-    proposal.x = proposedX(aPoda, proposal.numbers, true);
-    // Dates and times in X would be drawn at the numbers they start with: as text, in order.
-    proposal.x.asText = proposal.x.asText || proposal.numbers.dates(proposal.x.column);
-    proposal.fields = dataLineFields(lines.front(), data.delimiter, true).size();
+    if (shape.empty()) return std::nullopt;
+    freshTicks(aPoda);
+    readFromFile(aPoda, shape.titleLine > 0, shape.namesLine > 0);
+    aPoda[kPlotSkipLines] = std::to_string(skipToTexts(shape));
+    ColumnProposal proposal(shape);
     writeColumns(aPoda, proposal);
     return proposal;
 }
@@ -416,12 +185,23 @@ std::optional<ColumnProposal> proposeColumns(Array aPoda) {
 // the note names the columns that hold numbers and are left out.
 void completeProposal(Array aPoda, ColumnProposal& proposal, const Array& table,
                       ReadingNote& note) {
-    if (proposal.judgeUnfilled(table, plot_detail::flagAt(aPoda, kPlotLog, 1),
-                               plot_detail::flagAt(aPoda, kPlotLog, 2),
-                               plot_detail::decimalComma(descriptionDelimiter(aPoda))))
+    if (proposal.judgeUnfilled(table, plot_detail::decimalComma(descriptionDelimiter(aPoda))))
         writeColumns(aPoda, proposal);
     note.leftOutColumns = proposal.leftOut();
     note.unnamedColumns = proposal.unnamed();
+}
+
+// Whether a Y column of the rows, their X and Y columns converted, holds a number; most files
+// tell it by their first row.
+bool yNumbers(const Array& table, const Array& yColumns) {
+    for (const Value& row : table) {
+        const std::span<const Value> cells = row.elements();
+        for (const Value& column : yColumns) {
+            const std::size_t c = plot_detail::columnIndex(column, cells.size());
+            if (c != 0 && cells[c - 1].isNumber()) return true;
+        }
+    }
+    return false;
 }
 
 // The busy popup, open while the data are read and the ranges found, and closed on every
@@ -452,7 +232,9 @@ plot_detail::RoadPlace wrongColumnsPlace(const ReadingNote& note, const Array& t
 }  // namespace
 
 std::optional<long> plot_detail::proposedSkip(const Array& aPoda) {
-    return skipToData(aPoda, headLines(aPoda));
+    const FileShape shape = describedShape(aPoda);
+    if (shape.firstData == 0) return std::nullopt;
+    return skipAbove(aPoda, shape.firstData);
 }
 
 void plot_detail::noteCommentAbove(const Array& aPoda, ReadingNote& note) {
@@ -468,23 +250,14 @@ void fSuperPlotDelimiter(Array aPoda) {
     // A blank, or any other character, is a delimiter of its own.
     const Value& delimiter = aPoda.get(kPlotDelimiter);
     if (!delimiter.isNil() && !(delimiter.isText() && delimiter.text().empty())) return;
-    plot_detail::guessFilesDelimiter(aPoda);
-}
-
-void plot_detail::guessFilesDelimiter(Array aPoda) {
-    // The lines that hold data tell it, not a comment or a header above them; where no
-    // candidate splits them, the first of them does as it stands.
-    const Array lines = headLines(aPoda);
-    const std::vector<std::string_view> data = plot_detail::dataLinesOf(lines);
-    if (const std::optional<std::string> guess = plot_detail::guessDelimiter(data)) {
-        aPoda[kPlotDelimiter] = *guess;
-    } else if (!data.empty()) {
-        aPoda[kPlotDelimiter] = fDelimiter(data.front());
-    }
+    // The lines that hold data tell it, not a comment or a header above them; where no line
+    // tells it, it stays.
+    const FileShape shape = selectedShape(aPoda);
+    if (!shape.delimiter.empty()) aPoda[kPlotDelimiter] = shape.delimiter;
 }
 
 void fSuperPlotStolpAzur(Array aPoda) {
-    proposeColumns(aPoda);
+    propose(aPoda, selectedShape(aPoda, descriptionDelimiter(aPoda)));
 }
 
 void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bool lAzurStol) {
@@ -504,8 +277,9 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     if (lAzurStol) {
         // The delimiter belongs to the file as the columns do: that of the last file, or the
         // comma of a fresh start, would split a file apart by ";" at its decimal commas.
-        plot_detail::guessFilesDelimiter(aPoda);
-        proposal = proposeColumns(aPoda);
+        const FileShape shape = selectedShape(aPoda);
+        if (!shape.delimiter.empty()) aPoda[kPlotDelimiter] = shape.delimiter;
+        proposal = propose(aPoda, shape);
     }
     if (!plot_detail::columnTextsHoldNumbers(aPoda)) return;
     ReadingNote note;
@@ -532,6 +306,7 @@ void fSuperPlotIzberi(const Ref<XbpDialog>& oDlg, Array aPoda, Array& aXYval, bo
     CellNotes cells;
     convertValueTable(aPoda, aXYval, xColumns, yColumns, &cells);
     plot_detail::takeCellNotes(note, cells, {note.file, note.header, 1}, nullptr);
+    note.yNumbers = yNumbers(aXYval, yColumns);
     plot_detail::tellReading(note);
     fSuperPlotMinMaxAzur(aPoda, oDlg, aXYval, &note);
 }

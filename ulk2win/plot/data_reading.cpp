@@ -61,23 +61,6 @@ bool numbersOnly(const Array& aPoda, const Array& fields, bool comma) {
     return any;
 }
 
-// Whether a labels line's fields are shaped as the first data line's: as many, and a number
-// wherever that line holds one. A count line above a data set ("150,4,setosa,versicolor") has
-// names where the data hold numbers: it is no data line that the labels took from the graph.
-bool shapedAsData(const Array& fields, std::string_view firstLine, std::string_view delimiter) {
-    if (EMPTY(firstLine)) return false;
-    const Array data = dataLineFields(firstLine, delimiter);
-    if (data.size() != fields.size()) return false;
-    const bool comma = plot_detail::decimalComma(delimiter);
-    for (std::size_t c = 1; c <= data.size(); ++c) {
-        const std::string_view cell = data[c].text();
-        if (!EMPTY(cell) && plot_detail::xNumber(cell, false, comma) &&
-            !plot_detail::xNumber(fields[c].text(), false, comma))
-            return false;
-    }
-    return true;
-}
-
 // Whether a line's fields hold more than numbers, dates and times: codes or names, so that it
 // is no line of numbers only. An empty field holds nothing.
 bool holdsText(const Array& fields, bool comma) {
@@ -135,44 +118,6 @@ void selectRowsInPlace(Array& aXYval, const Array& aSelect) {
 }  // namespace
 
 namespace plot_detail {
-
-bool numberField(std::string_view field, std::string_view exponents) {
-    const std::string text = ALLTRIM(field);
-    std::size_t at = 0;
-    const auto sign = [&] {
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    };
-    const auto digits = [&] {
-        const std::size_t from = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
-        return at - from;
-    };
-    sign();
-    std::size_t mantissa = digits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return false;
-    if (at < text.size() && exponents.find(text[at]) != std::string_view::npos) {
-        ++at;
-        sign();
-        if (digits() == 0) return false;
-    }
-    return at == text.size();
-}
-
-bool numberFieldOrComma(std::string_view field, bool comma) {
-    PlainDecimal decimal;
-    return numberField(field) || (comma && commaDecimalCell(field, decimal));
-}
-
-bool numberOrDate(std::string_view field, bool comma) {
-    double read = 0;
-    return numberFieldOrComma(field, comma) ||
-           textCellNumber(field, false, comma, read) == CellNumber::DateStart;
-}
 
 void dataError(std::string_view text, std::string_view tag) {
     fConfirm(text, std::string(kDataError) + std::string(tag), kIconStop, kButtonsOk);
@@ -242,6 +187,7 @@ HeaderLine plot_detail::HeaderTexts::taker() {
         if (number == labelsLine_) labels_ = std::string(text);
         // The line above the labels line, where it is a skipped one: the header of a rule.
         if (number == labelsLine_ - 1 && number != titleLine_) aboveLabels_ = std::string(text);
+        onlyComments_ = onlyComments_ && (EMPTY(text) || isComment(text) || isRule(text));
     };
 }
 
@@ -258,15 +204,18 @@ void plot_detail::HeaderTexts::noteLabels(const Array& aPoda, ReadingNote& note)
     note.labelList = std::move(labels.list);
     note.labelsLine = ruled ? labelsLine_ - 1 : labelsLine_;
     const bool comma = decimalComma(note.delimiter);
-    note.labelsAreNumbers = numbersOnly(aPoda, fields, comma);
+    DataFields texts;
+    splitDataLine(line, note.delimiter, false, texts);
+    const LineKind kind = labelsLineKind(texts.texts, note.end.firstLine, note.delimiter);
+    note.labelsAreNumbers = kind == LineKind::Count || numbersOnly(aPoda, fields, comma);
     note.labelsLineHoldsText = note.labelsAreNumbers && holdsText(fields, comma);
-    note.labelsShapedAsData =
-        note.labelsAreNumbers && shapedAsData(fields, note.end.firstLine, note.delimiter);
+    note.labelsShapedAsData = note.labelsAreNumbers && kind == LineKind::Data;
 }
 
 void plot_detail::HeaderTexts::noteInto(const Array& aPoda, ReadingNote& note) const {
     // A file that was not read gives no texts: the graph is not drawn.
     if (note.missingFile || EMPTY(std::string_view(note.file))) return;
+    note.onlyComments = onlyComments_ && note.end.headerLines > 0;
     if (titleLine_ > 0) {
         // A title that a spreadsheet wrote in quotes reads as a quoted field does.
         const std::string_view title = printablePart(title_ ? *title_ : std::string_view());

@@ -19,15 +19,15 @@ GraPoint pairPoint(const Array& aPoda, std::size_t pos) {
     return {numberValue(memberAt(aPoda, pos, 1)), numberValue(memberAt(aPoda, pos, 2))};
 }
 
-// The box of numberlessRefused for a table of values as read and its lower bounds; where
-// something is left to draw, the table then takes its uncertainty bounds (when `uncertainty`)
-// and the answer is true. The numbers are looked for first: a bound beyond a double's range is
-// a gap, yet its column holds the number it was made from.
+// The box of numberlessRefused for a table of values whose columns hold numbers as `numbers`
+// tells; where something is left to draw, the table then takes its uncertainty bounds (when
+// `uncertainty`) and the answer is true. The numbers are looked for before the bounds: a bound
+// beyond a double's range is a gap, yet its column holds the number it was made from.
 bool boundsOfNumberedColumns(const Array& aPoda, ReadingNote& note, Array& table,
-                             const Array& lower, bool uncertainty, std::string_view tag) {
+                             const std::vector<bool>& numbers, bool uncertainty,
+                             std::string_view tag) {
     using namespace plot_detail;
-    if (numberlessRefused(aPoda, note, columnsWithNumbers(lower, columnsWithNumbers(table)), tag))
-        return false;
+    if (numberlessRefused(aPoda, note, numbers, tag)) return false;
     if (uncertainty) fSuperPlotNapaka(table);
     return true;
 }
@@ -88,9 +88,16 @@ std::optional<Array> plot_detail::selectedValues(const Array& aPoda, ReadingNote
     CellNotes cells;
     std::optional<Array> lower =
         hasData(table) ? convertValueTable(aPoda, table, {}, {}, &cells, &comments) : std::nullopt;
+    std::vector<bool> numbers;
+    if (lower) {
+        numbers = columnsWithNumbers(*lower, columnsWithNumbers(table));
+        note.yNumbers = yColumnsHoldNumbers(flagAt(aPoda, kPlotXYPairs),
+                                            flagAt(aPoda, kPlotXAsString), numbers);
+    }
     if (!tellConversion(aPoda, note, cells, lower.has_value(), std::move(barless), first))
         return std::nullopt;
-    if (!boundsOfNumberedColumns(aPoda, note, table, *lower, uncertainty, tag)) return std::nullopt;
+    if (!boundsOfNumberedColumns(aPoda, note, table, numbers, uncertainty, tag))
+        return std::nullopt;
     return lower;
 }
 

@@ -142,6 +142,7 @@ class PackedReading {
         } else {
             outcome.table = std::make_shared<PackedTable>(std::move(*table_));
             outcome.numbers = hasNumber_;
+            note.yNumbers = plot_detail::yColumnsHoldNumbers(pairs_, xAsText_, hasNumber_);
         }
         return outcome;
     }

@@ -128,6 +128,9 @@ struct ReadingNote {
     std::size_t xlessRows = 0;
     long firstXlessLine = 0;
     double xlessColumn = 0;
+    // Whether a Y column of the rows read holds a number, which X as string would draw beside
+    // the rows whose X holds none: else it cures nothing.
+    bool yNumbers = true;
     std::size_t ylessRows = 0;
     long firstYlessLine = 0;
     // The data lines read that are comments, of which the graph draws no point: how many, and
@@ -136,6 +139,8 @@ struct ReadingNote {
     std::size_t commentLines = 0;
     long firstCommentLine = 0;
     long skipToData = 0;
+    // Every line before the data lines is a comment, a rule or a blank line.
+    bool onlyComments = false;
     // Columns without a number beside columns that have them: the graph is drawn without
     // their curves. What the box told of them, in the words of the status line, and the
     // curves' numbers, which the legend leaves out.

@@ -56,6 +56,7 @@ class HeaderTexts {
 
     long titleLine_ = 0, labelsLine_ = 0;
     std::optional<std::string> title_, labels_, aboveLabels_;
+    bool onlyComments_ = true;
 };
 
 // A row table's longest row: its number (the first of the longest; 0 for no rows) and its
@@ -69,12 +70,8 @@ LongestRow longestRow(const Array& table);
 // longest row's length.
 bool columnsReachData(const Array& order, std::size_t longest);
 
-// ---- Delimiters and column lists
+// ---- The shape of a data file: what its lines and cells are
 
-// The delimiter that splits the most of the lines into the same number of fields, two at
-// least: TAB, ";", ",", a blank or ":", the first of them where several split as many alike;
-// none where no candidate splits a line.
-std::optional<std::string> guessDelimiter(const std::vector<std::string_view>& lines);
 // Whether a line of a data file is a comment: it starts, after its blanks, with a character
 // that begins comments in data files ("#", "%", "!" or "//").
 bool isComment(std::string_view line);
@@ -95,14 +92,6 @@ inline bool isRule(std::string_view line) {
 // and the blanks and TABs behind it, so that each name falls in its column's place; any other
 // line as it stands.
 std::string_view labelsText(std::string_view line);
-// The lines of a file's head that hold data: no blank or comment line, and where some hold a
-// digit, only those (a header of names is no data).
-std::vector<std::string_view> dataLinesOf(const Array& lines);
-// Those of these lines that the delimiter splits into as many fields as most of them do,
-// passing over a title among them, in order; the first of them alone where it splits none into
-// two fields or more; none for no lines.
-std::vector<std::string_view> alikeDataLines(const std::vector<std::string_view>& lines,
-                                             std::string_view delimiter);
 // Whether a character is a decimal digit, whatever the locale.
 inline bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -116,6 +105,167 @@ bool numberFieldOrComma(std::string_view field, bool comma);
 // Whether a field is such a number, a date or a time, and so no name: a name that a number
 // starts ("5.stolpec", the fifth column) is one.
 bool numberOrDate(std::string_view field, bool comma);
+// Whether a word of a text from `at` on is the name of a month, written out or cut to three
+// letters or more ("Sep", "Sept", "September"), in any case, the word followed by nothing but a
+// blank, a separator of a date or a digit.
+bool monthNameAt(std::string_view text, std::size_t at);
+// Whether a text, blanks around it apart, is a date written with a month's name before its
+// numbers ("Sep-19-2003", "Sep 19 2003"); one whose numbers come first ("19-Sep-03") starts
+// with a number, of which the reading tells that it reads it.
+bool monthFirstDate(std::string_view text);
+// Whether a text, blanks around it apart, is groups of hexadecimal digits joined by ":" (an
+// address, "2001:4:112::"), which no number or time is: two ":" at least, and a group that a
+// time of day would not have (a letter, an empty group, three or four digits after the first).
+bool hexGroups(std::string_view text);
+
+// What a cell of a data file holds: nothing (blanks, or a mark for a value not known such as "-"
+// or "?"), a number (with a unit after it, or grouped), a number written with a decimal comma, a
+// date or a time, a code of digits and letters ("00M", "ABQ"), or text. Where the fields are
+// apart by TABs (`tabs`), a field with a blank inside is text unless it is a date or a grouped
+// number: the blank belongs to a name ("Tempel 1", " JPL 26").
+enum class CellKind : std::uint8_t { Gap, Number, CommaNumber, Date, Code, Text };
+CellKind cellKind(std::string_view text, bool comma, bool tabs);
+
+// What a column of a data file holds in most of its cells (four in five of those that hold more
+// than a gap): numbers, numbers written with a decimal comma, dates or times, codes, or text;
+// nothing where no cell holds more than a gap.
+enum class ColumnKind : std::uint8_t { Empty, Numbers, CommaNumbers, Dates, Codes, Text };
+
+// What a line of a data file's head is, down to its first data line: a comment, a blank line,
+// a rule, the graph's title (the file's first text, split otherwise than the data lines), a line
+// that names the columns (a header, also one written as a comment), a count line above a data
+// set (the numbers of its rows and columns, then names: "569,30,malignant,benign"), the first
+// data line, or some other text that the reading passes over.
+enum class LineKind : std::uint8_t { Comment, Blank, Rule, Title, Names, Count, Data, Other };
+
+// How a column's cells read in the lines of the file's head that hold data: those that hold more
+// than a gap, and of them the numbers of X and of Y as the reading reads them on a linear axis
+// (X also reads a date or a time by the number it starts with), the zeros among them, which a
+// logarithmic axis reads as no number, the dates and times, the numbers with a decimal comma and
+// the codes.
+struct ColumnCells {
+    std::size_t filled = 0, x = 0, y = 0, xZeros = 0, yZeros = 0;
+    std::size_t dates = 0, commas = 0, codes = 0;
+    ColumnKind kind() const;
+};
+
+// The numbers in nearly all (four in five) of the cells that hold more than a gap, so that a
+// column of codes of which some read as numbers ("0E0" and "4E9" among "00M" and "ABQ") is one of
+// texts, while now and then a mark such as "n/a" among numbers leaves a column of numbers.
+inline bool mostly(std::size_t some, std::size_t filled) {
+    return some > 0 && 5 * some >= 4 * filled;
+}
+
+// The columns of the data lines, counted from 0, as their cells read on the axes of `logX` and
+// `logY`.
+struct DataColumns {
+    std::vector<ColumnCells> cells;
+    bool logX = false, logY = false;
+
+    std::size_t size() const { return cells.size(); }
+    bool x(std::size_t c) const {
+        const ColumnCells& k = cells[c];
+        return mostly(logX ? k.x - k.xZeros : k.x, k.filled);
+    }
+    bool y(std::size_t c) const {
+        const ColumnCells& k = cells[c];
+        return mostly(logY ? k.y - k.yZeros : k.y, k.filled);
+    }
+    bool numbers(std::size_t c) const { return x(c) || y(c); }
+    bool dates(std::size_t c) const {
+        return c < size() && mostly(cells[c].dates, cells[c].filled);
+    }
+    // Whether a column other than `column` holds Y numbers.
+    bool yBeside(std::size_t column) const;
+    // Numbers in half of its cells at least, among texts that keep it from holding Y numbers:
+    // the user may want it drawn all the same, its texts as gaps.
+    bool textsAmongNumbers(std::size_t c) const {
+        return !y(c) && cells[c].y > 0 && 2 * cells[c].y >= cells[c].filled;
+    }
+    ColumnKind kind(std::size_t c) const {
+        return c < size() ? cells[c].kind() : ColumnKind::Empty;
+    }
+    // Adds a data line's cells, or a cell of column `c`.
+    void add(const std::vector<std::string_view>& texts, bool comma, bool tabs);
+    void addCell(std::size_t c, std::string_view text, bool comma, bool tabs);
+};
+
+// The lines of a file's head that tell its shape: enough to pass over a block of comments
+// above the data.
+inline constexpr std::size_t kShapeLines = 64;
+
+// The X column, counted from 0, as the data's columns propose it, and whether X is read as text
+// there.
+struct XColumn {
+    std::size_t column = 0;
+    bool asText = false;
+};
+
+// How the head of a file is read: at the description's delimiter or at the one its data lines
+// tell; X as the description reads it, as text or not, and whether X may be proposed as text
+// (a column of names beside numbers); the axes the columns are judged on.
+struct ShapeRules {
+    std::optional<std::string> delimiter;
+    bool xAsText = false;
+    bool textX = false;
+    bool logX = false, logY = false;
+};
+
+// The shape of a data file as the lines of its head tell it.
+struct FileShape {
+    // The delimiter of its data lines: the description's, or the one they tell (TAB where they
+    // hold TABs, else the candidate that splits the most of them alike); empty where the head
+    // holds no line that tells it.
+    std::string delimiter;
+    // What each line of the head is, from line 1 down to the first data line, or to the last
+    // line of a head without one.
+    std::vector<LineKind> lines;
+    // The lines of the head, and whether they are the whole file.
+    std::size_t headLines = 0;
+    bool wholeFile = false;
+    // The first data line, counted from 1; 0 where the head holds none. A head of lines that
+    // split alike and hold no number at all is one of data that hold no numbers.
+    long firstData = 0;
+    // The lines that the reading takes from above the data: the line that names the columns
+    // (just above the data, or above a rule there, `ruled`), and the title (just above it, or
+    // above the data where no line names the columns); 0 for none. Which columns, counted from
+    // 0, the names name.
+    long namesLine = 0;
+    bool ruled = false;
+    long titleLine = 0;
+    std::vector<bool> named;
+    // The columns of the data lines read: those from the first data line down to the blank line
+    // that ends the data, as many fields as most of them have (`fields`).
+    DataColumns columns;
+    std::size_t fields = 0;
+    // The X column of the data, as the rules read X.
+    XColumn x;
+
+    // What line `number` (from 1) is: the line after the last one known is Data.
+    LineKind line(long number) const;
+    // Whether no line of the head holds data or a text that names something: nothing to propose.
+    bool empty() const { return delimiter.empty() || fields == 0; }
+    // Whether a column of the data holds numbers on its axis.
+    bool anyNumbers() const;
+    // Whether the whole file is comments, rules and blank lines.
+    bool onlyComments() const;
+};
+
+// The shape of a file whose head is `head` (its first lines, without line ends).
+FileShape fileShape(const Array& head, const ShapeRules& rules);
+// The shape of a data file, its head read from it; that of no lines where it cannot be read.
+FileShape fileShapeOf(std::string_view file, const ShapeRules& rules);
+// The shape of the description's data file at the description's delimiter, X read as the
+// description reads it.
+FileShape describedShape(const Array& aPoda);
+// What a line above the data is as a labels line that the description reads: a count line, a
+// data line (as many fields as the first data line, `first`, and a number wherever that holds
+// one), or a line of names; its fields split at the delimiter.
+LineKind labelsLineKind(const std::vector<std::string_view>& fields, std::string_view first,
+                        std::string_view delimiter);
+
+// ---- Delimiters and column lists
+
 // The Delimiter field's text for a delimiter: a TAB and a blank by name, any other as it is;
 // and the delimiter that a text typed there stands for.
 std::string shownDelimiter(std::string_view delimiter);
@@ -131,9 +281,12 @@ struct SplitLine {
 // The line of a row of fields split at the delimiter: the fields joined at it, so that it
 // splits into them again.
 SplitLine splitLineOf(std::string_view delimiter, const Value& row);
-// Where another candidate splits the line into more than `fields` fields: which, how many,
-// and that Select guesses the delimiter when the Delimiter field is empty; else nothing.
-std::string otherDelimiterNote(const SplitLine& line, std::size_t fields);
+// Where the delimiter of the file's shape, which Select guesses, is another one and splits the
+// line into more than `fields` fields: which, how many, and that Select on the file guesses it;
+// else nothing.
+std::string otherDelimiterNote(std::string_view file, const SplitLine& line, std::size_t fields);
+// Whether the delimiter that Select guesses for the file is another one than `delimiter`.
+bool fileTellsOtherDelimiter(std::string_view file, std::string_view delimiter);
 
 // The column numbers a column list text names: its pieces apart by blanks, commas, semicolons,
 // TABs or the description's delimiter, each read as a number (no empty pieces).
@@ -143,10 +296,6 @@ bool columnTextsHoldNumbers(const Array& aPoda);
 // A column list text as the form shows it: TABs as commas.
 std::string shownColumns(std::string_view text);
 
-// The delimiter of the description's data file, as its first lines that hold data tell it: the
-// candidate that splits the most of them alike, else the first character of one of them that
-// splits fields; unchanged where the file holds no such line.
-void guessFilesDelimiter(Array aPoda);
 // The Skip lines that Select proposes for the description's data file: those that start the
 // reading at the first data line of the file's head (the first line, after blank lines,
 // comments and a header, that holds numbers in most of the columns that hold them below it),
@@ -261,6 +410,8 @@ std::string listText(const std::vector<std::string>& items);
 // X-Y pairs, which no curve reads). `c` counts from 1 in a table `width` columns wide.
 enum class TableColumn : std::uint8_t { X, Y, Text };
 TableColumn tableColumnRole(bool pairs, bool xAsText, std::size_t c, std::size_t width);
+// Whether a Y column of a graph's table holds a number, as `numbers` tells of each column.
+bool yColumnsHoldNumbers(bool pairs, bool xAsText, const std::vector<bool>& numbers);
 
 // The columns of the data file that give a graph's table no number: those of a linear axis,
 // and those of a logarithmic one, on which a zero is no number; and those of them that are X
@@ -269,6 +420,8 @@ struct NumberlessColumns {
     std::vector<double> linear;
     std::vector<double> logarithmic;
     std::vector<double> x;
+    // Whether a Y column holds numbers, which X as string would draw against the X texts.
+    bool yNumbers = false;
     bool empty() const { return linear.empty() && logarithmic.empty(); }
     // Adds a column once, as its axis is.
     void add(double column, bool onLogarithmicAxis, bool xColumn = false);
@@ -293,8 +446,8 @@ bool numberlessRefused(const Array& aPoda, ReadingNote& note, const std::vector<
 // The sentences of a box that tell the columns without a number, one for each kind of axis,
 // with the data lines read (`lines` of them after `header`) and the file; where the first of
 // them is a comment above the data (as `reading` tells), the Skip lines that pass over it; and,
-// where X columns are among them and not every line read is a comment, that X as string reads
-// them as text.
+// where X columns are among them, a Y column holds numbers and not every line read is a
+// comment, that X as string reads them as text: without numbers in Y it draws nothing either.
 std::string numberlessText(const NumberlessColumns& columns, std::string_view file, long header,
                            long lines, const ReadingNote* reading = nullptr);
 // The same columns as the status line tells them where the graph is drawn without them.

@@ -248,6 +248,7 @@ std::string writeAxisScale(Array& aPoda, const FoundAxis& axis, const std::strin
 // The columns in which no row of the table holds a number.
 plot_detail::NumberlessColumns numberlessOf(const Array& aPoda, const PlotRanges& r) {
     plot_detail::NumberlessColumns numberless;
+    numberless.yNumbers = r.yCells > 0;
     for (const double column : r.xWithoutNumbers)
         numberless.add(column, plot_detail::flagAt(aPoda, kPlotLog, 1), true);
     for (const double column : r.yWithoutNumbers)

@@ -83,9 +83,11 @@ plot_detail::RoadPlace placeOf(std::string what, std::string_view after) {
     return {std::move(what), std::move(text)};
 }
 
-// "X as string reads column 1 as text." for the X columns among those without a number.
-std::string xAsStringSentence(const std::vector<double>& columns) {
-    if (columns.empty()) return {};
+// "X as string reads column 1 as text." for the X columns among those without a number, where a
+// Y column holds numbers that it then draws.
+std::string xAsStringSentence(const plot_detail::NumberlessColumns& numberless) {
+    const std::vector<double>& columns = numberless.x;
+    if (columns.empty() || !numberless.yNumbers) return {};
     std::string text = columnsText(columns);
     text[0] = 'c';
     return " X as string reads " + text + " as text.";
@@ -117,9 +119,11 @@ std::string commentsRead(const ReadingNote& note) {
 
 // Where no line of the file is left for data after the header lines: "Skip lines 100 passes
 // the end of the file, which has 6 lines", or, where the last line of the file was read as the
-// title or the labels, "no data line after the labels line 1, the last line of the file".
+// title or the labels, "no data line after the labels line 1, the last line of the file"; or,
+// where every line is a comment, that the file holds no data line.
 std::string noLineLeft(const ReadingNote& note) {
     const long lines = note.end.headerLines;
+    if (note.onlyComments) return "the file holds no data line, only comments";
     if (note.skip < lines) {
         const std::string text = note.titleLine == lines ? "title" : "labels";
         return "no data line after the " + text + " line " + std::to_string(lines) +
@@ -161,13 +165,15 @@ std::string quotedCell(std::string_view cell) {
 constexpr char kXAsString[] = "; X as string reads it as text";
 
 // What cures a cell read as a number it does not show: a cell that holds a ";" or a TAB, which
-// no number holds, is fields that the delimiter left together, and the file's own delimiter
-// parts them; an X cell of any other text is read as such by X as string.
+// no number holds, is fields that the delimiter left together, and the file's own delimiter,
+// which Select guesses, parts them where it is another one; an X cell of any other text is read
+// as such by X as string.
 std::string_view readAsCure(const ReadingNote& note, std::string_view cell, bool x) {
     const bool together = std::any_of(cell.begin(), cell.end(), [&note](char c) {
         return (c == ';' || c == '\t') && note.delimiter.find(c) == std::string::npos;
     });
-    if (together) return "; Select on the file guesses its delimiter";
+    if (together && plot_detail::fileTellsOtherDelimiter(note.file, note.delimiter))
+        return "; Select on the file guesses its delimiter";
     return x ? kXAsString : "";
 }
 
@@ -285,7 +291,7 @@ Notes readingNotes(const ReadingNote& note) {
                                         " without a number in X column " +
                                         numberText(note.xlessColumn) + ", the first in line " +
                                         std::to_string(note.firstXlessLine) + ", not drawn" +
-                                        (readAs ? "" : kXAsString));
+                                        (readAs || !note.yNumbers ? "" : kXAsString));
     }
     if (note.ylessRows > 0) {
         notes.add(NoteKind::Unread, rowsOf(note.ylessRows, note.end.dataLines) +
@@ -355,6 +361,14 @@ plot_detail::TableColumn plot_detail::tableColumnRole(bool pairs, bool xAsText, 
     return x ? TableColumn::X : TableColumn::Y;
 }
 
+bool plot_detail::yColumnsHoldNumbers(bool pairs, bool xAsText, const std::vector<bool>& numbers) {
+    for (std::size_t c = 1; c <= numbers.size(); ++c) {
+        if (numbers[c - 1] && tableColumnRole(pairs, xAsText, c, numbers.size()) == TableColumn::Y)
+            return true;
+    }
+    return false;
+}
+
 void plot_detail::NumberlessColumns::add(double column, bool onLogarithmicAxis, bool xColumn) {
     const auto addOnce = [column](std::vector<double>& list) {
         if (std::find(list.begin(), list.end(), column) == list.end()) list.push_back(column);
@@ -369,6 +383,7 @@ plot_detail::NumberlessColumns plot_detail::numberlessColumns(const Array& aPoda
     const bool pairs = flagAt(aPoda, kPlotXYPairs);
     const bool xAsText = flagAt(aPoda, kPlotXAsString);
     NumberlessColumns numberless;
+    numberless.yNumbers = yColumnsHoldNumbers(pairs, xAsText, numbers);
     for (std::size_t c = 1; c <= numbers.size(); ++c) {
         const TableColumn role = tableColumnRole(pairs, xAsText, c, numbers.size());
         if (numbers[c - 1] || role == TableColumn::Text) continue;
@@ -457,12 +472,12 @@ std::string plot_detail::numberlessText(const NumberlessColumns& columns, std::s
     };
     sentence(columns.linear, "no numbers");
     sentence(columns.logarithmic, "no number above 0 for a logarithmic scale");
-    if (!reading) return text + xAsStringSentence(columns.x);
+    if (!reading) return text + xAsStringSentence(columns);
     if (reading->skipToData > 0)
         text.append(" ").append(capitalized(commentAbove(*reading))) += '.';
     // Where every line read is a comment, no column holds text in the data.
     const bool textRead = static_cast<long>(reading->commentLines) < lines;
-    return text + (textRead ? xAsStringSentence(columns.x) : std::string());
+    return text + (textRead ? xAsStringSentence(columns) : std::string());
 }
 
 std::string plot_detail::undrawnColumnsText(const NumberlessColumns& columns) {
@@ -495,7 +510,7 @@ plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, std::size
     if (std::optional<RoadPlace> comment = commentPlace(note)) return std::move(*comment);
     return placeOf("line " + std::to_string(note.header + 1) + " has " + fieldsText(firstFields) +
                        ", " + splitAt(first.delimiter),
-                   in + otherDelimiterNote(first, firstFields));
+                   in + otherDelimiterNote(note.file, first, firstFields));
 }
 
 plot_detail::RoadPlace plot_detail::rowsPlace(const ReadingNote& note, const Array& table) {
@@ -527,7 +542,7 @@ plot_detail::RoadPlace plot_detail::columnPlace(std::string_view file, const Arr
     return placeOf("column " + column + " is no field of the " + fieldsText(fields) + " of " +
                        lineText + ", " + splitAt(split.delimiter),
                    (file.empty() ? ", no data file" : ", file " + std::string(file)) +
-                       otherDelimiterNote(split, fields));
+                       otherDelimiterNote(file, split, fields));
 }
 
 void plot_detail::takeCellNotes(ReadingNote& note, const CellNotes& cells, const DataLines& lines,

@@ -109,7 +109,10 @@ bool dottedDate(std::string_view text, std::size_t at) {
 
 // What a text that the reading takes a number from holds after the digits it starts with: a
 // date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
-// "01:30", "2015-01-01", "01.06.1993"); or a code, its digits followed at once by a letter that
+// "01:30", "2015-01-01", "01.06.1993"), or by a separator and a month's name ("19-Sep-03",
+// "19 Sep 2003", "2003-Sep-19"); or no number at all where the text is groups of hexadecimal
+// digits joined by ":" (an address, "2001:4:112::", "2d93:1::"); or a code, its digits followed
+// at once by a letter that
 // begins no exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits
 // and letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
 // or a number among separators (amongSeparators); else the number, a unit after it or not
@@ -126,7 +129,11 @@ CellNumber numberStart(std::string_view text) {
         ++at;
     if (at == digits || at == text.size()) return CellNumber::Number;
     const char c = text[at];
-    if (c == '/' || c == ':' || c == '-') {
+    const bool separator = c == '/' || c == ':' || c == '-';
+    if ((separator || c == ' ' || c == '.') && plot_detail::monthNameAt(text, at + 1))
+        return CellNumber::DateStart;
+    if (separator) {
+        if (c == ':' && plot_detail::hexGroups(text)) return CellNumber::Gap;
         const bool date = at + 1 < text.size() && isDigit(text[at + 1]);
         return date ? CellNumber::DateStart : CellNumber::Number;
     }
@@ -134,7 +141,8 @@ CellNumber numberStart(std::string_view text) {
     const bool exponent = c == 'E' || c == 'e' || c == 'D' || c == 'd';
     if (!letter) return CellNumber::Number;
     if (!exponent) return CellNumber::CodeStart;
-    return lettersAndDigits(text.substr(at)) ? CellNumber::ExponentCode : CellNumber::Number;
+    if (lettersAndDigits(text.substr(at))) return CellNumber::ExponentCode;
+    return plot_detail::hexGroups(text) ? CellNumber::Gap : CellNumber::Number;
 }
 
 // Whether a text without a number is a code: letters and digits alone, with a letter ("ABQ",

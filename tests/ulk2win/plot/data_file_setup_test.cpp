@@ -1,34 +1,13 @@
 #include <QFile>
 #include <filesystem>
 
+#include "tests/ulk2win/plot/data_files.h"
 #include "tests/ulk2win/plot/form_fixture.h"
 
 namespace {
 
 const std::string kWrongColumns = "Warning, data error!(Izberi): Wrong column values!";
 const std::string kNoData = "Warning, data error!(Vnesi): Column read, one data!";
-
-// A comma file in the shape airports lists take: codes that start with digits, names in quotes
-// that hold the delimiter, the latitude and longitude last.
-const std::string kAirports =
-    "iata,name,city,state,country,latitude,longitude\r\n"
-    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
-    "00R,Livingston Municipal,Livingston,TX,USA,30.68586111,-95.15872222\r\n"
-    "01G,\"Perry-Warsaw, \"\"North\"\"\",Perry,NY,USA,42.74134667,-78.05208056\r\n"
-    "03D,\"Union County, Troy Shelton\",Memphis,MO,USA,40.44725889,-92.22696056\r\n"
-    "04M,Calhoun County,Pittsboro,MS,USA,33.93011222,-89.34285194\r\n";
-
-// The same shape with codes of which some read as numbers ("0E0", "4E9", "0D1") among codes
-// that start with digits and codes of letters.
-const std::string kAirportCodes =
-    "iata,name,city,state,country,latitude,longitude\r\n"
-    "00M,Thigpen ,Bay Springs,MS,USA,31.95376472,-89.23450472\r\n"
-    "00R,Livingston Municipal,Livingston,TX,USA,30.68586111,-95.15872222\r\n"
-    "0D1,South Haven,South Haven,MI,USA,42.35125,-86.25614\r\n"
-    "0E0,Moriarty,Moriarty,NM,USA,34.97769278,-106.0009131\r\n"
-    "4E9,Kern Valley,Kernville,CA,USA,35.72878861,-118.4198633\r\n"
-    "ABQ,Albuquerque International,Albuquerque,NM,USA,35.04022222,-106.6091944\r\n"
-    "BTR,\"Baton Rouge, Metropolitan\",Baton Rouge,LA,USA,30.53316083,-91.14963444\r\n";
 
 class DataFileSetUp : public PlotFormTest {
   protected:
@@ -239,52 +218,6 @@ TEST_F(DataFileSetUp, SelectProposesColumnsThatHoldNumbers) {
     }
 }
 
-// A file without a header line, apart by blanks, its first row holding the largest values, as
-// gnuplot's silver.dat does.
-const std::string kSilver =
-    "10.000000 280.000000 16.733201\r\n20.000000 260.700000 16.145901\r\n"
-    "30.000000 245.100000 15.655000\r\n40.000000 231.400000 15.211800\r\n"
-    "50.000000 217.500000 14.747900\r\n60.000000 206.400000 14.366600\r\n";
-
-// Cities apart by TABs, without a header line: name, country, population, and the latitude and
-// longitude written with a degree sign.
-const std::string kCities =
-    "Paris\tFrance\t2193031\t48.86\u00b0\t2.34\u00b0\r\n"
-    "Lyon\tFrance\t513275\t45.76\u00b0\t4.84\u00b0\r\n"
-    "Berlin\tGermany\t3644826\t52.52\u00b0\t13.40\u00b0\r\n"
-    "Madrid\tSpain\t3223334\t40.42\u00b0\t-3.70\u00b0\r\n"
-    "Lisboa\tPortugal\t544851\t38.72\u00b0\t-9.14\u00b0\r\n";
-
-// A file shaped as gnuplot's soundvel.dat: four comment lines, a blank line, one more comment
-// line and a blank line above the data, apart by blanks.
-const std::string kSoundVelocity =
-    "# Sound velocity in sea water\r\n# c in m/s against depth z in m\r\n"
-    "# after the tables of 1990\r\n# 3 columns: z, c, t\r\n\r\n# z c t\r\n\r\n"
-    "0 1500.2 20.1\r\n10 1500.9 19.8\r\n20 1501.7 19.2\r\n50 1502.3 17.5\r\n";
-
-// A data base export: 20 comment lines above the rows, apart by commas.
-std::string exportWithComments() {
-    std::string text;
-    for (int line = 1; line <= 20; ++line)
-        text += "# export of table samples, part " + std::to_string(line) + " of 20\r\n";
-    return text + "1,0.5,7\r\n2,0.7,9\r\n3,0.6,8\r\n";
-}
-
-// A finance table: one comment line above its header line.
-const std::string kFinance =
-    "# Daily closes, February 2003\r\nday,open,close\r\n27,8.1,8.3\r\n28,8.3,8.2\r\n";
-
-// A tag's dive log: comment lines above the data, the last of other words and numbers.
-const std::string kDiveLog =
-    "#TAG = 1234\r\n#SPECIES = BLUEFIN\r\n#DEPLOYED 2009\r\n#ANGLER = SMITH\r\n"
-    "#NETWORK = DORSAL   10   4  NEW\r\n0 12.5 18.1\r\n60 40.2 17.9\r\n120 55.0 17.2\r\n";
-
-// A data set below a count line, as machine-learning sets are written: rows, measurements and
-// the names of the classes, then rows of four measurements and a class number.
-const std::string kCountLine =
-    "150,4,setosa,versicolor,virginica\r\n5.1,3.5,1.4,0.2,0\r\n7.0,3.2,4.7,1.4,1\r\n"
-    "6.3,3.3,6.0,2.5,2\r\n4.9,3.0,1.4,0.2,0\r\n6.4,3.2,4.5,1.5,1\r\n5.8,2.7,5.1,1.9,2\r\n";
-
 // "Select" proposes its ticks for the file at hand, whatever they were before, as a fresh start
 // has them and then set or cleared for the file: the labels are read only from a line that
 // names the columns just above the data (a header, also one written as a comment, or a header
@@ -442,6 +375,71 @@ TEST_F(DataFileSetUp, SelectProposesBesideNamesWhatThePlotDraws) {
     }
 }
 
+// Files that Select misread, drawn as they mean: a TAB table whose fields hold blanks is split at
+// its TABs, its planets drawn and the rest told; share prices dated "19-Sep-03" are drawn in
+// order as texts, not at the days of their months; a count line above a data set, narrower or
+// wider than its rows, is passed over, no row, no title and no labels; and a file of addresses
+// without a number is told once, with no advice that cannot help.
+TEST_F(DataFileSetUp, SelectAndPlotDrawWhatTheFilesMean) {
+    const struct {
+        const char* what;
+        std::string data;
+        std::string status;
+        const char* firstPoint;  // "" where nothing is drawn
+        std::vector<std::string> selectBoxes;
+    } cases[] = {
+        {"orbits",
+         orbits(),
+         "the blank line at line 13 ended the data, 17 lines after it not read; 9 rows read from "
+         "data.dat; labels from line 2",
+         "{0.387, 0.2056, 7, 87.97}",
+         {}},
+        {"share prices",
+         kSharePrices,
+         "5 rows read from data.dat; labels from line 1",
+         "{\"19-Sep-03\", 29.76, 29.97, 29.52, 29.96, 92433800}",
+         {}},
+        {"tumours",
+         tumours(),
+         "6 rows read from data.dat",
+         "{10.5, 1.1, 2.2, 3.3, 4.4, 5.5, 6.6, 7, 8.1, 9.2, 10.3, 11.4, 12.5, 13.6, 14, 15.1, "
+         "16.2, "
+         "17.3, 18.4, 19.5, 20.6, 21, 22.1, 23.2, 24.3, 25.4, 26.5, 27.6, 28, 29.1, 0}",
+         {}},
+        {"wines",
+         kWines,
+         "4 rows read from data.dat",
+         "{14.23, 1.71, 2.43, 15.6, 127, 2.8, 3.06, 0.28, 2.29, 5.64, 1.04, 3.92, 1065, 0}",
+         {}},
+        {"address ranges",
+         kAddressRanges,
+         "4 of 4 rows without a number in X column 1, the first in line 1, not drawn; 4 rows read "
+         "from data.dat",
+         "",
+         {"Warning, data error!(MinMax): Columns 1, 2 and 3 of " + dataFile() +
+          " hold no numbers in lines 1 to 4, the data lines read!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.dat", c.data);
+        pod[kPlotGraphTitle] = "";
+        selectInNewForm(dataFile());
+        EXPECT_EQ(service.boxes(), c.selectBoxes);
+        EXPECT_EQ(status(), c.status);
+        service.shown.clear();
+        const std::optional<PlotGraph> graph = fSuperPlotGraph(pod);
+        if (*c.firstPoint == '\0') {
+            EXPECT_EQ(service.boxes().size(), c.selectBoxes.size()) << "one box, as at Select";
+        } else {
+            ASSERT_TRUE(graph);
+            EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+            EXPECT_EQ(show(graph->points.values().array()[1]), c.firstPoint);
+            EXPECT_EQ(graph->title, "");
+        }
+        dialog->destroy();
+    }
+}
+
 // A spreadsheet export whose numbers are written with decimal commas, apart by ";", a TAB or
 // blanks: Select guesses the delimiter, reads the header as the curve labels and proposes the
 // columns of numbers; Min,Max and Plot right after it read every value as written, with no box,
@@ -478,20 +476,6 @@ TEST_F(DataFileSetUp, SelectAndPlotReadASpreadsheetExportWithDecimalCommas) {
         EXPECT_EQ(service.boxes(), std::vector<std::string>{});
         dialog->destroy();
     }
-}
-
-// A file of the shape of a table of stock prices: a header names every series, and some of
-// them have no number for many lines, more than Select looks at first, before their first.
-std::string lateSeries() {
-    std::string text = "day,AAPL,AMZN,DELL,GOOGL,IBM\r\n";
-    for (int day = 1; day <= 120; ++day) {
-        const auto from = [day](int first) {
-            return day < first ? std::string() : std::to_string(day % 13 + first / 10) + ".5";
-        };
-        text += std::to_string(day) + "," + from(1) + "," + from(75) + "," + from(110) + "," +
-                from(90) + "," + from(1) + "\r\n";
-    }
-    return text;
 }
 
 // A column that the header names and that holds numbers is proposed, or the status line names
@@ -544,20 +528,6 @@ TEST_F(DataFileSetUp, SelectProposesEveryColumnOfNumbersOrSaysWhyNot) {
     const Array points = graph->points.values().array();
     EXPECT_EQ(show(points[109]), "{109, 5.5, 12.5, NIL, 14.5, 5.5}");
     EXPECT_EQ(show(points[110]), "{110, 6.5, 13.5, 17.5, 15.5, 6.5}");
-}
-
-// A header naming fewer columns than its rows hold: a date, a time and four values named, then
-// more values without names, as loggers write them.
-std::string unnamedValues() {
-    std::string text = "Date Time Val1 Val2 Val3 Val4\r\n";
-    for (int row = 1; row <= 5; ++row) {
-        const std::string day = std::to_string(row);
-        text.append("2015-01-0").append(day).append(" 0").append(day).append(":00:00");
-        for (int c = 3; c <= 12; ++c)
-            text.append(" ").append(std::to_string(c * 10 + row));
-        text.append("\r\n");
-    }
-    return text;
 }
 
 // A curve whose column the labels line does not name takes no other column's name: Select
@@ -734,8 +704,8 @@ TEST_F(DataFileSetUp, SelectAndPlotReadQuotedNamesThatHoldTheDelimiter) {
 // "Select" proposes the Skip lines that start the reading at the first data line, with a
 // header just above it as the labels line: comments and the blank lines among them are passed
 // over, and a title or a header with numbers among its words is no data line, while a first
-// data line with a mark among its numbers is one. Where the head holds no data line, Skip
-// lines stays.
+// data line with a mark among its numbers is one. Lines that split alike and hold no number are
+// data without numbers; a file of comments alone is skipped whole.
 TEST_F(DataFileSetUp, SelectProposesTheSkipLinesAboveTheData) {
     const struct {
         const char* what;
@@ -758,8 +728,8 @@ TEST_F(DataFileSetUp, SelectProposesTheSkipLinesAboveTheData) {
          "x,y\r\n1,n/a\r\n2,5\r\n3,6\r\n4,7\r\n5,8\r\n", "0", "{.F., .T.}"},
         {"dates in X below a header", "date\tvalue\r\n2015-01-01\t3\r\n2015-01-02\t4\r\n", "0",
          "{.F., .T.}"},
-        {"comments alone, nothing proposed", "# a\r\n# b c\r\n", "9", "{.T., .F.}"},
-        {"names alone", "a,b\r\nc,d\r\n", "9", "{.F., .T.}"},
+        {"comments alone: every line skipped, none read", "# a\r\n# b c\r\n", "2", "{.F., .F.}"},
+        {"names alone, data without numbers", "a,b\r\nc,d\r\n", "0", "{.F., .F.}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -363,6 +363,8 @@ TEST_F(RoadNotes, EveryActionTellsTheNotesInOneOrderThePointFirst) {
 // one and a hundred thousand columns less one: each is whole at the program's own window size,
 // as the first note of the status line, also after "Paint!".
 TEST_F(RoadNotes, EachNoteIsWholeAtTheProgramsWindowSize) {
+    // The file of the notes, apart by ";": a cell that holds one is advised the file's delimiter.
+    folder.write("data.dat", "1;7,5\r\n2;8,5\r\n");
     constexpr long kLines = 999999999;
     constexpr double kColumn = 99999;
     const auto with = [](auto set) {
@@ -1286,7 +1288,7 @@ TEST_F(RoadNotes, DecimalCommasAreReadAndToldOnce) {
 
 // A Y cell that the reading reads by the digits it starts with is told as an X cell is, with
 // the number read: a number among several separators ("1,234,567" apart by ";", "1,5" in quotes
-// in a comma file, "41;19" of a ";" file split at its commas), a code of digits and letters, a
+// and "41;19" in a comma file), a code of digits and letters, a
 // date; the first of them is named, after the
 // X cell's note. A number with a unit after a blank, its decimals or a sign of its own, with an
 // exponent, or with a decimal comma is read whole.
@@ -1301,11 +1303,13 @@ TEST_F(RoadNotes, AYCellReadByItsFirstDigitsIsTold) {
         {";", "2", "1.234,5", "Y column 2 holds \"1.234,5\" in line 3, read as 1.234"},
         {";", "2", "-1.234.567", "Y column 2 holds \"-1.234.567\" in line 3, read as -1.234"},
         {",", "2", "\"1,5\"", "Y column 2 holds \"1,5\" in line 3, read as 1"},
-        {",", "2", "41;19",
-         "Y column 2 holds \"41;19\" in line 3, read as 41; Select on the file guesses its "
-         "delimiter"},
+        {",", "2", "41;19", "Y column 2 holds \"41;19\" in line 3, read as 41"},
         {";", "2", "12abc", "Y column 2 holds \"12abc\" in line 3, read as 12"},
         {";", "2", "2015-01-02", "Y column 2 holds \"2015-01-02\" in line 3, read as 2015"},
+        {";", "2", "19-Sep-03", "Y column 2 holds \"19-Sep-03\" in line 3, read as 19"},
+        {";", "2", "19 Sep 2003", "Y column 2 holds \"19 Sep 2003\" in line 3, read as 19"},
+        {";", "19-Sep-03", "6",
+         "X column 1 holds \"19-Sep-03\" in line 3, read as 19; X as string reads it as text"},
         {";", "1.234,5", "6",
          "X column 1 holds \"1.234,5\" in line 3, read as 1.234; X as string reads it as text"},
         {";", "00M", "12abc",

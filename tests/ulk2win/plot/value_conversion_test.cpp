@@ -100,6 +100,40 @@ TEST(CellReading, DecimalCommasAndNumbersAmongSeparators) {
     }
 }
 
+// A date whose month is written by its name is read by the number it starts with, and told as
+// a date is; groups of hexadecimal digits joined by ":" (an address) hold no number, also where
+// a group reads as a number in exponent form ("2d93" as 2E93); a time of day is a date still.
+TEST(CellReading, DatesWithAMonthsNameAndAddresses) {
+    using plot_detail::CellNumber;
+    const struct {
+        const char* text;
+        CellNumber read;
+        double number;
+    } cases[] = {
+        {"19-Sep-03", CellNumber::DateStart, 19},
+        {"19 Sep 2003", CellNumber::DateStart, 19},
+        {"2003-Sep-19", CellNumber::DateStart, 2003},
+        {"19.september.2003", CellNumber::DateStart, 19},
+        {"5 May", CellNumber::DateStart, 5},
+        {"12 m", CellNumber::Number, 12},
+        {"3 Mayors", CellNumber::Number, 3},
+        {"1 Ceres", CellNumber::Number, 1},
+        {"2001:4:112::", CellNumber::Gap, 0},
+        {"2001:67c:2d93:ffff:ffff:ffff:ffff:ffff", CellNumber::Gap, 0},
+        {"2d93:1:3e8::", CellNumber::Gap, 0},
+        {"2e30:7::", CellNumber::Gap, 0},
+        {"00:1a:2b:3c:4d:5e", CellNumber::Gap, 0},
+        {"12:30:45", CellNumber::DateStart, 12},
+        {"1:30", CellNumber::DateStart, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double number = 0;
+        EXPECT_EQ(plot_detail::notedCellNumber(c.text, false, false, number), c.read);
+        if (c.read != CellNumber::Gap) EXPECT_DOUBLE_EQ(number, c.number);
+    }
+}
+
 class TableConversion : public GuiTest {
   protected:
     Array pod = fSuperPlotStartUp();
