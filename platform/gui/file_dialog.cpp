@@ -1,10 +1,12 @@
 // XbpFileDialog and the Qt file dialog behind the default service.
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <filesystem>
+#include <utility>
 
 #include "platform/gui/gui_internal.h"
 
@@ -22,19 +24,108 @@ QString nameFilter(const std::string& text, const std::string& mask) {
     return toQString(text) + " (" + qtMask(mask) + ")";
 }
 
+// Keys that move the focus, take what the dialog holds or only go with another key choose
+// nothing in a list.
+bool choosesInTheList(int key) {
+    switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// Qt's file dialog, taking what the user wrote in its name field.
+//
+// The list follows the text as it is typed: it selects each file and folder the text names so
+// far, and lets go of them again only while the field has the focus. Keys reach the field also
+// while the field does not count as having the focus (its window not yet the active one while a
+// window manager is slow to hand it over, a loaded machine, the focus given late by the X
+// server), and then the list kept every folder a path passed through selected, and put the name
+// of a file it selected so in place of the path; Enter and the Open or Save button took that
+// selection before the text, and went into one of those folders with the name emptied. Now
+// what the user writes stays as written, and whatever was written after the list was last used
+// is what Enter and the button take.
+//
 // A name typed with blanks around it, as a name copied from elsewhere often comes, names the
-// file without them: the dialog took them into the name, so that Open found no such file and a
-// whole path typed so was joined to the dialog's folder.
-class NameTrimmingDialog : public QFileDialog {
+// file without them, unless a file of the name as written is there: a file whose name ends in
+// a blank is taken as named.
+class TypedNameDialog : public QFileDialog {
   public:
-    using QFileDialog::QFileDialog;
+    TypedNameDialog(QWidget* parent, const QString& caption, const QString& folder)
+        : QFileDialog(parent, caption, folder), field_(findChild<QLineEdit*>("fileNameEdit")) {
+        if (!field_) return;
+        connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            written_ = true;
+            keepAsWritten(text);
+        });
+        connect(field_, &QLineEdit::textChanged, this, [this] { putBackWhatWasWritten(); });
+        for (const char* name : {"listView", "treeView"}) {
+            if (auto* list = findChild<QAbstractItemView*>(name)) {
+                list->installEventFilter(this);
+                list->viewport()->installEventFilter(this);
+            }
+        }
+    }
+
     void accept() override {
-        if (auto* name = findChild<QLineEdit*>("fileNameEdit")) {
-            const QString trimmed = name->text().trimmed();
-            if (trimmed != name->text()) name->setText(trimmed);
+        if (!field_) return QFileDialog::accept();
+        // The list of completions holds the pointer while it is open: left open over a dialog
+        // that went into a folder, or after the dialog had gone, it took the next click.
+        if (const QCompleter* completions = field_->completer()) completions->popup()->hide();
+        if (written_) {
+            trimANameThatNamesNothing();
+            if (auto* list = findChild<QAbstractItemView*>("listView"))
+                list->selectionModel()->clearSelection();
         }
         QFileDialog::accept();
     }
+
+  protected:
+    // A press of a mouse button in the list, or of a key that moves or searches in it, is the
+    // user's choice of what it selects.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+            (type == QEvent::KeyPress && choosesInTheList(static_cast<QKeyEvent*>(event)->key())))
+            written_ = false;
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+  private:
+    // The field's text is about to change to `text`, the user's: whatever the list puts in its
+    // place while the change runs is put back.
+    void keepAsWritten(const QString& text) {
+        writtenText_ = text;
+        cursor_ = field_->cursorPosition();
+        changing_ = true;
+    }
+    void putBackWhatWasWritten() {
+        if (!std::exchange(changing_, false) || field_->text() == writtenText_) return;
+        field_->setText(writtenText_);
+        field_->setCursorPosition(cursor_);
+    }
+
+    void trimANameThatNamesNothing() {
+        const QString text = field_->text(), trimmed = text.trimmed();
+        if (trimmed == text || QFileInfo::exists(directory().absoluteFilePath(text))) return;
+        keepAsWritten(trimmed);
+        field_->setText(trimmed);
+    }
+
+    QLineEdit* field_;
+    bool written_ = false;  // the field was written after the list was last used
+    QString writtenText_;   // what the user, or the trimming, wrote last
+    int cursor_ = 0;
+    bool changing_ = false;
 };
 
 Ref<XbpWindow> defaultParent() {
@@ -43,35 +134,11 @@ Ref<XbpWindow> defaultParent() {
     return app;
 }
 
-// The dialog takes the name or path written in its name field, however fast it was typed.
-//
-// Keys reach the field also while its window does not count as the active one (a window manager
-// slow to hand over the focus, a loaded machine). Qt's dialog then takes the text for its own
-// doing rather than the user's: of a path typed, it keeps every folder selected in its list,
-// where it selects what the text names so far, and puts the name of a file selected so in place
-// of the path; Enter took that selection before the text, and went into one of those folders
-// with the name emptied. What the user writes in the field makes its window the active one, as
-// the keys say it is, before the dialog looks at the text.
-//
-// The list of completions that the field opens holds the screen's pointer and keys while it is
-// open. Enter that closed the dialog with the list open left the list open until the dialog was
-// gone: a click made as soon as the dialog's window had gone went to the list, and was lost.
-void takeWhatIsTyped(QFileDialog& dialog) {
-    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
-    if (!field) return;
-    QObject::connect(field, &QLineEdit::textEdited, &dialog, [field] {
-        if (!field->hasFocus()) QApplication::setActiveWindow(field->window());
-    });
-    QObject::connect(&dialog, &QDialog::finished, [field] {
-        if (const QCompleter* completions = field->completer()) completions->popup()->hide();
-    });
-}
-
 }  // namespace
 
 std::string qtFileDialog(const FileDialogRequest& request) {
-    NameTrimmingDialog dialog(GuiCore::modalParent(nullptr), toQString(request.title),
-                              toQString(request.folder));
+    TypedNameDialog dialog(GuiCore::modalParent(nullptr), toQString(request.title),
+                           toQString(request.folder));
     const bool save = request.kind == FileDialogRequest::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -85,7 +152,6 @@ std::string qtFileDialog(const FileDialogRequest& request) {
     if (!proposed.isEmpty() && !proposed.contains('*') && !proposed.contains('?')) {
         dialog.selectFile(proposed);
     }
-    takeWhatIsTyped(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return fromQString(dialog.selectedFiles().front());
 }

@@ -5,7 +5,9 @@
 # the dialog starts, of folders below it and of folders named beyond ASCII; "Save as" into such
 # folders; "Open" of a description saved. Each dialog must take the file typed, and not a folder
 # the path passes through: Select finds the ranges of the file, the saved description names it,
-# and a description opened and saved again names the data file of the one opened.
+# and a description opened and saved again names the data file of the one opened. Last, a data
+# file and a description whose names end in a blank, each beside a namesake without the blank:
+# Select and Open take the ones typed.
 #
 #   run_file_dialogs.sh PROGRAM HELPFILE [WINDOW_MANAGER]
 #
@@ -25,6 +27,9 @@ for file in "${data[@]}"; do
     printf 'x,y\r\n1,4\r\n2,12\r\n3,9\r\n4,2\r\n' >"$file"
 done
 saved=("$work/sub/saved.ini" "$work/čšž ü/数据/描述 čšž ü.ini")
+blank="$work/čšž ü/数据 čšž.DAT "
+printf 'x,y\r\n1,40\r\n2,120\r\n' >"$blank"
+printf 'x,y\r\n1,4\r\n' >"${blank% }"
 
 start_window_manager "$wm"
 start_program "$(basename "$program")" "$work"
@@ -64,6 +69,18 @@ for round in $(seq "$rounds"); do
     done
     echo "round $round: every dialog took the path typed"
 done
+
+described="$work/sub/ends in a blank.ini"
+select_data_file "$blank" keys
+save_as "$described" "$blank"
+mv "$described" "$described "
+select_data_file "${data[0]}" xdotool
+save_as "$described" "${data[0]}"
+click "$openX" "$buttonY"
+answer_file_dialog "Read data from file" "$described " xdotool
+no_box || fail "Open showed a box on \"$described \""
+save_as "$work/again.ini" "$blank"
+echo "Select and Open took the names that end in a blank"
 
 click "$closeX" "$buttonY"
 quit_program

@@ -61,6 +61,10 @@ std::string fDirBackSlash(std::string_view cWrkDirP);
 // The first of the names made of characters 1 to 3 of `cInpName`, a number 001 to 999 and
 // characters 7 to 10, for which no file exists; "" when all 999 exist.
 std::string fCreFilN(std::string_view cInpName);
+// The file a name written into a field names: the name as written where a file or folder of
+// that name is there (a name may end in a blank), else the name without the blanks around it,
+// which a name copied from elsewhere often carries; "" for blanks alone.
+std::string writtenFileName(std::string_view written);
 
 // ==== Line reader over open files, and line counting =======================================
 //

@@ -1,5 +1,7 @@
-// The current directory, and path texts split into folder, name and extension.
+// The current directory, path texts split into folder, name and extension, and the file a name
+// written into a field names.
 #include <cstdio>
+#include <filesystem>
 
 #include "ulk2win/files/files.h"
 
@@ -139,4 +141,10 @@ std::string fCreFilN(std::string_view cInpName) {
         if (!FILEEXISTS(name)) return name;
     }
     return {};
+}
+
+std::string writtenFileName(std::string_view written) {
+    std::error_code ec;
+    const bool there = std::filesystem::exists(fileSystemName(written), ec);
+    return there ? std::string(written) : ALLTRIM(written);
 }

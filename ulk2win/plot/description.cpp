@@ -202,7 +202,7 @@ const Value& memberAt(const Array& aPoda, std::size_t pos, std::size_t member) {
 }
 
 std::string fileNameAt(const Array& aPoda, std::size_t pos) {
-    return ALLTRIM(aPoda.get(pos).strOr(""));
+    return writtenFileName(aPoda.get(pos).strOr(""));
 }
 
 }  // namespace plot_detail

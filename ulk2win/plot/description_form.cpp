@@ -104,7 +104,7 @@ void selectDataFile(const BuildState& b) {
 // the status line told belongs to the last reading, not to this file.
 void viewDataFile(const BuildState& b) {
     fxMsg("");
-    const Value file = ALLTRIM(b->dataFileField->getData().strOr(""));
+    const Value file = writtenFileName(b->dataFileField->getData().strOr(""));
     fxDialogMle(b->viewerSize, b->viewerPos, file, file, true, {}, false, mainDrawingArea(),
                 b->dialog, true);
 }

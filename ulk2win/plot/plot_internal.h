@@ -596,8 +596,8 @@ bool flagAt(const Array& aPoda, std::size_t pos, std::size_t member = 0);
 // Member 1 or 2 of a pair position; NIL when the position is no pair.
 const Value& memberAt(const Array& aPoda, std::size_t pos, std::size_t member);
 
-// The file a position of the description names, without the blanks around it that a field
-// keeps as they were typed; empty where it names none.
+// The file a position of the description names: as written where that file is there, else
+// without the blanks around it that a field keeps as they were typed; empty where it names none.
 std::string fileNameAt(const Array& aPoda, std::size_t pos);
 
 // A window's presentation space, locked for the lifetime of the guard; what is set on it stays.

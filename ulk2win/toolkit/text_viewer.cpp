@@ -92,9 +92,10 @@ long fileSize(std::string_view name) {
 }
 
 // Whether two names may reach one file: through links, "." and ".." parts, another spelling,
-// or trailing blanks, which a name typed into a form easily carries.
+// or blanks around a name typed into a form that names no file as written.
 bool sameFile(std::string_view a, std::string_view b) {
-    const std::filesystem::path pa = fileSystemName(RTRIM(a)), pb = fileSystemName(RTRIM(b));
+    const std::filesystem::path pa = fileSystemName(writtenFileName(a)),
+                                pb = fileSystemName(writtenFileName(b));
     std::error_code ec;
     if (std::filesystem::equivalent(pa, pb, ec)) return true;
     const std::filesystem::path ca = std::filesystem::weakly_canonical(pa, ec);

@@ -805,6 +805,62 @@ TEST_F(DescriptionForm, FileNamesAreTakenWithoutTheBlanksAroundThem) {
     EXPECT_EQ(status(), "No data file is named");
 }
 
+// A file whose name really ends in a blank is the one the form reads, shows, proposes and keeps
+// in its description, also where a file of the name without the blank stands beside it: such a
+// data file was told "File doesnt exist!", and beside its namesake without the blank that one
+// was drawn. A capture file named with a blank before it that is there is the one written.
+TEST_F(DescriptionForm, AFileWhoseNameEndsInABlankIsTheOneRead) {
+    describeDoublingData();
+    describePlainPlot();
+    pod[kPlotCapturePicture] = true;
+    folder.write("data.dat ", "1,5\r\n2,7\r\n");
+    folder.write("čšž ü .dat ", "1,1\r\n2,2\r\n3,3\r\n4,4\r\n");
+    folder.write(" graf.png", "");
+    const struct {
+        std::string typed;
+        const char* rows;
+        std::string text;
+    } cases[] = {
+        {"data.dat ", "2 rows read from ", "1,5\n2,7\n"},
+        {folder / "data.dat ", "2 rows read from ", "1,5\n2,7\n"},
+        {"čšž ü .dat ", "4 rows read from ", "1,1\n2,2\n3,3\n4,4\n"},
+        {"data.dat", "3 rows read from ", "1,2\n2,4\n3,8\n"},
+    };
+    openForm();
+    retype(beside("Capture file:"), " graf.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + c.typed + "]");
+        service.shown.clear();
+        retype(dataFileField(), c.typed);
+        const Value typed = pod[kPlotDataFile];
+        click(button("Min,Max"));
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+        EXPECT_EQ(status().rfind(c.rows, 0), 0u) << status();
+        EXPECT_TRUE(plotted());
+        EXPECT_EQ(service.boxes(), std::vector<std::string>{});
+
+        click(button("View"));
+        const Ref<XbpDialog> viewer = viewerOf(typed.str());
+        ASSERT_TRUE(viewer);
+        EXPECT_EQ(viewerText(viewer), c.text);
+        viewer->destroy();
+        click(button("Select"));
+        ASSERT_EQ(fileDialogs().size(), 1u);
+        EXPECT_EQ(fileDialogs()[0].proposedName, typed.str());
+
+        service.files = {folder / "desc.ini"};
+        click(button("Save as"));
+        click(button("Clear"));
+        service.files = {folder / "desc.ini"};
+        click(button("Open"));
+        EXPECT_EQ(show(pod[kPlotDataFile]), show(typed));
+        click(button("Min,Max"));
+        EXPECT_EQ(status().rfind(c.rows, 0), 0u) << status();
+    }
+    EXPECT_GT(folder.read(" graf.png").size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "graf.png"));
+}
+
 // A note of the last reading does not outlive it: View of a named file after a form without
 // one, and Clear, leave the status line empty.
 TEST_F(DescriptionForm, ViewAndClearTakeTheLastNoteAway) {

@@ -459,6 +459,12 @@ TEST_F(TextViewer, AFileAboveTheLimitIsShownCutAndNeverWrittenOverItself) {
     press(viewer, 1);
     EXPECT_EQ(folder.read("head and tail.dat").size(), kOldLimit + 21);
     EXPECT_EQ(folder.read("big.dat"), big);
+    // A file whose name ends in a blank is another file.
+    folder.write("big.dat ", "other");
+    service.files.push_back(folder / "big.dat ");
+    press(viewer, 1);
+    EXPECT_EQ(folder.read("big.dat ").size(), kOldLimit + 21);
+    EXPECT_EQ(folder.read("big.dat"), big);
 }
 
 // A file that is there and cannot be read is told, and the empty editor shown in its place
