@@ -7,6 +7,10 @@
 # slower than a quiet one. `wait_until` bounds each wait by the clock, $patience seconds.
 
 tmp=$(mktemp -d)
+# What the program's file dialogs remember (the folders visited, the last one) goes into a
+# configuration folder of the run's own, never into the user's.
+export XDG_CONFIG_HOME="$tmp/config"
+mkdir "$XDG_CONFIG_HOME"
 xvfb="" manager="" app=""
 patience=${VANTOR_PATIENCE:-180}
 # Ends what the run started, the program first and the X server last, also when the run
