@@ -82,10 +82,12 @@ done
 [ -n "$xvfb" ] || fail "Xvfb found no free display"
 unset QT_QPA_PLATFORM
 
-# Starts a window manager ($1, none when empty) and waits until it has taken the screen.
+# Starts a window manager ($1, none when empty) and waits until it has taken the screen. It takes
+# none of the user's settings (the run's configuration folder holds none: those of the system
+# apply) and keeps its log and sessions in the run's folder, not in the user's.
 start_window_manager() {
     [ -n "$1" ] || return 0
-    "$1" >/dev/null 2>&1 &
+    XDG_CACHE_HOME="$tmp/cache" "$1" >/dev/null 2>&1 &
     manager=$!
     wait_until wm_running || fail "$1 did not start"
 }
