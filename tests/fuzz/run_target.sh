@@ -9,7 +9,9 @@ set -euo pipefail
 fuzzer=$1 seeds=$2 seconds=$3 work=$4
 shift 4
 
-mkdir -p "$work/corpus"
+mkdir -p "$work/corpus" "$work/settings"
+# Whatever Qt would remember goes into the work folder, never into the user's settings.
+export XDG_CONFIG_HOME="$work/settings"
 rm -f "$work/summary"
 name=$(basename "$fuzzer")
 status=0

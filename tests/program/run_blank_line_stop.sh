@@ -24,7 +24,7 @@ readonly menuY=9 plotMenuX=19 fieldX=267 fieldY=181 minMaxX=475 minMaxY=301
 readonly titleX=366 titleY=343 plotX=432 plotY=559
 
 type_into() {
-    click "$1" "$2"
+    click_for_keys "$1" "$2"
     xdotool key ctrl+a BackSpace
     [ -z "$3" ] || xdotool type "$3"
 }
@@ -44,10 +44,10 @@ shown "^Warning" >/dev/null && fail "Min,Max showed a box"
 
 type_into "$titleX" "$titleY" "Coastline"
 click "$plotX" "$plotY"
-await_shown "^Coastline$" "Plot opened no graph window" >/dev/null
+graph=$(await_shown "^Coastline$" "Plot opened no graph window")
 wait_until red_status || fail "after Plot the status line tells nothing in red"
 import -window root "${TMPDIR:-/tmp}/vantor-blank-line-stop.png" 2>/dev/null || true
-xdotool key Escape
+press_in "$graph" "the graph window" Escape
 await_gone "^Coastline$" "Esc did not close the graph window"
 quit_program
 echo "the status line told the blank line's stop after Min,Max and Plot"

@@ -35,7 +35,7 @@ click "$plotMenuX" "$menuY"
 wait_until changed_at "$tmp/empty.png" "$plotX" "$plotY" || fail "Plot opened no form"
 
 # From the data file's field Tab goes to "X column:", "Y column:", "Skip lines:", "Delimiter:".
-click "$fieldX" "$fieldY"
+click_for_keys "$fieldX" "$fieldY"
 retype immigration.dat
 xdotool key Tab Tab
 retype "2,3,5"
@@ -47,7 +47,7 @@ wait_until ranges_or_box || fail "Min,Max found no ranges"
 shown "^Warning" >/dev/null && fail "Min,Max showed a box"
 await_gone "^Working\.\.\.$" "the busy popup of Min,Max stayed"
 
-click "$titleX" "$titleY"
+click_for_keys "$titleX" "$titleY"
 retype Immigration
 click "$plotX" "$plotY"
 # The capture is written under another name and takes the picture's name once it is whole.
@@ -68,7 +68,7 @@ for colour in blue green red; do
 done
 [ "$pink" -lt 10 ] || fail "a fourth curve in pink"
 
-xdotool key Escape
+press_in "$graph" "the graph window" Escape
 await_gone "^Immigration$" "Esc did not close the graph window"
 quit_program
 echo "the Y list typed with commas on a TAB file drew its three curves"

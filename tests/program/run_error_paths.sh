@@ -52,7 +52,7 @@ readonly captureX=366 captureY=499 doubleX=634 doubleY=473 skipX=343 skipY=274 v
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
-    click "$1" "$2"
+    click_for_keys "$1" "$2"
     xdotool key ctrl+a BackSpace
     [ -z "$3" ] || xdotool type "$3"
 }
@@ -99,27 +99,34 @@ if [ -n "$wm" ]; then
     grep -q "MINIMIZE\|MAXIMIZE" <<<"$actions" &&
         fail "the busy popup is offered a minimize or maximize button: $actions"
 fi
-# The data ends once the last block has gone in: the program reads to the end and finishes.
+# The data ends once the last block has gone in: the program reads to the end and finishes. The
+# rows in the pipe live only while some end of it is open: the program, which opens it when its
+# popup already stands, must hold it before this run lets go of its own end.
+holds_the_pipe() { [ -n "$(find /proc/"$app"/fd -lname "$tmp/work/long.dat" 2>/dev/null)" ]; }
+wait_until holds_the_pipe || fail "Min,Max never opened the data file"
 wait "$feeder" || fail "the rows could not be fed"
 feeder=""
 exec {feed}>&-
 await_gone "^Working\.\.\.$" "the busy popup did not close"
+# Gone for good, so that it cannot be taken for the popup of the next reading.
+wait_until not made "^Working\.\.\.$" >/dev/null || fail "the busy popup was never destroyed"
 
 name_data_file empty.dat
 click "$minMaxX" "$minMaxY"
-# Each box is answered once it shows, until the popup has gone and no box is left.
-answered=0 started=$SECONDS
+# Each box is answered once it shows, until the reading has ended: the popup it made is gone,
+# where it is only hidden while a box asks, and no box is left. Between a box answered and the
+# popup shown again, neither shows for a moment.
+answered=0
 box_gone() { ! shown "^Warning, data error!" | grep -qx "$1"; }
-while [ $((SECONDS - started)) -lt "$patience" ]; do
-    box=$(shown "^Warning, data error!" | head -n1) || true
-    if [ -z "$box" ]; then
-        [ "$answered" -gt 0 ] && ! shown "^Working\.\.\.$" >/dev/null && break
-        sleep 0.2
-        continue
-    fi
+box_or_popup() { shown "^Warning, data error!" >/dev/null || made "^Working\.\.\.$" >/dev/null; }
+box_or_end() { shown "^Warning, data error!" >/dev/null || ! made "^Working\.\.\.$" >/dev/null; }
+wait_until box_or_popup || fail "Min,Max on an empty file showed neither a box nor its popup"
+while :; do
+    wait_until box_or_end || fail "Min,Max on an empty file neither showed a box nor ended"
+    box=$(shown "^Warning, data error!" | head -n1) || break
     # No work goes on while a box asks: the popup that tells of it stands aside.
     shown "^Working\.\.\.$" >/dev/null && fail "the busy popup stayed drawn under the box"
-    xdotool key Return
+    press_in "$box" "the box of Min,Max on an empty file" Return
     wait_until box_gone "$box" || fail "Enter did not answer the box"
     answered=$((answered + 1))
 done
@@ -130,9 +137,9 @@ shown "^Working\.\.\.$" >/dev/null && fail "the busy popup stayed after the boxe
 # window opens.
 plot_refused() {
     click "$plotX" "$plotY"
-    await_shown "^Warning, data error!\(Plot\)$" "Plot with $1 showed no box" >/dev/null
+    box=$(await_shown "^Warning, data error!\(Plot\)$" "Plot with $1 showed no box")
     shown "^No scale$" >/dev/null && fail "Plot with $1 opened a graph window"
-    xdotool key Return
+    press_in "$box" "the box of Plot with $1" Return
     await_gone "^Warning, data error!" "Enter did not answer the box of Plot with $1"
 }
 
@@ -167,7 +174,7 @@ graph=$(await_shown "^No scale$" "Plot opened no graph window")
 wait_until test -s "$tmp/work/graf.png" || fail "the capture wrote no graf.png"
 wait_until decodes_as PNG "$tmp/work/graf.png" || fail "graf.png is no PNG"
 wait_until above "$graph" "$main" || fail "the graph window stands behind the main window"
-xdotool key Escape
+press_in "$graph" "the graph window" Escape
 await_gone "^No scale$" "Esc did not close the graph window"
 
 # A capture file that cannot be written ($1), as its extension names a format that is not
@@ -182,11 +189,11 @@ capture_refused() {
     wait_until above "$graph" "$main" ||
         fail "the graph window stands behind the main window under the box of $1"
     wait_until above "$box" "$graph" || fail "the box of $1 stands behind the graph window"
-    xdotool key Return
+    press_in "$box" "the box of $1" Return
     await_gone "^ Warning! $" "Enter did not answer the box of $1 over the graph window"
     wait_until above "$graph" "$main" ||
         fail "the graph window went behind the main window with the box of $1"
-    xdotool key Escape
+    press_in "$graph" "the graph window after the box of $1" Escape
     await_gone "^No scale$" "Esc did not close the graph window after the box of $1"
     [ ! -e "$tmp/work/$1" ] || fail "a picture was written under $1"
 }
@@ -221,19 +228,19 @@ click "$plotX" "$plotY"
 box=$(await_shown "^Warning, data error!\(Plot\)$" "Plot of a double graph without an upper axis showed no box")
 graph=$(shown "^No scale$" | head -n1) || fail "Plot of a double graph without an upper axis opened no window"
 wait_until above "$box" "$graph" || fail "the box stands behind the double graph's window"
-xdotool key Return
+press_in "$box" "the box over the double graph" Return
 await_gone "^Warning, data error!" "Enter did not answer the box over the double graph"
 wait_until above "$graph" "$main" || fail "the double graph's window went behind the main window"
 wait_until lower_half_alone "$graph" || fail "the double graph's window shows not its lower graph alone"
-xdotool key Escape
+press_in "$graph" "the double graph's window" Escape
 await_gone "^No scale$" "Esc did not close the double graph's window"
 
 # A Skip lines that is no count of lines: Min,Max names it in a box, as Plot does, which Enter
 # answers.
 type_into "$skipX" "$skipY" abc
 click "$minMaxX" "$minMaxY"
-await_shown "^Warning, data error!\(Izberi\)$" "Min,Max with Skip lines abc showed no box" >/dev/null
-xdotool key Return
+box=$(await_shown "^Warning, data error!\(Izberi\)$" "Min,Max with Skip lines abc showed no box")
+press_in "$box" "the box of Min,Max with Skip lines abc" Return
 await_gone "^Warning, data error!" "Enter did not answer the box of Min,Max with Skip lines abc"
 type_into "$skipX" "$skipY" 0
 
@@ -242,11 +249,11 @@ type_into "$skipX" "$skipY" 0
 name_data_file "$tmp/work"
 main_area_picture "$tmp/form.png"
 click "$viewX" "$viewY"
-await_shown "^ Warning! $" "View of a folder showed no box" >/dev/null
-xdotool key Return
+box=$(await_shown "^ Warning! $" "View of a folder showed no box")
+press_in "$box" "the box of View of a folder" Return
 await_gone "^ Warning! $" "Enter did not answer the box of View of a folder"
 wait_until covers "$tmp/form.png" || fail "View of a folder showed no viewer"
-xdotool key Escape
+press_in "$main" "the main window with the viewer of a folder" Escape
 # The data file's field no longer has the keys: only the viewer's frame is looked for.
 wait_until not covers "$tmp/form.png" || fail "Esc did not close the viewer of a folder"
 

@@ -45,9 +45,8 @@ refused() {
     local before
     before=$(windows_shown)
     click "$1" "$buttonY"
-    await_shown "^Warning, data error!\($2\)$" "$2 with a font of 6.7E43 points showed no box" \
-        >/dev/null
-    xdotool key "$3"
+    box=$(await_shown "^Warning, data error!\($2\)$" "$2 with a font of 6.7E43 points showed no box")
+    press_in "$box" "the box of $2" "$3"
     await_gone "^Warning, data error!" "$3 did not answer the box of $2"
     [ "$(windows_shown)" = "$before" ] || fail "$2 with a font of 6.7E43 points opened a window"
 }
@@ -55,7 +54,7 @@ refused "$plotX" Plot Return
 refused "$printX" Print Escape
 
 # The largest size draws the graph.
-click "$fontX" "$fontY"
+click_for_keys "$fontX" "$fontY"
 xdotool key ctrl+a BackSpace
 xdotool type "100.Tahoma;100.Tahoma"
 before=$(windows_shown)
@@ -63,7 +62,7 @@ click "$plotX" "$buttonY"
 wait_until new_window "$before" >/dev/null || fail "Plot with 100-point fonts opened no window"
 graph=$(new_window "$before")
 shown "^Warning" >/dev/null && fail "Plot with 100-point fonts showed a box"
-xdotool key Escape
+press_in "$graph" "the graph window" Escape
 wait_until not window_shown "$graph" || fail "Esc did not close the graph window"
 
 click "$closeX" "$buttonY"

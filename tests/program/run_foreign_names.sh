@@ -31,7 +31,7 @@ readonly saveAsX=214 openX=287 plotX=432 closeX=649 buttonY=559
 
 # A field of the form at a place of the main window takes the text, typed over what it held.
 type_into() {
-    click "$1" "$2"
+    click_for_keys "$1" "$2"
     xdotool key ctrl+a BackSpace
     keys type "$3"
 }
@@ -50,9 +50,9 @@ decodes() { [ -s "$1" ] && identify -regard-warnings "$1" >/dev/null 2>&1; }
 plot_and_capture() {
     rm -f "$2"
     click "$plotX" "$buttonY"
-    await_shown "^$1\$" "Plot opened no graph window \"$1\"" >/dev/null
+    graph=$(await_shown "^$1\$" "Plot opened no graph window \"$1\"")
     wait_until decodes "$2" || fail "no picture $2 was captured"
-    xdotool key Escape
+    press_in "$graph" "the graph window \"$1\"" Escape
     await_gone "^$1\$" "Esc did not close the graph window \"$1\""
     no_box || fail "a box came up while plotting $1"
 }
@@ -69,6 +69,8 @@ answer_file_dialog "Data file, select:" "$picked" keys
 wait_until changed_at "$tmp/before.png" "$scaleToX" "$scaleToY" ||
     fail "Select found no ranges in $picked"
 no_box || fail "Select showed a box on $picked"
+# The form takes clicks and keys again once the reading's popup has gone.
+await_gone "^Working\.\.\.$" "the busy popup of Select stayed"
 type_into "$captureX" "$captureY" "graf čšž ü.JPG"
 plot_and_capture "Rain in čšž ü" "$work/graf čšž ü.JPG"
 

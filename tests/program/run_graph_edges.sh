@@ -53,7 +53,8 @@ click "$plotX" "$plotY"
 # The capture is written under another name and takes the picture's name once it is whole.
 picture="$tmp/work/Graf.JPG"
 wait_until test -s "$picture" || fail "Plot wrote no picture of the graph"
-graph=$(new_window "$before") || fail "Plot opened no graph window"
+wait_until new_window "$before" >/dev/null || fail "Plot opened no graph window"
+graph=$(new_window "$before")
 
 read -r width height < <(/usr/bin/identify -format "%w %h\n" "$picture")
 [ "$width" -gt 400 ] && [ "$height" -gt 300 ] || fail "the picture is $width x $height"
@@ -68,7 +69,7 @@ done
 spread=$(/usr/bin/identify -format "%[fx:standard_deviation]" "$picture")
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the picture holds no graph (spread $spread)"
 
-xdotool key Escape
+press_in "$graph" "the graph window" Escape
 wait_until not window_shown "$graph" || fail "Esc did not close the graph window"
 click "$closeX" "$closeY"
 quit_program

@@ -53,11 +53,15 @@ frame_inside() {
         fail "$1 is cut by the main window's edge: its title bar is ${bw}x$bh at $bx,$by in ${width}x$height"
 }
 
+# Waits for the form that $1 opened over the empty main window to stand there with the keys.
+await_form() {
+    wait_until covers "$tmp/empty.png" || fail "$1 opened no form"
+    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form that $1 opened took no keys"
+}
 # Opens the sample "Lines" in its form over the empty main window.
 open_form() {
     choose "$samplesX" "$linesY"
-    wait_until covers "$tmp/empty.png" || fail "the sample Lines opened no form"
-    sleep 0.5
+    await_form "the sample Lines"
 }
 
 main_area_picture "$tmp/empty.png"
@@ -66,7 +70,7 @@ main_area_picture "$tmp/empty.png"
 
 # Alt with a title's letter: "Plot" opens the form of the current description.
 press alt+p
-wait_until covers "$tmp/empty.png" || fail "Alt+P opened no form"
+await_form "Alt+P"
 press Escape
 wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form opened with Alt+P"
 
@@ -80,7 +84,7 @@ wait_until new_window "$before" >/dev/null || fail "F10, Right and Enter opened 
 menu=$(new_window "$before")
 press Return
 wait_until not window_shown "$menu" || fail "Enter left the Samples menu open"
-wait_until covers "$tmp/empty.png" || fail "Enter in the Samples menu opened no form"
+await_form "Enter in the Samples menu"
 
 # The form takes the keys at its first control ("Select"); Tab reaches the Y column past "View",
 # the data file and the X column. Column 99 is no column of the data: from there Shift+Tab goes
@@ -127,6 +131,7 @@ open_form
 main_area_picture "$tmp/form.png"
 click "$advancedX" "$advancedY"
 wait_until covers "$tmp/form.png" || fail "Advanced opened no dialog"
+wait_until not bar_active_at "$formBarX" "$formBarY" || fail "the Advanced dialog took no keys"
 frame_inside "the Advanced dialog"
 press Escape
 # The keys are back on the form's Advanced button, which shows its focus frame now.
@@ -148,6 +153,14 @@ await_gone "^Premice skozi izhodisce$" "Esc did not close the graph window"
 
 # ---- The printer dialog and its preview -------------------------------------------------------
 
+# Whether the preview shows more than a few pixels otherwise than its picture $1 did: its page
+# zoomed, not only the focus frame of the button clicked.
+zoomed() {
+    import -window "$preview" "$tmp/now-preview.png" 2>/dev/null || return 1
+    [ "$(compare -metric AE -fuzz 5% "$1" "$tmp/now-preview.png" null: 2>&1 | cut -d' ' -f1)" \
+        -gt 5000 ] 2>/dev/null
+}
+
 # The printer dialog from the form takes the keys at its list of printers; Tab passes the
 # orientation and the colours (each at its checked button) and Close to Preview ("Printer
 # Settings" is off). Closed, the preview gives the keys back to Preview.
@@ -156,6 +169,14 @@ open_preview() {
     preview=$(await_shown "^Previews$" "Enter on Preview opened no preview")
     on_screen "$preview" "the preview"
     await_focus "$preview" "the preview"
+    wait_until preview_drawn || fail "the preview does not show the graph"
+}
+# Whether the preview shows the graph on its page: pixels of the red of its first curve.
+preview_drawn() {
+    import -window "$preview" "$tmp/preview.png" 2>/dev/null || return 1
+    [ "$(convert "$tmp/preview.png" -fuzz 25% -fill black +opaque "rgb(255,0,0)" \
+        -fill white -opaque "rgb(255,0,0)" -format "%[fx:round(mean*w*h)]" info:)" -gt 40 ] \
+        2>/dev/null
 }
 click "$printX" "$printY"
 printer=$(await_shown "^Windows Print$" "Print opened no printer dialog")
@@ -169,8 +190,9 @@ await_focus "$printer" "the printer dialog after its preview"
 open_preview
 eval "$(xdotool getwindowgeometry --shell "$preview")"
 # "Zoom++" stands in the column of buttons at the right, 115 above the drawing area's bottom.
+import -window "$preview" "$tmp/whole.png" 2>/dev/null || fail "no picture of the preview"
 xdotool mousemove --window "$preview" $((WIDTH - 45)) $((HEIGHT - 125)) click 1
-sleep 0.5
+wait_until zoomed "$tmp/whole.png" || fail "Zoom++ did not zoom the preview"
 press Escape
 await_gone "^Previews$" "Esc did not close the preview after Zoom++"
 shown "^Windows Print$" >/dev/null || fail "Esc in the preview closed the printer dialog too"
@@ -178,6 +200,7 @@ await_focus "$printer" "the printer dialog after its zoomed preview"
 press shift+Tab
 press Return
 await_gone "^Windows Print$" "Shift+Tab to Close and Enter did not close the printer dialog"
+await_focus "$main" "the main window after the printer dialog"
 press Escape
 wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after the printer dialog"
 

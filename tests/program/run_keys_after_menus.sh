@@ -28,7 +28,7 @@ start_program "$(basename "$program")" "$tmp/work"
 
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly samplesX=64 linesY=27 formBarX=300 formBarY=99 outsideX=400 outsideY=640
-readonly closeBoxX=681 advancedX=556 advancedY=301
+readonly closeBoxX=681 advancedX=556 advancedY=301 advancedBarX=600 advancedBarY=219
 # How far the second form is dragged down, clear of the first one's title bar.
 readonly dragged=40
 
@@ -40,8 +40,6 @@ open_menu() {
     wait_until new_window "$before" >/dev/null || fail "$* opened no menu"
     new_window "$before"
 }
-# The colour of the picture $1 at $2,$3.
-colour_at() { convert "$1" -crop 1x1+"$2"+"$3" -format "%[pixel:p{0,0}]" info:; }
 # Whether the active title bar (and only it) crosses the form's column at the height $1.
 title_bar_at() {
     local y
@@ -54,11 +52,13 @@ title_bar_at() {
         fi
     done
 }
-# Opens the sample Lines from the Samples menu, with Enter, and waits for its form.
+# Opens the sample Lines from the Samples menu, with Enter, and waits for its form to take the
+# keys.
 open_lines() {
     open_menu alt+s >/dev/null
     press Return
     wait_until covers "$tmp/empty.png" || fail "Enter in the Samples menu opened no form"
+    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form of Lines took no keys"
 }
 # Whether the form's title bar shows the active title colour at its place, as the form of Lines
 # first showed it.
@@ -72,9 +72,11 @@ esc_closes_the_last() {
     press Escape
     wait_until looks_as "$tmp/empty.png" || fail "Esc did not close $1"
 }
-# Waits for the form that $1 opened to cover the empty main window, and for Esc to close it.
+# Waits for the form that $1 opened to cover the empty main window and take the keys, and for
+# Esc to close it.
 form_answers_esc() {
     wait_until covers "$tmp/empty.png" || fail "$1 opened no form"
+    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form that $1 opened took no keys"
     press Escape
     wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form that $1 opened"
 }
@@ -196,7 +198,13 @@ for active in advanced form; do
     open_lines
     click "$advancedX" "$advancedY"
     wait_until not looks_as "$tmp/lines-area.png" || fail "Advanced opened no dialog"
-    [ "$active" = advanced ] || click "$formBarX" "$formBarY"
+    wait_until bar_active_at "$advancedBarX" "$advancedBarY" ||
+        fail "the Advanced dialog took no keys"
+    if [ "$active" = form ]; then
+        click "$formBarX" "$formBarY"
+        wait_until bar_active_at "$formBarX" "$formBarY" ||
+            fail "a click on its title bar did not give the form the keys"
+    fi
     main_area_picture "$tmp/both.png"
     click "$closeBoxX" "$formBarY"
     wait_until not looks_as "$tmp/both.png" || fail "the close box did not close the form ($active)"

@@ -51,7 +51,7 @@ main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
 wait_until changed_at "$tmp/empty.png" "$plotX" "$plotY" || fail "Plot opened no form"
 # From the data file's field Tab goes to "X column:", then "Y column:".
-click "$fieldX" "$fieldY"
+click_for_keys "$fieldX" "$fieldY"
 retype airports.csv
 xdotool key Tab Tab
 retype 6
@@ -62,10 +62,10 @@ shown "^Warning" >/dev/null && fail "Min,Max showed a box"
 wait_until note_whole || fail "after Min,Max the note takes one line only"
 
 click "$plotX" "$plotY"
-await_shown "^airports.csv$" "Plot opened no graph window" >/dev/null
+graph=$(await_shown "^airports.csv$" "Plot opened no graph window")
 wait_until note_whole || fail "with the graph window open the note does not show whole"
 import -window root "${TMPDIR:-/tmp}/vantor-long-note${wm:+-$wm}.png" 2>/dev/null || true
-xdotool key Escape
+press_in "$graph" "the graph window" Escape
 await_gone "^airports.csv$" "Esc did not close the graph window"
 note_whole || fail "the note went with the graph window"
 quit_program

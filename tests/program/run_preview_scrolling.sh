@@ -97,6 +97,7 @@ await_gone "^Previews$" "Esc did not close the preview"
 await_focus "$printer" "the printer dialog after its preview"
 press Escape
 await_gone "^Windows Print$" "Esc did not close the printer dialog"
+await_focus "$main" "the main window after the printer dialog"
 press Escape
 wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form"
 quit_program

@@ -22,12 +22,13 @@ start_program "$(basename "$program")" "$tmp/work"
 # The places follow from the main window's fixed start size (800 x 700) and the form's grid.
 readonly helpX=106 aboutY=72 samplesX=64 linesY=27 plotX=432 plotY=559
 
+# The empty main window, before the About box stands over it and leaves it to be drawn again.
+main_picture "$tmp/empty.png" || fail "no picture of the main window"
 choose "$helpX" "$aboutY"
-await_shown "^About Program$" "no About box" >/dev/null
-xdotool key Escape
+about=$(await_shown "^About Program$" "no About box")
+press_in "$about" "the About box" Escape
 await_gone "^About Program$" "Esc did not end the About box"
 
-main_picture "$tmp/empty.png" || fail "no picture of the main window"
 choose "$samplesX" "$linesY"
 wait_until changed_at "$tmp/empty.png" "$plotX" "$plotY" || fail "the sample opened no form"
 click "$plotX" "$plotY"

@@ -77,7 +77,7 @@ echo "cells counted by Min,Max: $x longitudes and $y latitudes of $rows rows"
 [ "$x" -eq "$rows" ] && [ "$y" -eq "$rows" ] || fail "Min,Max did not read every row's columns"
 
 plot_titled Airports
-xdotool key Escape
+press_in "$(shown "^Airports$" | head -n1)" "the graph window" Escape
 await_gone "^Airports$" "Esc did not close the graph window"
 
 click "$saveAsX" "$buttonY"

@@ -77,7 +77,7 @@ scroll_by() {
 main_picture "$tmp/empty.png" || fail "no picture of the main window"
 click "$plotMenuX" "$menuY"
 wait_until changed_at "$tmp/empty.png" "$plotX" "$plotY" || fail "Plot opened no form"
-click "$fieldX" "$fieldY"
+click_for_keys "$fieldX" "$fieldY"
 retype ruler.dat
 click "$viewX" "$viewY"
 wait_until ruler_over_text || fail "the viewer shows no rulers over its text: $(ruler_distance)"

@@ -7,6 +7,10 @@
 # slower than a quiet one. `wait_until` bounds each wait by the clock, $patience seconds.
 
 tmp=$(mktemp -d)
+# What the program's file dialogs remember (the folders visited, the last one) goes into a
+# configuration folder of the run's own, never into the user's.
+export XDG_CONFIG_HOME="$tmp/config"
+mkdir "$XDG_CONFIG_HOME"
 xvfb="" manager="" app=""
 patience=${VANTOR_PATIENCE:-180}
 # Ends what the run started, the program first and the X server last, also when the run
@@ -78,10 +82,12 @@ done
 [ -n "$xvfb" ] || fail "Xvfb found no free display"
 unset QT_QPA_PLATFORM
 
-# Starts a window manager ($1, none when empty) and waits until it has taken the screen.
+# Starts a window manager ($1, none when empty) and waits until it has taken the screen. It takes
+# none of the user's settings (the run's configuration folder holds none: those of the system
+# apply) and keeps its log and sessions in the run's folder, not in the user's.
 start_window_manager() {
     [ -n "$1" ] || return 0
-    "$1" >/dev/null 2>&1 &
+    XDG_CACHE_HOME="$tmp/cache" "$1" >/dev/null 2>&1 &
     manager=$!
     wait_until wm_running || fail "$1 did not start"
 }
@@ -91,18 +97,22 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "windo
 # xdotool walks the screen's window tree and gives up, with an X error, at a window that goes
 # during the walk (a box just closed, its frame that a window manager takes away), having told
 # only the windows before it: such a walk is made again.
-search_shown() {
+search_shown() { search_made --onlyvisible "$@"; }
+# The windows that xdotool's search "$@" finds, shown or not, one a line; true when it finds any.
+search_made() {
     local found
     wait_until whole_search "$@" || fail "every search for windows met one that went"
     grep -x "[0-9][0-9]*" <<<"$found"
 }
 # One walk of xdotool's search "$@" into $found: true when no window went during it.
 whole_search() {
-    found=$(xdotool search --onlyvisible "$@" 2>&1) || true
+    found=$(xdotool search "$@" 2>&1) || true
     ! grep -q "X Error" <<<"$found"
 }
 # The windows of that name shown now, if any.
 shown() { search_shown --name "$1"; }
+# The windows of that name that the program has made and not yet destroyed, shown or hidden.
+made() { search_made --name "$1"; }
 # Waits for a window of that name to show and gives its id; $2 says what failed.
 await_shown() {
     local id
@@ -116,15 +126,40 @@ await_gone() { wait_until not shown "$1" >/dev/null || fail "$2"; }
 not() { ! "$@"; }
 
 # Starts the program copied into $tmp/prog in the folder $2 ($1 is its file name) and finds its
-# main window ($main), shown on the screen.
+# main window ($main), shown on the screen and drawn: pictures taken of it from then on show
+# what it shows.
 start_program() {
     (cd "$2" && exec "$tmp/prog/$1") &
     app=$!
     main=$(await_shown "^Vantor, Version 1.1.4, 23.11.2005$" "the main window did not open")
+    wait_until main_drawn || fail "the main window was never drawn"
+}
+# The colour of the picture $1 at $2,$3.
+colour_at() { convert "$1" -crop 1x1+"$2"+"$3" -format "%[pixel:p{0,0}]" info:; }
+# Whether the main window shows its menu bar lighter than its drawing area, neither black nor
+# white: a window not painted yet shows the screen's black and white weave, or black.
+main_drawn() {
+    main_picture "$tmp/drawn.png" || return 1
+    convert "$tmp/drawn.png" -format "%[fx:p{300,9}.intensity] %[fx:p{5,30}.intensity]\n" info: |
+        awk '{ exit !($1 > $2 && $2 > 0.02 && $1 < 0.98) }'
 }
 
-# Clicks at a place of the main window's menu bar or of an opened menu, from its top-left.
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.3; }
+# Whether the title bar of a frame inside the main window shows at $1,$2 the highlight colour of
+# the frame that has the keys: a colour, where the bars of the others are grey.
+bar_active_at() {
+    main_picture "$tmp/bar.png" || return 1
+    convert "$tmp/bar.png" -crop 1x1+"$1"+"$2" +repage \
+        -format "%[fx:max(max(r, g), b) - min(min(r, g), b)]\n" info: | awk '{ exit !($1 > 0.15) }'
+}
+
+# Clicks at a place of the main window, of its menu bar or of an opened menu, from its top-left.
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+# Clicks at a place of the main window (a field) and waits for the window to take the keys, as
+# the click gives them: keys typed before it has them would go where the keys were.
+click_for_keys() {
+    click "$1" "$2"
+    await_focus "$main" "the main window clicked at $1,$2"
+}
 
 # The program's windows shown now, its open menus among them: their ids, one a line, sorted.
 windows_shown() { search_shown --pid "$app" | sort || true; }
@@ -134,9 +169,9 @@ window_shown() { windows_shown | grep -qx "$1"; }
 # Opens the menu whose title lies at $1 on the menu bar and, once it shows, clicks its entry
 # at $2 from the main window's top; waits until the menu has gone.
 choose() {
-    local before menu bar=9
+    local before menu
     before=$(windows_shown)
-    click "$1" "$bar"
+    click "$1" 9
     wait_until new_window "$before" >/dev/null || fail "the menu at $1 did not open"
     menu=$(new_window "$before")
     click "$1" "$2"
@@ -193,7 +228,12 @@ above() {
 has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Waits for the window $1 to take the keys; $2 names it in messages.
 await_focus() { wait_until has_keys "$1" || fail "$2 did not take the keys"; }
-press() { xdotool key "$@"; sleep 0.3; }
+press() { xdotool key "$@"; }
+# Presses the keys $3... in the window $1 once it has the keys; $2 names it in messages.
+press_in() {
+    await_focus "$1" "$2"
+    xdotool key "${@:3}"
+}
 # Types with the keyboard of the virtual display: `keys map LETTERS` gives each letter beyond
 # ASCII a key of its own, `keys type TEXT` presses the keys of the text. xdotool maps each such
 # letter onto one spare key in turn, and the program, reading a key after the next letter took
@@ -208,7 +248,7 @@ retype() {
 # $fieldX,$fieldY: Tab goes to "X column:", "Y column:", "Skip lines:", "Delimiter:"; "-"
 # leaves a field as it is.
 fill_from_data_field() {
-    click "$fieldX" "$fieldY"
+    click_for_keys "$fieldX" "$fieldY"
     local field
     for field in "$@"; do
         xdotool key Tab
@@ -244,7 +284,7 @@ select_data_file() {
 # The graph title $1 typed into its field at $titleX,$titleY and "Plot" at $plotX,$buttonY: the
 # graph window of that title opens and writes its picture "Graf.JPG" with no box.
 plot_titled() {
-    click "$titleX" "$titleY"
+    click_for_keys "$titleX" "$titleY"
     retype "$1"
     rm -f "$tmp/work/Graf.JPG"
     click "$plotX" "$buttonY"
@@ -265,7 +305,7 @@ select_plot_and_save() {
     plot_titled "$title"
     red_status && fail "the status line is red after Plot on $file"
     import -window root "${TMPDIR:-/tmp}/vantor-$title${wm:+-$wm}.png" 2>/dev/null || true
-    xdotool key Escape
+    press_in "$(shown "^$title$" | head -n1)" "the graph window of $file" Escape
     await_gone "^$title$" "Esc did not close the graph window of $file"
     rm -f "$description"
     click "$saveAsX" "$buttonY"

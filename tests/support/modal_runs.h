@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/gui/gui.h"
@@ -30,25 +29,29 @@ inline void pressKey(const Ref<XbpDialog>& dialog, Qt::Key key) {
 
 // Calls `open`, which shows the dialog titled `title` and serves it until it ends; meanwhile,
 // as soon as the dialog stands and events are taken, hands it to `look` and then `end`s it.
-// Should `end` leave it open, its close box ends it a few seconds later, so that a failing test
-// stops.
+// Should `end` leave it open, its close box ends it a while later, so that a failing test
+// stops; the while is counted from `end`, never from the opening, which a loaded machine may
+// take long over.
 template <class Open>
 auto whileOpen(std::string_view title, Open open, std::function<void(const Ref<XbpDialog>&)> look,
                std::function<void(const Ref<XbpDialog>&)> end) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [title = std::string(title), look, end, weak = std::weak_ptr(poll)] {
+    constexpr int kRescueMs = 30000;
+    std::function<void()> poll;
+    // The timers go with it when the dialog has ended, also when it never stood.
+    QObject timers;
+    poll = [&] {
         const Ref<XbpDialog> dialog = topLevelDialog(title);
         if (!dialog) {
-            if (const auto again = weak.lock()) QTimer::singleShot(10, *again);
+            QTimer::singleShot(10, &timers, poll);
             return;
         }
         look(dialog);
         end(dialog);
+        QTimer::singleShot(kRescueMs, &timers, [&] {
+            if (const Ref<XbpDialog> left = topLevelDialog(title))
+                PostAppEvent(kEventClose, {}, {}, left);
+        });
     };
-    QTimer::singleShot(0, *poll);
-    QTimer::singleShot(5000, [title = std::string(title)] {
-        if (const Ref<XbpDialog> dialog = topLevelDialog(title))
-            PostAppEvent(kEventClose, {}, {}, dialog);
-    });
+    QTimer::singleShot(0, &timers, poll);
     return open();
 }

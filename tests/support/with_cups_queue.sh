@@ -85,11 +85,12 @@ CONF
 "$cupsd" -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" &
 pid=$!
 # The server answers once its socket is there; lpstat says whether it runs (its exit code
-# does not).
-for _ in $(seq 200); do
-    [ -S "$socket" ] && [ "$(lpstat -h "$socket" -r 2>/dev/null)" = "scheduler is running" ] && break
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "with_cups_queue: cupsd stopped" >&2
+# does not). A loaded machine may take long to start it: only a server that stopped, or one
+# silent for minutes, fails.
+started=$SECONDS
+until [ -S "$socket" ] && [ "$(lpstat -h "$socket" -r 2>/dev/null)" = "scheduler is running" ]; do
+    if ! kill -0 "$pid" 2>/dev/null || [ $((SECONDS - started)) -ge 180 ]; then
+        echo "with_cups_queue: cupsd did not start" >&2
         cat "$root/log/error_log" >&2 || true
         exit 1
     fi

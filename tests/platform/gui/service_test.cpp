@@ -170,20 +170,16 @@ TEST_F(Service, QtFileDialogsTakeATypedNameWithoutTheBlanksAroundIt) {
             QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(name, Qt::Key_Delete);
             QTest::keyClicks(name, QString::fromStdString(c.typed));
+            // A dialog that did not take the name is ended, so that the test goes on: Qt's box
+            // that says so, which Enter shows over it and waits in, and then the dialog itself.
+            QTimer::singleShot(0, shown, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->reject();
+            });
             QTest::keyClick(name, Qt::Key_Return);
+            if (shown->isVisible()) shown->reject();
         });
         type.start();
-        // A dialog that did not take the name (with Qt's box that says so over it) is ended here,
-        // so that the test goes on.
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        QObject::connect(&rescue, &QTimer::timeout, [&rescue] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                modal->reject();
-                rescue.start(0);
-            }
-        });
-        rescue.start(5000);
         const Value chosen = c.save ? dialog->saveAs("graph.ini") : dialog->open("*.ini");
         EXPECT_EQ(chosen.strOr("<none>"), c.chosen);
         dialog->destroy();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
 #include "tests/support/gui_test.h"
 #include "tests/support/test_helpers.h"
 #include "ulk2win/files/detail.h"
@@ -50,6 +52,17 @@ class Waits : public GuiTest {
         window->lbClick = record(kEventLbClick);
         return window;
     }
+    // Waits as the program does, a moment at a time, until no event is left: how many events
+    // one moment hands out depends on how busy the machine is. False when some are left after a
+    // whole minute.
+    static bool waitUntilAllHandedOut() {
+        const QDeadlineTimer limit(60000);
+        while (pendingAppEvents() > 0) {
+            if (limit.hasExpired()) return false;
+            fWaitSec(0.05);
+        }
+        return true;
+    }
 };
 
 TEST_F(Waits, NoWaitTakesNoEvent) {
@@ -72,7 +85,7 @@ TEST_F(Waits, EventsAreHandedOutExceptMouseMotion) {
     PostAppEvent(kEventKeyboard, 65, Value(), window);
     PostAppEvent(kEventMotion, Array{2, 2}, Value(), window);
     PostAppEvent(kEventLbClick, Array{3, 3}, Value(), window);
-    fWaitSec(0.05);
+    ASSERT_TRUE(waitUntilAllHandedOut());
     EXPECT_EQ(codes, (std::vector<int>{kEventKeyboard, kEventLbClick}));
     EXPECT_EQ(pendingAppEvents(), 0u);
 }
@@ -91,7 +104,7 @@ TEST_F(Waits, WindowDestroyedDuringTheWaitDoesNoHarm) {
     PostAppEvent(kEventKeyboard, 66, Value(), other);
     PostAppEvent(kEventKeyboard, 67, Value(), closer);
     PostAppEvent(kEventLbClick, Array{1, 1}, Value(), other);
-    fWaitSec(0.05);
+    ASSERT_TRUE(waitUntilAllHandedOut());
     EXPECT_EQ(codes, std::vector<int>{-1});
     EXPECT_TRUE(other->isDestroyed());
     EXPECT_TRUE(closer->isDestroyed());
