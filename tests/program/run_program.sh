@@ -39,7 +39,9 @@ read -r width height spread < <(/usr/bin/identify -format "%w %h %[fx:standard_d
 [ "$width" -gt 500 ] && [ "$height" -gt 400 ] || fail "the picture is $width x $height"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the picture holds no graph (spread $spread)"
 
-# A window manager closes a window by asking it with WM_DELETE_WINDOW.
+# A window manager closes a window by asking it with WM_DELETE_WINDOW. The message is sent
+# once the server answers for it: only flushed into a connection closed right after, it now and
+# then never reached the program.
 /usr/bin/python3 - "$graph" <<'PY'
 import sys
 from Xlib import X, display, protocol
@@ -48,7 +50,7 @@ window = d.create_resource_object("window", int(sys.argv[1]))
 protocols, delete = d.intern_atom("WM_PROTOCOLS"), d.intern_atom("WM_DELETE_WINDOW")
 window.send_event(protocol.event.ClientMessage(window=window, client_type=protocols,
                                                data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-d.flush()
+d.sync()
 PY
 await_gone "^Premice skozi izhodisce$" "the graph window did not close"
 
