@@ -147,10 +147,13 @@ inline const std::string kSharePrices =
 inline std::string tumours() {
     std::string text = "569,30,malignant,benign\r\n";
     for (int row = 0; row < 6; ++row) {
-        text += std::to_string(10 + row) + ".5";
+        text.append(std::to_string(10 + row)).append(".5");
         for (int c = 1; c < 30; ++c)
-            text += "," + std::to_string(c + row) + "." + std::to_string(c % 7);
-        text += "," + std::to_string(row % 2) + "\r\n";
+            text.append(",")
+                .append(std::to_string(c + row))
+                .append(".")
+                .append(std::to_string(c % 7));
+        text.append(",").append(std::to_string(row % 2)).append("\r\n");
     }
     return text;
 }

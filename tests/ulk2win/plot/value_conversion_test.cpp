@@ -130,7 +130,9 @@ TEST(CellReading, DatesWithAMonthsNameAndAddresses) {
         SCOPED_TRACE(c.text);
         double number = 0;
         EXPECT_EQ(plot_detail::notedCellNumber(c.text, false, false, number), c.read);
-        if (c.read != CellNumber::Gap) EXPECT_DOUBLE_EQ(number, c.number);
+        if (c.read != CellNumber::Gap) {
+            EXPECT_DOUBLE_EQ(number, c.number);
+        }
     }
 }
 
