@@ -82,16 +82,17 @@ done
 [ -n "$xvfb" ] || fail "Xvfb found no free display"
 unset QT_QPA_PLATFORM
 
-# Starts a window manager ($1, none when empty) and waits until it has taken the screen. It takes
+# Starts a window manager ($1, openbox, or none when empty) and waits until it manages windows:
+# openbox runs its startup command only then. It takes the screen some time before, and a
+# window that the program shows meanwhile was, on a loaded machine, never shown at all. It takes
 # none of the user's settings (the run's configuration folder holds none: those of the system
 # apply) and keeps its log and sessions in the run's folder, not in the user's.
 start_window_manager() {
     [ -n "$1" ] || return 0
-    XDG_CACHE_HOME="$tmp/cache" "$1" >/dev/null 2>&1 &
+    XDG_CACHE_HOME="$tmp/cache" "$1" --startup "touch $tmp/manager-started" >/dev/null 2>&1 &
     manager=$!
-    wait_until wm_running || fail "$1 did not start"
+    wait_until test -e "$tmp/manager-started" || fail "$1 did not start"
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # The windows shown now that xdotool's search "$@" finds, one a line; true when it finds any.
 # xdotool walks the screen's window tree and gives up, with an X error, at a window that goes
