@@ -153,8 +153,28 @@ bar_active_at() {
         -format "%[fx:max(max(r, g), b) - min(min(r, g), b)]\n" info: | awk '{ exit !($1 > 0.15) }'
 }
 
-# Clicks at a place of the main window, of its menu bar or of an opened menu, from its top-left.
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+# Clicks at a place of the main window, of its menu bar or of an opened menu, from its top-left,
+# once a window the program shows is under the pointer there: a window manager takes down the
+# frame of a window that has gone (a graph window closed by Esc) only as it gets to it, and a
+# click into that frame, on a loaded machine, was lost ("no file dialog", 1 run in 200).
+click() {
+    xdotool mousemove --window "$main" "$1" "$2"
+    wait_until program_under_pointer || fail "no window of the program under the pointer at $1,$2"
+    xdotool click 1
+}
+# Whether the window under the pointer is one the program shows, or the frame that a window
+# manager put around one: the frame's tree holds it.
+program_under_pointer() {
+    local under tree window
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    [ -n "$under" ] || return 1
+    tree=$(xwininfo -tree -id "$under" 2>/dev/null) || return 1
+    for window in $(windows_shown); do
+        [ "$window" = "$under" ] && return 0
+        grep -q "^ *$(printf '0x%x' "$window") " <<<"$tree" && return 0
+    done
+    return 1
+}
 # Clicks at a place of the main window (a field) and waits for the window to take the keys, as
 # the click gives them: keys typed before it has them would go where the keys were.
 click_for_keys() {
