@@ -11,16 +11,11 @@
 #include "ulk2win/plot/plot_internal.h"
 
 using plot_detail::memberAt;
+using plot_detail::trimmed;
 
 namespace {
 
 constexpr std::string_view kFontField = "Font(Title;Numer.)";
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // What the axes read whole: "5abc" would be read as 5, and an exponent only after E or e.
 bool isScaleNumber(std::string_view text) {

@@ -16,7 +16,9 @@ using plot_detail::CellKind;
 using plot_detail::ColumnKind;
 using plot_detail::DataColumns;
 using plot_detail::FileShape;
+using plot_detail::isLetter;
 using plot_detail::LineKind;
+using plot_detail::trimmed;
 
 namespace {
 
@@ -29,16 +31,6 @@ bool holdsDigit(std::string_view line) {
     return std::any_of(line.begin(), line.end(), plot_detail::isDigit);
 }
 
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The fields of a line as the reading splits it at `delimiter`, empty fields kept.
 std::size_t fieldCount(std::string_view line, std::string_view delimiter) {
     DataFields fields;
@@ -47,8 +39,8 @@ std::size_t fieldCount(std::string_view line, std::string_view delimiter) {
 }
 
 // The number of fields, two at least, that most of the lines split into at a delimiter (the
-// one met first where several are shared as often), how many lines share it, and the first
-// of them; no lines where the delimiter splits none.
+// one met first where several are shared as often), and how many lines share it; no lines
+// where the delimiter splits none.
 struct Alike {
     std::size_t fields = 0;
     std::size_t lines = 0;
@@ -425,8 +417,7 @@ class ShapeReader {
     void textsAbove() {
         const long top = linesAbove() + 1;
         long names = top - 1;
-        if (shape_.line(names) != LineKind::Names && shape_.line(names) == LineKind::Rule &&
-            shape_.line(names - 1) == LineKind::Names) {
+        if (shape_.line(names) == LineKind::Rule && shape_.line(names - 1) == LineKind::Names) {
             --names;
             shape_.ruled = true;
         }

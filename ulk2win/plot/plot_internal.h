@@ -96,6 +96,16 @@ std::string_view labelsText(std::string_view line);
 inline bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// Whether a character is a letter of the Latin alphabet, whatever the locale.
+inline bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+// A text without the blanks and TABs around it.
+inline std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 // Whether a field is a number and nothing else: a sign, digits with at most one decimal point
 // among them, and an exponent after one of `exponents`, blanks around them.
 bool numberField(std::string_view field, std::string_view exponents = "EeDd");

@@ -13,6 +13,7 @@ using plot_detail::CellNumber;
 using plot_detail::columnIndex;
 using plot_detail::flagAt;
 using plot_detail::isDigit;
+using plot_detail::isLetter;
 
 namespace {
 
@@ -64,9 +65,8 @@ bool lettersAndDigits(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return false;
     const std::size_t end = text.find_last_not_of(' ') + 1;
-    return std::all_of(text.begin() + first, text.begin() + end, [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    return std::all_of(text.begin() + first, text.begin() + end,
+                       [](char c) { return isDigit(c) || isLetter(c); });
 }
 
 // Whether the number that a text holds from `at` on (digits, a point, decimals) is followed at
@@ -112,11 +112,10 @@ bool dottedDate(std::string_view text, std::size_t at) {
 // "01:30", "2015-01-01", "01.06.1993"), or by a separator and a month's name ("19-Sep-03",
 // "19 Sep 2003", "2003-Sep-19"); or no number at all where the text is groups of hexadecimal
 // digits joined by ":" (an address, "2001:4:112::", "2d93:1::"); or a code, its digits followed
-// at once by a letter that
-// begins no exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits
-// and letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
-// or a number among separators (amongSeparators); else the number, a unit after it or not
-// ("12 m", "12.5km", "48.86°").
+// at once by a letter that begins no exponent ("00M", "1A3"), of which the number is read all the
+// same; or a code of digits and letters whose digits an exponent's letter follows ("4D9", "1E5"),
+// read through the exponent; or a number among separators (amongSeparators); else the number, a
+// unit after it or not ("12 m", "12.5km", "48.86°").
 CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return CellNumber::Number;
@@ -137,7 +136,7 @@ CellNumber numberStart(std::string_view text) {
         const bool date = at + 1 < text.size() && isDigit(text[at + 1]);
         return date ? CellNumber::DateStart : CellNumber::Number;
     }
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool letter = isLetter(c);
     const bool exponent = c == 'E' || c == 'e' || c == 'D' || c == 'd';
     if (!letter) return CellNumber::Number;
     if (!exponent) return CellNumber::CodeStart;
