@@ -156,7 +156,7 @@ bar_active_at() {
 # Clicks at a place of the main window, of its menu bar or of an opened menu, from its top-left,
 # once a window the program shows is under the pointer there: a window manager takes down the
 # frame of a window that has gone (a graph window closed by Esc) only as it gets to it, and a
-# click into that frame, on a loaded machine, was lost ("no file dialog", 1 run in 200).
+# click into that frame, on a loaded machine, was now and then lost.
 click() {
     xdotool mousemove --window "$main" "$1" "$2"
     wait_until program_under_pointer || fail "no window of the program under the pointer at $1,$2"
