@@ -136,12 +136,12 @@ CellNumber numberStart(std::string_view text) {
         const bool date = at + 1 < text.size() && isDigit(text[at + 1]);
         return date ? CellNumber::DateStart : CellNumber::Number;
     }
-    const bool letter = isLetter(c);
+    if (!isLetter(c)) return CellNumber::Number;
+    // An address's groups start with digits as often as with letters ("2a01:4f8::").
+    if (plot_detail::hexGroups(text)) return CellNumber::Gap;
     const bool exponent = c == 'E' || c == 'e' || c == 'D' || c == 'd';
-    if (!letter) return CellNumber::Number;
     if (!exponent) return CellNumber::CodeStart;
-    if (lettersAndDigits(text.substr(at))) return CellNumber::ExponentCode;
-    return plot_detail::hexGroups(text) ? CellNumber::Gap : CellNumber::Number;
+    return lettersAndDigits(text.substr(at)) ? CellNumber::ExponentCode : CellNumber::Number;
 }
 
 // Whether a text without a number is a code: letters and digits alone, with a letter ("ABQ",

@@ -102,7 +102,8 @@ TEST(CellReading, DecimalCommasAndNumbersAmongSeparators) {
 
 // A date whose month is written by its name is read by the number it starts with, and told as
 // a date is; groups of hexadecimal digits joined by ":" (an address) hold no number, also where
-// a group reads as a number in exponent form ("2d93" as 2E93); a time of day is a date still.
+// a group reads as a number in exponent form ("2d93" as 2E93) or starts as a code does ("2a01");
+// a time of day is a date still.
 TEST(CellReading, DatesWithAMonthsNameAndAddresses) {
     using plot_detail::CellNumber;
     const struct {
@@ -122,6 +123,10 @@ TEST(CellReading, DatesWithAMonthsNameAndAddresses) {
         {"2001:67c:2d93:ffff:ffff:ffff:ffff:ffff", CellNumber::Gap, 0},
         {"2d93:1:3e8::", CellNumber::Gap, 0},
         {"2e30:7::", CellNumber::Gap, 0},
+        {"2a01:4f8::", CellNumber::Gap, 0},
+        {"2a01:4f8:c0c:1::1", CellNumber::Gap, 0},
+        {"0a:1b:2c:3d:4e:5f", CellNumber::Gap, 0},
+        {"12ab:3", CellNumber::CodeStart, 12},
         {"00:1a:2b:3c:4d:5e", CellNumber::Gap, 0},
         {"12:30:45", CellNumber::DateStart, 12},
         {"1:30", CellNumber::DateStart, 1},
