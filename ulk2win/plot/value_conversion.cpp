@@ -111,11 +111,11 @@ bool dottedDate(std::string_view text, std::size_t at) {
 // date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
 // "01:30", "2015-01-01", "01.06.1993"), or by a separator and a month's name ("19-Sep-03",
 // "19 Sep 2003", "2003-Sep-19"); or no number at all where the text is groups of hexadecimal
-// digits joined by ":" (an address, "2001:4:112::", "2d93:1::"); or a code, its digits followed
-// at once by a letter that begins no exponent ("00M", "1A3"), of which the number is read all the
-// same; or a code of digits and letters whose digits an exponent's letter follows ("4D9", "1E5"),
-// read through the exponent; or a number among separators (amongSeparators); else the number, a
-// unit after it or not ("12 m", "12.5km", "48.86°").
+// digits joined by ":" (an address, "2001:4:112::", "2d93:1::", "2a01:4f8::"); or a code, its
+// digits followed at once by a letter that begins no exponent ("00M", "1A3"), of which the
+// number is read all the same; or a code of digits and letters whose digits an exponent's
+// letter follows ("4D9", "1E5"), read through the exponent; or a number among separators
+// (amongSeparators); else the number, a unit after it or not ("12 m", "12.5km", "48.86°").
 CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return CellNumber::Number;
@@ -131,14 +131,13 @@ CellNumber numberStart(std::string_view text) {
     const bool separator = c == '/' || c == ':' || c == '-';
     if ((separator || c == ' ' || c == '.') && plot_detail::monthNameAt(text, at + 1))
         return CellNumber::DateStart;
+    // An address's first group runs into a ":" or, as often, into a letter ("2a01:4f8::").
+    if ((c == ':' || isLetter(c)) && plot_detail::hexGroups(text)) return CellNumber::Gap;
     if (separator) {
-        if (c == ':' && plot_detail::hexGroups(text)) return CellNumber::Gap;
         const bool date = at + 1 < text.size() && isDigit(text[at + 1]);
         return date ? CellNumber::DateStart : CellNumber::Number;
     }
     if (!isLetter(c)) return CellNumber::Number;
-    // An address's groups start with digits as often as with letters ("2a01:4f8::").
-    if (plot_detail::hexGroups(text)) return CellNumber::Gap;
     const bool exponent = c == 'E' || c == 'e' || c == 'D' || c == 'd';
     if (!exponent) return CellNumber::CodeStart;
     return lettersAndDigits(text.substr(at)) ? CellNumber::ExponentCode : CellNumber::Number;
