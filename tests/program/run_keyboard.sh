@@ -53,11 +53,6 @@ frame_inside() {
         fail "$1 is cut by the main window's edge: its title bar is ${bw}x$bh at $bx,$by in ${width}x$height"
 }
 
-# Waits for the form that $1 opened over the empty main window to stand there with the keys.
-await_form() {
-    wait_until covers "$tmp/empty.png" || fail "$1 opened no form"
-    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form that $1 opened took no keys"
-}
 # Opens the sample "Lines" in its form over the empty main window.
 open_form() {
     choose "$samplesX" "$linesY"
@@ -121,7 +116,7 @@ wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form after t
 open_form
 # The highlight colour of an active title bar, as the form's bar shows it near its right end.
 main_picture "$tmp/form.png"
-highlight=$(convert "$tmp/form.png" -crop 1x1+"$formBarX"+"$formBarY" -format "%[pixel:p{0,0}]" info:)
+highlight=$(colour_at "$tmp/form.png" "$formBarX" "$formBarY")
 frame_inside "the form"
 press Tab Tab Tab
 press Escape

@@ -57,8 +57,7 @@ title_bar_at() {
 open_lines() {
     open_menu alt+s >/dev/null
     press Return
-    wait_until covers "$tmp/empty.png" || fail "Enter in the Samples menu opened no form"
-    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form of Lines took no keys"
+    await_form "Enter in the Samples menu"
 }
 # Whether the form's title bar shows the active title colour at its place, as the form of Lines
 # first showed it.
@@ -75,8 +74,7 @@ esc_closes_the_last() {
 # Waits for the form that $1 opened to cover the empty main window and take the keys, and for
 # Esc to close it.
 form_answers_esc() {
-    wait_until covers "$tmp/empty.png" || fail "$1 opened no form"
-    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form that $1 opened took no keys"
+    await_form "$1"
     press Escape
     wait_until looks_as "$tmp/empty.png" || fail "Esc did not close the form that $1 opened"
 }

@@ -152,6 +152,12 @@ bar_active_at() {
     convert "$tmp/bar.png" -crop 1x1+"$1"+"$2" +repage \
         -format "%[fx:max(max(r, g), b) - min(min(r, g), b)]\n" info: | awk '{ exit !($1 > 0.15) }'
 }
+# Waits for the form that $1 opened over the empty main window, whose picture is
+# $tmp/empty.png, to stand there with the keys: its title bar at $formBarX,$formBarY shows it.
+await_form() {
+    wait_until covers "$tmp/empty.png" || fail "$1 opened no form"
+    wait_until bar_active_at "$formBarX" "$formBarY" || fail "the form that $1 opened took no keys"
+}
 
 # Clicks at a place of the main window, of its menu bar or of an opened menu, from its top-left,
 # once a window the program shows is under the pointer there: a window manager takes down the
