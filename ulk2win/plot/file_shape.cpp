@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <initializer_list>
 
 #include "ulk2win/convert/convert.h"
 #include "ulk2win/files/files.h"
@@ -13,6 +14,7 @@
 #include "ulk2win/plot/plot_internal.h"
 
 using plot_detail::CellKind;
+using plot_detail::ColumnCells;
 using plot_detail::ColumnKind;
 using plot_detail::DataColumns;
 using plot_detail::FileShape;
@@ -179,11 +181,20 @@ bool wholeNumber(std::string_view cell) {
     return !word.empty() && std::all_of(word.begin(), word.end(), plot_detail::isDigit);
 }
 
+// Whether two counts alone, the rows and the columns of a data set wider than them ("506,13"
+// above rows of 14 fields), are a count line: more rows than columns, and the columns counted
+// with the class column or without it. A first data line of two numbers ("1;2") counts fewer
+// rows than columns.
+bool bareCounts(const std::vector<double>& counts, std::size_t fields) {
+    const auto columns = static_cast<double>(fields);
+    return fields > 2 && counts[0] > counts[1] && counts[1] + 1 >= columns && counts[1] <= columns;
+}
+
 // Whether the fields of a line are a count line above a data set: the numbers of its rows and
 // of its measured columns, no more than the `fields` of its data lines, then names and nothing
 // else ("150,4,setosa,versicolor,virginica"), with a name where the data hold numbers, or a count
-// of fields the data lines do not have, so that it is no data line of numbers and names. A
-// header of years ("1990 2000 note") counts no columns.
+// of fields the data lines do not have, so that it is no data line of numbers and names; or the
+// two counts alone (bareCounts). A header of years ("1990 2000 note") counts no columns.
 bool countLine(const std::vector<std::string_view>& cells, const DataColumns& columns,
                std::size_t fields) {
     std::vector<double> counts;
@@ -199,7 +210,9 @@ bool countLine(const std::vector<std::string_view>& cells, const DataColumns& co
         ++names;
         apart = apart || (c < columns.size() && columns.numbers(c));
     }
-    return counts.size() == 2 && counts[1] <= static_cast<double>(fields) && names > 0 && apart;
+    if (counts.size() != 2) return false;
+    if (names == 0) return bareCounts(counts, fields);
+    return counts[1] <= static_cast<double>(fields) && apart;
 }
 
 // The columns, counted from 0, that a line names where it is a header: names apart by the
@@ -247,6 +260,39 @@ bool codeText(std::string_view text) {
         !word.empty() && std::all_of(word.begin(), word.end(),
                                      [](char c) { return isLetter(c) || plot_detail::isDigit(c); });
     return lettersAndDigits && !plot_detail::numberField(word) && !missingMark(word);
+}
+
+// Whether a cell is a month's name alone ("Sep", "September").
+bool monthWord(std::string_view cell) {
+    const std::string_view word = trimmed(cell);
+    return !word.empty() && std::all_of(word.begin(), word.end(), isLetter) &&
+           plot_detail::monthNameAt(word, 0);
+}
+
+// Whether a cell is a whole number of one of the `sizes` of digits from `least` to `most`: a
+// date's day or year.
+bool datePart(std::string_view cell, std::initializer_list<std::size_t> sizes, double least,
+              double most) {
+    const std::size_t digits = trimmed(cell).size();
+    if (!wholeNumber(cell) || std::find(sizes.begin(), sizes.end(), digits) == sizes.end())
+        return false;
+    const double number = VAL(trimmed(cell));
+    return number >= least && number <= most;
+}
+
+bool dayNumber(std::string_view cell) {
+    return datePart(cell, {1, 2}, 1, 31);
+}
+bool yearNumber(std::string_view cell) {
+    return datePart(cell, {2, 4}, 0, 9999);
+}
+bool fullYear(std::string_view cell) {
+    return datePart(cell, {4}, 0, 9999);
+}
+
+// Marks a column as one of dates, read as text in X and never as Y numbers.
+void markDates(ColumnCells& column) {
+    column = {.filled = column.filled, .x = column.filled, .dates = column.filled};
 }
 
 // Whether a line may be the last text of a head without data: no comment, blank line or rule.
@@ -301,9 +347,49 @@ class ShapeReader {
             splitDataLine(line, shape_.delimiter, false, fields);
             columns.add(fields.texts, comma(), tabs());
         }
+        if (shape_.delimiter == " ") joinSplitDates(columns, lines);
         shape_.columns = std::move(columns);
         shape_.fields = lines.empty() ? 0 : fieldCount(lines.front(), shape_.delimiter);
         shape_.x = proposedX();
+    }
+
+    // Whether column `c` of the lines holds more than gaps, and every cell of it that does
+    // passes `test`.
+    bool allCells(const std::vector<std::string_view>& lines, std::size_t c,
+                  bool (*test)(std::string_view)) const {
+        std::size_t filled = 0, passed = 0;
+        for (const std::string_view line : lines) {
+            const DataFields fields = cells(line);
+            if (c >= fields.texts.size() || EMPTY(fields.texts[c])) continue;
+            ++filled;
+            passed += static_cast<std::size_t>(test(fields.texts[c]));
+        }
+        return filled > 0 && passed == filled;
+    }
+
+    // Blanks split a date written with a month's name ("19 Sep 2003", "2003 Sep 19", "Sep 19
+    // 2003") into its day, month and year: those columns hold the date, which X reads as text,
+    // and no Y numbers such as the days or the years. A column of months without a day beside
+    // them ("Jan 12 30") holds dates alone.
+    void joinSplitDates(DataColumns& columns, const std::vector<std::string_view>& lines) const {
+        const auto all = [&lines, this](std::size_t c, bool (*test)(std::string_view)) {
+            return allCells(lines, c, test);
+        };
+        for (std::size_t m = 0; m < columns.size(); ++m) {
+            if (!all(m, monthWord)) continue;
+            std::size_t first = m, last = m;
+            if (m > 0 && all(m - 1, dayNumber)) {
+                first = m - 1;
+                last = all(m + 1, yearNumber) ? m + 1 : m;
+            } else if (m > 0 && all(m - 1, fullYear) && all(m + 1, dayNumber)) {
+                first = m - 1;
+                last = m + 1;
+            } else if (all(m + 1, dayNumber) && all(m + 2, fullYear)) {
+                last = m + 2;
+            }
+            for (std::size_t c = first; c <= last; ++c)
+                markDates(columns.cells[c]);
+        }
     }
 
     // The first column, when it holds numbers or X is read as text; else the first that holds
@@ -320,6 +406,13 @@ class ShapeReader {
         return {0, rules_.textX && columns.yBeside(0)};
     }
 
+    // Whether a cell of the X column reads as X: a number, or the month that starts a date
+    // that blanks split (joinSplitDates).
+    bool xCell(std::string_view cell) const {
+        return plot_detail::xNumber(cell, false, comma()) ||
+               (shape_.columns.dates(shape_.x.column) && monthWord(cell));
+    }
+
     // Whether a line of the head is a data line: no blank line or comment, a number in the X
     // column (unless X is read as text), numbers in at least half of the columns of numbers
     // that the line has, and no count line. A title or a header with a number among its words
@@ -331,9 +424,7 @@ class ShapeReader {
         const std::vector<std::string_view>& texts = fields.texts;
         const DataColumns& columns = shape_.columns;
         const plot_detail::XColumn& x = shape_.x;
-        if (!x.asText &&
-            (x.column >= texts.size() || !plot_detail::xNumber(texts[x.column], false, comma())))
-            return false;
+        if (!x.asText && (x.column >= texts.size() || !xCell(texts[x.column]))) return false;
         std::size_t numbers = 0, held = 0;
         for (std::size_t c = 0; c < texts.size() && c < columns.size(); ++c) {
             if (!columns.numbers(c)) continue;
@@ -559,9 +650,28 @@ bool hexGroups(std::string_view text) {
     return group > 3;
 }
 
+bool dottedQuad(std::string_view text) {
+    const std::string_view word = trimmed(text);
+    std::size_t groups = 0, threeDigits = 0, at = 0;
+    while (at <= word.size()) {
+        std::size_t end = at;
+        while (end < word.size() && isDigit(word[end]))
+            ++end;
+        const std::size_t digits = end - at;
+        if (digits == 0 || digits > 3 || VAL(word.substr(at, digits)) > 255) return false;
+        if (++groups > 4) return false;
+        if (groups > 1 && digits == 3) ++threeDigits;
+        if (end == word.size()) break;
+        if (word[end] != '.') return false;
+        at = end + 1;
+    }
+    // A number grouped by points has three digits in each group after the first ("1.000.000.000").
+    return groups == 4 && threeDigits < 3;
+}
+
 CellKind cellKind(std::string_view text, bool comma, bool tabs) {
     if (!holdsLettersOrDigits(text)) return CellKind::Gap;
-    if (hexGroups(text)) return CellKind::Text;
+    if (hexGroups(text) || dottedQuad(text)) return CellKind::Text;
     if (monthFirstDate(text)) return CellKind::Date;
     double read = 0;
     switch (notedCellNumber(text, false, comma, read)) {

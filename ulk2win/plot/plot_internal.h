@@ -127,6 +127,10 @@ bool monthFirstDate(std::string_view text);
 // address, "2001:4:112::"), which no number or time is: two ":" at least, and a group that a
 // time of day would not have (a letter, an empty group, three or four digits after the first).
 bool hexGroups(std::string_view text);
+// Whether a text, blanks around it apart, is an address of four numbers up to 255 joined by "."
+// ("1.0.0.255"), which no number grouped by points is: a group after the first without three
+// digits.
+bool dottedQuad(std::string_view text);
 
 // What a cell of a data file holds: nothing (blanks, or a mark for a value not known such as "-"
 // or "?"), a number (with a unit after it, or grouped), a number written with a decimal comma, a

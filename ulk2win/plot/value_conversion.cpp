@@ -110,18 +110,20 @@ bool dottedDate(std::string_view text, std::size_t at) {
 // What a text that the reading takes a number from holds after the digits it starts with: a
 // date or a time, its digits followed by "/", ":" or "-" and a digit ("2015/01/01 01:00:00",
 // "01:30", "2015-01-01", "01.06.1993"), or by a separator and a month's name ("19-Sep-03",
-// "19 Sep 2003", "2003-Sep-19"); or no number at all where the text is groups of hexadecimal
-// digits joined by ":" (an address, "2001:4:112::", "2d93:1::", "2a01:4f8::"); or a code, its
-// digits followed at once by a letter that begins no exponent ("00M", "1A3"), of which the
-// number is read all the same; or a code of digits and letters whose digits an exponent's
-// letter follows ("4D9", "1E5"), read through the exponent; or a number among separators
-// (amongSeparators); else the number, a unit after it or not ("12 m", "12.5km", "48.86°").
+// "19 Sep 2003", "2003-Sep-19"); or no number at all where the text is an address: groups of
+// hexadecimal digits joined by ":" ("2001:4:112::", "2d93:1::", "2a01:4f8::") or four numbers
+// joined by "." ("1.0.0.255"); or a code, its digits followed at once by a letter that begins no
+// exponent ("00M", "1A3"), of which the number is read all the same; or a code of digits and
+// letters whose digits an exponent's letter follows ("4D9", "1E5"), read through the exponent;
+// or a number among separators (amongSeparators); else the number, a unit after it or not
+// ("12 m", "12.5km", "48.86°").
 CellNumber numberStart(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return CellNumber::Number;
     const bool sign = text[at] == '-' || text[at] == '+';
     if (!sign && dottedDate(text, at)) return CellNumber::DateStart;
-    if (amongSeparators(text, sign ? at + 1 : at)) return CellNumber::GroupedStart;
+    if (amongSeparators(text, sign ? at + 1 : at))
+        return !sign && plot_detail::dottedQuad(text) ? CellNumber::Gap : CellNumber::GroupedStart;
     // A number with a sign is no date and no code.
     const std::size_t digits = at;
     while (at < text.size() && isDigit(text[at]))

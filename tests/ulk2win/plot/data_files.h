@@ -166,6 +166,20 @@ inline const std::string kWines =
     "13.16,2.36,2.67,18.6,101,2.8,3.24,.3,2.81,5.68,1.03,3.17,1185,0\r\n"
     "12.37,.94,1.36,10.6,88,1.98,.57,.28,.42,1.95,1.05,1.82,520,1\r\n";
 
+// A data set of houses below a count line of two numbers alone, 506 rows and 13 measures, and a
+// header that names the 13 measures and the price.
+inline const std::string kHouses =
+    "506,13\r\nCRIM,ZN,INDUS,CHAS,NOX,RM,AGE,DIS,RAD,TAX,PTRATIO,B,LSTAT,MEDV\r\n"
+    "0.00632,18,2.31,0,0.538,6.575,65.2,4.09,1,296,15.3,396.9,4.98,24\r\n"
+    "0.02731,0,7.07,0,0.469,6.421,78.9,4.9671,2,242,17.8,396.9,9.14,21.6\r\n"
+    "0.02729,0,7.07,0,0.469,7.185,61.1,4.9671,2,242,17.8,392.83,4.03,34.7\r\n"
+    "0.03237,0,2.18,0,0.458,6.998,45.8,6.0622,3,222,18.7,394.63,2.94,33.4\r\n";
+
+// Ranges of network addresses of four numbers joined by "." and their country.
+inline const std::string kDottedRanges =
+    "1.0.0.0,1.0.0.255,AU\r\n1.0.1.0,1.0.3.255,CN\r\n"
+    "1.0.4.0,1.0.7.255,AU\r\n1.0.8.0,1.0.15.255,CN\r\n";
+
 // Ranges of network addresses and their country: groups of hexadecimal digits joined by ":",
 // some of which ("2d93", "2e30") a reading of numbers in exponent form would take for numbers.
 inline const std::string kAddressRanges =

@@ -102,7 +102,8 @@ TEST(CellReading, DecimalCommasAndNumbersAmongSeparators) {
 
 // A date whose month is written by its name is read by the number it starts with, and told as
 // a date is; groups of hexadecimal digits joined by ":" (an address) hold no number, also where
-// a group reads as a number in exponent form ("2d93" as 2E93) or starts as a code does ("2a01");
+// a group reads as a number in exponent form ("2d93" as 2E93) or starts as a code does ("2a01"),
+// and so do four numbers up to 255 joined by "." where they are no number grouped by points;
 // a time of day is a date still.
 TEST(CellReading, DatesWithAMonthsNameAndAddresses) {
     using plot_detail::CellNumber;
@@ -130,6 +131,12 @@ TEST(CellReading, DatesWithAMonthsNameAndAddresses) {
         {"00:1a:2b:3c:4d:5e", CellNumber::Gap, 0},
         {"12:30:45", CellNumber::DateStart, 12},
         {"1:30", CellNumber::DateStart, 1},
+        {"1.0.0.255", CellNumber::Gap, 0},
+        {"192.168.1.20", CellNumber::Gap, 0},
+        {"1.000.000.000", CellNumber::GroupedStart, 1},
+        {"1.234.567", CellNumber::GroupedStart, 1.234},
+        {"1.2.3.4.5", CellNumber::GroupedStart, 1.2},
+        {"300.1.2.3", CellNumber::GroupedStart, 300.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
