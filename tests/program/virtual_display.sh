@@ -181,11 +181,22 @@ program_under_pointer() {
     done
     return 1
 }
-# Clicks at a place of the main window (a field) and waits for the window to take the keys, as
-# the click gives them: keys typed before it has them would go where the keys were.
+# Whether the field of the main window at $1,$2 shows that it has the keys: Qt draws the frame
+# of that field in the highlight's blue, as no other part of a field (its text is black, its
+# frame otherwise grey). The frame's top lies within 20 pixels above the place.
+field_has_keys() {
+    main_picture "$tmp/field.png" || return 1
+    convert "$tmp/field.png" -crop "1x20+$1+$(($2 - 20))" +repage txt:- 2>/dev/null |
+        sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p' |
+        awk '$3 - $1 > 60 && $3 > 120 { found = 1 } END { exit !found }'
+}
+# Clicks into a field of the main window at $1,$2 and waits for the field to take the keys. The
+# window taking them is not enough: a window manager takes each click first and hands it on when
+# it gets to it, while the keys typed meanwhile go to where the keys were.
 click_for_keys() {
     click "$1" "$2"
     await_focus "$main" "the main window clicked at $1,$2"
+    wait_until field_has_keys "$1" "$2" || fail "the field at $1,$2 did not take the keys"
 }
 
 # The program's windows shown now, its open menus among them: their ids, one a line, sorted.
