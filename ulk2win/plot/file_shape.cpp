@@ -295,6 +295,50 @@ void markDates(ColumnCells& column) {
     column = {.filled = column.filled, .x = column.filled, .dates = column.filled};
 }
 
+// How many cells of a column, where blanks split the lines, hold more than a gap, and of them
+// how many read as a part of a date.
+struct DateParts {
+    std::size_t filled = 0, months = 0, days = 0, years = 0, fullYears = 0;
+};
+
+void addDateParts(std::vector<DateParts>& parts, const std::vector<std::string_view>& cells) {
+    parts.resize(std::max(parts.size(), cells.size()));
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (EMPTY(cells[c])) continue;
+        DateParts& column = parts[c];
+        ++column.filled;
+        column.months += static_cast<std::size_t>(monthWord(cells[c]));
+        column.days += static_cast<std::size_t>(dayNumber(cells[c]));
+        column.years += static_cast<std::size_t>(yearNumber(cells[c]));
+        column.fullYears += static_cast<std::size_t>(fullYear(cells[c]));
+    }
+}
+
+// Blanks split a date written with a month's name ("19 Sep 2003", "2003 Sep 19", "Sep 19 2003")
+// into its day, month and year: those columns hold the date, which X reads as text, and no Y
+// numbers such as the days or the years. Months without a day beside them hold dates alone
+// ("Jan 12 30").
+void joinSplitDates(DataColumns& columns, const std::vector<DateParts>& parts) {
+    const auto all = [&parts](std::size_t c, std::size_t DateParts::*part) {
+        return c < parts.size() && parts[c].filled > 0 && parts[c].*part == parts[c].filled;
+    };
+    for (std::size_t m = 0; m < parts.size(); ++m) {
+        if (!all(m, &DateParts::months)) continue;
+        std::size_t first = m, last = m;
+        if (m > 0 && all(m - 1, &DateParts::days)) {
+            first = m - 1;
+            last = all(m + 1, &DateParts::years) ? m + 1 : m;
+        } else if (m > 0 && all(m - 1, &DateParts::fullYears) && all(m + 1, &DateParts::days)) {
+            first = m - 1;
+            last = m + 1;
+        } else if (all(m + 1, &DateParts::days) && all(m + 2, &DateParts::fullYears)) {
+            last = m + 2;
+        }
+        for (std::size_t c = first; c <= last; ++c)
+            markDates(columns.cells[c]);
+    }
+}
+
 // Whether a line may be the last text of a head without data: no comment, blank line or rule.
 bool lastText(LineKind kind) {
     return kind == LineKind::Title || kind == LineKind::Other || kind == LineKind::Count;
@@ -342,54 +386,18 @@ class ShapeReader {
         DataColumns columns;
         columns.logX = rules_.logX;
         columns.logY = rules_.logY;
+        const bool blanks = shape_.delimiter == " ";
+        std::vector<DateParts> dateParts;
         DataFields fields;
         for (const std::string_view line : lines) {
             splitDataLine(line, shape_.delimiter, false, fields);
             columns.add(fields.texts, comma(), tabs());
+            if (blanks) addDateParts(dateParts, fields.texts);
         }
-        if (shape_.delimiter == " ") joinSplitDates(columns, lines);
+        if (blanks) joinSplitDates(columns, dateParts);
         shape_.columns = std::move(columns);
         shape_.fields = lines.empty() ? 0 : fieldCount(lines.front(), shape_.delimiter);
         shape_.x = proposedX();
-    }
-
-    // Whether column `c` of the lines holds more than gaps, and every cell of it that does
-    // passes `test`.
-    bool allCells(const std::vector<std::string_view>& lines, std::size_t c,
-                  bool (*test)(std::string_view)) const {
-        std::size_t filled = 0, passed = 0;
-        for (const std::string_view line : lines) {
-            const DataFields fields = cells(line);
-            if (c >= fields.texts.size() || EMPTY(fields.texts[c])) continue;
-            ++filled;
-            passed += static_cast<std::size_t>(test(fields.texts[c]));
-        }
-        return filled > 0 && passed == filled;
-    }
-
-    // Blanks split a date written with a month's name ("19 Sep 2003", "2003 Sep 19", "Sep 19
-    // 2003") into its day, month and year: those columns hold the date, which X reads as text,
-    // and no Y numbers such as the days or the years. A column of months without a day beside
-    // them ("Jan 12 30") holds dates alone.
-    void joinSplitDates(DataColumns& columns, const std::vector<std::string_view>& lines) const {
-        const auto all = [&lines, this](std::size_t c, bool (*test)(std::string_view)) {
-            return allCells(lines, c, test);
-        };
-        for (std::size_t m = 0; m < columns.size(); ++m) {
-            if (!all(m, monthWord)) continue;
-            std::size_t first = m, last = m;
-            if (m > 0 && all(m - 1, dayNumber)) {
-                first = m - 1;
-                last = all(m + 1, yearNumber) ? m + 1 : m;
-            } else if (m > 0 && all(m - 1, fullYear) && all(m + 1, dayNumber)) {
-                first = m - 1;
-                last = m + 1;
-            } else if (all(m + 1, dayNumber) && all(m + 2, fullYear)) {
-                last = m + 2;
-            }
-            for (std::size_t c = first; c <= last; ++c)
-                markDates(columns.cells[c]);
-        }
     }
 
     // The first column, when it holds numbers or X is read as text; else the first that holds
@@ -671,7 +679,7 @@ bool dottedQuad(std::string_view text) {
 
 CellKind cellKind(std::string_view text, bool comma, bool tabs) {
     if (!holdsLettersOrDigits(text)) return CellKind::Gap;
-    if (hexGroups(text) || dottedQuad(text)) return CellKind::Text;
+    if (hexGroups(text)) return CellKind::Text;
     if (monthFirstDate(text)) return CellKind::Date;
     double read = 0;
     switch (notedCellNumber(text, false, comma, read)) {

@@ -123,7 +123,7 @@ CellNumber numberStart(std::string_view text) {
     const bool sign = text[at] == '-' || text[at] == '+';
     if (!sign && dottedDate(text, at)) return CellNumber::DateStart;
     if (amongSeparators(text, sign ? at + 1 : at))
-        return !sign && plot_detail::dottedQuad(text) ? CellNumber::Gap : CellNumber::GroupedStart;
+        return plot_detail::dottedQuad(text) ? CellNumber::Gap : CellNumber::GroupedStart;
     // A number with a sign is no date and no code.
     const std::size_t digits = at;
     while (at < text.size() && isDigit(text[at]))
